@@ -1,0 +1,58 @@
+// Time. Everything that needs "now" asks this one clock, so tests can fix it; whole-program tests
+// fix it from outside with faketime. File times are set from this clock, never from the kernel's
+// "now".
+#pragma once
+
+#include <cstdint>
+
+#include "platform/dos_file.h"
+
+namespace kalmo::platform {
+
+struct DateTime {
+  int year = 1980;
+  int month = 1;   // 1..12
+  int day = 1;     // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int weekday = 2;  // 0 = Sunday; 1 January 1980 was a Tuesday
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DateTime Now() const = 0;
+};
+
+// The local time of the host.
+class SystemClock : public Clock {
+ public:
+  DateTime Now() const override;
+};
+
+// A clock that always answers the same time (tests).
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(DateTime now) : now_(now) {}
+  DateTime Now() const override { return now_; }
+  void Set(DateTime now) { now_ = now; }
+
+ private:
+  DateTime now_;
+};
+
+// The program-wide clock (the system clock unless a test installed another).
+const Clock& CurrentClock();
+void InstallClock(const Clock* clock);  // nullptr restores the system clock
+DateTime Now();
+
+DosStamp ToDosStamp(const DateTime& time);      // seconds rounded down to even
+DateTime FromDosStamp(DosStamp stamp);          // weekday computed
+int WeekdayOf(int year, int month, int day);    // 0 = Sunday
+
+// Milliseconds of a monotonic clock, for delays and the lone-Esc timeout.
+int64_t MonotonicMilliseconds();
+void SleepMilliseconds(int ms);
+
+}  // namespace kalmo::platform

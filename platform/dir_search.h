@@ -1,0 +1,55 @@
+// Directory search (find first / find next) as DOS gives it on a FAT disk: names in upper case
+// with their attribute byte, size and packed date and time. Names DOS could not hold (longer
+// than 8.3, several dots, characters DOS forbids, non-ASCII) are not returned; "." and ".." are
+// not returned either.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_error.h"
+#include "platform/dos_file.h"
+
+namespace kalmo::platform {
+
+inline constexpr uint8_t kAttrReadOnly = 0x01;  // the file is not writable
+inline constexpr uint8_t kAttrHidden = 0x02;    // the name begins with a dot
+inline constexpr uint8_t kAttrSystem = 0x04;
+inline constexpr uint8_t kAttrVolume = 0x08;
+inline constexpr uint8_t kAttrDirectory = 0x10;
+inline constexpr uint8_t kAttrArchive = 0x20;
+inline constexpr uint8_t kAttrAny = 0x3F;
+
+struct DirEntry {
+  std::string name;  // upper case, 8.3
+  uint8_t attributes = 0;
+  uint32_t size = 0;
+  DosStamp stamp = 0;  // local time, two-second steps
+};
+
+class DirSearch {
+ public:
+  DirSearch();
+  ~DirSearch();
+  DirSearch(const DirSearch&) = delete;
+  DirSearch& operator=(const DirSearch&) = delete;
+
+  // pattern: a directory plus a DOS wildcard name ("C:\FILES\*.*", "C:\FILES\README.TXT").
+  // attributes: as for DOS, normal files are always found; hidden, system and directory
+  // entries only when their bit is in the mask.
+  //   0 found; 2 no match; 3 the directory does not exist; 15 drive not mapped.
+  DosError FindFirst(std::string_view pattern, uint8_t attributes, DirEntry* entry);
+  //   0 found; 18 no more files.
+  DosError FindNext(DirEntry* entry);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// True when a DOS wildcard pattern ("*.*", "FILE?.ZIP") matches an 8.3 name, case-blind.
+bool MatchesDosWildcard(std::string_view pattern, std::string_view name);
+
+}  // namespace kalmo::platform

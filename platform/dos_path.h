@@ -1,0 +1,53 @@
+// DOS paths on a POSIX disk.
+//
+// The BBS databases and the settings hold DOS paths such as C:\FILES\UTIL\. A path is resolved
+// to a native path like this:
+//   - a drive letter X: is replaced by the directory in the environment variable KALMO_DRIVE_X
+//     (KALMO_DRIVE_C=/home/sysop/bbs); an unmapped drive gives error 15;
+//   - "\" and "/" both separate components;
+//   - a path that starts with "/" is native and is used as it is;
+//   - any other path is relative to the current directory, as DOS would take it;
+//   - each component is matched first exactly, then without regard to letter case, against
+//     the names that exist (DOS names are case-blind); a missing directory on the way gives
+//     error 3, a missing last component error 2;
+//   - a new file or directory gets its last component as written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos_error.h"
+
+namespace kalmo::platform {
+
+enum class ResolveFor {
+  Existing,  // the whole path must exist (2 for a missing last part, 3 for a missing directory)
+  Create,    // every directory must exist; the last part may be missing (then kept as written)
+};
+
+// Resolves a DOS (or native) path. On success *native holds the native path.
+//   0 success; 2 last component missing (Existing only); 3 a directory on the way is missing
+//   or the path is empty; 15 the drive letter is not mapped.
+DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* native);
+
+// The backslash rule: appends "\" unless the text is empty or ends in "\" or ":".
+std::string WithTrailingBackslash(std::string_view path);
+
+// The directory part of a path, up to and including its last "\", "/" or ":" ("" if none).
+std::string DirectoryPart(std::string_view path);
+
+// The part after the last "\", "/" or ":".
+std::string FileNamePart(std::string_view path);
+
+// The extension of a file name including the dot (".ZIP"), or "" when there is none.
+std::string ExtensionPart(std::string_view fileName);
+
+// The path without its extension (for work files such as FILES.$$$ beside FILES.BBS).
+std::string WithoutExtension(std::string_view path);
+
+// True for a name DOS could hold: base of 1..8 and extension of 0..3 characters, at most one
+// dot, no character DOS forbids (control characters, blank, " * + , / : ; < = > ? [ \ ] |),
+// only ASCII.
+bool IsValidDosName(std::string_view name);
+
+}  // namespace kalmo::platform

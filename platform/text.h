@@ -1,0 +1,36 @@
+// Small text helpers on code page 437 byte strings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kalmo::platform {
+
+// Code page 437 upper case: a-z and the accented lower-case letters that have a capital in the
+// code page (ä->Ä, é->É, å->Å, æ->Æ, ö->Ö, ü->Ü, ç->Ç, ñ->Ñ).
+char UpperCp437(char c);
+std::string UpperCase(std::string_view text);
+
+// Blanks and control characters (codes 0..32) removed at both ends / at one end.
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+// Only blanks (code 32) removed at the end.
+std::string TrimTrailingSpaces(std::string_view text);
+
+// Pads with blanks on the right to width (never cuts) / on the left.
+std::string PadRight(std::string_view text, size_t width);
+std::string PadLeft(std::string_view text, size_t width);
+// Pads or cuts to exactly width.
+std::string Fit(std::string_view text, size_t width);
+
+// Replaces every occurrence of what by with, left to right, without rescanning the
+// replacement text.
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
+// Reads a decimal integer with optional blanks before it and an optional sign; false when
+// the text is not exactly such a number (trailing characters make it invalid).
+bool ParseInteger(std::string_view text, long* value);
+
+}  // namespace kalmo::platform

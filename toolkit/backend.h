@@ -1,0 +1,59 @@
+// The small backend interface between the cell screen and the outside world. Output: present
+// the screen (only changed cells), place and shape the cursor. Input: key codes and clicks.
+// Sound: tones. The terminal backend and the headless test backend both implement it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+
+namespace kalmo::toolkit {
+
+struct Tone {
+  int hertz = 0;   // 0 = silence (a pause)
+  int milliseconds = 0;
+};
+
+struct InputEvent {
+  enum class Kind : uint8_t { None, Key, Click, Resize };
+  Kind kind = Kind::None;
+  KeyCode key = kKeyNone;  // Key: the BIOS code; Click: kKeyClickLeft or kKeyClickRight
+  int column = 0;          // Click: 1-based cell position
+  int row = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Size of the terminal (or of the headless screen).
+  virtual int Columns() const = 0;
+  virtual int Rows() const = 0;
+
+  // Brings the display in line with the screen, writing only what changed since the last call
+  // (everything after Invalidate), then places and shapes the cursor.
+  virtual void Present(const Screen& screen) = 0;
+  virtual void Invalidate() = 0;
+
+  // Waits up to timeoutMs (-1: as long as it takes, without using processor time) for input.
+  // False on timeout.
+  virtual bool WaitEvent(int timeoutMs, InputEvent* event) = 0;
+
+  // Plays a sequence of tones (one sound). The terminal rings its bell once for a long sound
+  // (the error and invalid-key sounds) and stays silent for short blips.
+  virtual void Play(std::span<const Tone> tones) = 0;
+
+  // Waits ms milliseconds (the headless backend only records the wait).
+  virtual void Delay(int ms) = 0;
+
+  virtual bool IsHeadless() const = 0;
+
+  // Hands the terminal back for an external program (normal screen, cooked mode) and takes it
+  // again afterwards (raw mode, full redraw).
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+};
+
+}  // namespace kalmo::toolkit

@@ -1,0 +1,74 @@
+// Scripted input and recorded output for tests.
+#include "toolkit/headless_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kalmo::toolkit {
+
+namespace {
+// Waits for keys after the script ran out that no sane dialog needs: the program is looping.
+constexpr int kMaxExhaustedReads = 20000;
+}
+
+HeadlessBackend::HeadlessBackend(int columns, int rows) : columns_(columns), rows_(rows) {}
+
+void HeadlessBackend::QueueKey(KeyCode key) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::Key;
+  event.key = key;
+  input_.push_back(event);
+}
+
+void HeadlessBackend::QueueKeys(std::initializer_list<KeyCode> keys) {
+  for (KeyCode key : keys) QueueKey(key);
+}
+
+void HeadlessBackend::QueueText(std::string_view cp437) {
+  for (char c : cp437) QueueKey(KeyForCharacter(static_cast<uint8_t>(c)));
+}
+
+void HeadlessBackend::QueueClick(KeyCode button, int column, int row) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::Click;
+  event.key = button;
+  event.column = column;
+  event.row = row;
+  input_.push_back(event);
+}
+
+void HeadlessBackend::QueueResize(int columns, int rows) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::Resize;
+  event.column = columns;
+  event.row = rows;
+  input_.push_back(event);
+}
+
+void HeadlessBackend::Present(const Screen&) { ++presents_; }
+
+bool HeadlessBackend::WaitEvent(int timeoutMs, InputEvent* event) {
+  if (!input_.empty()) {
+    *event = input_.front();
+    input_.pop_front();
+    if (event->kind == InputEvent::Kind::Resize) {
+      columns_ = event->column;
+      rows_ = event->row;
+    }
+    return true;
+  }
+  if (timeoutMs >= 0) return false;
+  if (++exhaustedReads_ > kMaxExhaustedReads) {
+    std::fprintf(stderr, "headless backend: the key script ran out and the program keeps waiting\n");
+    std::abort();
+  }
+  event->kind = InputEvent::Kind::Key;
+  event->key = kKeyEsc;
+  return true;
+}
+
+void HeadlessBackend::Play(std::span<const Tone> tones) {
+  tones_.insert(tones_.end(), tones.begin(), tones.end());
+}
+
+}  // namespace kalmo::toolkit

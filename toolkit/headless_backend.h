@@ -1,0 +1,59 @@
+// The headless backend serves the tests (and runs without a terminal): the same cell screen, a
+// queue of scripted input, a record of the tones that were "played" and of the delays.
+// When the script runs out, every further wait for a key reads Esc; a program that keeps
+// waiting long after that is stuck in a loop, and the backend aborts it with a message.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace kalmo::toolkit {
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(int columns = 80, int rows = 25);
+
+  // Script.
+  void QueueKey(KeyCode key);
+  void QueueKeys(std::initializer_list<KeyCode> keys);
+  void QueueText(std::string_view cp437);  // each character as its typed key
+  void QueueClick(KeyCode button, int column, int row);
+  void QueueResize(int columns, int rows);
+  size_t PendingInput() const { return input_.size(); }
+
+  // What happened.
+  const std::vector<Tone>& Tones() const { return tones_; }
+  void ClearTones() { tones_.clear(); }
+  const std::vector<int>& Delays() const { return delays_; }
+  int PresentCount() const { return presents_; }
+  int ExhaustedReads() const { return exhaustedReads_; }
+
+  // Backend.
+  int Columns() const override { return columns_; }
+  int Rows() const override { return rows_; }
+  void Present(const Screen& screen) override;
+  void Invalidate() override {}
+  bool WaitEvent(int timeoutMs, InputEvent* event) override;
+  void Play(std::span<const Tone> tones) override;
+  void Delay(int ms) override { delays_.push_back(ms); }
+  bool IsHeadless() const override { return true; }
+  void Suspend() override { ++suspends_; }
+  void Resume() override {}
+  int Suspends() const { return suspends_; }
+
+ private:
+  int columns_;
+  int rows_;
+  std::deque<InputEvent> input_;
+  std::vector<Tone> tones_;
+  std::vector<int> delays_;
+  int presents_ = 0;
+  int exhaustedReads_ = 0;
+  int suspends_ = 0;
+};
+
+}  // namespace kalmo::toolkit

@@ -1,0 +1,86 @@
+// The screen is data: an array of cells {character byte, attribute byte}, 80 columns by
+// ScreenRows rows, the attribute being the PC one (foreground low nibble, background bits 4-6,
+// blink bit 7). Coordinates are 1-based (column 1..80, row 1..rows) as everywhere in the
+// programs; writes outside the screen are clipped, reads outside give a blank cell.
+// Characters are code page 437 bytes. The screen knows nothing about terminals.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmo::toolkit {
+
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+enum class CursorShape : uint8_t { Hidden, Underline, HalfBlock, Block };
+
+struct Rect {
+  int left = 1, top = 1, right = 80, bottom = 25;  // inclusive
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+  bool Contains(int column, int row) const {
+    return column >= left && column <= right && row >= top && row <= bottom;
+  }
+};
+
+class Screen {
+ public:
+  explicit Screen(int columns = 80, int rows = 25);
+
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+  void Resize(int columns, int rows);  // keeps what fits
+
+  const Cell& at(int column, int row) const;
+  void Put(int column, int row, uint8_t ch, uint8_t attr);
+  void PutChar(int column, int row, uint8_t ch);  // keeps the attribute
+  void SetAttr(int column, int row, uint8_t attr);
+  // Writes text from (column, row) to the right, clipped at the screen's edge (no wrap).
+  void PutText(int column, int row, std::string_view text, uint8_t attr);
+  void PutTextKeepAttr(int column, int row, std::string_view text);
+  void FillAttr(int column, int row, int length, uint8_t attr);
+  void Fill(const Rect& rect, uint8_t ch, uint8_t attr);
+  void Clear(uint8_t attr = 0x07) { Fill(Rect{1, 1, columns_, rows_}, ' ', attr); }
+
+  // Saves and restores a rectangle (windows keep the cells below them).
+  std::vector<Cell> Save(const Rect& rect) const;
+  void Restore(const Rect& rect, const std::vector<Cell>& cells);
+
+  void SetCursor(int column, int row) { cursorColumn_ = column; cursorRow_ = row; }
+  void SetCursorShape(CursorShape shape) { cursorShape_ = shape; }
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+  CursorShape Shape() const { return cursorShape_; }
+
+  // Test and debugging helpers.
+  std::string RowText(int row) const;                 // the row's characters, all columns
+  std::string Text(int column, int row, int length) const;
+  uint8_t AttrAt(int column, int row) const { return at(column, row).attr; }
+
+  // Incremented on every change; backends use it to skip work when nothing changed.
+  uint64_t Generation() const { return generation_; }
+
+ private:
+  bool Inside(int column, int row) const {
+    return column >= 1 && column <= columns_ && row >= 1 && row <= rows_;
+  }
+  Cell& cell(int column, int row) {
+    return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
+  }
+
+  int columns_;
+  int rows_;
+  std::vector<Cell> cells_;
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  CursorShape cursorShape_ = CursorShape::Underline;
+  uint64_t generation_ = 0;
+};
+
+}  // namespace kalmo::toolkit
