@@ -25,7 +25,7 @@ class Clock {
   virtual DateTime Now() const = 0;
 };
 
-// The local time of the host.
+// The local time of the host (time() and the local time zone, so that faketime works).
 class SystemClock : public Clock {
  public:
   DateTime Now() const override;
@@ -47,9 +47,16 @@ const Clock& CurrentClock();
 void InstallClock(const Clock* clock);  // nullptr restores the system clock
 DateTime Now();
 
-DosStamp ToDosStamp(const DateTime& time);      // seconds rounded down to even
-DateTime FromDosStamp(DosStamp stamp);          // weekday computed
-int WeekdayOf(int year, int month, int day);    // 0 = Sunday
+// Seconds rounded down to even; a time before 1980 gives 1 January 1980 00:00:00, one after
+// 2107 the last DOS time (31 December 2107 23:59:58); other fields out of range are clamped.
+DosStamp ToDosStamp(const DateTime& time) noexcept;
+DateTime FromDosStamp(DosStamp stamp) noexcept;        // weekday computed
+int WeekdayOf(int year, int month, int day) noexcept;  // 0 = Sunday; month clamped to 1..12
+
+// A file time (seconds since 1970) as a DOS stamp in local time, with the limits of ToDosStamp.
+DosStamp DosStampFromFileTime(int64_t seconds) noexcept;
+// The file time (seconds since 1970) of a DOS stamp read as local time.
+int64_t FileTimeFromDosStamp(DosStamp stamp) noexcept;
 
 // Milliseconds of a monotonic clock, for delays and the lone-Esc timeout.
 int64_t MonotonicMilliseconds();

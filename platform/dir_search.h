@@ -39,6 +39,10 @@ class DirSearch {
   // pattern: a directory plus a DOS wildcard name ("C:\FILES\*.*", "C:\FILES\README.TXT").
   // attributes: as for DOS, normal files are always found; hidden, system and directory
   // entries only when their bit is in the mask.
+  // A name without wildcards finds that one entry (exactly, else case-blind).
+  // Attributes found: 16 directory, 32 archive (every ordinary file), 1 read-only (no write
+  // permission bit at all), 2 hidden (the name begins with a dot). Only regular files and
+  // directories are found; sizes above 4 GB show as 0xFFFFFFFF, directories as 0.
   //   0 found; 2 no match; 3 the directory does not exist; 15 drive not mapped.
   DosError FindFirst(std::string_view pattern, uint8_t attributes, DirEntry* entry);
   //   0 found; 18 no more files.
@@ -49,7 +53,10 @@ class DirSearch {
   std::unique_ptr<State> state_;
 };
 
-// True when a DOS wildcard pattern ("*.*", "FILE?.ZIP") matches an 8.3 name, case-blind.
-bool MatchesDosWildcard(std::string_view pattern, std::string_view name);
+// True when a DOS wildcard pattern ("*.*", "FILE?.ZIP") matches an 8.3 name, case-blind. Both
+// are compared as DOS directory entries (8 characters of base, 3 of extension, blank-padded):
+// "*" fills the rest of its part with "?", and "?" also matches a missing character, so "*.*"
+// matches every name, "*" only names without an extension, and "FILE?.ZIP" also "FILE.ZIP".
+bool MatchesDosWildcard(std::string_view pattern, std::string_view name) noexcept;
 
 }  // namespace kalmo::platform

@@ -1,7 +1,10 @@
 // Files opened the DOS way: every operation returns a DOS error number (0 = success).
 // Sharing modes of the DOS open call are accepted by the callers' documentation only; here they
 // have no effect, so "in use by another process" shows up as access denied (5).
-// Every operation passes through the fault injector (platform/fault_injection.h).
+// A file is read-only, as the DOS attribute was, when none of its permission bits allows
+// writing: it cannot be opened for writing, created over or deleted (5), even by root.
+// Every operation passes through the fault injector (platform/fault_injection.h) before it
+// touches the disk; an operation on an open file gives it the path the file was opened with.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +30,16 @@ class DosFile {
   DosFile(DosFile&& other) noexcept;
   DosFile& operator=(DosFile&& other) noexcept;
 
-  // Opens an existing file. 2/3 missing, 5 access denied or a directory, 4 too many open files.
+  // Opens an existing file (an open file is closed first). 0 opened; 2/3 missing; 5 access
+  // denied, a directory, or a read-only file opened for writing; 4 too many open files;
+  // 15 drive not mapped.
   DosError Open(std::string_view dosPath, OpenMode mode);
-  // Creates a file (truncating an existing one), opened for reading and writing.
+  // Creates a file (truncating an existing one), opened for reading and writing; a new file
+  // gets its name as written. 0 created; 3 directory missing; 5 a directory or a read-only
+  // file of that name, or no permission; 4 too many open files; 15 drive not mapped.
   DosError Create(std::string_view dosPath);
 
+  // The operations on an open file return 6 (invalid handle) when no file is open.
   // Reads up to count bytes; *got < count only at the end of the file (not an error).
   DosError Read(void* buffer, uint32_t count, uint32_t* got);
   // Writes count bytes; when fewer could be written (disk full) *written says how many and the
@@ -40,10 +48,13 @@ class DosFile {
   DosError Seek(uint32_t position);
   DosError SeekToEnd();
   uint32_t Position() const { return position_; }
-  DosError Size(uint32_t* size) const;
+  DosError Size(uint32_t* size) const;  // sizes above 4 GB show as 0xFFFFFFFF
   DosError Truncate();  // cuts the file at the current position
+  // The modification time as a local-time DOS stamp (limits as for ToDosStamp, clock.h).
   DosError GetStamp(DosStamp* stamp) const;
+  // Sets the modification time from a local-time DOS stamp (the access time is left alone).
   DosError SetStamp(DosStamp stamp);
+  // Closes the file; the handle is given up even when an error is reported.
   DosError Close();
 
   bool IsOpen() const { return fd_ >= 0; }
@@ -56,18 +67,30 @@ class DosFile {
   std::string path_;
 };
 
-// Whole-file operations.
+// Whole-file operations. Each can also give 15 for a drive that is not mapped.
+//   0 deleted; 2 no such file; 3 directory missing; 5 a directory, a read-only file, or no
+//   permission.
 DosError DeleteFile(std::string_view dosPath);
-DosError RenameFile(std::string_view fromPath, std::string_view toPath);  // 5 when the target exists
+// Renames or moves a file or directory on the same disk; never overwrites. Renaming a file onto
+// its own name in other letter case gives it the new spelling.
+//   0 renamed; 2 no source; 3 target directory missing; 5 the target exists (or no
+//   permission); 17 the target is on another file system.
+DosError RenameFile(std::string_view fromPath, std::string_view toPath);
+//   0 made; 3 parent missing; 5 the name exists (in any letter case) or no permission.
 DosError MakeDirectory(std::string_view dosPath);
+//   0 removed; 3 missing or not a directory; 5 not empty or no permission; 16 it is the
+//   current directory.
 DosError RemoveDirectory(std::string_view dosPath);
+// The native path of the current directory.
 DosError GetCurrentDirectory(std::string* nativePath);
+//   0 changed; 3 missing or not a directory.
 DosError SetCurrentDirectory(std::string_view dosPath);
 
 // Free space of the disk that holds drive letter X (its KALMO_DRIVE_X directory); 15 when the
-// drive is not mapped.
+// drive is not mapped (unset or empty) or its directory cannot be asked.
 DosError FreeDiskSpace(char driveLetter, uint64_t* freeBytes);
-// Free space of the disk holding a path.
+// Free space of the disk holding a path (which need not exist yet); 3 when its directory is
+// missing.
 DosError FreeDiskSpaceAt(std::string_view dosPath, uint64_t* freeBytes);
 
 }  // namespace kalmo::platform

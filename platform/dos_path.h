@@ -5,8 +5,9 @@
 //   - a drive letter X: is replaced by the directory in the environment variable KALMO_DRIVE_X
 //     (KALMO_DRIVE_C=/home/sysop/bbs); an unmapped drive gives error 15;
 //   - "\" and "/" both separate components;
-//   - a path that starts with "/" is native and is used as it is;
-//   - any other path is relative to the current directory, as DOS would take it;
+//   - a path that starts with "/" is native and is used as it is (still matched case-blind);
+//   - any other path is relative to the current directory, as DOS would take it (so is one
+//     that starts with "\" but has no drive letter);
 //   - each component is matched first exactly, then without regard to letter case, against
 //     the names that exist (DOS names are case-blind); a missing directory on the way gives
 //     error 3, a missing last component error 2;
@@ -28,7 +29,17 @@ enum class ResolveFor {
 // Resolves a DOS (or native) path. On success *native holds the native path.
 //   0 success; 2 last component missing (Existing only); 3 a directory on the way is missing
 //   or the path is empty; 15 the drive letter is not mapped.
+// Details: either letter case of the drive letter works (the variable name uses the capital);
+// "C:" alone is the mapped directory itself and "C:NAME" means "C:\NAME"; empty components and
+// "." are skipped and ".." goes up (never above the mapped directory or "/"; a relative path
+// may start with ".." components); a relative result stays relative. When the path exists as
+// written, resolving it costs one stat.
 DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* native);
+
+// The directory drive letter X stands for (KALMO_DRIVE_X, without trailing "/" unless it is
+// "/" itself). Either letter case is accepted.
+//   0 mapped; 15 not a letter, or the variable is unset or empty.
+DosError DriveDirectory(char driveLetter, std::string* native);
 
 // The backslash rule: appends "\" unless the text is empty or ends in "\" or ":".
 std::string WithTrailingBackslash(std::string_view path);
@@ -39,7 +50,8 @@ std::string DirectoryPart(std::string_view path);
 // The part after the last "\", "/" or ":".
 std::string FileNamePart(std::string_view path);
 
-// The extension of a file name including the dot (".ZIP"), or "" when there is none.
+// The extension of a file name including the dot (".ZIP"), or "" when there is none. Only the
+// file-name part of a path counts ("C:\A.B\FILE" has none); "NAME." gives ".".
 std::string ExtensionPart(std::string_view fileName);
 
 // The path without its extension (for work files such as FILES.$$$ beside FILES.BBS).
@@ -47,7 +59,7 @@ std::string WithoutExtension(std::string_view path);
 
 // True for a name DOS could hold: base of 1..8 and extension of 0..3 characters, at most one
 // dot, no character DOS forbids (control characters, blank, " * + , / : ; < = > ? [ \ ] |),
-// only ASCII.
-bool IsValidDosName(std::string_view name);
+// only ASCII (DEL, code 127, counts as a control character).
+bool IsValidDosName(std::string_view name) noexcept;
 
 }  // namespace kalmo::platform

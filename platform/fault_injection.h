@@ -28,8 +28,14 @@ void InjectFault(const FaultRule& rule);
 void ClearFaults();
 
 // Asked by the platform layer before doing op on path: 0 to go on, or the error to report.
+// pathContains is compared without regard to letter case, and "/" and "\" count as the same.
+// Every rule that matches a call counts it (skip, times); the first rule in the order of
+// injection that fires gives the error.
 // For FileOp::Write an injected 39 means "disk full": nothing more is written.
-// For Rename the path is the source; the rule may also name the target (both are checked).
+// Not thread-safe: the programs have one thread.
 DosError CheckFault(FileOp op, std::string_view path);
+// The same for an operation on two paths (Rename: source and target); a rule matches when its
+// pathContains is in either of them, and the call counts once.
+DosError CheckFault(FileOp op, std::string_view path, std::string_view secondPath);
 
 }  // namespace kalmo::platform

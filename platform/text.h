@@ -7,9 +7,11 @@
 
 namespace kalmo::platform {
 
-// Code page 437 upper case: a-z and the accented lower-case letters that have a capital in the
-// code page (ä->Ä, é->É, å->Å, æ->Æ, ö->Ö, ü->Ü, ç->Ç, ñ->Ñ).
-char UpperCp437(char c);
+// Code page 437 upper case as the DOS country case map gives it: a-z; the accented lower-case
+// letters that have a capital in the code page map to it (ä->Ä, é->É, å->Å, æ->Æ, ö->Ö, ü->Ü,
+// ç->Ç, ñ->Ñ); the others map to the plain capital (â à á -> A, ê ë è -> E, ï î ì í -> I,
+// ô ò ó -> O, û ù ú -> U, ÿ -> Y). Every other code is left as it is.
+char UpperCp437(char c) noexcept;
 std::string UpperCase(std::string_view text);
 
 // Blanks and control characters (codes 0..32) removed at both ends / at one end.
@@ -30,7 +32,8 @@ std::string Fit(std::string_view text, size_t width);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
 // Reads a decimal integer with optional blanks before it and an optional sign; false when
-// the text is not exactly such a number (trailing characters make it invalid).
-bool ParseInteger(std::string_view text, long* value);
+// the text is not exactly such a number (trailing characters make it invalid) or does not fit
+// in a long; *value is left alone then.
+bool ParseInteger(std::string_view text, long* value) noexcept;
 
 }  // namespace kalmo::platform

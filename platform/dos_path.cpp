@@ -1,0 +1,177 @@
+// DOS paths on a POSIX disk: drive letters through KALMO_DRIVE_X, "\" or "/" between
+// components, and names matched exactly first, then without regard to letter case.
+#include "platform/dos_path.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/path_lookup.h"
+
+namespace kalmo::platform {
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsPathBreak(char c) { return c == '\\' || c == '/' || c == ':'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool HasDriveLetter(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' && IsAsciiLetter(path[0]);
+}
+
+// Where a path starts: the mapped directory of its drive, "/" for a native path, or "" for a
+// path relative to the current directory.
+struct PathStart {
+  std::string root;
+  bool relative = false;
+  std::string_view rest;
+};
+
+DosError FindStart(std::string_view dosPath, PathStart* start) {
+  if (HasDriveLetter(dosPath)) {
+    DosError error = DriveDirectory(dosPath[0], &start->root);
+    if (error != kDosOk) return error;
+    start->rest = dosPath.substr(2);
+  } else if (dosPath.front() == '/') {
+    start->root.assign(1, '/');
+    start->rest = dosPath;
+  } else {
+    start->relative = true;
+    start->rest = dosPath;
+  }
+  return kDosOk;
+}
+
+// The components of rest with "." and empty ones dropped and ".." applied.
+std::vector<std::string_view> Components(std::string_view rest, bool relative) {
+  std::vector<std::string_view> parts;
+  size_t pos = 0;
+  while (pos <= rest.size()) {
+    size_t end = pos;
+    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+    std::string_view part = rest.substr(pos, end - pos);
+    pos = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+      } else if (relative) {
+        parts.push_back(part);
+      }
+      continue;
+    }
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+std::string Join(const std::string& root, const std::vector<std::string_view>& parts) {
+  std::string joined = root;
+  for (std::string_view part : parts) joined = JoinNative(joined, part);
+  return joined.empty() ? std::string(".") : joined;
+}
+
+}  // namespace
+
+DosError DriveDirectory(char driveLetter, std::string* native) {
+  if (!IsAsciiLetter(driveLetter)) return kDosInvalidDrive;
+  char upper = driveLetter >= 'a' ? static_cast<char>(driveLetter - 'a' + 'A') : driveLetter;
+  std::string variable = std::string("KALMO_DRIVE_") + upper;
+  const char* value = std::getenv(variable.c_str());
+  if (value == nullptr || *value == '\0') return kDosInvalidDrive;
+  std::string directory(value);
+  while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  *native = directory;
+  return kDosOk;
+}
+
+DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* native) {
+  if (dosPath.empty()) return kDosPathNotFound;
+  PathStart start;
+  DosError error = FindStart(dosPath, &start);
+  if (error != kDosOk) return error;
+  std::vector<std::string_view> parts = Components(start.rest, start.relative);
+
+  std::string asWritten = Join(start.root, parts);
+  struct stat info;
+  if (stat(asWritten.c_str(), &info) == 0) {
+    *native = asWritten;
+    return kDosOk;
+  }
+  if (errno == ENAMETOOLONG) return kDosPathNotFound;
+  if (parts.empty()) return kDosPathNotFound;  // the mapped directory itself is missing
+
+  // Slow path: walk the components, each found exactly or case-blind.
+  std::string current = start.root;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    bool last = i + 1 == parts.size();
+    if (parts[i] == "..") {
+      current = JoinNative(current, parts[i]);
+      continue;
+    }
+    std::string actual;
+    switch (LookUpName(current, parts[i], &actual)) {
+      case LookupResult::Found:
+        current = JoinNative(current, actual);
+        break;
+      case LookupResult::Missing:
+        if (!last) return kDosPathNotFound;
+        if (purpose == ResolveFor::Existing) return kDosFileNotFound;
+        current = JoinNative(current, parts[i]);  // a new name keeps the case as written
+        break;
+      case LookupResult::NotADirectory:
+        return kDosPathNotFound;
+    }
+  }
+  *native = current;
+  return kDosOk;
+}
+
+std::string WithTrailingBackslash(std::string_view path) {
+  std::string result(path);
+  if (!result.empty() && result.back() != '\\' && result.back() != ':') result += '\\';
+  return result;
+}
+
+std::string DirectoryPart(std::string_view path) {
+  size_t end = path.size();
+  while (end > 0 && !IsPathBreak(path[end - 1])) --end;
+  return std::string(path.substr(0, end));
+}
+
+std::string FileNamePart(std::string_view path) {
+  size_t start = path.size();
+  while (start > 0 && !IsPathBreak(path[start - 1])) --start;
+  return std::string(path.substr(start));
+}
+
+std::string ExtensionPart(std::string_view fileName) {
+  std::string name = FileNamePart(fileName);
+  size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string WithoutExtension(std::string_view path) {
+  return std::string(path.substr(0, path.size() - ExtensionPart(path).size()));
+}
+
+bool IsValidDosName(std::string_view name) noexcept {
+  constexpr std::string_view kForbidden = "\"*+,/:;<=>?[\\]| ";
+  size_t dot = name.find('.');
+  size_t baseLength = dot == std::string_view::npos ? name.size() : dot;
+  size_t extensionLength = dot == std::string_view::npos ? 0 : name.size() - dot - 1;
+  if (baseLength < 1 || baseLength > 8 || extensionLength > 3) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (i == dot) continue;
+    if (c < 32 || c >= 127 || c == '.' || kForbidden.find(static_cast<char>(c)) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace kalmo::platform

@@ -1,0 +1,88 @@
+// The buffered text-line reader: 8192-byte fills scanned for CR and LF, lines cut to 255
+// characters, a Ctrl-Z dropped only when it is the very last byte of the file.
+#include "platform/line_reader.h"
+
+#include <algorithm>
+
+namespace kalmo::platform {
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+// The first CR or LF in [from, end), or end.
+const char* FindLineEnd(const char* from, const char* end) {
+  while (from != end && *from != '\r' && *from != '\n') ++from;
+  return from;
+}
+
+}  // namespace
+
+DosError LineReader::Open(std::string_view dosPath) {
+  bufferPos_ = 0;
+  bufferLen_ = 0;
+  fileEnded_ = false;
+  atEnd_ = false;
+  skipLf_ = false;
+  return file_.Open(dosPath, OpenMode::Read);
+}
+
+DosError LineReader::Fill() {
+  uint32_t got = 0;
+  DosError error = file_.Read(buffer_, kLineReaderBufferSize, &got);
+  bufferPos_ = 0;
+  bufferLen_ = error == kDosOk ? got : 0;
+  if (error == kDosOk && got == 0) fileEnded_ = true;
+  return error;
+}
+
+DosError LineReader::ReadLine(std::string* line) {
+  line->clear();
+  if (atEnd_) return kDosOk;
+  if (!file_.IsOpen()) return kDosInvalidHandle;
+  size_t consumed = 0;      // bytes of this line taken from the file, kept or not
+  bool lastWasCtrlZ = false;
+  while (true) {
+    if (bufferPos_ == bufferLen_) {
+      if (!fileEnded_) {
+        if (DosError error = Fill()) return error;
+        continue;
+      }
+      // End of the file without a line end.
+      if (lastWasCtrlZ) {
+        if (line->size() == consumed) line->pop_back();
+        --consumed;
+      }
+      if (consumed == 0) atEnd_ = true;
+      return kDosOk;
+    }
+    if (skipLf_) {
+      skipLf_ = false;
+      if (buffer_[bufferPos_] == '\n') ++bufferPos_;
+      continue;
+    }
+    const char* start = buffer_ + bufferPos_;
+    const char* stop = FindLineEnd(start, buffer_ + bufferLen_);
+    size_t length = static_cast<size_t>(stop - start);
+    if (length > 0) {
+      if (line->size() < kMaxTextLine) {
+        line->append(start, std::min(length, kMaxTextLine - line->size()));
+      }
+      consumed += length;
+      lastWasCtrlZ = stop[-1] == kCtrlZ;
+    }
+    bufferPos_ += static_cast<uint32_t>(length);
+    if (bufferPos_ < bufferLen_) {
+      skipLf_ = buffer_[bufferPos_] == '\r';
+      ++bufferPos_;
+      return kDosOk;
+    }
+  }
+}
+
+DosError LineReader::Close() {
+  atEnd_ = true;
+  return file_.Close();
+}
+
+}  // namespace kalmo::platform

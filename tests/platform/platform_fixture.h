@@ -1,0 +1,73 @@
+// A fixture for platform tests: a fresh temporary directory mapped as drive C:, with the
+// environment, the current directory and the injected faults put back after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/fault_injection.h"
+#include "tests/support/temp_dir.h"
+
+namespace kalmo::platform {
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  PlatformTest() {
+    char* cwd = getcwd(nullptr, 0);
+    savedCwd_ = cwd != nullptr ? cwd : "/";
+    std::free(cwd);
+    SetEnv("KALMO_DRIVE_C", root());
+    SetEnv("KALMO_DRIVE_D", std::nullopt);
+  }
+
+  ~PlatformTest() override {
+    platform::ClearFaults();
+    for (const auto& [name, value] : savedEnv_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+    tzset();  // in case a test changed TZ
+    if (chdir(savedCwd_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedCwd_;
+  }
+
+  // Sets (or, with nullopt, removes) an environment variable for this test only.
+  void SetEnv(const std::string& name, std::optional<std::string> value) {
+    if (savedEnv_.find(name) == savedEnv_.end()) {
+      const char* old = std::getenv(name.c_str());
+      savedEnv_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+
+  // The native directory of drive C: without its trailing "/".
+  std::string root() const { return temp_.path().substr(0, temp_.path().size() - 1); }
+  // The native path of a file below drive C:.
+  std::string Native(std::string_view relative) const { return temp_ / relative; }
+  void Write(std::string_view relative, std::string_view bytes) const {
+    testing::WriteFile(Native(relative), bytes);
+  }
+  std::string Read(std::string_view relative) const { return testing::ReadFile(Native(relative)); }
+  void ChangeTo(std::string_view relative) const {
+    ASSERT_EQ(chdir(Native(relative).c_str()), 0) << relative;
+  }
+
+ private:
+  testing::TempDir temp_;
+  std::string savedCwd_;
+  std::map<std::string, std::optional<std::string>> savedEnv_;
+};
+
+}  // namespace kalmo::platform
