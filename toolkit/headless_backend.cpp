@@ -1,8 +1,11 @@
 // Scripted input and recorded output for tests.
 #include "toolkit/headless_backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "toolkit/key_decoder.h"
 
 namespace kalmo::toolkit {
 
@@ -43,6 +46,17 @@ void HeadlessBackend::QueueResize(int columns, int rows) {
   event.column = columns;
   event.row = rows;
   input_.push_back(event);
+}
+
+void HeadlessBackend::QueueBytes(std::string_view bytes) {
+  while (!bytes.empty()) {
+    DecodedInput input = DecodeInput(bytes, DecoderContext{});
+    if (input.kind == DecodedInput::Kind::NeedMore)
+      input = DecodeInput(bytes, DecoderContext{.escDelayPassed = true});
+    if (input.kind == DecodedInput::Kind::Key) QueueKey(input.key);
+    if (input.kind == DecodedInput::Kind::Click) QueueClick(input.key, input.column, input.row);
+    bytes.remove_prefix(std::min(std::max<size_t>(input.used, 1), bytes.size()));
+  }
 }
 
 void HeadlessBackend::Present(const Screen&) { ++presents_; }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/backend.h"
@@ -23,6 +24,9 @@ class HeadlessBackend : public Backend {
   void QueueText(std::string_view cp437);  // each character as its typed key
   void QueueClick(KeyCode button, int column, int row);
   void QueueResize(int columns, int rows);
+  // Raw terminal input, decoded as the terminal backend decodes it (erase character DEL); an
+  // ESC left over at the end counts as the Esc key, as it would once the lone-ESC delay passed.
+  void QueueBytes(std::string_view bytes);
   size_t PendingInput() const { return input_.size(); }
 
   // What happened.

@@ -1,0 +1,135 @@
+# Shell library for end-to-end tests of the real programs in tmux. Source it from bash.
+#
+# Each test gets a private tmux server (its own socket name, no configuration file) with one
+# 80x25 session that runs the command under test inside a small wrapper. The wrapper records
+# the command's process id, its exit status and the terminal modes before and after; once the
+# command has ended it writes a marker line and keeps the pane open until the server is
+# killed, so the terminal state the command left behind can still be checked (tmux changes a
+# pane's state when it marks it dead). Waits poll the pane with a timeout; nothing sleeps for
+# a fixed time.
+#
+#   tmux_start COMMAND [ARGS...]     start the server and the session
+#   tmux_send KEY...                 tmux key names (Enter, C-Left, M-x, F1, ...)
+#   tmux_send_text TEXT              literal text
+#   tmux_send_hex HEX...             raw bytes, e.g. a mouse report: 1b 5b 3c 30 3b 31 30 ...
+#   tmux_wait_for TEXT [SECONDS]     until the pane shows TEXT (default 10 s); 1 on timeout
+#   tmux_capture                     the pane's text
+#   tmux_pane_format FORMAT          a tmux format of the pane, e.g. '#{mouse_sgr_flag}'
+#   tmux_command_pid                 process id of the command
+#   tmux_wait_exit [SECONDS]         until the command ended; prints its exit status
+#   tmux_terminal_restored           0 when the pane's terminal is back to normal, else 1
+#   tmux_stop                        kill the server and remove the work directory
+
+TMUX_E2E_SESSION=e2e
+TMUX_E2E_ENDED="[e2e: the command has ended]"
+
+tmux_e2e() {
+  tmux -L "$TMUX_E2E_SOCKET" "$@"
+}
+
+tmux_start() {
+  TMUX_E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-e2e.XXXXXX") || return 1
+  TMUX_E2E_SOCKET="kalmo-e2e-$$-$RANDOM$RANDOM"
+  cat > "$TMUX_E2E_DIR/run" <<'WRAPPER'
+dir=$1; ended=$2; shift 2
+stty -g > "$dir/stty.before"
+sh -c 'echo $$ > "$0/pid"; exec "$@"' "$dir" "$@"
+status=$?
+stty -g > "$dir/stty.after"
+echo "$status" > "$dir/exit"
+printf '\r\n%s\r\n' "$ended"
+read -r held < "$dir/hold"
+WRAPPER
+  mkfifo "$TMUX_E2E_DIR/hold" || return 1
+  tmux -L "$TMUX_E2E_SOCKET" -f /dev/null start-server \; \
+    set-option -s escape-time 10 \; \
+    set-option -s extended-keys on \; \
+    new-session -d -s "$TMUX_E2E_SESSION" -x 80 -y 25 \
+    sh "$TMUX_E2E_DIR/run" "$TMUX_E2E_DIR" "$TMUX_E2E_ENDED" "$@"
+}
+
+tmux_send() {
+  tmux_e2e send-keys -t "$TMUX_E2E_SESSION" "$@"
+}
+
+tmux_send_text() {
+  tmux_e2e send-keys -t "$TMUX_E2E_SESSION" -l "$1"
+}
+
+tmux_send_hex() {
+  tmux_e2e send-keys -t "$TMUX_E2E_SESSION" -H "$@"
+}
+
+tmux_capture() {
+  tmux_e2e capture-pane -p -t "$TMUX_E2E_SESSION"
+}
+
+tmux_pane_format() {
+  tmux_e2e display-message -p -t "$TMUX_E2E_SESSION" "$1"
+}
+
+# Polls until check_command succeeds or the time runs out.
+tmux_poll() {
+  local seconds=$1; shift
+  local deadline=$(( $(date +%s%N) / 1000000 + seconds * 1000 ))
+  until "$@"; do
+    if (( $(date +%s%N) / 1000000 > deadline )); then return 1; fi
+    sleep 0.02
+  done
+}
+
+tmux_pane_shows() {
+  tmux_capture | grep -qF -- "$1"
+}
+
+tmux_wait_for() {
+  if ! tmux_poll "${2:-10}" tmux_pane_shows "$1"; then
+    echo "timed out waiting for: $1" >&2
+    echo "---- pane ----" >&2
+    tmux_capture >&2
+    echo "--------------" >&2
+    return 1
+  fi
+}
+
+tmux_command_pid() {
+  tmux_poll 10 test -s "$TMUX_E2E_DIR/pid" && cat "$TMUX_E2E_DIR/pid"
+}
+
+# The wrapper's marker follows everything the command wrote, so once it shows, the pane's
+# state is the one the command left.
+tmux_ended() {
+  test -s "$TMUX_E2E_DIR/exit" && tmux_pane_shows "$TMUX_E2E_ENDED"
+}
+
+tmux_wait_exit() {
+  tmux_poll "${1:-10}" tmux_ended || { echo "the command did not end" >&2; return 1; }
+  cat "$TMUX_E2E_DIR/exit"
+}
+
+# Terminal modes as they were before the command, and the pane's alternate screen, mouse
+# reporting, auto-wrap and cursor visibility back to their usual state.
+tmux_terminal_restored() {
+  local flags
+  flags=$(tmux_pane_format '#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag} #{mouse_any_flag} #{wrap_flag} #{cursor_flag}')
+  if [ "$flags" != "0 0 0 0 1 1" ]; then
+    echo "pane flags (alternate, mouse button/sgr/any, wrap, cursor): $flags, expected 0 0 0 0 1 1" >&2
+    return 1
+  fi
+  if ! cmp -s "$TMUX_E2E_DIR/stty.before" "$TMUX_E2E_DIR/stty.after"; then
+    echo "terminal modes differ: $(cat "$TMUX_E2E_DIR/stty.before") / $(cat "$TMUX_E2E_DIR/stty.after")" >&2
+    return 1
+  fi
+}
+
+tmux_stop() {
+  if [ -n "${TMUX_E2E_SOCKET:-}" ]; then
+    local socket
+    socket=$(tmux -L "$TMUX_E2E_SOCKET" display-message -p '#{socket_path}' 2>/dev/null)
+    tmux -L "$TMUX_E2E_SOCKET" kill-server 2>/dev/null
+    [ -n "$socket" ] && rm -f "$socket"
+  fi
+  [ -n "${TMUX_E2E_DIR:-}" ] && rm -rf "$TMUX_E2E_DIR"
+  TMUX_E2E_SOCKET=
+  TMUX_E2E_DIR=
+}

@@ -1,0 +1,47 @@
+// The key decoder: turns the bytes a terminal sends into BIOS key codes and mouse clicks.
+// It is a pure function over a byte string (no input, no clock): the caller says whether the
+// lone-ESC delay has passed since the last byte arrived and what the terminal's erase
+// character is, and gets back one result and the number of bytes it used.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "toolkit/keys.h"
+
+namespace kalmo::toolkit {
+
+// How long a lone ESC waits for the rest of a sequence before it counts as the Esc key.
+inline constexpr int kLoneEscDelayMs = 30;
+
+struct DecoderContext {
+  // No further byte arrived within kLoneEscDelayMs after the last one: an ESC (or any other
+  // unfinished sequence) at the end of the bytes is complete as it stands.
+  bool escDelayPassed = false;
+  // The terminal's erase character (VERASE) is DEL, so Backspace sends 0x7F and a byte 0x08
+  // comes from Ctrl-Backspace. When false, 0x08 is Backspace.
+  bool eraseIsDel = true;
+};
+
+struct DecodedInput {
+  enum class Kind : uint8_t {
+    Key,       // key holds the BIOS code
+    Click,     // key holds kKeyClickLeft or kKeyClickRight, column/row the 1-based cell
+    NeedMore,  // the bytes begin a sequence that is not complete yet; nothing used
+    Invalid,   // used bytes are consumed and give nothing (unknown sequence, ignored report)
+  };
+  Kind kind = Kind::NeedMore;
+  size_t used = 0;
+  KeyCode key = kKeyNone;
+  int column = 0;
+  int row = 0;
+};
+
+// Decodes the first key, click or sequence at the start of bytes. Results: Key or Click with
+// the bytes used; NeedMore (used 0) when bytes is empty or holds only the start of a sequence
+// and the delay has not passed; Invalid with the bytes to drop otherwise. Every result but
+// NeedMore uses at least one byte, so a caller that drops `used` bytes always advances.
+DecodedInput DecodeInput(std::string_view bytes, DecoderContext context) noexcept;
+
+}  // namespace kalmo::toolkit

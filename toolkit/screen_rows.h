@@ -1,0 +1,11 @@
+// How many rows the screen gets: the "Video mode" setting weighed against the terminal.
+#pragma once
+
+namespace kalmo::toolkit {
+
+// ScreenRows for a "Video mode" (1 = 25 rows; 2 = 50 rows when the terminal has them, else
+// 43, else what it has; 3 = automatic, every row the terminal has) and the terminal's rows.
+// Never below 25: a smaller terminal is asked to grow instead. Any other mode counts as 1.
+int ScreenRowsFor(int videoMode, int terminalRows) noexcept;
+
+}  // namespace kalmo::toolkit
