@@ -1,0 +1,180 @@
+// The input field: edit pictures, editing keys, sideways scrolling, the results and the cursor.
+#include "toolkit/input_field.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/toolkit/widget_screen.h"
+
+namespace kalmo::toolkit {
+namespace {
+
+using testing::Glyphs;
+
+class InputFieldTest : public testing::WidgetTest {
+ protected:
+  InputFieldSpec MakeDesign(std::string text = {}, std::string picture = {}, int maxLength = 20) {
+    InputFieldSpec design;
+    design.column = 5;
+    design.row = 10;
+    design.width = 20;
+    design.maxLength = maxLength;
+    design.picture = std::move(picture);
+    design.text = std::move(text);
+    return design;
+  }
+};
+
+TEST_F(InputFieldTest, PicturesFilterAndConvertTypedCharacters) {
+  struct Case {
+    const char* picture;
+    const char* typed;  // code page 437
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"!!!!!!!!", "ab\x84\x82z1.", "AB\x8E\x90Z1."},  // ä -> Ä, é -> É
+      {"!", "mixed Case", "MIXED CASE"},               // the last picture place goes on
+      {"99", "1a2", "12"},
+      {"9999", "-12+3", "123"},
+      {"#####", "-1+x2", "-1+2"},
+      {"", "aB \xE1", "aB \xE1"},
+      {"XXXX", "a!~\x01", "a!~"},                       // Ctrl-A is a key, not a character
+      {"!!99", "ab12", "AB12"},
+      {"!!99", "1b", "1B"},
+  };
+  for (const Case& c : cases) {
+    InputField field(console, MakeDesign({}, c.picture));
+    backend.QueueText(c.typed);
+    backend.QueueKey(kKeyEnter);
+    InputResult result = field.Run();
+    EXPECT_TRUE(result.accepted()) << c.picture;
+    EXPECT_EQ(result.text, c.kept) << "picture \"" << c.picture << "\" typed \"" << c.typed << "\"";
+  }
+}
+
+TEST_F(InputFieldTest, EditingKeys) {
+  const KeyCode ctrlY = 0x1519;
+  auto ch = [](char c) { return KeyForCharacter(static_cast<uint8_t>(c)); };
+  struct Case {
+    const char* what;
+    const char* initial;
+    std::vector<KeyCode> keys;
+    const char* text;
+    int cursor;
+    int maxLength = 20;
+  };
+  const Case cases[] = {
+      {"starts at the end", "hello", {ch('!')}, "hello!", 6},
+      {"Home inserts in front", "hello", {kKeyHome, ch('X')}, "Xhello", 1},
+      {"Backspace", "hello", {kKeyLeft, kKeyLeft, kKeyBackspace}, "helo", 2},
+      {"Backspace at the start", "hi", {kKeyHome, kKeyBackspace}, "hi", 0},
+      {"Del", "hello", {kKeyHome, kKeyDel, kKeyDel}, "llo", 0},
+      {"Del at the end", "hi", {kKeyDel}, "hi", 2},
+      {"Right stops at the end", "hi", {kKeyHome, kKeyRight, kKeyRight, kKeyRight}, "hi", 2},
+      {"Left stops at the start", "hi", {kKeyLeft, kKeyLeft, kKeyLeft}, "hi", 0},
+      {"Ins switches to overwrite", "abc", {kKeyHome, kKeyIns, ch('X'), ch('Y')}, "XYc", 2},
+      {"overwrite past the end appends", "ab", {kKeyIns, ch('c')}, "abc", 3},
+      {"Ins twice inserts again", "abc", {kKeyHome, kKeyIns, kKeyIns, ch('X')}, "Xabc", 1},
+      {"Ctrl-Left by word", "one two three", {kKeyCtrlLeft, kKeyCtrlLeft, ch('X')}, "one Xtwo three", 5},
+      {"Ctrl-Left over blanks", "one two  ", {kKeyCtrlLeft}, "one two  ", 4},
+      {"Ctrl-Right by word", "one two three", {kKeyHome, kKeyCtrlRight, ch('X')}, "one Xtwo three", 5},
+      {"Ctrl-Right to the end", "one two", {kKeyHome, kKeyCtrlRight, kKeyCtrlRight}, "one two", 7},
+      {"Ctrl-Y clears to the end", "hello world", {kKeyCtrlLeft, ctrlY}, "hello ", 6},
+      {"Ctrl-End clears to the end", "hello world", {kKeyHome, kKeyCtrlEnd}, "", 0},
+      {"End after Home", "abc", {kKeyHome, kKeyEnd, ch('d')}, "abcd", 4},
+      {"full field refuses more", "abcd", {ch('e'), kKeyHome, ch('x')}, "abcd", 0, 4},
+      {"full field overwrites", "abcd", {kKeyHome, kKeyIns, ch('x')}, "xbcd", 1, 4},
+  };
+  for (const Case& c : cases) {
+    InputField field(console, MakeDesign(c.initial, {}, c.maxLength));
+    field.Draw();
+    for (KeyCode key : c.keys) EXPECT_TRUE(field.HandleKey(key)) << c.what;
+    EXPECT_EQ(field.Text(), c.text) << c.what;
+    EXPECT_EQ(field.CursorIndex(), c.cursor) << c.what;
+    EXPECT_FALSE(field.Finished()) << c.what;
+  }
+}
+
+TEST_F(InputFieldTest, EnterAcceptsEscAndRightClickCancel) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    bool click;
+    InputEnd end;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{KeyForCharacter('x'), kKeyEnter}, false, InputEnd::Accepted, "C:\\FILES\\x"},
+      {{KeyForCharacter('x'), kKeyEsc}, false, InputEnd::Cancelled, "C:\\FILES\\x"},
+      {{KeyForCharacter('x')}, true, InputEnd::Cancelled, "C:\\FILES\\x"},
+      {{kKeyF2}, false, InputEnd::ExtraKey, "C:\\FILES\\"},
+  };
+  for (const Case& c : cases) {
+    InputFieldSpec design = MakeDesign("C:\\FILES\\");
+    design.exitKeys = {kKeyF2};
+    InputField field(console, design);
+    for (KeyCode key : c.keys) backend.QueueKey(key);
+    if (c.click) backend.QueueClick(kKeyClickRight, 1, 1);
+    InputResult result = field.Run();
+    EXPECT_EQ(result.end, c.end);
+    EXPECT_EQ(result.text, c.text);
+    EXPECT_EQ(backend.PendingInput(), 0u);
+  }
+}
+
+TEST_F(InputFieldTest, PromptFieldCursorAndSidewaysScrolling) {
+  InputFieldSpec design = MakeDesign();
+  design.prompt = "Date : ";
+  design.promptAttr = 0x1E;
+  design.fieldAttr = 0x70;
+  design.width = 5;
+  design.maxLength = 8;
+  InputField field(console, design);
+  field.Draw();
+  EXPECT_EQ(Glyphs(screen(), 5, 10, 13), "Date :       ");
+  EXPECT_EQ(screen().AttrAt(5, 10), 0x1E);
+  EXPECT_EQ(screen().AttrAt(12, 10), 0x70);
+  EXPECT_EQ(screen().AttrAt(16, 10), 0x70);
+  EXPECT_EQ(screen().AttrAt(17, 10), 0x07);
+  EXPECT_EQ(screen().CursorColumn(), 12);
+  EXPECT_EQ(screen().CursorRow(), 10);
+  EXPECT_EQ(screen().Shape(), CursorShape::Underline);
+
+  for (char c : std::string("abcdefgh")) field.HandleKey(KeyForCharacter(static_cast<uint8_t>(c)));
+  // Full: the cursor rests on the last character, the text shows its end.
+  EXPECT_EQ(Glyphs(screen(), 12, 10, 5), "defgh");
+  EXPECT_EQ(screen().CursorColumn(), 16);
+  field.HandleKey(kKeyHome);
+  EXPECT_EQ(Glyphs(screen(), 12, 10, 5), "abcde");
+  EXPECT_EQ(screen().CursorColumn(), 12);
+  field.HandleKey(kKeyCtrlEnd);
+  EXPECT_EQ(Glyphs(screen(), 12, 10, 5), "     ");
+  for (char c : std::string("123456")) field.HandleKey(KeyForCharacter(static_cast<uint8_t>(c)));
+  // Not full: room for the cursor after the text.
+  EXPECT_EQ(Glyphs(screen(), 12, 10, 5), "3456 ");
+  EXPECT_EQ(screen().CursorColumn(), 16);
+  field.HandleKey(kKeyIns);
+  EXPECT_EQ(screen().Shape(), CursorShape::Block);
+
+  // A click in the field puts the cursor under it.
+  field.HandleKey(kKeyClickLeft, ClickPosition{13, 10});
+  EXPECT_EQ(field.CursorIndex(), 3);
+  EXPECT_FALSE(field.HandleKey(kKeyClickLeft, ClickPosition{30, 10}));
+}
+
+TEST_F(InputFieldTest, RunRestoresTheCursor) {
+  screen().SetCursor(70, 20);
+  screen().SetCursorShape(CursorShape::Hidden);
+  InputField field(console, MakeDesign("abc"));
+  backend.QueueKey(kKeyEnter);
+  field.Run();
+  EXPECT_EQ(screen().CursorColumn(), 70);
+  EXPECT_EQ(screen().CursorRow(), 20);
+  EXPECT_EQ(screen().Shape(), CursorShape::Hidden);
+}
+
+TEST_F(InputFieldTest, InitialTextLongerThanTheFieldIsCut) {
+  InputField field(console, MakeDesign("0123456789", {}, 4));
+  EXPECT_EQ(field.Text(), "0123");
+}
+
+}  // namespace
+}  // namespace kalmo::toolkit

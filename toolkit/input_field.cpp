@@ -1,0 +1,162 @@
+// The single-line input field: picture checks, editing keys and sideways scrolling.
+#include "toolkit/input_field.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace kalmo::toolkit {
+
+namespace {
+
+constexpr KeyCode kKeyCtrlY = 0x1519;
+
+// A key that types a character: code page 437 characters from the blank up, except DEL and
+// the 0xE0 that enhanced keyboards put beside the scan code of their grey cursor keys.
+bool IsTypedCharacter(KeyCode key) {
+  uint8_t ch = KeyChar(key);
+  if (ch < 32 || ch == 127) return false;
+  return !(ch == 0xE0 && KeyScan(key) != 0);
+}
+
+bool IsBlank(char ch) { return ch == ' '; }
+
+}  // namespace
+
+bool InputField::Accepts(std::string_view picture, int position, char ch, char* shown) {
+  char p = 'X';
+  if (!picture.empty()) p = picture[static_cast<size_t>(std::min<int>(position, static_cast<int>(picture.size()) - 1))];
+  *shown = ch;
+  switch (p) {
+    case '!': *shown = platform::UpperCp437(ch); return true;
+    case '9': return ch >= '0' && ch <= '9';
+    case '#': return (ch >= '0' && ch <= '9') || ch == '+' || ch == '-';
+    default: return true;
+  }
+}
+
+InputField::InputField(Console& console, InputFieldSpec design) : console_(console), design_(std::move(design)) {
+  design_.maxLength = std::max(design_.maxLength, 1);
+  design_.width = std::max(design_.width, 1);
+  text_ = design_.text.substr(0, static_cast<size_t>(design_.maxLength));
+  cursor_ = static_cast<int>(text_.size());
+}
+
+void InputField::Draw() {
+  Screen& screen = console_.screen();
+  int length = static_cast<int>(text_.size());
+  // The cursor never stands past the last place of a full field.
+  int shownCursor = std::min(cursor_, design_.maxLength - 1);
+  if (shownCursor < offset_) offset_ = shownCursor;
+  if (shownCursor >= offset_ + design_.width) offset_ = shownCursor - design_.width + 1;
+  int room = length < design_.maxLength ? 1 : 0;
+  offset_ = std::min(offset_, std::max(0, length + room - design_.width));
+  screen.PutText(design_.column, design_.row, design_.prompt, design_.promptAttr);
+  int column = FieldColumn();
+  for (int i = 0; i < design_.width; ++i) {
+    int at = offset_ + i;
+    uint8_t ch = at < length ? static_cast<uint8_t>(text_[static_cast<size_t>(at)]) : ' ';
+    screen.Put(column + i, design_.row, ch, design_.fieldAttr);
+  }
+  screen.SetCursor(column + shownCursor - offset_, design_.row);
+  screen.SetCursorShape(insert_ ? CursorShape::Underline : CursorShape::Block);
+}
+
+InputResult InputField::Run() {
+  Screen& screen = console_.screen();
+  int cursorColumn = screen.CursorColumn();
+  int cursorRow = screen.CursorRow();
+  CursorShape shape = screen.Shape();
+  finished_ = false;
+  Draw();
+  while (!finished_) {
+    KeyCode key = console_.ReadKey();
+    HandleKey(key, console_.LastClick());
+  }
+  screen.SetCursor(cursorColumn, cursorRow);
+  screen.SetCursorShape(shape);
+  return Result();
+}
+
+InputResult InputField::Result() const {
+  InputResult result;
+  result.end = end_;
+  result.text = text_;
+  result.key = endKey_;
+  return result;
+}
+
+void InputField::Finish(InputEnd end, KeyCode key) {
+  finished_ = true;
+  end_ = end;
+  endKey_ = key;
+}
+
+void InputField::Insert(char ch) {
+  char shown = ch;
+  if (!Accepts(design_.picture, cursor_, ch, &shown)) return;
+  size_t at = static_cast<size_t>(cursor_);
+  if (insert_ || at >= text_.size()) {
+    if (static_cast<int>(text_.size()) >= design_.maxLength) return;
+    text_.insert(at, 1, shown);
+  } else {
+    text_[at] = shown;
+  }
+  ++cursor_;
+}
+
+// To the start of the word left of the cursor.
+void InputField::WordLeft() {
+  while (cursor_ > 0 && IsBlank(text_[static_cast<size_t>(cursor_ - 1)])) --cursor_;
+  while (cursor_ > 0 && !IsBlank(text_[static_cast<size_t>(cursor_ - 1)])) --cursor_;
+}
+
+// To the start of the next word.
+void InputField::WordRight() {
+  int length = static_cast<int>(text_.size());
+  while (cursor_ < length && !IsBlank(text_[static_cast<size_t>(cursor_)])) ++cursor_;
+  while (cursor_ < length && IsBlank(text_[static_cast<size_t>(cursor_)])) ++cursor_;
+}
+
+bool InputField::HandleKey(KeyCode key, ClickPosition click) {
+  if (finished_) return false;
+  if (std::find(design_.exitKeys.begin(), design_.exitKeys.end(), key) != design_.exitKeys.end()) {
+    Finish(InputEnd::ExtraKey, key);
+    return true;
+  }
+  int length = static_cast<int>(text_.size());
+  switch (key) {
+    case kKeyEnter: Finish(InputEnd::Accepted, key); break;
+    case kKeyEsc:
+    case kKeyClickRight: Finish(InputEnd::Cancelled, key); break;
+    case kKeyLeft: cursor_ = std::max(0, cursor_ - 1); break;
+    case kKeyRight: cursor_ = std::min(length, cursor_ + 1); break;
+    case kKeyHome: cursor_ = 0; break;
+    case kKeyEnd: cursor_ = length; break;
+    case kKeyCtrlLeft: WordLeft(); break;
+    case kKeyCtrlRight: WordRight(); break;
+    case kKeyIns: insert_ = !insert_; break;
+    case kKeyDel:
+      if (cursor_ < length) text_.erase(static_cast<size_t>(cursor_), 1);
+      break;
+    case kKeyBackspace:
+      if (cursor_ > 0) text_.erase(static_cast<size_t>(--cursor_), 1);
+      break;
+    case kKeyCtrlY:
+    case kKeyCtrlEnd: text_.erase(static_cast<size_t>(cursor_)); break;
+    case kKeyClickLeft: {
+      int column = click.column - FieldColumn();
+      if (click.row != design_.row || column < 0 || column >= design_.width) return false;
+      cursor_ = std::min(length, offset_ + column);
+      break;
+    }
+    default:
+      if (!IsTypedCharacter(key)) return false;
+      Insert(static_cast<char>(KeyChar(key)));
+      break;
+  }
+  if (!finished_) Draw();
+  return true;
+}
+
+}  // namespace kalmo::toolkit

@@ -1,0 +1,133 @@
+// The pull-down menu bar: titles on one screen row, each either a leaf (an entry code of its
+// own) or the title of a pulldown box of entries; entries may open further boxes. The bar
+// takes only its row; it stays painted while the program does other things (Draw, Erase) and
+// is interactive only inside Run(). It remembers the entry chosen last and opens on it again.
+//
+// Keys on the bar: Left/Right move between titles (wrapping), Home/End, Enter or Down open the
+// pulldown (Enter chooses a leaf), a title's hot letter or Alt+letter selects it and opens its
+// pulldown or chooses the leaf, Esc leaves the menu. In a box: Up/Down (wrapping), Home/End,
+// Enter chooses (or opens the entry's box), an entry's hot letter chooses it, Left/Right go to
+// the neighbouring title and open its pulldown (Right opens an entry's own box, Left closes a
+// further box), Alt+letter works as on the bar, Esc closes the box. Mouse: a left click on a
+// title selects and opens it, on an entry chooses it, outside the menu leaves; a right click
+// is Esc. The help text of the highlighted title or entry stands on the help line.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/console.h"
+#include "toolkit/menu_common.h"
+#include "toolkit/window.h"
+
+namespace kalmo::toolkit {
+
+struct MenuEntry {
+  std::string text;
+  int hotPosition = 1;  // 1-based index into text; 0: no hot letter
+  int code = 0;
+  std::string help;
+  bool enabled = true;  // disabled entries are drawn in the frame colour and skipped
+  std::vector<MenuEntry> submenu;  // not empty: the entry opens a further box
+  int subLeft = 0;      // that box's left frame column and top frame row;
+  int subTop = 0;       // 0: right beside this box, its first entry on this entry's row
+};
+
+struct MenuTitle {
+  std::string text;
+  int column = 1;       // screen column where the title text starts on the bar
+  int hotPosition = 1;
+  int code = 0;         // the code a leaf title chooses (and the highlighted code on the bar)
+  std::string help;
+  std::vector<MenuEntry> entries;  // empty: a leaf
+  int boxLeft = 0;      // the pulldown's left frame column; 0: one left of the title
+  int boxTop = 0;       // its top frame row; 0: the row below the bar
+};
+
+struct MenuBarSpec {
+  int row = 1;
+  std::vector<MenuTitle> titles;
+  MenuColours colours;
+  HelpLine help;
+  bool shadows = true;  // pulldown boxes cast a shadow
+  KeyHook keyHook;      // offered every key first, with the highlighted code
+};
+
+// How a menu ended: an entry chosen (Enter, hot letter, click), the menu left (Esc, right
+// click, click outside), or a key the owner's hook ended it with.
+enum class MenuEnd : uint8_t { Chosen, Left, ExtraKey };
+
+struct MenuResult {
+  MenuEnd end = MenuEnd::Left;
+  int code = 0;           // the chosen code; when left, the code highlighted at the end
+  KeyCode key = kKeyNone; // the key that ended the menu
+};
+
+class MenuBar {
+ public:
+  MenuBar(Console& console, MenuBarSpec design);
+  ~MenuBar();
+  MenuBar(const MenuBar&) = delete;
+  MenuBar& operator=(const MenuBar&) = delete;
+
+  // Paints the bar on its row (the first time it also keeps what the row held).
+  void Draw();
+  // Puts back what the bar covered.
+  void Erase();
+
+  // The modal loop: Begin, keys through HandleKey until the menu ends, End. The text cursor is
+  // hidden meanwhile; the help row gets back what it held.
+  MenuResult Run();
+
+  // The parts of Run for owners that drive the menu themselves.
+  void Begin();  // highlights the remembered entry, opening the boxes on the way to it
+  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the menu
+  bool Finished() const { return finished_; }
+  MenuResult Result() const { return result_; }
+  void End();    // closes the boxes and paints the plain bar
+
+  // The entry chosen last (0 before any choice); Remember() makes the menu open on the entry
+  // (or title) with this code next time; false when no entry has it.
+  int RememberedCode() const;
+  bool Remember(int code);
+
+  int HighlightedCode() const;
+  const MenuBarSpec& Design() const { return design_; }
+
+ private:
+  struct Box {
+    const std::vector<MenuEntry>* entries = nullptr;
+    int index = 0;
+    std::unique_ptr<Window> window;
+  };
+
+  void DrawBar();
+  void DrawBox(const Box& box);
+  void ShowHelp();
+  bool OpenPulldown();
+  bool OpenSubmenu();
+  void CloseTopBox();
+  void CloseBoxes();
+  void SelectTitle(int index);
+  void ChooseHighlighted();
+  void Finish(MenuEnd end);
+  bool HandleClick(ClickPosition click);
+  bool HandleBoxKey(KeyCode key);
+  bool HandleBarKey(KeyCode key);
+  int TitleWithHotKey(KeyCode key, bool altOnly) const;
+  const MenuTitle& Title() const { return design_.titles[static_cast<size_t>(title_)]; }
+
+  Console& console_;
+  MenuBarSpec design_;
+  bool shown_ = false;
+  std::vector<Cell> underBar_;
+  bool active_ = false;
+  int title_ = 0;
+  std::vector<Box> boxes_;
+  std::vector<int> remembered_;  // title index, then the entry index in each box
+  bool finished_ = false;
+  MenuResult result_;
+};
+
+}  // namespace kalmo::toolkit

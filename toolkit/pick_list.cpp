@@ -1,0 +1,253 @@
+// The pick list: layout, scrolling, drawing of the visible rows, keys and clicks.
+#include "toolkit/pick_list.h"
+
+#include <algorithm>
+
+namespace kalmo::toolkit {
+
+PickList::PickList(Console& console, PickListSpec design) : console_(console), design_(std::move(design)) {
+  design_.count = std::max(design_.count, 0);
+  design_.window.insideAttr = design_.colours.normal;
+  Relayout();
+  index_ = design_.count == 0 ? 0 : std::clamp(design_.start, 0, design_.count - 1);
+}
+
+PickList::~PickList() { Close(); }
+
+// Columns and item width from the inside width: a width of 0 shares the inside among the
+// columns, a column count of 0 fits as many items as the width allows.
+void PickList::Relayout() {
+  int t = FrameThickness(design_.window.frame);
+  int inside = std::max(1, design_.window.outer.Width() - 2 * t);
+  if (design_.itemWidth > 0 && design_.columns <= 0) {
+    itemWidth_ = std::min(design_.itemWidth, inside);
+    columns_ = std::max(1, inside / itemWidth_);
+  } else {
+    columns_ = std::max(1, design_.columns);
+    itemWidth_ = design_.itemWidth > 0 ? design_.itemWidth : std::max(1, inside / columns_);
+  }
+}
+
+int PickList::RowCount() const { return (design_.count + columns_ - 1) / columns_; }
+
+int PickList::VisibleRows() const {
+  int t = FrameThickness(design_.window.frame);
+  return std::max(1, design_.window.outer.Height() - 2 * t);
+}
+
+bool PickList::Open() {
+  if (IsOpen()) return true;
+  window_ = std::make_unique<Window>(console_, design_.window);
+  if (!window_->Open()) {
+    window_.reset();
+    return false;
+  }
+  Scroll();
+  Draw();
+  return true;
+}
+
+void PickList::Close() {
+  if (window_) window_->Close();
+  window_.reset();
+}
+
+// Keeps the highlighted row on the screen and the window full where the list allows.
+void PickList::Scroll() {
+  int rows = VisibleRows();
+  int row = index_ / columns_;
+  if (row < top_) top_ = row;
+  if (row >= top_ + rows) top_ = row - rows + 1;
+  top_ = std::clamp(top_, 0, std::max(0, RowCount() - rows));
+}
+
+void PickList::Draw() {
+  if (!IsOpen()) return;
+  window_->ClearInside();
+  int rows = VisibleRows();
+  int first = top_ * columns_;
+  int last = std::min(design_.count, (top_ + rows) * columns_);
+  for (int i = first; i < last; ++i) DrawItem(i);
+}
+
+void PickList::DrawItem(int index) {
+  if (!IsOpen() || index < 0 || index >= design_.count) return;
+  int row = index / columns_ - top_;
+  if (row < 0 || row >= VisibleRows()) return;
+  Rect inside = window_->Inside();
+  int column = inside.left + (index % columns_) * itemWidth_;
+  int screenRow = inside.top + row;
+  bool lit = index == index_;
+  const PickListColours& c = design_.colours;
+  bool alternate = false;
+  auto attr = [&] { return alternate ? (lit ? c.altHighlight : c.altNormal) : (lit ? c.highlight : c.normal); };
+  std::string text = design_.itemText ? design_.itemText(index) : std::string();
+  Screen& screen = console_.screen();
+  int width = std::min(itemWidth_, inside.right - column + 1);
+  int x = 0;
+  for (char ch : text) {
+    if (design_.switchOnChar1 && ch == '\x01') {
+      alternate = !alternate;
+      continue;
+    }
+    if (x >= width) break;
+    screen.Put(column + x++, screenRow, static_cast<uint8_t>(ch), attr());
+  }
+  for (; x < width; ++x) screen.Put(column + x, screenRow, ' ', attr());
+}
+
+void PickList::Move(int index) {
+  if (design_.count == 0) return;
+  index = std::clamp(index, 0, design_.count - 1);
+  if (index == index_) return;
+  int oldIndex = index_;
+  int oldTop = top_;
+  index_ = index;
+  Scroll();
+  if (top_ != oldTop) {
+    Draw();
+  } else {
+    DrawItem(oldIndex);
+    DrawItem(index_);
+  }
+  if (design_.onMove) design_.onMove(index_);
+}
+
+// A move by a page: the window scrolls by the page as well, as far as the list allows.
+void PickList::Jump(int index, int top) {
+  int oldIndex = index_;
+  index_ = std::clamp(index, 0, design_.count - 1);
+  top_ = top;
+  Scroll();
+  Draw();
+  if (index_ != oldIndex && design_.onMove) design_.onMove(index_);
+}
+
+void PickList::SetHighlighted(int index) { Move(index); }
+
+void PickList::SetCount(int count) {
+  design_.count = std::max(count, 0);
+  index_ = design_.count == 0 ? 0 : std::min(index_, design_.count - 1);
+  Scroll();
+  Draw();
+}
+
+bool PickList::SetLayout(const Rect& outer, int columns, int itemWidth) {
+  design_.window.outer = outer;
+  design_.columns = columns;
+  design_.itemWidth = itemWidth;
+  Relayout();
+  if (!IsOpen()) return true;
+  bool opened = window_->Reshape(outer);
+  Scroll();
+  Draw();
+  return opened;
+}
+
+void PickList::Begin() {
+  finished_ = false;
+  result_ = PickResult{};
+  result_.index = index_;
+  if (design_.onMove && design_.count > 0) design_.onMove(index_);
+}
+
+void PickList::Finish(PickEnd end, KeyCode key) {
+  finished_ = true;
+  result_.end = end;
+  result_.index = index_;
+  result_.key = key;
+}
+
+PickResult PickList::Run() {
+  finished_ = false;
+  result_ = PickResult{};
+  result_.index = index_;
+  if (design_.count == 0) return result_;
+  bool openedHere = !IsOpen();
+  if (openedHere && !Open()) return result_;
+  Screen& screen = console_.screen();
+  CursorShape shape = screen.Shape();
+  screen.SetCursorShape(CursorShape::Hidden);
+  Begin();
+  while (!finished_) {
+    KeyCode key = console_.ReadKey();
+    HandleKey(key, console_.LastClick());
+  }
+  if (openedHere) Close();
+  screen.SetCursorShape(shape);
+  return result_;
+}
+
+int PickList::ItemAt(ClickPosition click) const {
+  if (!IsOpen()) return -1;
+  Rect inside = window_->Inside();
+  if (!inside.Contains(click.column, click.row)) return -1;
+  int column = (click.column - inside.left) / itemWidth_;
+  if (column >= columns_) return -1;
+  int index = (top_ + click.row - inside.top) * columns_ + column;
+  return index < design_.count ? index : -1;
+}
+
+bool PickList::HandleKey(KeyCode key, ClickPosition click) {
+  if (finished_ || design_.count == 0) return false;
+  if (design_.keyHook) {
+    HookAnswer answer = design_.keyHook(key, index_);
+    if (answer == HookAnswer::End) {
+      Finish(PickEnd::ExtraKey, key);
+      return true;
+    }
+    if (answer == HookAnswer::Handled) {
+      Draw();
+      return true;
+    }
+  }
+  if (std::find(design_.exitKeys.begin(), design_.exitKeys.end(), key) != design_.exitKeys.end()) {
+    Finish(PickEnd::ExtraKey, key);
+    return true;
+  }
+  int last = design_.count - 1;
+  int page = VisibleRows() * columns_;
+  int column = index_ % columns_;
+  switch (key) {
+    case kKeyUp:
+      if (index_ >= columns_) Move(index_ - columns_);
+      return true;
+    case kKeyDown:
+      // Down from the row above a shorter last row lands on the last item.
+      if (index_ / columns_ < RowCount() - 1) Move(std::min(index_ + columns_, last));
+      return true;
+    case kKeyLeft: Move(index_ - 1); return true;
+    case kKeyRight: Move(index_ + 1); return true;
+    case kKeyPgUp: {
+      int target = index_ - page;
+      if (target < 0) target = column;
+      Jump(target, top_ - VisibleRows());
+      return true;
+    }
+    case kKeyPgDn: {
+      int target = index_ + page;
+      if (target > last) target = std::min((RowCount() - 1) * columns_ + column, last);
+      Jump(target, top_ + VisibleRows());
+      return true;
+    }
+    case kKeyHome:
+    case kKeyCtrlHome:
+    case kKeyCtrlPgUp: Move(0); return true;
+    case kKeyEnd:
+    case kKeyCtrlEnd:
+    case kKeyCtrlPgDn: Move(last); return true;
+    case kKeyEnter: Finish(PickEnd::Chosen, key); return true;
+    case kKeyEsc:
+    case kKeyClickRight: Finish(PickEnd::Left, key); return true;
+    case kKeyClickLeft: {
+      int item = ItemAt(click);
+      if (item < 0) return true;
+      Move(item);
+      Finish(PickEnd::Chosen, key);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace kalmo::toolkit

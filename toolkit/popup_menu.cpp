@@ -1,0 +1,194 @@
+// The vertical pop-up menu and its toggle form.
+#include "toolkit/popup_menu.h"
+
+#include <algorithm>
+
+namespace kalmo::toolkit {
+
+PopupMenu::PopupMenu(Console& console, PopupMenuSpec design) : console_(console), design_(std::move(design)) {
+  for (size_t i = 0; i < design_.entries.size(); ++i)
+    if (design_.entries[i].enabled) {
+      index_ = static_cast<int>(i);
+      break;
+    }
+}
+
+PopupMenu::~PopupMenu() { Close(); }
+
+int PopupMenu::InsideWidth() const {
+  if (design_.width > 0) return design_.width;
+  size_t text = 0, value = 0;
+  for (const MenuEntry& e : design_.entries) {
+    text = std::max(text, e.text.size());
+    if (design_.valueText) value = std::max(value, design_.valueText(e.code).size());
+  }
+  return static_cast<int>(text + value) + 2;
+}
+
+bool PopupMenu::Open() {
+  if (IsOpen()) return true;
+  if (design_.entries.empty()) return false;
+  int height = static_cast<int>(design_.entries.size());
+  WindowSpec ws = WindowSpec::Inside(design_.left, design_.top, design_.left + InsideWidth() - 1,
+                                     design_.top + height - 1, design_.frame);
+  ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadow);
+  ws.texts = design_.frameTexts;
+  window_ = std::make_unique<Window>(console_, ws);
+  if (!window_->Open()) {
+    window_.reset();
+    return false;
+  }
+  Draw();
+  return true;
+}
+
+void PopupMenu::Close() {
+  if (window_) window_->Close();
+  window_.reset();
+}
+
+void PopupMenu::Draw() {
+  for (size_t i = 0; i < design_.entries.size(); ++i) DrawEntry(static_cast<int>(i));
+}
+
+void PopupMenu::DrawEntry(int index) {
+  if (!IsOpen() || index < 0 || index >= static_cast<int>(design_.entries.size())) return;
+  const MenuEntry& e = design_.entries[static_cast<size_t>(index)];
+  const MenuColours& c = design_.colours;
+  bool lit = index == index_;
+  uint8_t attr = !e.enabled ? c.frame : lit ? c.highlight : c.normal;
+  uint8_t hotAttr = !e.enabled || lit ? attr : c.hot;
+  Rect inside = window_->Inside();
+  int row = inside.top + index;
+  Screen& screen = console_.screen();
+  DrawMenuItem(screen, inside.left, row, inside.Width(), e.text, e.hotPosition, attr, hotAttr);
+  if (design_.valueText) {
+    std::string value = design_.valueText(e.code);
+    int column = inside.right - static_cast<int>(value.size()) + 1;
+    screen.PutText(std::max(column, inside.left), row,
+                   std::string_view(value).substr(static_cast<size_t>(std::max(0, inside.left - column))),
+                   attr);
+  }
+}
+
+int PopupMenu::HighlightedCode() const {
+  if (design_.entries.empty()) return 0;
+  return design_.entries[static_cast<size_t>(index_)].code;
+}
+
+bool PopupMenu::SetHighlighted(int code) {
+  for (size_t i = 0; i < design_.entries.size(); ++i) {
+    if (design_.entries[i].code != code) continue;
+    Move(static_cast<int>(i));
+    return true;
+  }
+  return false;
+}
+
+void PopupMenu::Move(int index) {
+  int old = index_;
+  index_ = index;
+  DrawEntry(old);
+  DrawEntry(index_);
+  if (IsOpen()) ShowHelpLine(console_.screen(), design_.help, design_.entries[static_cast<size_t>(index_)].help);
+}
+
+void PopupMenu::Choose() {
+  if (!design_.stayOpenOnChoice) {
+    Finish(MenuEnd::Chosen, result_.key);
+    return;
+  }
+  if (design_.onChoice) design_.onChoice(HighlightedCode());
+  DrawEntry(index_);
+}
+
+void PopupMenu::Finish(MenuEnd end, KeyCode key) {
+  finished_ = true;
+  result_.end = end;
+  result_.key = key;
+  result_.code = HighlightedCode();
+}
+
+void PopupMenu::Begin() {
+  finished_ = false;
+  result_ = MenuResult{};
+  if (!IsOpen()) Open();
+  Move(index_);
+}
+
+MenuResult PopupMenu::Run() {
+  if (design_.entries.empty()) return MenuResult{};
+  MenuRunGuard guard(console_.screen(), design_.help);
+  bool openedHere = !IsOpen();
+  if (openedHere && !Open()) return MenuResult{};
+  Begin();
+  while (!finished_) {
+    KeyCode key = console_.ReadKey();
+    HandleKey(key, console_.LastClick());
+  }
+  if (openedHere) Close();
+  return result_;
+}
+
+bool PopupMenu::HandleKey(KeyCode key, ClickPosition click) {
+  if (finished_ || design_.entries.empty()) return false;
+  result_.key = key;
+  if (design_.keyHook) {
+    HookAnswer answer = design_.keyHook(key, HighlightedCode());
+    if (answer == HookAnswer::End) {
+      Finish(MenuEnd::ExtraKey, key);
+      return true;
+    }
+    if (answer == HookAnswer::Handled) {
+      Draw();
+      Move(index_);
+      return true;
+    }
+  }
+  if (std::find(design_.exitKeys.begin(), design_.exitKeys.end(), key) != design_.exitKeys.end()) {
+    Finish(MenuEnd::ExtraKey, key);
+    return true;
+  }
+  int count = static_cast<int>(design_.entries.size());
+  auto step = [&](int from, int direction) {
+    for (int i = 1; i <= count; ++i) {
+      int at = ((from + direction * i) % count + count) % count;
+      if (design_.entries[static_cast<size_t>(at)].enabled) return at;
+    }
+    return from;
+  };
+  switch (key) {
+    case kKeyUp: Move(step(index_, -1)); return true;
+    case kKeyDown: Move(step(index_, 1)); return true;
+    case kKeyHome: Move(step(count - 1, 1)); return true;
+    case kKeyEnd: Move(step(0, -1)); return true;
+    case kKeyEnter: Choose(); return true;
+    case kKeyEsc:
+    case kKeyClickRight: Finish(MenuEnd::Left, key); return true;
+    case kKeyClickLeft: {
+      if (!IsOpen()) return false;
+      Rect inside = window_->Inside();
+      if (!inside.Contains(click.column, click.row)) {
+        if (window_->Outer().Contains(click.column, click.row)) return true;
+        Finish(MenuEnd::Left, key);
+        return true;
+      }
+      int index = click.row - inside.top;
+      if (!design_.entries[static_cast<size_t>(index)].enabled) return true;
+      Move(index);
+      Choose();
+      return true;
+    }
+    default: break;
+  }
+  for (size_t i = 0; i < design_.entries.size(); ++i) {
+    const MenuEntry& e = design_.entries[i];
+    if (!e.enabled || !IsHotKey(key, HotLetterOf(e.text, e.hotPosition))) continue;
+    Move(static_cast<int>(i));
+    Choose();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kalmo::toolkit

@@ -1,0 +1,147 @@
+// The one-row choice menu.
+#include "toolkit/row_menu.h"
+
+#include <algorithm>
+
+namespace kalmo::toolkit {
+
+Rect RowMenuSpec::OuterAt(int left, int top, int insideWidth, const std::vector<RowMenuEntry>& entries) {
+  if (insideWidth <= 0) {
+    for (const RowMenuEntry& e : entries)
+      insideWidth = std::max(insideWidth, e.position + static_cast<int>(e.text.size()));
+    insideWidth = std::max(insideWidth, 1);
+  }
+  return Rect{left, top, left + insideWidth + 1, top + 2};
+}
+
+Rect RowMenuSpec::AroundInside(int left, int right, int row) {
+  return Rect{left - 1, row - 1, right + 1, row + 1};
+}
+
+RowMenu::RowMenu(Console& console, RowMenuSpec design) : console_(console), design_(std::move(design)) {
+  int count = static_cast<int>(design_.entries.size());
+  index_ = count == 0 ? 0 : std::clamp(design_.start, 0, count - 1);
+}
+
+RowMenu::~RowMenu() { Close(); }
+
+bool RowMenu::Open() {
+  if (window_ && window_->IsOpen()) return true;
+  WindowSpec ws;
+  ws.outer = design_.outer;
+  ws.frame = design_.frame;
+  ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadow);
+  window_ = std::make_unique<Window>(console_, ws);
+  if (!window_->Open()) {
+    window_.reset();
+    return false;
+  }
+  Draw();
+  return true;
+}
+
+void RowMenu::Close() {
+  if (window_) window_->Close();
+  window_.reset();
+}
+
+// Each entry is drawn as " text " so that the highlight bar reaches one cell either side.
+void RowMenu::Draw() {
+  if (!window_) return;
+  Screen& screen = console_.screen();
+  const MenuColours& c = design_.colours;
+  window_->ClearInside();
+  Rect inside = window_->Inside();
+  for (size_t i = 0; i < design_.entries.size(); ++i) {
+    const RowMenuEntry& e = design_.entries[i];
+    bool lit = static_cast<int>(i) == index_;
+    uint8_t attr = lit ? c.highlight : c.normal;
+    int column = inside.left + e.position - 2;
+    int width = static_cast<int>(e.text.size()) + 2;
+    // Clip the padding blanks to the inside.
+    int first = std::max(column, inside.left);
+    int last = std::min(column + width - 1, inside.right);
+    for (int x = first; x <= last; ++x) {
+      int at = x - column - 1;
+      bool inText = at >= 0 && at < static_cast<int>(e.text.size());
+      uint8_t ch = inText ? static_cast<uint8_t>(e.text[static_cast<size_t>(at)]) : ' ';
+      bool hot = inText && at == e.hotPosition - 1;
+      screen.Put(x, inside.top, ch, hot && !lit ? c.hot : attr);
+    }
+  }
+  if (!design_.entries.empty()) {
+    const RowMenuEntry& e = design_.entries[static_cast<size_t>(index_)];
+    ShowHelpLine(screen, design_.helpLine, e.help.empty() ? design_.help : e.help);
+  }
+}
+
+void RowMenu::Move(int index) {
+  index_ = index;
+  Draw();
+}
+
+void RowMenu::Finish(bool chosen, KeyCode key) {
+  finished_ = true;
+  result_.chosen = chosen;
+  result_.index = index_;
+  result_.code = design_.entries.empty() ? 0 : design_.entries[static_cast<size_t>(index_)].code;
+  result_.key = key;
+}
+
+RowMenuResult RowMenu::Run() {
+  finished_ = false;
+  result_ = RowMenuResult{};
+  if (design_.entries.empty()) return result_;
+  MenuRunGuard guard(console_.screen(), design_.helpLine);
+  if (!Open()) return result_;
+  while (!finished_) {
+    KeyCode key = console_.ReadKey();
+    HandleKey(key, console_.LastClick());
+  }
+  Close();
+  return result_;
+}
+
+bool RowMenu::HandleKey(KeyCode key, ClickPosition click) {
+  if (finished_ || design_.entries.empty()) return false;
+  int count = static_cast<int>(design_.entries.size());
+  switch (key) {
+    case kKeyLeft:
+    case kKeyUp: Move((index_ + count - 1) % count); return true;
+    case kKeyRight:
+    case kKeyDown: Move((index_ + 1) % count); return true;
+    case kKeyHome: Move(0); return true;
+    case kKeyEnd: Move(count - 1); return true;
+    case kKeyEnter: Finish(true, key); return true;
+    case kKeyEsc:
+    case kKeyClickRight: Finish(false, key); return true;
+    case kKeyClickLeft: {
+      if (!window_) return false;
+      Rect inside = window_->Inside();
+      if (click.row == inside.top) {
+        for (int i = 0; i < count; ++i) {
+          const RowMenuEntry& e = design_.entries[static_cast<size_t>(i)];
+          int first = inside.left + e.position - 2;
+          int last = first + static_cast<int>(e.text.size()) + 1;
+          if (click.column < first || click.column > last) continue;
+          Move(i);
+          Finish(true, key);
+          return true;
+        }
+      }
+      if (!window_->Outer().Contains(click.column, click.row)) Finish(false, key);
+      return true;
+    }
+    default: break;
+  }
+  for (int i = 0; i < count; ++i) {
+    const RowMenuEntry& e = design_.entries[static_cast<size_t>(i)];
+    if (!IsHotKey(key, HotLetterOf(e.text, e.hotPosition))) continue;
+    Move(i);
+    Finish(true, key);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kalmo::toolkit

@@ -1,0 +1,13 @@
+# The widgets: windows, the menu bar, pop-up and one-row menus, pick lists, input fields and
+# the text console window.
+target_sources(kalmo_toolkit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/row_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pick_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input_field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_console.cpp
+)

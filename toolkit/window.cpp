@@ -1,0 +1,301 @@
+// Framed windows, their save-under stack and the explode animation.
+#include "toolkit/window.h"
+
+#include <algorithm>
+
+#include "toolkit/toolkit_settings.h"
+
+namespace kalmo::toolkit {
+
+namespace {
+
+// Open windows of every screen, lowest first. One thread, so one plain list does.
+std::vector<Window*>& OpenWindows() {
+  static std::vector<Window*> windows;
+  return windows;
+}
+
+constexpr int kExplodeSteps = 5;
+// The tick of an explosion step: a short rising blip (the terminal keeps it silent).
+constexpr int kTickBaseHertz = 300;
+constexpr int kTickStepHertz = 150;
+constexpr int kTickMilliseconds = 2;
+
+// The screen column where a frame text starts on its edge.
+int StartColumnFor(const FrameText& text, const Rect& outer) {
+  int inner = outer.Width() - 2;
+  int length = static_cast<int>(text.text.size());
+  switch (text.align) {
+    case FrameAlign::Left: return outer.left + 1;
+    case FrameAlign::Right: return outer.right - length;
+    case FrameAlign::Centre: return outer.left + 1 + std::max(0, (inner - length) / 2);
+    case FrameAlign::AtColumn: return outer.left + text.column;
+  }
+  return outer.left + 1;
+}
+
+}  // namespace
+
+WindowSpec WindowSpec::Outer(int left, int top, int right, int bottom, FrameStyle frame) {
+  WindowSpec design;
+  design.outer = Rect{left, top, right, bottom};
+  design.frame = frame;
+  return design;
+}
+
+WindowSpec WindowSpec::Inside(int left, int top, int right, int bottom, FrameStyle frame) {
+  int t = FrameThickness(frame);
+  return Outer(left - t, top - t, right + t, bottom + t, frame);
+}
+
+Window::Window(Console& console, WindowSpec design) : console_(console), design_(std::move(design)) {}
+
+Window::~Window() { Close(); }
+
+Rect Window::Inside() const {
+  int t = FrameThickness(design_.frame);
+  const Rect& o = design_.outer;
+  return Rect{o.left + t, o.top + t, o.right - t, o.bottom - t};
+}
+
+Rect Window::SavedRect() const {
+  Rect r = design_.outer;
+  if (design_.shadow) {
+    r.right += 2;
+    r.bottom += 1;
+  }
+  return r;
+}
+
+// The shadow: the two columns right of the window (from its second row down to one row below
+// it) and the row below it (from its third column on).
+bool Window::InShadow(int column, int row) const {
+  if (!design_.shadow) return false;
+  const Rect& o = design_.outer;
+  bool rightBand = column > o.right && column <= o.right + 2 && row > o.top && row <= o.bottom + 1;
+  bool bottomBand = row == o.bottom + 1 && column >= o.left + 2 && column <= o.right + 2;
+  return rightBand || bottomBand;
+}
+
+bool Window::Open() {
+  if (open_) return false;
+  Rect inside = Inside();
+  if (inside.Width() < 1 || inside.Height() < 1) return false;
+  saved_ = SavedRect();
+  below_ = console_.screen().Save(saved_);
+  open_ = true;
+  OpenWindows().push_back(this);
+  if (design_.mayExplode) Explode();
+  if (design_.clearOnOpen) ClearInside();
+  DrawFrame();
+  return true;
+}
+
+void Window::Close() {
+  if (!open_) return;
+  std::vector<Window*>& windows = OpenWindows();
+  auto self = std::find(windows.begin(), windows.end(), this);
+  bool anyAbove = false;
+  for (auto it = self + 1; it != windows.end(); ++it)
+    if (&(*it)->console_.screen() == &console_.screen()) anyAbove = true;
+  if (anyAbove) {
+    HandDownSavedCells();
+  } else {
+    console_.screen().Restore(saved_, below_);
+  }
+  windows.erase(self);
+  open_ = false;
+  below_.clear();
+}
+
+// Closing a window that others still cover: for each saved cell, the lowest window above that
+// saved the same cell now holds what lay below this one. A window's shadow shows the cell
+// below it darkened, so the darkened form travels further up; a window's body hides it.
+// Cells that no window above covers go straight back to the screen.
+void Window::HandDownSavedCells() {
+  std::vector<Window*>& windows = OpenWindows();
+  auto self = std::find(windows.begin(), windows.end(), this);
+  Screen& screen = console_.screen();
+  size_t i = 0;
+  for (int row = saved_.top; row <= saved_.bottom; ++row) {
+    for (int column = saved_.left; column <= saved_.right; ++column, ++i) {
+      if (i >= below_.size()) return;
+      Cell below = below_[i];
+      bool hidden = false;
+      for (auto it = self + 1; it != windows.end() && !hidden; ++it) {
+        Window& upper = **it;
+        if (&upper.console_.screen() != &screen) continue;
+        const Rect& r = upper.saved_;
+        if (!r.Contains(column, row)) continue;
+        size_t at = static_cast<size_t>(row - r.top) * r.Width() + (column - r.left);
+        if (at < upper.below_.size()) upper.below_[at] = below;
+        if (upper.InShadow(column, row)) {
+          below.attr = kShadowAttr;
+        } else {
+          hidden = true;
+        }
+      }
+      if (!hidden) screen.Put(column, row, below.ch, below.attr);
+    }
+  }
+}
+
+bool Window::Reshape(const Rect& outer) {
+  Close();
+  design_.outer = outer;
+  bool explode = design_.mayExplode;
+  design_.mayExplode = false;
+  bool opened = Open();
+  design_.mayExplode = explode;
+  return opened;
+}
+
+// The frame grows from the centre in a few steps, each shown for the explode delay.
+void Window::Explode() {
+  const ToolkitSettings& settings = CurrentToolkitSettings();
+  if (!settings.explodingWindows || console_.IsHeadless()) return;
+  if (design_.frame == FrameStyle::None) return;
+  const Rect& o = design_.outer;
+  int centreColumn = (o.left + o.right) / 2;
+  int centreRow = (o.top + o.bottom) / 2;
+  for (int step = 1; step < kExplodeSteps; ++step) {
+    int halfWidth = std::max(1, o.Width() * step / kExplodeSteps / 2);
+    int halfHeight = std::max(1, o.Height() * step / kExplodeSteps / 2);
+    Rect box{std::max(o.left, centreColumn - halfWidth), std::max(o.top, centreRow - halfHeight),
+             std::min(o.right, centreColumn + halfWidth), std::min(o.bottom, centreRow + halfHeight)};
+    DrawBox(box);
+    if (settings.explosionNoise)
+      console_.Play({Tone{kTickBaseHertz + kTickStepHertz * step, kTickMilliseconds}});
+    console_.Delay(settings.explodeDelay);
+  }
+}
+
+void Window::DrawBox(const Rect& box) {
+  Screen& screen = console_.screen();
+  const FrameChars& fc = FrameCharsOf(design_.frame);
+  uint8_t fa = design_.frameAttr;
+  screen.Fill(Rect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, ' ', design_.insideAttr);
+  for (int c = box.left + 1; c < box.right; ++c) {
+    screen.Put(c, box.top, fc.horizontal, fa);
+    screen.Put(c, box.bottom, fc.horizontal, fa);
+  }
+  for (int r = box.top + 1; r < box.bottom; ++r) {
+    screen.Put(box.left, r, fc.vertical, fa);
+    screen.Put(box.right, r, fc.vertical, fa);
+  }
+  screen.Put(box.left, box.top, fc.topLeft, fa);
+  screen.Put(box.right, box.top, fc.topRight, fa);
+  screen.Put(box.left, box.bottom, fc.bottomLeft, fa);
+  screen.Put(box.right, box.bottom, fc.bottomRight, fa);
+}
+
+void Window::DrawFrame() {
+  if (!open_) return;
+  if (design_.frame != FrameStyle::None) {
+    Screen& screen = console_.screen();
+    const FrameChars& fc = FrameCharsOf(design_.frame);
+    const Rect& o = design_.outer;
+    uint8_t fa = design_.frameAttr;
+    for (int c = o.left + 1; c < o.right; ++c) {
+      screen.Put(c, o.top, fc.horizontal, fa);
+      screen.Put(c, o.bottom, fc.horizontal, fa);
+    }
+    for (int r = o.top + 1; r < o.bottom; ++r) {
+      screen.Put(o.left, r, fc.vertical, fa);
+      screen.Put(o.right, r, fc.vertical, fa);
+    }
+    screen.Put(o.left, o.top, fc.topLeft, fa);
+    screen.Put(o.right, o.top, fc.topRight, fa);
+    screen.Put(o.left, o.bottom, fc.bottomLeft, fa);
+    screen.Put(o.right, o.bottom, fc.bottomRight, fa);
+    DrawFrameTexts();
+  }
+  DrawShadow();
+}
+
+void Window::DrawFrameTexts() {
+  Screen& screen = console_.screen();
+  const Rect& o = design_.outer;
+  for (const FrameText& text : design_.texts) {
+    int row = text.edge == FrameEdge::Top ? o.top : o.bottom;
+    int column = StartColumnFor(text, o);
+    uint8_t attr = text.attr.value_or(design_.frameAttr);
+    for (size_t i = 0; i < text.text.size(); ++i, ++column) {
+      if (column <= o.left) continue;
+      if (column >= o.right) break;
+      screen.Put(column, row, static_cast<uint8_t>(text.text[i]), attr);
+    }
+  }
+}
+
+void Window::DrawShadow() {
+  if (!design_.shadow) return;
+  Screen& screen = console_.screen();
+  for (int row = saved_.top; row <= saved_.bottom; ++row)
+    for (int column = saved_.left; column <= saved_.right; ++column)
+      if (InShadow(column, row)) screen.SetAttr(column, row, kShadowAttr);
+}
+
+void Window::SetTexts(std::vector<FrameText> texts) {
+  design_.texts = std::move(texts);
+  DrawFrame();
+}
+
+void Window::SetTitle(std::string title) {
+  auto it = std::find_if(design_.texts.begin(), design_.texts.end(), [](const FrameText& t) {
+    return t.edge == FrameEdge::Top && t.align == FrameAlign::Centre;
+  });
+  if (it == design_.texts.end()) {
+    design_.texts.push_back(FrameText::Title(std::move(title)));
+  } else {
+    it->text = std::move(title);
+  }
+  DrawFrame();
+}
+
+void Window::SetColours(uint8_t insideAttr, uint8_t frameAttr) {
+  design_.insideAttr = insideAttr;
+  design_.frameAttr = frameAttr;
+}
+
+void Window::WriteAt(int column, int row, std::string_view text) {
+  WriteAt(column, row, text, design_.insideAttr);
+}
+
+void Window::WriteAt(int column, int row, std::string_view text, uint8_t attr) {
+  if (!open_) return;
+  Rect inside = Inside();
+  if (row < 1 || row > inside.Height()) return;
+  Screen& screen = console_.screen();
+  for (size_t i = 0; i < text.size(); ++i) {
+    int c = column + static_cast<int>(i);
+    if (c < 1) continue;
+    if (c > inside.Width()) break;
+    screen.Put(inside.left + c - 1, inside.top + row - 1, static_cast<uint8_t>(text[i]), attr);
+  }
+}
+
+void Window::WriteCentred(int row, std::string_view text) { WriteCentred(row, text, design_.insideAttr); }
+
+void Window::WriteCentred(int row, std::string_view text, uint8_t attr) {
+  int free = Width() - static_cast<int>(text.size());
+  WriteAt(1 + std::max(0, free / 2), row, text, attr);
+}
+
+void Window::ClearInside() {
+  if (!open_) return;
+  console_.screen().Fill(Inside(), ' ', design_.insideAttr);
+}
+
+void Window::ClearRow(int row) {
+  if (!open_ || row < 1 || row > Height()) return;
+  Rect inside = Inside();
+  int r = inside.top + row - 1;
+  console_.screen().Fill(Rect{inside.left, r, inside.right, r}, ' ', design_.insideAttr);
+}
+
+void Window::PlaceCursor(int column, int row) {
+  console_.screen().SetCursor(ScreenColumn(column), ScreenRow(row));
+}
+
+}  // namespace kalmo::toolkit

@@ -1,0 +1,154 @@
+// Framed windows. A window covers a rectangle of the screen: a frame (single, double, blank or
+// none) around an inside area, texts in the frame (a title and key-hint headers), and an
+// optional shadow. Opening saves the cells below it (shadow included) and closing puts them
+// back. Windows on one screen form a stack; a window closed while others still lie above it
+// is taken out of the stack without disturbing them, so the screen stays right in any order.
+//
+// Two ways of placing a window, as the two programs describe them:
+//   WindowSpec::Outer(...)  the OUTER rectangle, frame included (kalmo: "columns 10-70, rows 3-9")
+//   WindowSpec::Inside(...) the INSIDE rectangle, the frame drawn around it (kalmo's setup program)
+// Window coordinates count inside the frame: window column 1, row 1 is the first inside cell.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/console.h"
+#include "toolkit/frame_chars.h"
+#include "toolkit/screen.h"
+
+namespace kalmo::toolkit {
+
+inline constexpr uint8_t kShadowAttr = 0x08;
+
+enum class FrameEdge : uint8_t { Top, Bottom };
+
+// Where a frame text stands on its edge. Left starts right after the corner, Right ends right
+// before the other corner, Centre is centred over the inside width, AtColumn starts at the
+// given window column (1 = the frame cell right after the left corner).
+enum class FrameAlign : uint8_t { Left, Centre, Right, AtColumn };
+
+struct FrameText {
+  FrameEdge edge = FrameEdge::Top;
+  FrameAlign align = FrameAlign::Centre;
+  std::string text;                 // code page 437; cut where it would reach a corner
+  int column = 1;                   // AtColumn only
+  std::optional<uint8_t> attr;      // the frame attribute when not given
+
+  static FrameText Make(FrameEdge edge, FrameAlign align, std::string text, int column = 1) {
+    FrameText t;
+    t.edge = edge;
+    t.align = align;
+    t.text = std::move(text);
+    t.column = column;
+    return t;
+  }
+  static FrameText Title(std::string text) { return Make(FrameEdge::Top, FrameAlign::Centre, std::move(text)); }
+  static FrameText TopLeft(std::string text) { return Make(FrameEdge::Top, FrameAlign::Left, std::move(text)); }
+  static FrameText BottomLeft(std::string text) { return Make(FrameEdge::Bottom, FrameAlign::Left, std::move(text)); }
+  static FrameText BottomRight(std::string text) {
+    return Make(FrameEdge::Bottom, FrameAlign::Right, std::move(text));
+  }
+  static FrameText At(FrameEdge edge, int column, std::string text) {
+    return Make(edge, FrameAlign::AtColumn, std::move(text), column);
+  }
+};
+
+struct WindowSpec {
+  Rect outer{1, 1, 80, 25};          // frame included
+  FrameStyle frame = FrameStyle::Single;
+  uint8_t insideAttr = 0x07;
+  uint8_t frameAttr = 0x07;
+  bool shadow = false;               // two columns right and one row below, attribute 8
+  bool mayExplode = true;            // explodes when the toolkit switches say so
+  bool clearOnOpen = true;           // blank the inside when opening
+  std::vector<FrameText> texts;
+
+  // The outer rectangle given (frame included).
+  static WindowSpec Outer(int left, int top, int right, int bottom, FrameStyle frame = FrameStyle::Single);
+  // The inside rectangle given; the frame goes around it.
+  static WindowSpec Inside(int left, int top, int right, int bottom, FrameStyle frame = FrameStyle::Single);
+
+  WindowSpec& Colours(uint8_t inside, uint8_t frameColour) {
+    insideAttr = inside;
+    frameAttr = frameColour;
+    return *this;
+  }
+  WindowSpec& WithShadow(bool on = true) { shadow = on; return *this; }
+  WindowSpec& WithText(FrameText text) { texts.push_back(std::move(text)); return *this; }
+  WindowSpec& WithTitle(std::string title) { return WithText(FrameText::Title(std::move(title))); }
+};
+
+class Window {
+ public:
+  // Does not open the window yet.
+  Window(Console& console, WindowSpec design);
+  ~Window();  // closes
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Saves the cells below, explodes when the switches say so, draws frame, texts and shadow and
+  // clears the inside (unless clearOnOpen is off). False when already open or when the
+  // rectangle is too small to hold its frame (nothing is changed then).
+  bool Open();
+  // Puts the saved cells back (or hands them to the windows still above). Safe when closed.
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  // Moves or resizes the window (for zooming): closes it, takes the new outer rectangle and
+  // opens it again without exploding. The caller redraws the contents.
+  bool Reshape(const Rect& outer);
+
+  // Redraws frame, frame texts and shadow (the inside is left as it is).
+  void DrawFrame();
+  void SetTexts(std::vector<FrameText> texts);
+  void SetTitle(std::string title);  // replaces the centred top title (or adds one)
+  void SetColours(uint8_t insideAttr, uint8_t frameAttr);
+
+  const WindowSpec& Design() const { return design_; }
+  const Rect& Outer() const { return design_.outer; }
+  Rect Inside() const;
+  int Width() const { return Inside().Width(); }    // inside columns
+  int Height() const { return Inside().Height(); }  // inside rows
+  uint8_t Attr() const { return design_.insideAttr; }
+  uint8_t FrameAttr() const { return design_.frameAttr; }
+
+  // Screen position of a window position.
+  int ScreenColumn(int column) const { return Inside().left + column - 1; }
+  int ScreenRow(int row) const { return Inside().top + row - 1; }
+
+  // Text at a window position, clipped to the inside (no wrap), in the window's attribute or
+  // the one given.
+  void WriteAt(int column, int row, std::string_view text);
+  void WriteAt(int column, int row, std::string_view text, uint8_t attr);
+  // Text centred in the inside width (starting at column 1 when it is wider).
+  void WriteCentred(int row, std::string_view text);
+  void WriteCentred(int row, std::string_view text, uint8_t attr);
+  void ClearInside();
+  void ClearRow(int row);
+  // Puts the screen's text cursor at a window position.
+  void PlaceCursor(int column, int row);
+
+  Console& console() { return console_; }
+  Screen& screen() { return console_.screen(); }
+
+ private:
+  Rect SavedRect() const;  // outer plus the shadow
+  bool InShadow(int column, int row) const;
+  void Explode();
+  void DrawBox(const Rect& box);  // frame and blank inside of one explosion step
+  void DrawShadow();
+  void DrawFrameTexts();
+  void HandDownSavedCells();  // closing below other windows
+
+  Console& console_;
+  WindowSpec design_;
+  bool open_ = false;
+  Rect saved_{};
+  std::vector<Cell> below_;
+};
+
+}  // namespace kalmo::toolkit
