@@ -1,0 +1,70 @@
+// The parts every area reader shares, and the choice of reader by BBS kind.
+#include "areas/area_reader.h"
+
+#include "areas/concord_reader.h"
+#include "areas/flsearch_ctl_reader.h"
+#include "areas/lora_reader.h"
+#include "areas/maximus_reader.h"
+#include "areas/proboard_reader.h"
+#include "areas/quickbbs_superbbs_readers.h"
+#include "areas/remote_access_readers.h"
+#include "areas/tubbs_reader.h"
+#include "platform/dos_path.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr size_t kBbsPathMax = 255;
+
+std::string Cut(std::string_view text, size_t max) { return std::string(text.substr(0, max)); }
+
+}  // namespace
+
+AreaReader::AreaReader(std::string_view bbsPath)
+    : curNumber_(kAreaNumberBlanks),
+      bbsPath_(Cut(platform::WithTrailingBackslash(bbsPath), kBbsPathMax)) {}
+
+AreaReader::~AreaReader() = default;
+
+void AreaReader::Done() noexcept { CloseDataFile(dataFile_); }
+
+bool AreaReader::OpenDataFile(platform::DosFile& file, std::string_view fileName) noexcept {
+  platform::DosError error = file.Open(bbsPath_ + std::string(fileName), platform::OpenMode::Read);
+  closeResult_ = error;
+  if (error != platform::kDosOk) readerStatus_ = error;
+  return error == platform::kDosOk;
+}
+
+void AreaReader::CloseDataFile(platform::DosFile& file) noexcept {
+  if (file.IsOpen()) closeResult_ = file.Close();
+}
+
+void AreaReader::SetCurName(std::string_view name) { curName_ = Cut(name, kAreaNameMax); }
+
+void AreaReader::SetCurPath(std::string_view path) {
+  curPath_ = Cut(platform::WithTrailingBackslash(path), kAreaPathMax);
+}
+
+void AreaReader::SetCurFilesBbs(std::string_view listFileName) {
+  curFilesBbs_ = listFileName.empty() ? Cut(curPath_ + "FILES.BBS", kAreaPathMax)
+                                      : Cut(listFileName, kAreaPathMax);
+}
+
+std::unique_ptr<AreaReader> CreateAreaReader(BbsKind kind, std::string_view bbsPath) {
+  switch (kind) {
+    case BbsKind::Maximus: return std::make_unique<MaximusReader>(bbsPath);
+    case BbsKind::Tubbs: return std::make_unique<TubbsReader>(bbsPath);
+    case BbsKind::QuickBbs264: return std::make_unique<FlsearchCtlReader>(bbsPath);
+    case BbsKind::QuickBbs276: return std::make_unique<QuickBbs276Reader>(bbsPath);
+    case BbsKind::SuperBbs: return std::make_unique<SuperBbsReader>(bbsPath);
+    case BbsKind::RemoteAccess1: return std::make_unique<RemoteAccess1Reader>(bbsPath);
+    case BbsKind::RemoteAccess2: return std::make_unique<RemoteAccess2Reader>(bbsPath);
+    case BbsKind::ProBoard: return std::make_unique<ProBoardReader>(bbsPath);
+    case BbsKind::Lora: return std::make_unique<LoraReader>(bbsPath);
+    case BbsKind::Concord: return std::make_unique<ConcordReader>(bbsPath);
+  }
+  return nullptr;
+}
+
+}  // namespace kalmo

@@ -1,0 +1,60 @@
+// RemoteAccess 1.1x and 2.xx: config.ra names the directory of the per-area lists (ListDir),
+// files.ra holds one record per file area.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "areas/record_file_reader.h"
+
+namespace kalmo {
+
+// What the two versions differ in.
+struct RemoteAccessLayout {
+  uint32_t listDirOffset;  // of the ListDir string in config.ra
+  size_t recordSize;       // of a files.ra record
+  size_t nameOffset;
+  size_t nameWidth;        // length byte included
+  size_t pathOffset;
+  size_t pathWidth;
+  size_t levelOffset;
+};
+
+class RemoteAccessReader : public RecordFileReader {
+ public:
+  const std::string& ListDir() const { return listDir_; }
+
+ protected:
+  RemoteAccessReader(std::string_view bbsPath, const RemoteAccessLayout& layout);
+  bool HoldsArea(std::string_view record) const noexcept override;
+  void TakeArea(std::string_view record) noexcept override;
+
+  RemoteAccessLayout layout_;
+  std::string listDir_;
+
+ private:
+  bool ReadListDir() noexcept;
+};
+
+// Version 1.1x: an area's list is ListDir + "FILES." + its record number when such a file
+// exists, else files.bbs in its download directory.
+class RemoteAccess1Reader : public RemoteAccessReader {
+ public:
+  explicit RemoteAccess1Reader(std::string_view bbsPath);
+
+ protected:
+  void TakeArea(std::string_view record) noexcept override;
+
+ private:
+  // The "FILES.<n>" names in ListDir, gathered by one directory search.
+  std::unordered_set<std::string> listFiles_;
+};
+
+// Version 2.xx: every area's list is files.bbs in its download directory.
+class RemoteAccess2Reader : public RemoteAccessReader {
+ public:
+  explicit RemoteAccess2Reader(std::string_view bbsPath);
+};
+
+}  // namespace kalmo

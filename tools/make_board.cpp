@@ -1,0 +1,76 @@
+// make_board [--kind N] [--areas N] [--files M] DIR
+//
+// Writes a board into DIR: the area database of BBS kind N (default 5, RemoteAccess 1.1x) in
+// DIR/BBS, download directories below DIR/FILES, DIR/LISTS, DIR/TEMP, DIR/KALMO.CTL and
+// DIR/areafile.klm. Without --files it is the demo board of a dozen areas with real files;
+// with --areas and --files a synthetic board of N areas with M files each. Use the board with
+// KALMO_DRIVE_C=DIR and KALMO_HOME=DIR.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tools/board_maker.h"
+
+#ifndef KALMO_DEMO_ASSETS_DIR
+#define KALMO_DEMO_ASSETS_DIR "tools/demo-assets"
+#endif
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: make_board [--kind N] [--areas N] [--files M] DIR\n"
+               "  --kind N   BBS kind 0..9 (default 5, RemoteAccess 1.1x)\n"
+               "  --areas N  number of areas of a synthetic board (default 10)\n"
+               "  --files M  files per area; makes a synthetic board instead of the demo\n");
+  return 2;
+}
+
+bool ParseCount(const char* text, int minimum, int maximum, int* value) {
+  char* end = nullptr;
+  long parsed = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || parsed < minimum || parsed > maximum) return false;
+  *value = static_cast<int>(parsed);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int kind = 5;
+  int areas = 10;
+  int files = -1;
+  std::string dir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--kind" && hasValue) {
+      if (!ParseCount(argv[++i], 0, 9, &kind)) return Usage();
+    } else if (arg == "--areas" && hasValue) {
+      if (!ParseCount(argv[++i], 1, 10001, &areas)) return Usage();
+    } else if (arg == "--files" && hasValue) {
+      if (!ParseCount(argv[++i], 0, 2400, &files)) return Usage();
+    } else if (!arg.starts_with("--") && dir.empty()) {
+      dir = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (dir.empty()) return Usage();
+
+  std::error_code failed;
+  const std::string absolute = std::filesystem::absolute(dir, failed).lexically_normal().string();
+  const kalmo::BbsKind bbsKind = static_cast<kalmo::BbsKind>(kind);
+  std::string error;
+  const bool made = files < 0
+                        ? kalmo::MakeDemoBoard(absolute, bbsKind, KALMO_DEMO_ASSETS_DIR, &error)
+                        : kalmo::MakeSyntheticBoard(absolute, bbsKind, areas, files, &error);
+  if (!made) {
+    std::fprintf(stderr, "make_board: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("Board of kind %d made in %s\n", kind, absolute.c_str());
+  return 0;
+}
