@@ -1,0 +1,115 @@
+// Loading an area's files.bbs into the document and saving it back with its ".$$$" and ".BAK"
+// work copies, creating a new files.bbs from headtext.klm, and importing a text file's lines
+// into the document. The screen stays out: every question and message goes through
+// FilesBbsDialogs, which the editor's dialog windows implement.
+//
+// Nothing the sysop had on disk is lost by a save: the old file is moved aside as ".$$$" before
+// the new one is written, and whenever the save does not complete it comes back under its own
+// name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/filesbbs_document.h"
+#include "platform/dos_error.h"
+
+namespace kalmo {
+
+// Once this many lines are stored, the file is too long to edit (room stays for insertions).
+inline constexpr uint16_t kLoadLimit = 2450;
+
+// The questions and messages of loading and saving.
+class FilesBbsDialogs {
+ public:
+  virtual ~FilesBbsDialogs() = default;
+  // files.bbs was not found (DOS error 2). true when the operator had it created (the
+  // implementation calls CreateFilesBbsFromHeadText); the load then tries again.
+  virtual bool FilesBbsMissing(const std::string& filesBbsPath) = 0;
+  // The directory is missing (DOS error 3). true when the operator had it created
+  // (CreateAreaDirectory); the load then tries again.
+  virtual bool PathMissing(const std::string& path) = 0;
+  // DOS error 4 while opening the named file.
+  virtual void TooManyFiles(const std::string& name) = 0;
+  // DOS error 5 (or 162) for the named file or path.
+  virtual void AccessDenied(const std::string& name) = 0;
+  // DOS error e while saving to path: a new path to save to, or "" to give up.
+  virtual std::string SaveError(const std::string& path, platform::DosError e) = 0;
+  // The file is open and its lines are being read ("Loading Files.Bbs : " + path).
+  virtual void LoadingStarted(const std::string& path) { (void)path; }
+};
+
+struct LoadOptions {
+  bool strip255 = false;  // "sTrip char #255": character 255 becomes a blank
+};
+
+enum class LoadResult {
+  Loaded,   // the document holds the file; CurrentLine 1, Modified false
+  Failed,   // not loaded (the dialogs have said why, or the error has no message); the
+            // document is reset and the editor ends
+  TooLong,  // kLoadLimit lines or more: the caller prints "File is too long to edit with
+            // KALMO", "Kalmo only compiled for 2500 lines" and a bell, and ends the program;
+            // the document is reset
+};
+
+// Reads files.bbs into the document (it is reset first). Line ends are CR LF, a lone CR or a
+// lone LF; a final Ctrl-Z is dropped; lines are cut to 150 characters. The read that meets the
+// end of the file stores one empty line after the last line. File lines are put in the
+// standard layout. downloadPath is the directory offered to PathMissing ("" means the
+// directory of filesBbsPath).
+LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
+                        std::string_view downloadPath, const LoadOptions& options,
+                        FilesBbsDialogs& dialogs);
+
+// What "Yes" in the missing-files.bbs question does: creates an empty files.bbs and copies the
+// lines of headtext.klm into it (CR LF). A headtext.klm that cannot be read leaves the new file
+// empty.
+//   0 created; the DOS error of creating or writing the file (a half-written file is deleted).
+platform::DosError CreateFilesBbsFromHeadText(std::string_view filesBbsPath,
+                                              std::string_view headTextPath);
+
+// What "Yes" in the missing-path question does: makes the one directory named by the path
+// (a trailing backslash is ignored).
+//   0 made; the DOS error of making it.
+platform::DosError CreateAreaDirectory(std::string_view path);
+
+struct SaveOptions {
+  bool keepBak = false;        // "Keep *.bak files": the old file stays as ".BAK"
+  uint16_t emptyLinesLast = 0;  // "eMpty lines last": empty lines written after the last line
+};
+
+// The ".$$$" and ".BAK" names beside a files.bbs (same directory and base name).
+std::string TemporaryName(std::string_view filesBbsPath);
+std::string BackupName(std::string_view filesBbsPath);
+
+// Writes the document to files.bbs. Trailing empty lines are dropped first (never below 2
+// lines); lines are written without their trailing blanks, each ended by CR LF, then
+// emptyLinesLast empty lines. The old file is moved aside as ".$$$" and afterwards kept as
+// ".BAK" or deleted. When creating or writing fails, SaveError offers another name: the
+// document is then written there and the old files.bbs comes back under its own name; giving
+// up also puts the old file back. Modified is cleared on success.
+//   0 saved;
+//   5 access denied when moving the old file aside (AccessDenied was shown; nothing written,
+//     the file on disk untouched, the document still modified);
+//   any other DOS error: not saved, the old file is back under its own name.
+platform::DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
+                                const SaveOptions& options, FilesBbsDialogs& dialogs);
+
+// Where an import put its lines, for the editor to place its window.
+struct ImportedLines {
+  uint16_t firstLine = 0;  // the first inserted line (0 when none was inserted)
+  uint16_t count = 0;
+};
+
+// Inserts the lines of a text file at the current line, or under it when afterCurrent is set
+// (then the file is deleted afterwards, as it was a hand-over file). With indent, each line
+// gets one blank in front. CurrentLine ends on the first inserted line; Modified is set.
+//   0 imported; the DOS error of opening (nothing changed) or reading the file;
+//   8 (insufficient memory) when the document could not take every line: the lines that fit
+//   are in, and the file is kept so that nothing is lost.
+platform::DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path,
+                                   bool afterCurrent, bool indent,
+                                   ImportedLines* imported = nullptr);
+
+}  // namespace kalmo

@@ -1,0 +1,362 @@
+// Loading and saving files.bbs byte for byte, with the dialogs scripted and the disk made to
+// fail through the platform's fault injection.
+#include "editor/filesbbs_io.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/line_grammar.h"
+#include "platform/fault_injection.h"
+#include "platform/text.h"
+#include "tests/editor/document_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace kalmo {
+namespace {
+
+using platform::FileOp;
+using testing::Fill;
+using testing::Lines;
+using testing::ReadFile;
+using testing::ScriptedDialogs;
+using testing::WriteFile;
+using Strings = std::vector<std::string>;
+
+// n lines "line 1" .. "line n", each ended by CR LF.
+std::string NumberedLines(int n, size_t width = 0) {
+  std::string bytes;
+  for (int i = 1; i <= n; ++i) {
+    std::string line = "line " + std::to_string(i);
+    line.resize(std::max(width, line.size()), 'x');
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+class FilesBbsIoTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::ClearFaults(); }
+
+  LoadResult Load(const LoadOptions& options = {}) {
+    return LoadFilesBbs(document, path, "", options, dialogs);
+  }
+  platform::DosError Save(const SaveOptions& options = {}) {
+    return SaveFilesBbs(document, path, options, dialogs);
+  }
+
+  testing::TempDir dir;
+  std::string path = dir / "FILES.BBS";
+  FilesBbsDocument document;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(FilesBbsIoTest, LoadReadsEveryLineEndAndNormalises) {
+  const std::string longLine(300, 'y');
+  const struct {
+    std::string name;
+    std::string bytes;
+    bool strip255;
+    Strings lines;
+  } cases[] = {
+      {"CR LF", "-a\r\n-b\r\n", false, {"-a", "-b", ""}},
+      {"no final line end", "-a\r\n-b", false, {"-a", "-b", ""}},
+      {"lone CR", "-a\r-b\r", false, {"-a", "-b", ""}},
+      {"lone LF", "-a\n-b\n", false, {"-a", "-b", ""}},
+      {"empty lines kept", "-a\r\n\r\n\r\n-b\r\n", false, {"-a", "", "", "-b", ""}},
+      {"final Ctrl-Z", "-a\r\n-b\r\n\x1A", false, {"-a", "-b", ""}},
+      {"empty file", "", false, {""}},
+      {"300 characters", longLine + "\r\n", false, {std::string(150, 'y'), ""}},
+      {"255 kept", " x\xFFy\r\n", false, {" x\xFFy", ""}},
+      {"255 stripped", " x\xFFy\xFF\r\n", true, {" x y ", ""}},
+      {"control characters", "\x16\x01\x0F" "Title\x07\r\nA.ZIP \x01x\r\n", false,
+       {"\x16\x01\x0F" "Title\x07", "A.ZIP        \x01x", ""}},
+      {"normalised", "readme.txt   Read this first\r\n  continued text\r\n", false,
+       {"README.TXT   Read this first", "  continued text", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(path, c.bytes);
+    ASSERT_EQ(Load({.strip255 = c.strip255}), LoadResult::Loaded);
+    EXPECT_EQ(Lines(document), c.lines);
+    EXPECT_EQ(document.CurrentLine, 1);
+    EXPECT_FALSE(document.Modified);
+  }
+  EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(FilesBbsIoTest, LoadStopsAtTheLineLimit) {
+  WriteFile(path, NumberedLines(2448));
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  EXPECT_EQ(document.LineCount(), 2449);
+  EXPECT_EQ(document.GetText(2448), "LINE         2448");
+
+  WriteFile(path, NumberedLines(2449));
+  EXPECT_EQ(Load(), LoadResult::TooLong);
+  EXPECT_EQ(document.LineCount(), 0);
+  EXPECT_EQ(document.RecordCount(), 0u);
+
+  path = testing::RealDataDir() + "filesbbs/bfds-FILES.BBS";
+  EXPECT_EQ(Load(), LoadResult::TooLong);
+}
+
+TEST_F(FilesBbsIoTest, OpenFailuresGoToTheirDialogs) {
+  const struct {
+    platform::DosError error;
+    Strings calls;
+  } cases[] = {
+      {4, {"toomany files.bbs"}},
+      {5, {"denied files.bbs"}},
+      {162, {"denied files.bbs"}},
+      {31, {}},
+  };
+  WriteFile(path, "A\r\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    dialogs.calls.clear();
+    platform::ClearFaults();
+    platform::InjectFault({.op = FileOp::Open, .pathContains = "FILES.BBS", .times = -1, .error = c.error});
+    EXPECT_EQ(Load(), LoadResult::Failed);
+    EXPECT_EQ(dialogs.calls, c.calls);
+  }
+}
+
+TEST_F(FilesBbsIoTest, DirectoryInPlaceOfTheFileIsAccessDenied) {
+  testing::MakeDirs(path);
+  EXPECT_EQ(Load(), LoadResult::Failed);
+  EXPECT_EQ(dialogs.calls, Strings{"denied files.bbs"});
+}
+
+TEST_F(FilesBbsIoTest, MissingFileIsCreatedFromTheHeadText) {
+  dialogs.headTextPath = dir / "headtext.klm";
+  WriteFile(dialogs.headTextPath, "-=- Files of this area -=-\r\n-------------------\r\n");
+
+  EXPECT_EQ(Load(), LoadResult::Failed) << "the operator said No";
+  EXPECT_FALSE(testing::FileExists(path));
+
+  dialogs.createMissingFile = true;
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  EXPECT_EQ(ReadFile(path), "-=- Files of this area -=-\r\n-------------------\r\n");
+  EXPECT_EQ(Lines(document), (Strings{"-=- Files of this area -=-", "-------------------", ""}));
+  EXPECT_EQ(dialogs.calls, (Strings{"missing " + path, "missing " + path}));
+}
+
+TEST_F(FilesBbsIoTest, MissingDirectoryThenMissingFile) {
+  dialogs.createMissingPath = true;
+  dialogs.createMissingFile = true;
+  dialogs.headTextPath = dir / "no-headtext.klm";  // unreadable: the new file stays empty
+  const std::string area = dir / "AREA1/";
+  path = area + "FILES.BBS";
+  ASSERT_EQ(LoadFilesBbs(document, path, area, {}, dialogs), LoadResult::Loaded);
+  EXPECT_EQ(dialogs.calls, (Strings{"path " + area, "missing " + path}));
+  EXPECT_EQ(ReadFile(path), "");
+  EXPECT_EQ(Lines(document), Strings{""});
+}
+
+// A real listing that went through Unix tools has LF line ends only: it must load as its
+// lines, not as one line cut to 150 characters, and save back with CR LF and nothing lost.
+TEST_F(FilesBbsIoTest, LfOnlyListingLoadsAndSavesWhole) {
+  const std::string original = ReadFile(testing::RealDataDir() + "filesbbs/superhackerdocs-FILES.BBS");
+  ASSERT_EQ(original.find('\r'), std::string::npos);
+  WriteFile(path, original);
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  EXPECT_EQ(document.LineCount(), 132);  // 131 lines and the empty line after the last
+
+  document.Modified = true;
+  ASSERT_EQ(Save(), 0);
+  std::string expected;
+  for (size_t start = 0, end; start < original.size(); start = end + 1) {
+    end = original.find('\n', start);
+    expected += platform::TrimTrailingSpaces(StandardFileLine(original.substr(start, end - start))) + "\r\n";
+  }
+  EXPECT_EQ(ReadFile(path), expected);
+  EXPECT_EQ(ReadFile(path).substr(0, 49), "386.DOC      80386 processor manual (Russian)\r\n38");
+}
+
+// Lower-case names of a real listing come out upper-cased with the description at column 14,
+// whether it stood at column 14 or 15.
+TEST_F(FilesBbsIoTest, RealLowerCaseListingIsNormalised) {
+  path = testing::RealDataDir() + "filesbbs/golded-charset-files.bbs";
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  ASSERT_EQ(document.LineCount(), 311);
+  EXPECT_EQ(document.GetText(1), "850_IQP.CHS  Charset conversion table from CP850 to LATIN1QP");
+  for (uint16_t line = 1; line <= 310; ++line) {
+    const std::string text = document.GetText(line);
+    SCOPED_TRACE(text);
+    const std::string name = document.LineFileName(line);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name, platform::UpperCase(name));
+    EXPECT_EQ(text.find_first_not_of(' ', name.size()), 13u);
+  }
+}
+
+TEST_F(FilesBbsIoTest, SaveDropsTrailingEmptyLinesAndAddsTheConfiguredOnes) {
+  const struct {
+    Strings lines;
+    uint16_t emptyLinesLast;
+    std::string bytes;
+  } cases[] = {
+      {{"README.TXT   Text   ", "  continued  ", "", "   ", "", " ", ""}, 0,
+       "README.TXT   Text\r\n  continued\r\n"},
+      {{"A", "B", "", "   ", "", " ", ""}, 2, "A\r\nB\r\n\r\n\r\n"},
+      {{"A", ""}, 0, "A\r\n\r\n"},
+      {{"", "", ""}, 0, "\r\n\r\n"},
+      {{"A", "", "B", ""}, 0, "A\r\n\r\nB\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Fill(document, c.lines);
+    document.Modified = true;
+    ASSERT_EQ(Save({.emptyLinesLast = c.emptyLinesLast}), 0);
+    EXPECT_EQ(ReadFile(path), c.bytes);
+    EXPECT_FALSE(document.Modified);
+  }
+}
+
+TEST_F(FilesBbsIoTest, SaveKeepsTheOldFileAsBakOnlyWhenAsked) {
+  const std::string bak = dir / "FILES.BAK";
+  const std::string temporary = dir / "FILES.$$$";
+  EXPECT_EQ(TemporaryName(path), temporary);
+  EXPECT_EQ(BackupName(path), bak);
+
+  WriteFile(path, "old\r\n");
+  Fill(document, {"new"});
+  ASSERT_EQ(Save({.keepBak = true}), 0);
+  EXPECT_EQ(ReadFile(path), "new\r\n");
+  EXPECT_EQ(ReadFile(bak), "old\r\n");
+  EXPECT_FALSE(testing::FileExists(temporary));
+
+  Fill(document, {"newer"});
+  ASSERT_EQ(Save({.keepBak = false}), 0);
+  EXPECT_EQ(ReadFile(path), "newer\r\n");
+  EXPECT_FALSE(testing::FileExists(bak)) << "an old .BAK goes too";
+  EXPECT_FALSE(testing::FileExists(temporary));
+
+  std::remove(path.c_str());
+  Fill(document, {"first"});
+  ASSERT_EQ(Save({.keepBak = true}), 0) << "no old file to move aside";
+  EXPECT_EQ(ReadFile(path), "first\r\n");
+  EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// The board holds the file open: the rename is refused, nothing is written.
+TEST_F(FilesBbsIoTest, RefusedRenameLeavesEverythingAsItWas) {
+  WriteFile(path, "old\r\n");
+  Fill(document, {"new"});
+  document.Modified = true;
+  platform::InjectFault({.op = FileOp::Rename, .pathContains = "FILES.BBS", .error = 5});
+  EXPECT_EQ(Save(), 5);
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+  EXPECT_TRUE(document.Modified);
+  EXPECT_EQ(dialogs.calls, Strings{"denied " + path});
+  EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
+}
+
+// Any other refusal of the rename leaves the old file where it is with no copy: the operator
+// is asked before anything overwrites it.
+TEST_F(FilesBbsIoTest, OtherRenameFailureAsksBeforeOverwriting) {
+  WriteFile(path, "old\r\n");
+  Fill(document, {"new"});
+  document.Modified = true;
+  platform::InjectFault({.op = FileOp::Rename, .pathContains = "FILES.BBS", .error = 31});
+  EXPECT_EQ(Save(), 31);
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+  EXPECT_TRUE(document.Modified);
+  EXPECT_EQ(dialogs.calls, Strings{"saveerror 31 " + path});
+}
+
+TEST_F(FilesBbsIoTest, WriteErrorMidwayPutsTheOldFileBack) {
+  const std::string old = NumberedLines(300, 70) + "no line end";
+  WriteFile(path, old);
+  Fill(document, {});
+  for (int i = 0; i < 2400; ++i) document.AppendLine(std::string(140, 'n'));
+  document.Modified = true;
+  platform::InjectFault({.op = FileOp::Write, .pathContains = "FILES.BBS", .skip = 1, .error = 39});
+
+  EXPECT_EQ(Save(), 39);
+  EXPECT_EQ(dialogs.calls, Strings{"saveerror 39 " + path});
+  EXPECT_EQ(ReadFile(path), old);
+  EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
+  EXPECT_TRUE(document.Modified);
+}
+
+// Saving elsewhere after an error: the document goes to the new name and the area's own
+// files.bbs stays as it was.
+TEST_F(FilesBbsIoTest, SaveErrorThenNewNameSavesThere) {
+  const std::string other = dir / "ELSEWHERE.BBS";
+  WriteFile(path, "old\r\n");
+  Fill(document, {"new", ""});
+  document.Modified = true;
+  dialogs.saveAnswers = {other};
+  platform::InjectFault({.op = FileOp::Create, .pathContains = "FILES.BBS", .error = 5});
+
+  EXPECT_EQ(Save({.keepBak = true}), 0);
+  EXPECT_EQ(dialogs.calls, Strings{"saveerror 5 " + path});
+  EXPECT_EQ(ReadFile(other), "new\r\n\r\n");
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+  EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
+  EXPECT_FALSE(testing::FileExists(dir / "FILES.BAK"));
+  EXPECT_FALSE(document.Modified);
+}
+
+TEST_F(FilesBbsIoTest, EveryNewNameFailingUntilTheOperatorGivesUp) {
+  const std::string missingDir = dir / "NOWHERE/FILES.BBS";
+  WriteFile(path, "old\r\n");
+  Fill(document, {"new"});
+  dialogs.saveAnswers = {missingDir};
+  platform::InjectFault({.op = FileOp::Create, .pathContains = dir.path() + "FILES.BBS", .error = 39});
+
+  EXPECT_EQ(Save(), 3);
+  EXPECT_EQ(dialogs.calls, (Strings{"saveerror 39 " + path, "saveerror 3 " + missingDir}));
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+  EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
+}
+
+TEST_F(FilesBbsIoTest, CreateFromHeadTextFailsCleanly) {
+  EXPECT_EQ(CreateFilesBbsFromHeadText(dir / "NOWHERE/FILES.BBS", dir / "headtext.klm"), 3);
+  WriteFile(dir / "headtext.klm", NumberedLines(100));
+  platform::InjectFault({.op = FileOp::Write, .pathContains = "FILES.BBS", .error = 39});
+  EXPECT_EQ(CreateFilesBbsFromHeadText(path, dir / "headtext.klm"), 39);
+  EXPECT_FALSE(testing::FileExists(path)) << "a half-written file is not left behind";
+}
+
+TEST_F(FilesBbsIoTest, ImportInsertsUnderTheCurrentLine) {
+  const std::string import = dir / "IMPORT.KLM";
+  Fill(document, {"a", "b"});
+  WriteFile(import, "x\r\ny");
+  ImportedLines imported;
+  ASSERT_EQ(ImportLinesFile(document, import, true, true, &imported), 0);
+  EXPECT_EQ(Lines(document), (Strings{"a", " x", " y", "b"}));
+  EXPECT_EQ(document.CurrentLine, 2);
+  EXPECT_EQ(imported.firstLine, 2);
+  EXPECT_EQ(imported.count, 2);
+  EXPECT_TRUE(document.Modified);
+  EXPECT_FALSE(testing::FileExists(import)) << "a hand-over file is used up";
+
+  WriteFile(import, std::string(200, 'z') + "\r\n");
+  document.CurrentLine = 1;
+  ASSERT_EQ(ImportLinesFile(document, import, false, false), 0);
+  EXPECT_EQ(document.GetText(1), std::string(150, 'z'));
+  EXPECT_EQ(document.GetText(2), "a");
+  EXPECT_TRUE(testing::FileExists(import));
+}
+
+TEST_F(FilesBbsIoTest, ImportFailuresLoseNothing) {
+  Fill(document, {"a"});
+  EXPECT_EQ(ImportLinesFile(document, dir / "MISSING.KLM", true, false), 2);
+  EXPECT_EQ(Lines(document), Strings{"a"});
+  EXPECT_FALSE(document.Modified);
+
+  // Only one more line fits: the rest of the hand-over file must not be deleted with it.
+  const std::string import = dir / "HURLTMP.KLM";
+  WriteFile(import, "x\r\ny\r\nz\r\n");
+  Fill(document, {});
+  for (int i = 0; i < kMaxEditLines - 1; ++i) document.AppendLine("line");
+  document.CurrentLine = 1;
+  ImportedLines imported;
+  EXPECT_EQ(ImportLinesFile(document, import, true, false, &imported), 8);
+  EXPECT_EQ(imported.count, 1);
+  EXPECT_EQ(document.GetText(2), "x");
+  EXPECT_TRUE(testing::FileExists(import));
+}
+
+}  // namespace
+}  // namespace kalmo
