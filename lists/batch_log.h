@@ -1,0 +1,45 @@
+// The log of unattended list runs. Each run appends a block to a plain text file: an empty
+// line, an opening line with the date and the program version, one time-stamped line per
+// entry, and an end entry. Outside a batch run the log is closed and entries go nowhere, so the
+// same list code serves interactive runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos_file.h"
+
+namespace kalmo {
+
+inline constexpr std::string_view kProgramVersionText = "Kalmo 1.96";
+
+class BatchLog {
+ public:
+  // Opens the log for reading and writing (creating it when it does not exist) and appends
+  // the opening block. An empty name, a file that cannot be opened, or a log whose write once
+  // failed leaves it closed. The version text is cut to 15 characters.
+  void Open(std::string_view name, std::string_view version);
+  // Appends "> hh.mm.ss text" when open; nothing otherwise.
+  void Entry(std::string_view text);
+  // Appends the end entry and closes the log.
+  void Close();
+  bool IsOpen() const { return open_; }
+
+ private:
+  // Every write goes to the end of the file, so that several programs may share one log.
+  // A failed write closes the log for the rest of the program.
+  void Append(const std::string& bytes);
+
+  platform::DosFile file_;
+  bool open_ = false;
+  bool failed_ = false;
+  std::string version_;
+};
+
+// The program-wide log used by the list runs.
+BatchLog& ProgramBatchLog();
+void OpenBatchLog(std::string_view name, std::string_view version);
+void LogEntry(std::string_view text);
+void CloseBatchLog();
+
+}  // namespace kalmo

@@ -1,0 +1,61 @@
+// The area directory list (the download directories for a mailer's file-request handling,
+// after the lines of OKFILE.KLM) and the report of files that are listed but missing or empty.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lists/batch_log.h"
+#include "platform/line_reader.h"
+
+namespace kalmo {
+
+// "Style of above list": 0 writes directories without their trailing backslash, any other
+// value writes them followed by "*.*".
+inline constexpr int kDirectoryStyleBare = 0;
+inline constexpr int kDirectoryStyleWildcard = 1;
+
+struct DirectoryListArea {
+  std::string path;  // the download directory, ending in a backslash
+  bool inDirectoryList = false;
+};
+
+// OKFILE.KLM in the program directory.
+std::string OkFilePath();
+
+// Writes the whole area directory list: the lines of okFilePath (when it can be opened), then
+// one line per area with the directory-list flag, in the order given. A blank name makes no
+// file; one that cannot be created is logged and left out.
+void WriteAreaDirectoryList(std::string_view listName, int style, std::string_view okFilePath,
+                            const std::vector<DirectoryListArea>& areas, BatchLog& log);
+
+// The area a missing file belongs to; index tells the areas apart.
+struct MissingArea {
+  int index = 0;
+  std::string_view numberText;  // 9 characters
+  std::string_view name;
+};
+
+class MissingReport {
+ public:
+  explicit MissingReport(BatchLog& log) : log_(log) {}
+
+  // Creates the report and writes its title; a blank name leaves it closed, a failure too
+  // (logged).
+  void Open(std::string_view name);
+  // One file line; before the first one of an area, an empty line and the area line.
+  void Report(const MissingArea& area, std::string_view fileName);
+  // Closes the report; a failure to close is logged.
+  void Close();
+  bool IsOpen() const { return file_.IsOpen(); }
+
+ private:
+  BatchLog& log_;
+  platform::TextWriter file_;
+  std::string name_;
+  int lastArea_ = -1;
+  bool anyArea_ = false;
+};
+
+}  // namespace kalmo

@@ -1,0 +1,159 @@
+// Cleaning, wrapping and framing of list text.
+#include "lists/list_text.h"
+
+#include <algorithm>
+
+#include "frame/date_format.h"
+#include "lists/box_chars.h"
+#include "platform/text.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr char kCtrlA = 1;
+constexpr char kCtrlV = 22;
+constexpr char kCtrlY = 25;
+constexpr size_t kFlagColumn = 13;  // column 14, counted from 0
+constexpr size_t kListLineWidth = 80;
+constexpr size_t kCreditWidth = 75;
+constexpr std::string_view kCreditText = "This list created by Kalmo 1.96";
+
+bool IsFlagLetter(char c) { return c == 'T' || c == 't' || c == 'B' || c == 'b'; }
+
+// Removes every Ctrl-V Ctrl-A attribute triple; a removal that brings a Ctrl-V next to a
+// Ctrl-A makes a new triple, which goes too.
+void RemoveAvatarColours(std::string& line) {
+  size_t from = 0;
+  for (;;) {
+    size_t at = line.find(std::string_view("\x16\x01", 2), from);
+    if (at == std::string::npos) return;
+    line.erase(at, 3);
+    from = at > 0 ? at - 1 : 0;
+  }
+}
+
+// Expands every Ctrl-Y character count triple; the copies are not looked at again. A Ctrl-Y
+// without two characters after it ends the line.
+std::string ExpandAvatarRepeats(std::string_view line) {
+  std::string out;
+  for (size_t i = 0; i < line.size() && out.size() < platform::kMaxTextLine;) {
+    if (line[i] != kCtrlY) {
+      out += line[i++];
+      continue;
+    }
+    if (line.size() - i < 3) break;
+    size_t count = static_cast<uint8_t>(line[i + 2]);
+    out.append(std::min(count, platform::kMaxTextLine - out.size()), line[i + 1]);
+    i += 3;
+  }
+  return out;
+}
+
+void RemoveControlCharacters(std::string& line) {
+  std::erase_if(line, [](char c) { return static_cast<uint8_t>(c) < 32; });
+}
+
+void RemoveListFlags(std::string& line) {
+  if (line.size() <= kFlagColumn + 1 || line[kFlagColumn] != '/' ||
+      !IsFlagLetter(line[kFlagColumn + 1]))
+    return;
+  bool triple = line.size() > kFlagColumn + 2 && IsFlagLetter(line[kFlagColumn + 2]);
+  line.erase(kFlagColumn, triple ? 3 : 2);
+}
+
+}  // namespace
+
+int ListIndentColumn(int stored) {
+  return (stored < 2 || stored > 77) ? kDefaultIndentColumn : stored;
+}
+
+std::string CleanListLine(std::string_view raw, int indentColumn) {
+  std::string line(raw);
+  RemoveAvatarColours(line);
+  line = ExpandAvatarRepeats(line);
+  RemoveControlCharacters(line);
+  RemoveListFlags(line);
+  if (line.starts_with(" >")) {
+    line.replace(0, 2, static_cast<size_t>(std::max(indentColumn, 0)), ' ');
+    if (line.size() > platform::kMaxTextLine) line.resize(platform::kMaxTextLine);
+  }
+  return line;
+}
+
+// Positions below are 1-based columns as the rule is stated; column c is s[c - 1].
+WrappedText WrapWord(std::string_view s, size_t margin) {
+  margin = std::max<size_t>(margin, 1);
+  if (s.size() <= margin) return {std::string(s), {}};
+  auto at = [&](size_t column) { return s[column - 1]; };
+  size_t e = margin;
+  while (e < s.size() && at(e) != ' ') ++e;
+  while (e >= 1 && at(e) == ' ') --e;
+  if (e > margin) {
+    while (e >= 1 && at(e) != ' ') --e;
+    if (e == 0) {
+      e = margin;
+    } else {
+      while (e >= 1 && at(e) == ' ') --e;
+    }
+  }
+  size_t restStart = e;
+  while (restStart < s.size() && s[restStart] == ' ') ++restStart;
+  return {std::string(s.substr(0, e)), std::string(s.substr(restStart))};
+}
+
+std::vector<std::string> WrapDescription(std::string_view description, int indentColumn) {
+  indentColumn = ListIndentColumn(indentColumn);
+  WrappedText part = WrapWord(description, kEntryDescriptionWidth);
+  std::vector<std::string> lines = {part.chunk};
+  std::string indent(static_cast<size_t>(indentColumn - 1), ' ');
+  while (!part.rest.empty()) {
+    part = WrapWord(part.rest, kListLineWidth - static_cast<size_t>(indentColumn));
+    lines.push_back(indent + part.chunk);
+  }
+  return lines;
+}
+
+std::string CentreText(std::string_view text, size_t width) {
+  if (text.size() >= width) return std::string(text);
+  std::string centred((width - text.size()) / 2, ' ');
+  centred += text;
+  return platform::PadRight(centred, width);
+}
+
+std::string TotalsLine(uint32_t fileCount, uint32_t megabytes) {
+  return "          Total Number of Files : " + GroupedNumber(fileCount, 9) +
+         "  Total Size : " + GroupedNumber(megabytes, 7) + " MByte";
+}
+
+// ╓───╖ / ║ credit ║ / ╙───╜
+std::vector<std::string> CreditBoxLines() {
+  return {
+      "\xD6" + box::Run(kCreditWidth, box::kHorizontal) + "\xB7",
+      box::kDoubleVertical + CentreText(kCreditText, kCreditWidth) + box::kDoubleVertical,
+      "\xD3" + box::Run(kCreditWidth, box::kHorizontal) + "\xBD",
+  };
+}
+
+platform::DosError WriteCreditBox(platform::TextWriter& list) {
+  for (const std::string& line : CreditBoxLines()) list.WriteLine(line);
+  return list.Error();
+}
+
+bool CopyHeaderFile(std::string_view headerName, platform::TextWriter& list,
+                    std::string_view dateText, int daysForNews) {
+  if (!list.IsOpen() || headerName.empty()) return true;
+  if (headerName == list.Path()) return false;
+  platform::LineReader reader;
+  if (reader.Open(headerName) != platform::kDosOk) return false;
+  std::string days = std::to_string(daysForNews);
+  std::string line;
+  while (reader.ReadLine(&line) == platform::kDosOk && !reader.AtEnd()) {
+    line = platform::ReplaceAll(line, "~D", dateText);
+    list.WriteLine(platform::ReplaceAll(line, "~N", days));
+  }
+  reader.Close();
+  return true;
+}
+
+}  // namespace kalmo

@@ -1,0 +1,62 @@
+// Text pieces of the file lists: cleaning a files.bbs line for a list, wrapping descriptions,
+// centring, the totals line, the credit box, and header and footer files copied into a list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/line_reader.h"
+
+namespace kalmo {
+
+inline constexpr int kDefaultIndentColumn = 32;
+// Descriptions start in column 31 of an entry line; the entry line carries this much of one.
+inline constexpr size_t kEntryDescriptionWidth = 48;
+
+// "Indent to Column" as a list run uses it: a stored value outside 2..77 is taken as 32.
+int ListIndentColumn(int stored);
+
+// A files.bbs line made fit for a list, in this order: AVATAR colour codes (Ctrl-V Ctrl-A and
+// the attribute) removed; AVATAR repeat codes (Ctrl-Y, character, count) expanded, never beyond
+// 255 characters; control characters removed; a "/T" or "/B" flag pair (or triple such as
+// "/TB") in columns 14 to 16 removed; a leading " >" replaced by indentColumn spaces.
+std::string CleanListLine(std::string_view line, int indentColumn);
+
+// The word-wrap rule: the chunk of s that fits in margin columns, broken before a word that
+// would cross the margin (a word longer than the margin is cut there), and the rest from its
+// first non-blank character.
+struct WrappedText {
+  std::string chunk;
+  std::string rest;
+};
+WrappedText WrapWord(std::string_view s, size_t margin);
+
+// A description as a list writes it: the first element goes on the entry line (48 columns),
+// every further element is a complete continuation line of (indentColumn - 1) spaces and at
+// most 80 - indentColumn characters. An empty description gives one empty element.
+std::vector<std::string> WrapDescription(std::string_view description, int indentColumn);
+
+// t centred in w columns: (w - length) div 2 blanks, t, blanks to w; t unchanged when it is
+// not shorter than w.
+std::string CentreText(std::string_view text, size_t width);
+
+// "          Total Number of Files : 1,234  Total Size : 56 MByte" with the numbers grouped
+// in 9 and 7 columns.
+std::string TotalsLine(uint32_t fileCount, uint32_t megabytes);
+
+// The three 77-column lines of the closing box with "This list created by Kalmo 1.96".
+std::vector<std::string> CreditBoxLines();
+// Writes them into a list: 0, or the first write error of the list.
+platform::DosError WriteCreditBox(platform::TextWriter& list);
+
+// Copies a header or footer file into an open list, with "~D" replaced by dateText and "~N" by
+// daysForNews in decimal.
+//   true: copied, or nothing to copy (the list is not open or the name is empty);
+//   false: the name equals the list's own name (as it was created), or the file cannot be
+//   opened.
+bool CopyHeaderFile(std::string_view headerName, platform::TextWriter& list,
+                    std::string_view dateText, int daysForNews);
+
+}  // namespace kalmo
