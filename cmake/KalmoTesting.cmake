@@ -1,6 +1,7 @@
 # kalmo_add_test(NAME <target> SOURCES <files...> LIBS <libraries...>)
 # A GoogleTest executable whose tests CTest runs one by one. Tests run from their own build
-# directory; KALMO_SOURCE_DIR and KALMO_REALDATA_DIR tell them where fixtures are.
+# directory; tests/support/temp_dir.h tells them where the sources, the build and the real
+# data files are (SourceDir(), BinaryDir(), RealDataDir()).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -15,6 +16,5 @@ function(kalmo_add_test)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT
-      "KALMO_SOURCE_DIR=${CMAKE_SOURCE_DIR};KALMO_REALDATA_DIR=${KALMO_REALDATA_DIR};KALMO_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "KALMO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

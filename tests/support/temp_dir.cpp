@@ -39,9 +39,8 @@ bool FileExists(const std::string& nativePath) { return fs::exists(nativePath); 
 
 void MakeDirs(const std::string& nativePath) { fs::create_directories(nativePath); }
 
-std::string RealDataDir() {
-  const char* dir = std::getenv("KALMO_REALDATA_DIR");
-  return std::string(dir ? dir : "tests/realdata") + "/";
-}
+std::string RealDataDir() { return std::string(KALMO_TEST_REALDATA_DIR) + "/"; }
+std::string SourceDir() { return std::string(KALMO_TEST_SOURCE_DIR) + "/"; }
+std::string BinaryDir() { return std::string(KALMO_TEST_BINARY_DIR) + "/"; }
 
 }  // namespace kalmo::testing

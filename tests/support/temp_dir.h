@@ -30,7 +30,10 @@ std::string ReadFile(const std::string& nativePath);
 bool FileExists(const std::string& nativePath);
 void MakeDirs(const std::string& nativePath);
 
-// Directory of the real BBS data files (KALMO_REALDATA_DIR).
+// Directory of the real BBS data files, with a trailing "/".
 std::string RealDataDir();
+// The repository and the build directory, with a trailing "/".
+std::string SourceDir();
+std::string BinaryDir();
 
 }  // namespace kalmo::testing
