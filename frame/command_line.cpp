@@ -1,8 +1,7 @@
 // Parsing of kalmo's arguments and the switch list.
 #include "frame/command_line.h"
 
-#include <cstdio>
-
+#include "frame/console_text.h"
 #include "platform/text.h"
 
 namespace kalmo {
@@ -51,8 +50,7 @@ const std::vector<std::string>& UsageLines() {
 }
 
 void ShowUsage() {
-  for (const std::string& line : UsageLines()) std::printf("%s\r\n", line.c_str());
-  std::fflush(stdout);
+  for (const std::string& line : UsageLines()) WriteConsoleLine(line);
 }
 
 }  // namespace kalmo

@@ -59,7 +59,10 @@ void HeadlessBackend::QueueBytes(std::string_view bytes) {
   }
 }
 
-void HeadlessBackend::Present(const Screen&) { ++presents_; }
+void HeadlessBackend::Present(const Screen& screen) {
+  ++presents_;
+  if (recordScreens_) screens_.push_back(screen);
+}
 
 bool HeadlessBackend::WaitEvent(int timeoutMs, InputEvent* event) {
   if (!input_.empty()) {

@@ -34,6 +34,10 @@ class HeadlessBackend : public Backend {
   void ClearTones() { tones_.clear(); }
   const std::vector<int>& Delays() const { return delays_; }
   int PresentCount() const { return presents_; }
+  // With recording on, every Present keeps a copy of the screen, so a test can look at what a
+  // modal loop showed while it waited for a key.
+  void RecordScreens(bool on) { recordScreens_ = on; }
+  const std::vector<Screen>& Screens() const { return screens_; }
   int ExhaustedReads() const { return exhaustedReads_; }
 
   // Backend.
@@ -56,6 +60,8 @@ class HeadlessBackend : public Backend {
   std::vector<Tone> tones_;
   std::vector<int> delays_;
   int presents_ = 0;
+  bool recordScreens_ = false;
+  std::vector<Screen> screens_;
   int exhaustedReads_ = 0;
   int suspends_ = 0;
 };

@@ -1,0 +1,26 @@
+// The area list on demand and the area pick list of kalmo. EnsureAreaList reads the BBS's area
+// database the first time an area is needed, with the information box and the error boxes;
+// PickArea is the window in which the operator chooses an area.
+#pragma once
+
+#include "frame/kalmo_app.h"
+
+namespace kalmo {
+
+// Reads the area list once (nothing when it is already loaded). On failure it shows
+// "Error reading BBS area file" or "Error gathering area info" and the list stays unloaded, so
+// the next call tries again. True when the list is loaded.
+bool EnsureAreaList(KalmoApp& app);
+
+enum class PickAreaResult {
+  Nothing = 0,    // left with Esc or a right click; the current area is unchanged
+  Chosen = 1,     // an area was chosen and became the current area
+  CtrlEnter = 2,  // Ctrl-Enter was pressed (only when allowCtrlEnter)
+};
+
+// The framed multi-column pick list of all areas, starting on the current area; the status
+// line shows the highlighted area's download path (and its files.bbs in debug mode) and
+// "Access Level : ". Enter or a left click chooses, Esc or a right click leaves.
+PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter = false);
+
+}  // namespace kalmo

@@ -1,0 +1,219 @@
+// Message windows, the two choice menus and the file dialogs of kalmo.
+#include "editor/dialogs.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "frame/console_text.h"
+#include "frame/key_input.h"
+#include "platform/program_dir.h"
+#include "toolkit/input_field.h"
+#include "toolkit/row_menu.h"
+
+namespace kalmo {
+
+using toolkit::RowMenu;
+using toolkit::RowMenuEntry;
+using toolkit::RowMenuSpec;
+using toolkit::Window;
+using toolkit::WindowSpec;
+
+namespace {
+
+// "┤ ERROR ├" and friends: code page 437 180 and 195 around a word.
+std::string FrameTitle(std::string_view word) {
+  return std::string("\xB4 ") + std::string(word) + " \xC3";
+}
+
+// While an error dialog is open the text cursor is hidden; afterwards the cursor the editor
+// had comes back.
+class HiddenCursor {
+ public:
+  explicit HiddenCursor(toolkit::Screen& screen)
+      : screen_(screen), shape_(screen.Shape()), column_(screen.CursorColumn()), row_(screen.CursorRow()) {
+    screen_.SetCursorShape(toolkit::CursorShape::Hidden);
+  }
+  ~HiddenCursor() {
+    screen_.SetCursor(column_, row_);
+    screen_.SetCursorShape(shape_);
+  }
+
+ private:
+  toolkit::Screen& screen_;
+  toolkit::CursorShape shape_;
+  int column_;
+  int row_;
+};
+
+std::unique_ptr<Window> OpenWindow(KalmoApp& app, WindowSpec design) {
+  auto window = std::make_unique<Window>(app.console, std::move(design));
+  if (!window->Open()) OutOfMemoryStop(app);
+  return window;
+}
+
+toolkit::MenuColours ChoiceColours(KalmoApp& app) {
+  toolkit::MenuColours colours;
+  colours.normal = app.Colour(Colour::YesNoWindow);
+  colours.frame = app.Colour(Colour::YesNoWindow);
+  colours.hot = app.Colour(Colour::YesNoHiChar);
+  colours.highlight = app.Colour(Colour::MenuSelectBar);
+  return colours;
+}
+
+// Runs a one-row choice menu; the index of the entry chosen with Enter, hot letter or click,
+// or -1 when the menu was left.
+int RunChoice(KalmoApp& app, int left, int top, std::vector<RowMenuEntry> entries, int start,
+              std::string help) {
+  RowMenuSpec design;
+  design.outer = RowMenuSpec::OuterAt(left, top, 0, entries);
+  design.entries = std::move(entries);
+  design.start = start;
+  design.colours = ChoiceColours(app);
+  design.helpLine = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
+  design.help = std::move(help);
+  RowMenu menu(app.console, std::move(design));
+  toolkit::RowMenuResult result = menu.Run();
+  return result.chosen ? result.index : -1;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> OpenMessageWindow(KalmoApp& app, int left, int top, int right,
+                                          int bottom, std::string_view title) {
+  WindowSpec design = WindowSpec::Outer(left, top, right, bottom)
+                          .Colours(app.Colour(Colour::MessageWindow), app.Colour(Colour::MessageFrame));
+  if (!title.empty()) design.WithTitle(std::string(title));
+  return OpenWindow(app, std::move(design));
+}
+
+std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right, int bottom,
+                                       std::string_view title) {
+  WindowSpec design = WindowSpec::Outer(left, top, right, bottom)
+                          .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
+  if (!title.empty()) design.WithTitle(std::string(title));
+  return OpenWindow(app, std::move(design));
+}
+
+bool YesNoChoice(KalmoApp& app) {
+  int chosen = RunChoice(app, 30, 12, {{"Yes", 3, 1, 1, ""}, {"No", 10, 1, 2, ""}}, 0,
+                         "Use arrowkeys to change option. Escape escapes. Enter choose.");
+  return chosen == 0;
+}
+
+QuitAnswer QuitChoice(KalmoApp& app) {
+  int chosen = RunChoice(app, 25, 12,
+                         {{"Yes", 3, 1, 1, ""}, {"No", 10, 1, 2, ""}, {"Save & Exit", 15, 1, 3, ""}},
+                         2, "Use arrowKeys to change option. Escape escapes. Enter choose.");
+  if (chosen == 0) return QuitAnswer::Yes;
+  if (chosen == 2) return QuitAnswer::SaveAndExit;
+  return QuitAnswer::No;
+}
+
+bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 6, 4, 76, 9, FrameTitle("ERROR"));
+  ErrorSound(app);
+  window->WriteCentred(2, "Kalmo couldn't find files.bbs.");
+  window->WriteCentred(3, "Do you wish to try to create it?");
+  if (!YesNoChoice(app)) return false;
+  platform::DosError error =
+      CreateFilesBbsFromHeadText(filesBbsPath, platform::ProgramDirectory() + "headtext.klm");
+  if (error == platform::kDosOk) return true;
+  window->ClearInside();
+  window->WriteAt(1, 1, std::to_string(error));
+  window->WriteCentred(2, "Couldn't create files.bbs.");
+  WaitForKeyMessage(app);
+  return false;
+}
+
+bool PathMissingDialog(KalmoApp& app, const std::string& path) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 10, 3, 70, 9);
+  window->WriteCentred(2, "The following path does not exist");
+  window->WriteCentred(3, path);
+  ErrorSound(app);
+  window->WriteCentred(4, "Do you wish to try to create the path?");
+  if (!YesNoChoice(app)) return false;
+  if (CreateAreaDirectory(path) == platform::kDosOk) return true;
+  window->ClearInside();
+  window->WriteCentred(2, "Operation was unsuccesful. Path Could not be created.");
+  window->WriteCentred(3, "Please correct this problem before continuing.");
+  WaitForKeyMessage(app);
+  return false;
+}
+
+void TooManyFilesDialog(KalmoApp& app, std::string_view name) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 5, 10, 76, 16, "[ ERROR ]");
+  ErrorSound(app);
+  window->WriteCentred(2, "To many open files.");
+  window->WriteCentred(3, "Can't open " + std::string(name));
+  window->WriteCentred(4, "Increase FILES=XX in Config.Sys and reboot.");
+  WaitForKeyMessage(app);
+}
+
+void AccessDeniedDialog(KalmoApp& app, std::string_view name) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 6, 10, 76, 17, "[ Access denied ]");
+  ErrorSound(app);
+  window->WriteCentred(2, "Access denied to " + std::string(name));
+  window->WriteCentred(4, "It is probably in use by another process.");
+  window->WriteCentred(5, "Wait a second then try again.");
+  WaitForKeyMessage(app);
+}
+
+std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::DosError e) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 5, 10, 76, 20, FrameTitle("ERROR"));
+  ErrorSound(app);
+  window->WriteAt(3, 2, "DOS Reports error " + std::to_string(e) + " while saving : ");
+  window->WriteAt(3, 3, path);
+  window->WriteAt(3, 4, "Enter new name and path to save elsewhere or <ESC> to skip save.");
+  window->WriteAt(3, 5, "After this You better check why Kalmo was unable to save the file.");
+  toolkit::InputFieldSpec field;
+  field.column = window->ScreenColumn(3);
+  field.row = window->ScreenRow(7);
+  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.width = 60;
+  field.maxLength = 79;
+  field.text = path;
+  toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  return answer.accepted() ? answer.text : std::string();
+}
+
+void SetupErrorBox(KalmoApp& app, std::string_view message) {
+  auto window = OpenMessageWindow(app, 10, 10, 72, 16, FrameTitle("error"));
+  window->WriteCentred(2, message);
+  window->WriteCentred(4, "Please, correct the setup and try again.");
+  app.console.Delay(1000);
+  window->Close();
+  app.console.DrainKeys();
+}
+
+InfoBox::InfoBox(KalmoApp& app, std::string_view message)
+    : window_(OpenMenuWindow(app, 10, 11, 45, 15)) {
+  window_->WriteCentred(2, message);
+}
+
+void OutOfMemoryStop(KalmoApp& app) {
+  app.screen().Clear(0x07);
+  app.screen().SetCursorShape(toolkit::CursorShape::Underline);
+  app.console.Suspend();
+  WriteConsoleLine("\xFE Sorry, Insufficient Memory");
+  std::exit(1);
+}
+
+bool EditorFileDialogs::FilesBbsMissing(const std::string& path) {
+  return FilesBbsMissingDialog(app_, path);
+}
+bool EditorFileDialogs::PathMissing(const std::string& path) { return PathMissingDialog(app_, path); }
+void EditorFileDialogs::TooManyFiles(const std::string& name) { TooManyFilesDialog(app_, name); }
+void EditorFileDialogs::AccessDenied(const std::string& name) { AccessDeniedDialog(app_, name); }
+std::string EditorFileDialogs::SaveError(const std::string& path, platform::DosError e) {
+  return SaveErrorDialog(app_, path, e);
+}
+void EditorFileDialogs::LoadingStarted(const std::string& path) {
+  StatusMessage(app_, "Loading Files.Bbs : " + path);
+}
+
+}  // namespace kalmo

@@ -1,0 +1,77 @@
+// The message windows and choice menus of kalmo: the common look of its framed message
+// windows, the two one-row choice menus, the dialogs for a missing files.bbs, a missing
+// directory, too many open files, denied access and a failed save, the setup error box, the
+// information box shown while area data is read, and the out-of-memory stop.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "editor/filesbbs_io.h"
+#include "frame/kalmo_app.h"
+#include "platform/dos_error.h"
+#include "toolkit/window.h"
+
+namespace kalmo {
+
+// A framed message window at an outer rectangle (frame included), inside in "Message Window",
+// frame and title in "Message Frame", the title centred in the top frame. Open on return; it
+// closes when destroyed. An empty title: none.
+std::unique_ptr<toolkit::Window> OpenMessageWindow(KalmoApp& app, int left, int top, int right,
+                                                   int bottom, std::string_view title = {});
+// The same in "Menu Normal" with a "Menu Border" frame.
+std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right,
+                                                int bottom, std::string_view title = {});
+
+// One-row menu at column 30, row 12: "Yes" (highlighted first) and "No". True only when "Yes"
+// was chosen with Enter (or its hot letter or a click).
+bool YesNoChoice(KalmoApp& app);
+
+enum class QuitAnswer { No, Yes, SaveAndExit };
+// One-row menu at column 25, row 12: "Yes", "No", "Save & Exit" (highlighted first).
+QuitAnswer QuitChoice(KalmoApp& app);
+
+// files.bbs not found (DOS error 2): asks whether to create it; "Yes" creates it with the lines
+// of headtext.klm from the program directory. True when the file was created.
+bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath);
+// A directory is missing: asks whether to create it. True when it was created.
+bool PathMissingDialog(KalmoApp& app, const std::string& path);
+void TooManyFilesDialog(KalmoApp& app, std::string_view name);
+void AccessDeniedDialog(KalmoApp& app, std::string_view name);
+// DOS error e while saving to path: the new name the operator entered, or empty (Escape).
+std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::DosError e);
+// The message and "Please, correct the setup and try again.", gone by itself after a second;
+// waiting keys are discarded.
+void SetupErrorBox(KalmoApp& app, std::string_view message);
+
+// The information box (columns 10-45, rows 11-15, "Menu Normal" / "Menu Border"), message
+// centred on row 2; stays on the screen while it lives.
+class InfoBox {
+ public:
+  InfoBox(KalmoApp& app, std::string_view message);
+  toolkit::Window& window() { return *window_; }
+
+ private:
+  std::unique_ptr<toolkit::Window> window_;
+};
+
+// "■ Sorry, Insufficient Memory" on the console after the screen is given back; exit code 1.
+[[noreturn]] void OutOfMemoryStop(KalmoApp& app);
+
+// The dialogs as the files.bbs loader and saver ask for them.
+class EditorFileDialogs : public FilesBbsDialogs {
+ public:
+  explicit EditorFileDialogs(KalmoApp& app) : app_(app) {}
+  bool FilesBbsMissing(const std::string& path) override;
+  bool PathMissing(const std::string& path) override;
+  void TooManyFiles(const std::string& name) override;
+  void AccessDenied(const std::string& name) override;
+  std::string SaveError(const std::string& path, platform::DosError e) override;
+  void LoadingStarted(const std::string& path) override;
+
+ private:
+  KalmoApp& app_;
+};
+
+}  // namespace kalmo

@@ -1,0 +1,44 @@
+// The program-wide state of kalmo: the console it draws on, the settings and key table loaded
+// at start, what the command line asked for, the area list and the current area, and the one
+// files.bbs document. Every screen of kalmo works on this one object; tests make their own
+// around a headless console.
+#pragma once
+
+#include <string>
+
+#include "areas/area_list.h"
+#include "editor/filesbbs_document.h"
+#include "frame/command_line.h"
+#include "frame/setup_record.h"
+#include "setup/key_table.h"
+#include "toolkit/console.h"
+
+namespace kalmo {
+
+struct KalmoApp {
+  explicit KalmoApp(toolkit::Console& console) : console(console) {}
+  KalmoApp(const KalmoApp&) = delete;
+  KalmoApp& operator=(const KalmoApp&) = delete;
+
+  toolkit::Console& console;
+  SetupRecord setup;
+  KeyDefinitionTable keys = DefaultKeyTable();
+  StartupOptions options;
+  std::string environmentText;
+  bool tallScreenAtStart = false;  // the terminal had 26 or more rows at start
+  bool exitRequested = false;      // ends the main menu loop (also "Fast exit from program")
+
+  AreaList areas;
+  bool areaListLoaded = false;
+  int currentArea = -1;            // area index; -1 before any choice
+
+  FilesBbsDocument document;
+
+  // Shortcuts.
+  toolkit::Screen& screen() { return console.screen(); }
+  int ScreenRows() const { return console.Rows(); }
+  uint8_t Colour(kalmo::Colour colour) const { return setup.GetColour(colour); }
+  BbsKind Kind() const { return static_cast<BbsKind>(setup.Number(Setting::BbsSystem)); }
+};
+
+}  // namespace kalmo

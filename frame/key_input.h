@@ -1,0 +1,40 @@
+// Key input, the status line and the three sounds shared by every screen of kalmo.
+// Every wait for a key goes through ReadKey, which presents the screen and blocks without
+// using processor time; mouse clicks read as the codes 0xEF00 (left) and 0xEE00 (right), their
+// position kept by the console.
+#pragma once
+
+#include <string_view>
+
+#include "frame/kalmo_app.h"
+#include "toolkit/keys.h"
+
+namespace kalmo {
+
+toolkit::KeyCode ReadKey(KalmoApp& app);
+
+// 80 blanks on the status line (row ScreenRows) in "Status Line".
+void ClearStatusLine(KalmoApp& app);
+// Text on the status line at a column in "Status Line" (the rest of the line is kept).
+void StatusText(KalmoApp& app, int column, std::string_view text);
+// The status line cleared, then text at column 1 (a message padded to 80 columns).
+void StatusMessage(KalmoApp& app, std::string_view text);
+// The status line cleared, then text at a column.
+void StatusMessageAt(KalmoApp& app, int column, std::string_view text);
+
+// The status line cleared, then "<key>-Help <key>-Menu" with the first keys bound to
+// "OnLine Help function" and "Invoke menu in the Editor": at column 51 while "Display
+// fileInfo" is on, else at column 32.
+void ShowKeyHints(KalmoApp& app);
+
+// The status line cleared, "Press any key to continue." at column 27, then a key or click.
+void WaitForKeyMessage(KalmoApp& app);
+
+// Four rounds of 446, 349, 139 and 62 Hz, 25 ms each.
+void ErrorSound(KalmoApp& app);
+// 50 Hz for 100 ms, 50 ms pause, twice.
+void InvalidKeySound(KalmoApp& app);
+// 500 Hz then 1000 Hz, 5 ms each.
+void EdgeBlip(KalmoApp& app);
+
+}  // namespace kalmo

@@ -1,0 +1,31 @@
+// The version screen.
+#include "frame/version_screen.h"
+
+#include "frame/key_input.h"
+#include "toolkit/window.h"
+
+namespace kalmo {
+
+void ShowVersionScreen(KalmoApp& app, bool menuForm) {
+  toolkit::Screen& screen = app.screen();
+  toolkit::CursorShape shape = screen.Shape();
+  screen.SetCursorShape(toolkit::CursorShape::Hidden);
+  {
+    toolkit::Window window(app.console, toolkit::WindowSpec::Outer(4, 9, 75, 20)
+                                            .Colours(app.Colour(Colour::MenuNormal),
+                                                     app.Colour(Colour::MenuBorder)));
+    window.Open();
+    window.WriteCentred(2, "Kalmo - a File Area manager for :");
+    window.WriteCentred(3, "RemoteAccess/Maximus/Tubbs/QuickBbs/SuperBbs/Lora/Concord");
+    window.WriteCentred(5, kVersionText);
+    window.WriteCentred(9, app.environmentText);
+    if (menuForm)
+      WaitForKeyMessage(app);
+    else
+      app.console.Delay(800);
+  }
+  screen.SetCursorShape(shape);
+  ShowKeyHints(app);
+}
+
+}  // namespace kalmo

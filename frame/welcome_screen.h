@@ -1,0 +1,17 @@
+// The welcome screen painted once at start: a diagonal texture of the background text over the
+// screen, two lines, and "Welcome to Kalmo" on the top row. It stays behind the menu and the
+// windows opened from it.
+#pragma once
+
+#include <string>
+
+#include "frame/kalmo_app.h"
+
+namespace kalmo {
+
+// "«» " + background text + " ", or "«» Kalmo " when the text is empty; at most 80 characters.
+std::string WelcomePattern(const std::string& backgroundText);
+
+void PaintWelcomeScreen(KalmoApp& app);
+
+}  // namespace kalmo

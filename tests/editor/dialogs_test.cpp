@@ -1,0 +1,135 @@
+// kalmo's dialogs through the headless backend: the two choice menus and what each answer
+// gives, the files.bbs and path questions with the files they create, the access-denied and
+// save-error windows, and the setup error box that goes by itself.
+#include "editor/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/kalmo_test_app.h"
+#include "tests/support/temp_dir.h"
+
+namespace kalmo {
+namespace {
+
+using testing::TempDir;
+using testing::TestApp;
+using namespace toolkit;
+
+TEST(YesNoChoice, IsYesOnlyWhenYesIsChosen) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    bool yes;
+  };
+  const Case cases[] = {
+      {{kKeyEnter}, true},                         // "Yes" is highlighted first
+      {{kKeyRight, kKeyEnter}, false},             // "No"
+      {{kKeyRight, kKeyRight, kKeyEnter}, true},   // wraps back to "Yes"
+      {{kKeyEsc}, false},
+      {{KeyForCharacter('n')}, false},
+      {{KeyForCharacter('y')}, true},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    for (KeyCode key : c.keys) t.backend.QueueKey(key);
+    EXPECT_EQ(YesNoChoice(t.app), c.yes);
+    EXPECT_EQ(t.backend.PendingInput(), 0u);
+  }
+}
+
+TEST(YesNoChoice, StandsAtColumn30Row12WithItsHelpLine) {
+  TestApp t;
+  t.backend.RecordScreens(true);
+  t.backend.QueueKey(kKeyEsc);
+  YesNoChoice(t.app);
+  ASSERT_FALSE(t.backend.Screens().empty());
+  const Screen& shown = t.backend.Screens().back();
+  EXPECT_EQ(shown.Text(30, 12, 1), "\xDA");  // the frame's corner
+  EXPECT_EQ(shown.Text(33, 13, 3), "Yes");
+  EXPECT_EQ(shown.Text(40, 13, 2), "No");
+  EXPECT_EQ(shown.AttrAt(33, 13), t.app.Colour(Colour::MenuSelectBar));
+  EXPECT_NE(shown.RowText(25).find("Use arrowkeys to change option. Escape escapes. Enter choose."),
+            std::string::npos);
+  EXPECT_EQ(t.Row(12), std::string(80, ' '));  // closed again
+}
+
+TEST(QuitChoice, StartsOnSaveAndExit) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    QuitAnswer answer;
+  };
+  const Case cases[] = {
+      {{kKeyEnter}, QuitAnswer::SaveAndExit},
+      {{kKeyLeft, kKeyEnter}, QuitAnswer::No},
+      {{kKeyLeft, kKeyLeft, kKeyEnter}, QuitAnswer::Yes},
+      {{kKeyEsc}, QuitAnswer::No},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    for (KeyCode key : c.keys) t.backend.QueueKey(key);
+    EXPECT_EQ(QuitChoice(t.app), c.answer);
+  }
+}
+
+class FileDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("KALMO_HOME", dir.path().c_str(), 1);
+  }
+  void TearDown() override { unsetenv("KALMO_HOME"); }
+  TempDir dir;
+  TestApp t;
+};
+
+TEST_F(FileDialogTest, MissingFilesBbsIsCreatedFromHeadText) {
+  testing::WriteFile(dir / "headtext.klm", "-- Welcome --\r\nfrom the sysop\n");
+  std::string path = dir / "FILES.BBS";
+  t.backend.QueueKey(kKeyEnter);  // Yes
+  EXPECT_TRUE(FilesBbsMissingDialog(t.app, path));
+  EXPECT_EQ(testing::ReadFile(path), "-- Welcome --\r\nfrom the sysop\r\n");
+  EXPECT_FALSE(t.backend.Tones().empty());  // the error sound
+}
+
+TEST_F(FileDialogTest, NoLeavesTheFileMissing) {
+  std::string path = dir / "FILES.BBS";
+  t.backend.QueueKeys({kKeyRight, kKeyEnter});  // No
+  EXPECT_FALSE(FilesBbsMissingDialog(t.app, path));
+  EXPECT_FALSE(testing::FileExists(path));
+}
+
+TEST_F(FileDialogTest, MissingPathIsCreatedOnYes) {
+  std::string path = dir / "NEWAREA\\";
+  t.backend.QueueKey(kKeyEnter);
+  EXPECT_TRUE(PathMissingDialog(t.app, path));
+  EXPECT_TRUE(testing::FileExists(dir / "NEWAREA"));
+}
+
+TEST_F(FileDialogTest, PathThatCannotBeMadeIsReported) {
+  std::string path = dir / "NO\\SUCH\\AREA\\";
+  t.backend.QueueKeys({kKeyEnter, kKeyEnter});  // Yes, then the key after the message
+  EXPECT_FALSE(PathMissingDialog(t.app, path));
+  EXPECT_EQ(t.backend.PendingInput(), 0u);
+}
+
+TEST_F(FileDialogTest, SaveErrorOffersTheEditedNameOrNothing) {
+  std::string path = "C:\\FILES\\FILES.BBS";
+  t.backend.QueueKeys({kKeyBackspace, kKeyBackspace, kKeyBackspace});
+  t.backend.QueueText("NEW");
+  t.backend.QueueKey(kKeyEnter);
+  EXPECT_EQ(SaveErrorDialog(t.app, path, 39), "C:\\FILES\\FILES.NEW");
+  t.backend.QueueKey(kKeyEsc);
+  EXPECT_EQ(SaveErrorDialog(t.app, path, 39), "");
+}
+
+TEST_F(FileDialogTest, SetupErrorBoxGoesAfterASecondAndDiscardsKeys) {
+  t.backend.QueueKeys({KeyForCharacter('a'), KeyForCharacter('b')});
+  SetupErrorBox(t.app, "Error reading BBS area file");
+  ASSERT_FALSE(t.backend.Delays().empty());
+  EXPECT_EQ(t.backend.Delays().back(), 1000);
+  EXPECT_FALSE(t.console.KeyWaiting());
+  EXPECT_EQ(t.Row(11), std::string(80, ' '));  // closed again
+}
+
+}  // namespace
+}  // namespace kalmo
