@@ -21,6 +21,7 @@ struct EditorState {
   bool InsertMode = true;
   bool QuitRequested = false;
   bool ExitProgramRequested = false;  // "Fast exit from program": the program ends after the editor
+  bool HurlInProgress = false;  // a hurl waits to be placed: quitting and switching area refused
   bool CopyMarkActive = false;
   bool MoveMarkActive = false;
   std::string CopyLineBuffer;

@@ -1,0 +1,14 @@
+// The editor's command dispatch: every command number of the key table (and the menu bar's
+// About entry) to the code that runs it.
+#pragma once
+
+#include "editor/editor_view.h"
+#include "setup/key_table.h"
+
+namespace kalmo {
+
+// Runs the command. kCmdAboutBox shows the version screen in its menu form; numbers without a
+// command do nothing.
+void DispatchCommand(EditorView& view, CommandId command);
+
+}  // namespace kalmo

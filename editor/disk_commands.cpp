@@ -1,0 +1,404 @@
+// The editor commands that bring the document in line with the area's download directory:
+// adopting files that no line lists, tagging or removing lines whose files are gone, tagging
+// dupes and files older than a date, touching files, and picture sizes in descriptions.
+//
+// The file of a line is the download directory joined with the line's file name. What the
+// platform's directory search shows is what these commands see: upper-case 8.3 names, names
+// DOS could not hold left out, dot names hidden. A download directory that is not there (or
+// goes away while a command runs) is reported on the status line, and no line is dropped for
+// it.
+#include "editor/disk_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "editor/dialogs.h"
+#include "editor/file_commands.h"
+#include "editor/line_grammar.h"
+#include "frame/date_format.h"
+#include "frame/key_input.h"
+#include "inspect/picture_info.h"
+#include "platform/clock.h"
+#include "platform/dir_search.h"
+#include "platform/dos_file.h"
+#include "platform/dos_path.h"
+#include "platform/text.h"
+#include "toolkit/input_field.h"
+
+namespace kalmo {
+
+using platform::DosError;
+
+namespace {
+
+constexpr Setting kCrapFileSettings[] = {
+    Setting::CrapFile1, Setting::CrapFile2, Setting::CrapFile3, Setting::CrapFile4,
+    Setting::CrapFile5, Setting::CrapFile6, Setting::CrapFile7, Setting::CrapFile8,
+    Setting::CrapFile9, Setting::CrapFile10,
+};
+
+constexpr std::string_view kNeverAdoptedExtensions[] = {".BBS", ".BAK"};
+constexpr std::string_view kPictureExtensions[] = {".GIF", ".JPG"};
+
+// Directories, hidden files and volume labels are never adopted.
+constexpr uint8_t kNotAFileAttributes =
+    platform::kAttrHidden | platform::kAttrVolume | platform::kAttrDirectory;
+
+bool OneOf(std::string_view value, std::span<const std::string_view> list) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A directory entry that adopting passes over: not a plain file, a files.bbs or its backup,
+// or a name of one of the settings "Crap file #1" .. "Crap file #10" (compared exactly).
+bool IsCrapFile(const SetupRecord& setup, const platform::DirEntry& entry) {
+  if ((entry.attributes & kNotAFileAttributes) != 0) return true;
+  if (OneOf(platform::ExtensionPart(entry.name), kNeverAdoptedExtensions)) return true;
+  for (Setting crap : kCrapFileSettings) {
+    if (setup.Text(crap) == entry.name) return true;
+  }
+  return false;
+}
+
+std::string TodayText() {
+  platform::DateTime now = platform::Now();
+  return CountryDateText(now.year, now.month, now.day);
+}
+
+// The descriptions of adopted files, with "~D" (today in the host's order) and, for pictures,
+// "~G" (the picture's size) filled in. Each meta string is replaced once, left to right: a
+// picture text or template that itself holds "~G" cannot start an endless replacement.
+class AdoptedDescriptions {
+ public:
+  explicit AdoptedDescriptions(const SetupRecord& setup)
+      : plain_(platform::ReplaceAll(setup.Text(Setting::AdoptedFiles), "~D", TodayText())),
+        picture_(platform::ReplaceAll(setup.Text(Setting::AdoptedGifFiles), "~D", TodayText())),
+        gifTemplate_(setup.Text(Setting::GifInfoStyle)),
+        jpegTemplate_(setup.Text(Setting::JpegInfoStyle)) {}
+
+  std::string For(const std::string& directory, const std::string& name) const {
+    if (!OneOf(platform::ExtensionPart(name), kPictureExtensions)) return plain_;
+    return platform::ReplaceAll(picture_, "~G",
+                                PictureInfo(directory + name, gifTemplate_, jpegTemplate_));
+  }
+
+ private:
+  std::string plain_;
+  std::string picture_;
+  std::string gifTemplate_;
+  std::string jpegTemplate_;
+};
+
+// Days since 1 January 1980 by the rule of DayNumber, in 32 bits so that dates after 2069 do
+// not wrap.
+int32_t DayCount(int year, int month, int day) {
+  if (month <= 2) {
+    month += 12;
+    year -= 1;
+  }
+  return 365 * (year - 1976) + (year - 1976) / 4 + (306 * (month + 1)) / 10 + day - 1524;
+}
+
+enum class DatePart : uint8_t { Month, Day, Year };
+using DateOrder = std::array<DatePart, 3>;
+
+// Date orders by number: 0 month day year, 1 day month year, 2 year month day.
+constexpr DateOrder kDateOrders[] = {
+    {DatePart::Month, DatePart::Day, DatePart::Year},
+    {DatePart::Day, DatePart::Month, DatePart::Year},
+    {DatePart::Year, DatePart::Month, DatePart::Day},
+};
+
+const DateOrder& OrderOfDateStyle(int dateStyle) {
+  int order = dateStyle >= 0 && dateStyle <= 2 ? dateStyle : ProgramDateFormat().countryDateOrder;
+  return kDateOrders[order >= 0 && order <= 2 ? order : 0];
+}
+
+// "MM-DD-YY" and the like: the date's parts in the order, joined by the host's separator.
+std::string DatePattern(const DateOrder& order) {
+  std::string pattern;
+  for (DatePart part : order) {
+    if (!pattern.empty()) pattern += ProgramDateFormat().dateSeparator;
+    pattern += part == DatePart::Month ? "MM" : part == DatePart::Day ? "DD" : "YY";
+  }
+  return pattern;
+}
+
+// Reads a date typed in the order: the separator counts as a blank, the first three words are
+// the numbers. A two-digit year is read with a pivot so that dates of this century work:
+// 80..99 are 1980..1999 and 00..79 are 2000..2079; a year of three or more digits is taken as
+// written. False for anything that is not such a date (the command then changes nothing).
+bool ReadDate(std::string_view text, const DateOrder& order, CalendarDate* date) {
+  std::string words(text);
+  std::replace(words.begin(), words.end(), ProgramDateFormat().dateSeparator, ' ');
+  std::array<long, 3> numbers{};
+  size_t position = 0;
+  for (long& number : numbers) {
+    size_t start = words.find_first_not_of(' ', position);
+    if (start == std::string::npos) return false;
+    size_t end = std::min(words.find(' ', start), words.size());
+    if (!platform::ParseInteger(std::string_view(words).substr(start, end - start), &number) || number < 0)
+      return false;
+    position = end;
+  }
+  CalendarDate result;
+  for (size_t i = 0; i < order.size(); ++i) {
+    int value = static_cast<int>(std::min(numbers[i], 9999L));
+    switch (order[i]) {
+      case DatePart::Month: result.month = value; break;
+      case DatePart::Day: result.day = value; break;
+      case DatePart::Year: result.year = value >= 100 ? value : value >= 80 ? 1900 + value : 2000 + value; break;
+    }
+  }
+  if (result.month < 1 || result.month > 12 || result.day < 1 || result.day > 31) return false;
+  *date = result;
+  return true;
+}
+
+// Sets a file's date and time to the program's clock.
+//   0 touched, or the file could not be opened (no message for that);
+//   otherwise the error of setting the time or of closing; *handle says which handle it was.
+DosError TouchFile(const std::string& path, int* handle) {
+  if (platform::FileNamePart(path).empty()) return platform::kDosOk;
+  platform::DosFile file;
+  if (file.Open(path, platform::OpenMode::ReadWrite) != platform::kDosOk) return platform::kDosOk;
+  *handle = file.Handle();
+  DosError stamped = file.SetStamp(platform::ToDosStamp(platform::Now()));
+  DosError closed = file.Close();
+  return stamped != platform::kDosOk ? stamped : closed;
+}
+
+// Touches the file; a failure is shown on the status line until a key is pressed.
+// True when it was shown.
+bool TouchAndReport(EditorSession& session, const std::string& path) {
+  int handle = -1;
+  DosError error = TouchFile(path, &handle);
+  if (error == platform::kDosOk) return false;
+  session.StatusUntilKey("Touch error : " + std::to_string(-static_cast<int>(error)) +
+                         " Handle : " + std::to_string(handle));
+  return true;
+}
+
+// Goes through the lines from the one after the last up to line 1 and calls missing(line) for
+// every file line whose file is not found. Stops when the directory itself is gone.
+//   0 done; otherwise the DOS error that said the directory is not there.
+template <typename OnMissing>
+DosError ForEachMissingFile(EditorSession& session, OnMissing missing) {
+  FilesBbsDocument& document = session.Document();
+  for (int line = document.LineCount() + 1; line >= 1; --line) {
+    std::string name = document.LineFileName(static_cast<uint16_t>(line));
+    if (name.empty()) continue;
+    DosError error = platform::kDosOk;
+    FilePresence presence = ProbeFileByOpen(session.AreaPath() + name, &error);
+    if (presence == FilePresence::Unreachable) return error;
+    if (presence == FilePresence::Missing) missing(static_cast<uint16_t>(line));
+  }
+  return platform::kDosOk;
+}
+
+}  // namespace
+
+void AdoptMissingFiles(EditorSession& session) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+
+  // Each file line can be matched by one directory entry; the lines of one name wait in line
+  // order (the last element is the first line). Lines without a name never match.
+  std::unordered_map<std::string, std::vector<uint16_t>> waiting;
+  for (uint16_t line = document.LineCount(); line >= 1; --line) {
+    std::string name = document.LineFileName(line);
+    document.SetMarked(line, name.empty());
+    if (!name.empty()) waiting[name].push_back(line);
+  }
+  StatusMessage(app, "Comparing Files.Bbs with Reality...");
+
+  const std::string directory = session.AreaPath();
+  AdoptedDescriptions descriptions(app.setup);
+  platform::DirSearch search;
+  platform::DirEntry entry;
+  DosError result = search.FindFirst(directory + "*.*", platform::kAttrAny, &entry);
+  bool documentFull = false;
+  for (; result == platform::kDosOk; result = search.FindNext(&entry)) {
+    if (IsCrapFile(app.setup, entry)) continue;
+    auto lines = waiting.find(entry.name);
+    if (lines != waiting.end() && !lines->second.empty()) {
+      document.SetMarked(lines->second.back(), true);
+      lines->second.pop_back();
+      continue;
+    }
+    std::string text = platform::PadRight(entry.name, kFileNameFieldWidth) +
+                       descriptions.For(directory, entry.name);
+    if (!document.AppendLine(text)) {
+      documentFull = true;
+      break;
+    }
+    document.Modified = true;
+  }
+  session.RedrawWindow();
+  session.ShowKeyHints();
+  bool listedToTheEnd = result == platform::kDosFileNotFound || result == platform::kDosNoMoreFiles;
+  if (!listedToTheEnd && !documentFull) ReportDosError(session, result);
+}
+
+void TagMissingFiles(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetTagged(line, false);
+  StatusMessage(session.App(), "Comparing Files.Bbs to Reality...");
+  DosError unreachable =
+      ForEachMissingFile(session, [&](uint16_t line) { document.SetTagged(line, true); });
+  session.ShowKeyHints();
+  session.RedrawWindow();
+  if (unreachable != platform::kDosOk) ReportDosError(session, unreachable);
+}
+
+void DeleteMissingFiles(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
+  document.Modified = true;
+  bool deleted = false;
+  DosError unreachable = ForEachMissingFile(session, [&](uint16_t line) {
+    if (document.DeleteLine(line)) deleted = true;
+  });
+  session.GoToLine(document.CurrentLine, session.State().CursorRow);
+  if (deleted) session.RedrawWindow();
+  if (unreachable != platform::kDosOk) {
+    ReportDosError(session, unreachable);
+  } else {
+    session.StatusUntilKey(deleted ? "Files were removed from list !" : "NO files were removed from list !");
+  }
+  session.ShowKeyHints();
+}
+
+void TagDupeEntries(EditorSession& session) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+  StatusMessageAt(app, 18, "Looking for dupe entries in current Files.Bbs");
+
+  // A line is a dupe when another line has the same name (exactly): every such line is tagged.
+  std::vector<std::string> names(document.LineCount() + 1);
+  std::unordered_map<std::string_view, int> count;
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    document.SetTagged(line, false);
+    names[line] = document.LineFileName(line);
+  }
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    if (!names[line].empty()) ++count[names[line]];
+  }
+  bool found = false;
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    if (names[line].empty() || count[names[line]] < 2) continue;
+    document.SetTagged(line, true);
+    found = true;
+  }
+  session.RedrawWindow();
+  if (found) {
+    EdgeBlip(app);
+    session.StatusUntilKey("Dupe entries were found", 26);
+  }
+  session.ShowKeyHints();
+}
+
+void TagFilesOlderThanDate(EditorSession& session) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+  const int dateStyle = app.setup.Number(Setting::DateStyle);
+  const DateOrder& order = OrderOfDateStyle(dateStyle);
+
+  auto window = OpenMenuWindow(app, 15, 10, 65, 17, "[ Tag files older then date ]");
+  window->WriteAt(1, 2, " Enter date to tag files older then.");
+  window->WriteAt(1, 3, " Use the " + DatePattern(order) + " as style of the date.");
+  platform::DateTime now = platform::Now();
+  toolkit::InputFieldSpec field;
+  field.column = window->ScreenColumn(2);
+  field.row = window->ScreenRow(5);
+  field.prompt = "Date : ";
+  field.promptAttr = app.Colour(Colour::MenuBorder);
+  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.width = 8;
+  field.maxLength = 8;
+  field.text = DateText(now.year, now.month, now.day, dateStyle);
+  toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  if (!answer.accepted()) return;
+
+  CalendarDate cutOff;
+  if (!ReadDate(answer.text, order, &cutOff)) {
+    EdgeBlip(app);
+    return;
+  }
+  const int32_t cutOffDay = DayCount(cutOff.year, cutOff.month, cutOff.day);
+  window->ClearInside();
+  window->WriteAt(1, 2, " Tagging all files before " + CountryDateText(cutOff.year, cutOff.month, cutOff.day));
+  window->WriteAt(1, 3, " Please wait ...");
+  app.console.Flush();
+
+  // A line whose file is not found stays as it is; tags already set stay too.
+  const std::string directory = session.AreaPath();
+  DosError unreachable = platform::kDosOk;
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    std::string name = document.LineFileName(line);
+    if (name.empty()) continue;
+    platform::DirSearch search;
+    platform::DirEntry entry;
+    DosError error = search.FindFirst(directory + name, platform::kAttrAny, &entry);
+    if (error == platform::kDosPathNotFound || error == platform::kDosInvalidDrive) {
+      unreachable = error;
+      break;
+    }
+    if (error != platform::kDosOk) continue;
+    platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
+    if (DayCount(stamp.year, stamp.month, stamp.day) < cutOffDay) document.SetTagged(line, true);
+  }
+  window->WriteAt(1, 5, " Done.");
+  app.console.Delay(200);
+  window->Close();
+  session.ShowKeyHints();
+  session.RedrawWindow();
+  if (unreachable != platform::kDosOk) ReportDosError(session, unreachable);
+}
+
+void TouchFileOnCurrentLine(EditorSession& session) {
+  std::string path = session.CurrentFilePath();
+  if (path.empty()) return;
+  session.ForgetFileInfo();
+  if (!TouchAndReport(session, path)) session.StatusUntilKey("Touch");
+  session.ShowKeyHints();
+}
+
+void TouchTaggedFiles(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
+  StatusMessage(session.App(), "Touching tagged files ...");
+  const std::string directory = session.AreaPath();
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    if (!document.IsTagged(line)) continue;
+    std::string name = document.LineFileName(line);
+    if (!name.empty()) TouchAndReport(session, directory + name);
+  }
+  session.ForgetFileInfo();
+  session.ShowKeyHints();
+}
+
+void AddGifInformation(EditorSession& session) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+  document.Modified = true;
+  std::string path = session.CurrentFilePath();
+  if (path.empty()) return;
+  std::string info = PictureInfo(path, app.setup.Text(Setting::GifInfoStyle),
+                                 app.setup.Text(Setting::JpegInfoStyle));
+  if (info.empty()) return;
+  std::string text = document.GetCurrentText();
+  const size_t column = session.State().CursorColumn;
+  if (column < kDescriptionColumn) {
+    text = platform::PadRight(LineFileName(text), kFileNameFieldWidth) + info + " " +
+           TextAfterFileName(text);
+  } else {
+    text = platform::PadRight(text, column - 1);
+    text.insert(column - 1, info);
+  }
+  document.SetCurrentText(text);
+  session.RedrawCurrentRow();
+}
+
+}  // namespace kalmo

@@ -1,0 +1,19 @@
+// The editor's built-in keys (used only for keys the key table does not bind): cursor movement
+// and paging, Ins, the line-editing keys, Enter and Tab, and typing a character.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/editor_view.h"
+#include "toolkit/keys.h"
+
+namespace kalmo {
+
+// Performs a built-in key. false when the key is not one of them.
+bool HandleBuiltInKey(EditorView& view, toolkit::KeyCode key);
+
+// Types one character at the cursor as a typed key does: inserted or overwriting, the edge blip
+// at column 61 (typed) and 150 (not typed), the right half shown from column 79 on.
+void TypeKeyCharacter(EditorView& view, uint8_t character);
+
+}  // namespace kalmo

@@ -1,0 +1,20 @@
+// The editor's pull-down menu bar on row 1: nine titles whose entries run editor commands. It
+// opens on the entry chosen last, for the whole run of the program.
+#pragma once
+
+#include "frame/kalmo_app.h"
+#include "toolkit/menu_bar.h"
+
+namespace kalmo {
+
+// Titles, entries, hot letters, help texts and command numbers of the editor menu, in the menu
+// colours.
+toolkit::MenuBarSpec EditorMenuDesign(const KalmoApp& app);
+
+// Runs the menu. The command number of the entry chosen, or 0 when the menu was left.
+int RunEditorMenu(KalmoApp& app);
+
+// The entry chosen last (its command number; 0 before any choice). Kept for the program's run.
+int& EditorMenuLastChoice();
+
+}  // namespace kalmo

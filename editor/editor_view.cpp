@@ -1,0 +1,369 @@
+// The editor window: drawing rows and frame marks, the scroll bar, the current-line bar and the
+// cursor and scrolling model.
+#include "editor/editor_view.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "editor/file_info_line.h"
+#include "frame/console_text.h"
+#include "frame/key_input.h"
+#include "platform/text.h"
+#include "toolkit/frame_chars.h"
+
+namespace kalmo {
+
+using toolkit::CursorShape;
+using toolkit::Rect;
+
+namespace {
+
+constexpr char kHorizontal = '\xC4';        // ─
+constexpr std::string_view kInsertMark = "\xB4 INS \xC3";
+constexpr std::string_view kNoInsertMark = "\xC4\xC4\xC4\xC4\xC4\xC4\xC4";
+constexpr int kAreaNameColumn = 4;
+constexpr int kAreaNameField = 45;          // frame columns reset before a name is written
+constexpr int kInsertMarkColumn = 69;
+constexpr int kPositionColumn = 3;
+constexpr int kPositionWidth = 9;
+constexpr int kIndicatorColumn = 65;
+constexpr int kIndicatorWidth = 13;
+constexpr int kDescriptionMarkColumn = 15;  // above text column 14
+constexpr int kRightMarkColumn = 63;        // above text column 62
+constexpr int kScrollColumn = 80;
+constexpr uint8_t kScrollAttr = 0x07;
+constexpr uint8_t kThumbAttr = 0x70;
+constexpr uint8_t kScrollUpArrow = 24;
+constexpr uint8_t kScrollDownArrow = 25;
+constexpr uint8_t kScrollTrack = 176;       // ░
+
+// A file that does not fit the line store: the screen goes back to the shell with the two
+// lines and a bell, and the program ends.
+[[noreturn]] void TooLongToEditStop(KalmoApp& app) {
+  app.screen().Clear(0x07);
+  app.screen().SetCursorShape(CursorShape::Underline);
+  app.console.Suspend();
+  WriteConsoleLine("File is too long to edit with KALMO");
+  WriteConsoleLine("Kalmo only compiled for " + std::to_string(kMaxLines) + " lines");
+  WriteConsoleLine("\a");
+  std::exit(0);
+}
+
+}  // namespace
+
+EditorView::EditorView(KalmoApp& app) : app_(app), dialogs_(app) {}
+
+EditorView::~EditorView() { Close(); }
+
+int EditorView::WindowHeight() const { return app_.ScreenRows() - 4; }
+
+int EditorView::BottomFrameRow() const { return app_.ScreenRows() - 1; }
+
+std::string EditorView::AreaPath() { return app_.areas.AreaPath(app_.currentArea); }
+
+std::string EditorView::AreaFilesBbs() { return app_.areas.AreaFilesBbs(app_.currentArea); }
+
+std::string EditorView::AreaName() { return app_.areas.AreaName(app_.currentArea); }
+
+std::string EditorView::CurrentFilePath() {
+  std::string name = Document().CurrentFileName();
+  return name.empty() ? std::string() : AreaPath() + name;
+}
+
+bool EditorView::Open() {
+  const int rows = app_.ScreenRows();
+  window_ = std::make_unique<toolkit::Window>(
+      app_.console, toolkit::WindowSpec::Outer(1, 2, 80, rows - 1)
+                        .Colours(app_.Colour(Colour::EditScreen), app_.Colour(Colour::EditBorder)));
+  if (!window_->Open()) return false;
+  DrawMenuBarText();
+  ShowKeyHints();
+  DrawFrameMarks();
+  DrawInsertMark();
+  DrawCopyMoveIndicator();
+  DrawScrollBar();
+  return true;
+}
+
+void EditorView::Close() {
+  if (!window_) return;
+  app_.screen().SetCursorShape(CursorShape::Underline);
+  window_->Close();
+  window_.reset();
+}
+
+void EditorView::DrawMenuBarText() {
+  app_.screen().PutText(1, 1, platform::Fit(kEditorMenuBarText, 80), app_.Colour(Colour::MenuNormal));
+}
+
+void EditorView::DrawFrameMarks() {
+  toolkit::Screen& screen = app_.screen();
+  const uint8_t border = app_.Colour(Colour::EditBorder);
+  screen.Put(kDescriptionMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border);
+  screen.Put(kRightMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border);
+  screen.Put(kRightMarkColumn, 2, toolkit::kFrameDownTee, border);
+}
+
+void EditorView::DrawAreaName() {
+  toolkit::Screen& screen = app_.screen();
+  const uint8_t border = app_.Colour(Colour::EditBorder);
+  screen.PutText(kAreaNameColumn, 2, std::string(kAreaNameField, kHorizontal), border);
+  screen.PutText(kAreaNameColumn, 2, "\xB4 " + AreaName() + " \xC3", border);
+}
+
+void EditorView::DrawInsertMark() {
+  app_.screen().PutText(kInsertMarkColumn, 2, state_.InsertMode ? kInsertMark : kNoInsertMark,
+                        app_.Colour(Colour::EditBorder));
+}
+
+void EditorView::DrawCopyMoveIndicator() {
+  toolkit::Screen& screen = app_.screen();
+  const uint8_t border = app_.Colour(Colour::EditBorder);
+  screen.PutText(kIndicatorColumn, BottomFrameRow(), std::string(kIndicatorWidth, kHorizontal), border);
+  std::string_view text;
+  if (state_.CopyMarkActive && state_.MoveMarkActive) {
+    text = "\xB4 COPY MOVE \xC3";
+  } else if (state_.CopyMarkActive) {
+    text = "\xB4 COPY \xC3";
+  } else if (state_.MoveMarkActive) {
+    text = "\xB4 MOVE \xC3";
+  }
+  screen.PutText(kIndicatorColumn, BottomFrameRow(), text, border);
+}
+
+void EditorView::DrawPositionField(char open, char close) {
+  std::string field = std::string(1, open) + std::to_string(state_.CursorColumn) + ":" +
+                      std::to_string(Document().CurrentLine) + std::string(1, close);
+  field.resize(kPositionWidth, kHorizontal);
+  app_.screen().PutText(kPositionColumn, BottomFrameRow(), field, app_.Colour(Colour::EditBorder));
+}
+
+void EditorView::PaintCurrentLineBar() {
+  toolkit::Screen& screen = app_.screen();
+  const FilesBbsDocument& document = Document();
+  const int height = WindowHeight();
+  const int top = document.CurrentLine - state_.CursorRow;  // the line shown on row r is top + r
+  auto tagged = [&](int line) {
+    return line >= 1 && line <= document.LineCount() && document.IsTagged(static_cast<uint16_t>(line));
+  };
+  const int previous = state_.PreviousMarkedRow;
+  if (previous >= 1 && previous <= height && previous != state_.CursorRow) {
+    // The row takes the colour of the line it shows now (it may have been tagged or untagged
+    // since it was highlighted).
+    screen.FillAttr(2, ScreenRowOf(previous), kViewWidth,
+                    app_.Colour(tagged(top + previous) ? Colour::TaggedLine : Colour::EditScreen));
+  }
+  const bool currentTagged = tagged(document.CurrentLine);
+  screen.FillAttr(2, ScreenRowOf(state_.CursorRow), kViewWidth,
+                  app_.Colour(currentTagged ? Colour::TaggedLine : Colour::CursorLine));
+  state_.PreviousMarkedRow = state_.CursorRow;
+  state_.PreviousMarkedWasTagged = currentTagged;
+}
+
+void EditorView::DrawScrollBar() {
+  toolkit::Screen& screen = app_.screen();
+  const int first = 3;
+  const int last = app_.ScreenRows() - 2;
+  for (int row = first + 1; row < last; ++row) screen.Put(kScrollColumn, row, kScrollTrack, kScrollAttr);
+  screen.Put(kScrollColumn, first, kScrollUpArrow, kScrollAttr);
+  screen.Put(kScrollColumn, last, kScrollDownArrow, kScrollAttr);
+  screen.Put(kScrollColumn, thumbRow_ + 2, ' ', kThumbAttr);
+}
+
+// The thumb row: 2 + (ScreenRows - 4) * (CurrentLine - 1) div (LineCount - 1), at most
+// ScreenRows - 5; with two lines or fewer it stays where it was.
+void EditorView::UpdateScrollThumb() {
+  const FilesBbsDocument& document = Document();
+  const int rows = app_.ScreenRows();
+  int thumb = thumbRow_;
+  if (document.LineCount() > 2) {
+    const long product = static_cast<long>(rows - 4) * (document.CurrentLine - 1);
+    thumb = std::min<int>(2 + static_cast<int>(product / (document.LineCount() - 1)), rows - 5);
+  }
+  toolkit::Screen& screen = app_.screen();
+  if (thumb != thumbRow_) screen.Put(kScrollColumn, thumbRow_ + 2, kScrollTrack, kScrollAttr);
+  thumbRow_ = thumb;
+  screen.Put(kScrollColumn, thumbRow_ + 2, ' ', kThumbAttr);
+}
+
+void EditorView::PlaceCursor() {
+  toolkit::Screen& screen = app_.screen();
+  const int column = state_.CursorColumn > kViewWidth ? state_.CursorColumn - kViewWidth : state_.CursorColumn;
+  screen.SetCursor(1 + column, ScreenRowOf(state_.CursorRow));
+  screen.SetCursorShape(state_.InsertMode ? CursorShape::HalfBlock : CursorShape::Underline);
+}
+
+void EditorView::SyncHorizontalHalf() {
+  const bool right = state_.CursorColumn > kViewWidth;
+  if (right == rightHalfShown_) return;
+  rightHalfShown_ = right;
+  RedrawWindow();
+}
+
+void EditorView::RefreshScreen(bool withFileInfo) {
+  SyncHorizontalHalf();
+  PlaceCursor();
+  DrawPositionField();
+  PaintCurrentLineBar();
+  if (withFileInfo && app_.setup.Flag(Setting::DisplayFileInfo)) UpdateFileInfo(*this);
+  UpdateScrollThumb();
+}
+
+void EditorView::DrawRow(int row, int line) {
+  if (row < 1 || row > WindowHeight()) return;
+  const FilesBbsDocument& document = Document();
+  const bool inDocument = line >= 1 && line <= document.LineCount();
+  const std::string text = inDocument ? document.GetText(static_cast<uint16_t>(line)) : std::string();
+  const size_t from = rightHalfShown_ ? kViewWidth : 0;
+  const std::string_view shown = from < text.size() ? std::string_view(text).substr(from) : std::string_view();
+  const bool tagged = inDocument && document.IsTagged(static_cast<uint16_t>(line));
+  app_.screen().PutText(2, ScreenRowOf(row), platform::Fit(shown, kViewWidth),
+                        app_.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
+  ++rowDraws_;
+}
+
+void EditorView::RedrawWindow() {
+  ++windowRedraws_;
+  const int top = Document().CurrentLine - state_.CursorRow;
+  for (int row = 1; row <= WindowHeight(); ++row) DrawRow(row, top + row);
+}
+
+void EditorView::RedrawCurrentRow() { DrawRow(state_.CursorRow, Document().CurrentLine); }
+
+void EditorView::ShowKeyHints() { kalmo::ShowKeyHints(app_); }
+
+void EditorView::ForgetFileInfo() {
+  state_.LastInfoName.clear();
+  state_.LastInfoText.clear();
+}
+
+void EditorView::GoToLine(int line, int row) {
+  FilesBbsDocument& document = Document();
+  line = std::clamp(line, 1, document.LineCount() + 1);
+  row = std::clamp(row, 1, std::min(line, WindowHeight()));
+  document.CurrentLine = static_cast<uint16_t>(line);
+  state_.CursorRow = static_cast<uint16_t>(row);
+}
+
+void EditorView::CursorDown() {
+  FilesBbsDocument& document = Document();
+  if (document.CurrentLine > document.LineCount()) return;
+  ++document.CurrentLine;
+  if (state_.CursorRow < WindowHeight()) {
+    ++state_.CursorRow;
+  } else {
+    ScrollRows(1);
+  }
+}
+
+void EditorView::CursorUp() {
+  FilesBbsDocument& document = Document();
+  if (document.CurrentLine <= 1) return;
+  --document.CurrentLine;
+  if (state_.CursorRow > 1) {
+    --state_.CursorRow;
+  } else {
+    ScrollRows(-1);
+  }
+}
+
+void EditorView::ScrollRows(int shift) {
+  const int height = WindowHeight();
+  if (shift == 0) return;
+  if (std::abs(shift) >= height) {
+    RedrawWindow();
+    return;
+  }
+  toolkit::Screen& screen = app_.screen();
+  const int first = ScreenRowOf(1);
+  const int moved = height - std::abs(shift);
+  const int from = shift > 0 ? first + shift : first;
+  const int to = shift > 0 ? first : first - shift;
+  const std::vector<toolkit::Cell> cells = screen.Save(Rect{2, from, 1 + kViewWidth, from + moved - 1});
+  screen.Restore(Rect{2, to, 1 + kViewWidth, to + moved - 1}, cells);
+  const int top = Document().CurrentLine - state_.CursorRow;
+  if (shift > 0) {
+    for (int row = moved + 1; row <= height; ++row) DrawRow(row, top + row);
+  } else {
+    for (int row = 1; row <= -shift; ++row) DrawRow(row, top + row);
+  }
+  // The highlighted row's cells moved with the text.
+  int previous = state_.PreviousMarkedRow - shift;
+  state_.PreviousMarkedRow = static_cast<uint16_t>(previous >= 1 && previous <= height ? previous : 0);
+}
+
+bool EditorView::FollowCurrentLine(int previousLine) {
+  const int line = Document().CurrentLine;
+  const int wanted = state_.CursorRow + (line - previousLine);
+  const int lowest = std::max(1, std::min(line, WindowHeight()));
+  const int row = std::clamp(wanted, 1, lowest);
+  state_.CursorRow = static_cast<uint16_t>(row);
+  return row != wanted;
+}
+
+void EditorView::ShowEdit(const EditResult& result, int previousLine) {
+  if (result.edgeBlip) EdgeBlip(app_);
+  if (result.documentFull) InvalidKeySound(app_);
+  const int previousRow = state_.CursorRow;
+  const bool scrolled = FollowCurrentLine(previousLine);
+  if (result.redraw == Redraw::Window || scrolled) {
+    RedrawWindow();
+  } else if (result.redraw == Redraw::Row) {
+    RedrawCurrentRow();
+    if (Document().CurrentLine != previousLine) DrawRow(previousRow, previousLine);
+  }
+}
+
+void EditorView::StatusUntilKey(std::string_view text, int column) {
+  RefreshScreen(false);
+  StatusMessageAt(app_, column, text);
+  state_.PendingKey = ReadKey(app_);
+  ShowKeyHints();
+}
+
+LoadResult EditorView::LoadCurrentArea() {
+  FilesBbsDocument& document = Document();
+  window_->ClearInside();
+  DrawAreaName();
+  LoadOptions options;
+  options.strip255 = app_.setup.Flag(Setting::StripChar255);
+  const LoadResult result = LoadFilesBbs(document, AreaFilesBbs(), AreaPath(), options, dialogs_);
+  if (result == LoadResult::TooLong) TooLongToEditStop(app_);
+  if (result != LoadResult::Loaded) {
+    state_.QuitRequested = true;
+    return result;
+  }
+  document.CurrentLine = 1;
+  state_.CursorColumn = 1;
+  state_.CursorRow = 1;
+  state_.PreviousMarkedRow = 0;
+  state_.PreviousMarkedWasTagged = false;
+  state_.QuitRequested = false;
+  ForgetFileInfo();
+  rightHalfShown_ = false;
+  RedrawWindow();
+  ShowKeyHints();
+  document.Modified = false;
+  return result;
+}
+
+int EditorView::SaveDocument() {
+  SaveOptions options;
+  options.keepBak = app_.setup.Flag(Setting::KeepBakFiles);
+  options.emptyLinesLast = static_cast<uint16_t>(std::clamp(app_.setup.Number(Setting::EmptyLinesLast), 0, 0xFFFF));
+  const int result = SaveFilesBbs(Document(), AreaFilesBbs(), options, dialogs_);
+  // The save drops trailing empty lines; the cursor stays on the document or just below it.
+  FilesBbsDocument& document = Document();
+  if (document.CurrentLine > document.LineCount() + 1) {
+    GoToLine(document.LineCount() + 1, state_.CursorRow);
+    RedrawWindow();
+  }
+  return result;
+}
+
+bool EditorView::SwitchToArea(int area) {
+  app_.currentArea = area;
+  return LoadCurrentArea() == LoadResult::Loaded;
+}
+
+}  // namespace kalmo

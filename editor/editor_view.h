@@ -1,0 +1,121 @@
+// The editor's view of the document: the framed text window from row 2 to ScreenRows - 1 with
+// its frame marks (area name, "┬"/"┴" marks, INS mark, position field, COPY/MOVE indicator),
+// the scroll bar in column 80, the current-line bar, the two horizontal halves of a line, and
+// the cursor and scrolling model that keeps the window row in step with the current line.
+// EditorView is the EditorSession that every editor command works on.
+//
+// Screen layout (25 rows shown; ScreenRows in general):
+//   row 1                 the menu bar text in "Menu Normal"
+//   row 2                 top frame: "┤ area name ├" from column 4, "┬" at 63, "┤ INS ├" at 69-75
+//   rows 3..ScreenRows-2  text rows, columns 2-79 show 78 characters of one line each;
+//                         column 80 is the scroll bar (arrows at both ends, "░" between, thumb)
+//   row ScreenRows-1      bottom frame: position field at 3, "┴" at 15 and 63, indicator at 65
+//   row ScreenRows        status line
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "editor/dialogs.h"
+#include "editor/edit_result.h"
+#include "editor/editor_session.h"
+#include "editor/filesbbs_io.h"
+#include "toolkit/window.h"
+
+namespace kalmo {
+
+// The menu bar text the editor keeps on row 1.
+inline constexpr std::string_view kEditorMenuBarText =
+    "  File   Text   View   Misc   move/Copy   Search   Utility    mAcro    Help";
+
+// Text columns one window row shows; a line's right half starts at column 79.
+inline constexpr int kViewWidth = 78;
+
+class EditorView : public EditorSession {
+ public:
+  explicit EditorView(KalmoApp& app);
+  ~EditorView() override;
+
+  // EditorSession.
+  KalmoApp& App() override { return app_; }
+  EditorState& State() override { return state_; }
+  int WindowHeight() const override;
+  std::string AreaPath() override;
+  std::string AreaFilesBbs() override;
+  std::string AreaName() override;
+  std::string CurrentFilePath() override;
+  void RedrawWindow() override;
+  void DrawRow(int row, int line) override;
+  void RedrawCurrentRow() override;
+  void ShowKeyHints() override;
+  void ForgetFileInfo() override;
+  void GoToLine(int line, int row) override;
+  void CursorDown() override;
+  void StatusUntilKey(std::string_view text, int column = 1) override;
+  int SaveDocument() override;
+  bool SwitchToArea(int area) override;
+
+  // The window, its frame marks and the menu bar text; false when the window cannot be made.
+  bool Open();
+  void Close();
+
+  // Loads the current area's files.bbs (the top frame shows its name) and puts the cursor on
+  // line 1, column 1, row 1 with every row drawn. A file too long to edit stops the program.
+  LoadResult LoadCurrentArea();
+
+  // Cursor keys with their scrolling.
+  void CursorUp();
+  // Keeps CursorRow in step after an operation moved CurrentLine away from previousLine; true
+  // when the line left the window so that its contents must move (the caller redraws).
+  bool FollowCurrentLine(int previousLine);
+  // Shows what an editing operation did: its sound, the window row following the current line,
+  // and the rows it changed.
+  void ShowEdit(const EditResult& result, int previousLine);
+
+  // The parts of the screen the main loop refreshes before each key.
+  void DrawMenuBarText();
+  void DrawInsertMark();
+  void DrawCopyMoveIndicator();
+  // "┤col:line├" (or "[col:line]" in the sort mode) padded with "─" to 9 at column 3.
+  void DrawPositionField(char open = '\xB4', char close = '\xC3');
+  void PaintCurrentLineBar();
+  void DrawScrollBar();
+  void UpdateScrollThumb();
+  void PlaceCursor();
+  // Redraws the whole window when the cursor crossed between the halves (column 78 / 79).
+  void SyncHorizontalHalf();
+  // What the main loop shows before it reads a key: the half, the cursor, the position field,
+  // the current-line bar, the file information (when asked and "Display fileInfo" is on) and
+  // the scroll thumb.
+  void RefreshScreen(bool withFileInfo = true);
+  // Forgets the highlighted row (after lines moved below it).
+  void ForgetHighlight() { state_.PreviousMarkedRow = 0; }
+
+  // Screen rows of the window.
+  int ScreenRowOf(int row) const { return row + 2; }
+  int BottomFrameRow() const;
+
+  // How often rows were drawn: every row of a window redraw counts once (tests check that a
+  // cursor move draws no more than it must).
+  long RowDraws() const { return rowDraws_; }
+  long WindowRedraws() const { return windowRedraws_; }
+
+ private:
+  // Moves the cells of the text rows by shift rows (positive: up) and draws the rows that came
+  // free.
+  void ScrollRows(int shift);
+  void DrawAreaName();
+  void DrawFrameMarks();
+
+  KalmoApp& app_;
+  EditorState state_;
+  EditorFileDialogs dialogs_;
+  std::unique_ptr<toolkit::Window> window_;
+  bool rightHalfShown_ = false;
+  int thumbRow_ = 2;   // the thumb stands at screen row thumbRow_ + 2
+  long rowDraws_ = 0;
+  long windowRedraws_ = 0;
+};
+
+}  // namespace kalmo

@@ -1,0 +1,45 @@
+// The file information on the editor's status line.
+#include "editor/file_info_line.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "frame/date_format.h"
+#include "platform/clock.h"
+#include "platform/dir_search.h"
+#include "platform/text.h"
+
+namespace kalmo {
+
+std::string FileInfoText(const KalmoApp& app, std::string_view areaPath, std::string_view fileName) {
+  platform::DirSearch search;
+  platform::DirEntry entry;
+  std::string pattern = std::string(areaPath) + std::string(fileName);
+  if (search.FindFirst(pattern, platform::kAttrAny, &entry) != platform::kDosOk) {
+    return app.setup.Text(Setting::MissingFiles).substr(0, kFileInfoWidth);
+  }
+  const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
+  const int32_t size = static_cast<int32_t>(
+      std::min<uint32_t>(entry.size, static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
+  std::string text = "Date : " +
+                     DateText(stamp.year, stamp.month, stamp.day, app.setup.Number(Setting::DateStyle)) +
+                     ", Size : " + GroupedNumber(size, 11) + " \xB3";
+  return text.substr(0, std::min(text.size(), kFileInfoWidth));
+}
+
+void UpdateFileInfo(EditorSession& session) {
+  EditorState& state = session.State();
+  KalmoApp& app = session.App();
+  const std::string name = session.Document().CurrentFileName();
+  if (name.empty()) {
+    state.LastInfoName.clear();
+    state.LastInfoText.clear();
+  } else if (name != state.LastInfoName) {
+    state.LastInfoText = FileInfoText(app, session.AreaPath(), name);
+    state.LastInfoName = name;
+  }
+  app.screen().PutTextKeepAttr(2, app.ScreenRows(), platform::Fit(state.LastInfoText, kFileInfoWidth));
+}
+
+}  // namespace kalmo

@@ -1,0 +1,24 @@
+// The file information on the editor's status line ("Display fileInfo"): the date and size of
+// the current line's file in the area's download directory, or the "Missing files" text, in
+// columns 2-46, looked up again only when the current line names another file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editor/editor_session.h"
+
+namespace kalmo {
+
+// Characters the file information may take on the status line.
+inline constexpr size_t kFileInfoWidth = 45;
+
+// "Date : " + date + ", Size : " + size right-aligned in 11 with commas + " │", cut to 45; the
+// "Missing files" text when a directory search of areaPath + fileName finds nothing.
+std::string FileInfoText(const KalmoApp& app, std::string_view areaPath, std::string_view fileName);
+
+// Writes the current line's file information at column 2 of the status line, keeping the
+// line's colours; a line without a file name clears the field. Uses the cache in the state.
+void UpdateFileInfo(EditorSession& session);
+
+}  // namespace kalmo

@@ -1,0 +1,222 @@
+// Looking for a file by (part of) its name. The local search goes down from the cursor through
+// the document; when it finds nothing the operator may scan the files.bbs of every area of the
+// board, pick one of the (at most 100) hits and jump there, loading the other area.
+//
+// The scan reads each files.bbs through the buffered line reader and keeps only the hit
+// records, never a whole document. The search text and the hits of the last scan live for the
+// whole run of the program.
+#include "editor/search_commands.h"
+
+#include <string>
+
+#include "areas/area_number.h"
+#include "editor/dialogs.h"
+#include "editor/line_grammar.h"
+#include "frame/key_input.h"
+#include "platform/clock.h"
+#include "platform/line_reader.h"
+#include "toolkit/input_field.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/text_console.h"
+#include "toolkit/window.h"
+
+namespace kalmo {
+
+namespace {
+
+// "┤ " + text + " ├".
+std::string FrameLabel(std::string_view text) {
+  return std::string("\xB4 ") + std::string(text) + " \xC3";
+}
+
+// Watches the keyboard during the scan. Asking the terminal costs a system call, so it is
+// asked after a line only when a millisecond has passed since it was last asked; the screen is
+// shown now and then so that the operator sees the scan go on.
+class ScanWatch {
+ public:
+  explicit ScanWatch(toolkit::Console& console) : console_(console) {}
+
+  bool KeyWaiting() {
+    if (pressed_) return true;
+    int64_t now = platform::MonotonicMilliseconds();
+    if (asked_ && now - lastAsked_ < kAskIntervalMs) return false;
+    asked_ = true;
+    lastAsked_ = now;
+    if (now - lastShown_ >= kShowIntervalMs) {
+      console_.Flush();
+      lastShown_ = now;
+    }
+    pressed_ = console_.KeyWaiting();
+    return pressed_;
+  }
+
+ private:
+  static constexpr int64_t kAskIntervalMs = 1;
+  static constexpr int64_t kShowIntervalMs = 40;
+  toolkit::Console& console_;
+  bool asked_ = false;
+  bool pressed_ = false;
+  int64_t lastAsked_ = 0;
+  int64_t lastShown_ = 0;
+};
+
+// The scan window: the name of every area read and, under it, its hits. A key stops it; the
+// keys waiting then are discarded.
+void RunGlobalScan(KalmoApp& app, SearchMemory& memory) {
+  memory.globalHits.clear();
+  const uint8_t hitColour = app.Colour(Colour::MenuBorder);
+  toolkit::Window window(
+      app.console,
+      toolkit::WindowSpec::Outer(10, 2, 73, 22)
+          .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
+          .WithText(toolkit::FrameText::At(toolkit::FrameEdge::Top, 2,
+                                           FrameLabel("Scanning areas and searching...")))
+          .WithText(toolkit::FrameText::At(toolkit::FrameEdge::Bottom, 2,
+                                           FrameLabel("Press any key to stop the search"))));
+  if (!window.Open()) OutOfMemoryStop(app);
+  memory.globalScanDone = true;
+
+  toolkit::TextConsole out(window);
+  ScanWatch watch(app.console);
+  ScanHooks hooks;
+  hooks.areaStarted = [&](int area) { out.WriteLine(app.areas.AreaName(area)); };
+  hooks.hitFound = [&](const SearchHit& hit) { out.WriteLine("   " + hit.fileName, hitColour); };
+  hooks.stopRequested = [&] { return watch.KeyWaiting(); };
+  memory.globalHits = ScanAreas(app.areas, memory.searchText, hooks);
+  window.Close();
+  app.console.DrainKeys();
+}
+
+// "Search global ?" under the text that was not found. True for "Yes".
+bool AskForGlobalSearch(KalmoApp& app, const std::string& text) {
+  auto window = OpenMessageWindow(app, 23, 17, 73, 21);
+  window->WriteAt(2, 1, text);
+  window->WriteAt(2, 2, "Search argument not found in this area.");
+  window->WriteAt(2, 3, "Search global ?");
+  return YesNoChoice(app);
+}
+
+// The pick list of the hits. True when one was chosen; *chosen is its index.
+bool ChooseHit(KalmoApp& app, const std::vector<SearchHit>& hits, int* chosen) {
+  StatusMessageAt(app, 11, "Use arrow keys to change selection - Return to select");
+  const bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
+  toolkit::PickListSpec design;
+  design.window = toolkit::WindowSpec::Outer(10, 2, 73, 21)
+                      .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
+                      .WithTitle("[ Choose Area to go to ]");
+  design.count = static_cast<int>(hits.size());
+  design.columns = 1;
+  design.colours.normal = app.Colour(Colour::MenuNormal);
+  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  design.itemText = [&](int index) {
+    const SearchHit& hit = hits[static_cast<size_t>(index)];
+    return " " + hit.fileName + " " + AreaNumberDisplay(app.areas, hit.area, app.Kind(), fullMaximus) +
+           " " + app.areas.AreaName(hit.area);
+  };
+  toolkit::PickList list(app.console, std::move(design));
+  toolkit::PickResult result = list.Run();
+  *chosen = result.index;
+  return result.end == toolkit::PickEnd::Chosen;
+}
+
+// Puts the cursor on the hit's line on the top row, loading the hit's area first when it is
+// another one. A modified document is saved first without a question; when that save does not
+// succeed the editor stays where it is, so that no change is lost.
+void JumpToHit(EditorSession& session, const SearchHit& hit) {
+  KalmoApp& app = session.App();
+  if (hit.area != app.currentArea) {
+    if (session.Document().Modified && session.SaveDocument() != platform::kDosOk) return;
+    if (!session.SwitchToArea(hit.area)) return;
+  }
+  session.GoToLine(hit.line, 1);
+  session.RedrawWindow();
+}
+
+void GlobalSearch(EditorSession& session) {
+  KalmoApp& app = session.App();
+  SearchMemory& memory = ProgramSearchMemory();
+  if (!AskForGlobalSearch(app, memory.searchText)) return;
+  if (!memory.globalScanDone) RunGlobalScan(app, memory);
+  if (memory.globalHits.empty()) return;
+  int chosen = 0;
+  bool picked = ChooseHit(app, memory.globalHits, &chosen);
+  session.ShowKeyHints();
+  if (picked) JumpToHit(session, memory.globalHits[static_cast<size_t>(chosen)]);
+}
+
+}  // namespace
+
+SearchMemory& ProgramSearchMemory() {
+  static SearchMemory memory;
+  return memory;
+}
+
+bool LineMatchesSearch(std::string_view line, std::string_view text) {
+  if (text.empty()) return false;
+  std::string name = LineFileName(line);
+  return !name.empty() && name.find(text) != std::string::npos;
+}
+
+std::vector<SearchHit> ScanAreas(const AreaList& areas, std::string_view text,
+                                 const ScanHooks& hooks) {
+  std::vector<SearchHit> hits;
+  if (text.empty()) return hits;
+  platform::LineReader reader;
+  std::string line;
+  bool stopped = false;
+  for (int area = 0; area < areas.AreaCount() && !stopped; ++area) {
+    if (reader.Open(areas.AreaFilesBbs(area)) != platform::kDosOk) continue;
+    if (hooks.areaStarted) hooks.areaStarted(area);
+    uint32_t number = 0;
+    while (!reader.AtEnd() && reader.ReadLine(&line) == platform::kDosOk) {
+      ++number;
+      if (LineMatchesSearch(line, text)) {
+        hits.push_back({LineFileName(line), static_cast<uint16_t>(area), static_cast<uint16_t>(number)});
+        if (hooks.hitFound) hooks.hitFound(hits.back());
+      }
+      if (hits.size() >= kMaxGlobalHits || (hooks.stopRequested && hooks.stopRequested())) {
+        stopped = true;
+        break;
+      }
+    }
+    reader.Close();
+  }
+  return hits;
+}
+
+void SearchForMatch(EditorSession& session) {
+  KalmoApp& app = session.App();
+  SearchMemory& memory = ProgramSearchMemory();
+  auto window = OpenMessageWindow(app, 40, 13, 75, 18);
+  window->WriteAt(3, 1, "Filename to Search For...");
+  StatusMessageAt(app, 7, "Enter Name to Search For. Enter to Search. Alt-I to Search again");
+  toolkit::InputFieldSpec field;
+  field.column = window->ScreenColumn(3);
+  field.row = window->ScreenRow(3);
+  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.width = static_cast<int>(kMaxSearchText);
+  field.maxLength = static_cast<int>(kMaxSearchText);
+  field.text = memory.searchText;
+  toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  window->Close();
+  session.ShowKeyHints();
+  if (!answer.accepted()) return;
+  memory.searchText = answer.text.substr(0, kMaxSearchText);
+  memory.globalScanDone = false;
+  SearchAgain(session);
+}
+
+void SearchAgain(EditorSession& session) {
+  SearchMemory& memory = ProgramSearchMemory();
+  if (memory.searchText.empty()) return;
+  FilesBbsDocument& document = session.Document();
+  for (int line = document.CurrentLine + 1; line <= document.LineCount(); ++line) {
+    if (!LineMatchesSearch(document.GetText(static_cast<uint16_t>(line)), memory.searchText)) continue;
+    session.GoToLine(line, session.State().CursorRow);
+    session.RedrawWindow();
+    return;
+  }
+  GlobalSearch(session);
+}
+
+}  // namespace kalmo

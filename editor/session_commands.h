@@ -1,0 +1,31 @@
+// The editor commands that concern the whole session: saving with its status-line messages,
+// the quit guard (also before "Fast exit from program"), switching to another area, and the
+// file information toggle.
+#pragma once
+
+#include "editor/editor_view.h"
+
+namespace kalmo {
+
+// "Save current Files.Bbs": "Saving Files.Bbs", then the number of lines saved until a key is
+// pressed (that key is then handled as usual). A failed save leaves the document modified.
+void SaveCommand(EditorView& view);
+
+// The quit guard: refused while a hurl waits to be placed; with unsaved changes "Yes" quits,
+// "No" or Escape stays and "Save & Exit" saves and quits when the save succeeds. true when the
+// editor is to close (QuitRequested set, the copy and move marks cleared).
+bool QuitGuard(EditorView& view);
+
+// "Quit editing" and "Fast exit from program" (which ends the program after the editor).
+void QuitEditingCommand(EditorView& view);
+void FastExitCommand(EditorView& view);
+
+// "Switch (change) area": the area pick list; for another area the marks are cleared, a
+// modified document is saved without asking and the new area is loaded. When that save fails
+// the editor stays on the old area, so that no change is lost.
+void SwitchAreaCommand(EditorView& view);
+
+// "Toggle filesize info on statusline" (in memory only).
+void ToggleFileInfoCommand(EditorView& view);
+
+}  // namespace kalmo

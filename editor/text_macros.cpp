@@ -1,0 +1,49 @@
+// The text macros and their window.
+#include "editor/text_macros.h"
+
+#include <array>
+
+#include "editor/dialogs.h"
+#include "editor/hidden_cursor.h"
+#include "editor/line_operations.h"
+#include "frame/key_input.h"
+#include "platform/text.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr std::array<Setting, 5> kMacroSettings = {Setting::Text1, Setting::Text2, Setting::Text3,
+                                                   Setting::Text4, Setting::Text5};
+
+}  // namespace
+
+void InsertTextMacroCommand(EditorView& view, int number) {
+  if (number < 1 || number > static_cast<int>(kMacroSettings.size())) return;
+  const std::string macro = view.App().setup.Text(kMacroSettings[static_cast<size_t>(number - 1)]);
+  const int previousLine = view.Document().CurrentLine;
+  const TextCursor cursor{view.State().CursorColumn, view.State().InsertMode};
+  view.ShowEdit(InsertTextMacro(view.Document(), cursor, macro), previousLine);
+}
+
+void ShowTextMacrosCommand(EditorView& view) {
+  KalmoApp& app = view.App();
+  const uint8_t colour = app.Colour(Colour::HelpScreen);
+  {
+    HiddenCursor cursor(app.screen());
+    toolkit::Window window(app.console, toolkit::WindowSpec::Outer(1, 2, 78, 10)
+                                            .Colours(colour, colour)
+                                            .WithTitle("\xB4 Assigned text \"macros\" \xC3"));
+    if (!window.Open()) OutOfMemoryStop(app);
+    for (size_t i = 0; i < kMacroSettings.size(); ++i) {
+      const CommandId command = static_cast<CommandId>(kCmdTextMacro1 + i);
+      window.WriteAt(1, static_cast<int>(i) + 2,
+                     platform::PadRight(CommandKeyName(app.keys, command), 8) + " : " +
+                         app.setup.Text(kMacroSettings[i]));
+    }
+    WaitForKeyMessage(app);
+  }
+  view.ShowKeyHints();
+}
+
+}  // namespace kalmo

@@ -1,0 +1,69 @@
+// The picture information window.
+#include "inspect/picture_window.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/dialogs.h"
+#include "frame/date_format.h"
+#include "frame/key_input.h"
+#include "inspect/picture_info.h"
+#include "platform/clock.h"
+#include "toolkit/window.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr uint8_t kLabelColour = 0x1F;  // labels, rules and the frame
+constexpr uint8_t kValueColour = 0x1E;  // what was read from the disk
+
+// The box-drawing characters of the table's rules and columns.
+bool IsRuleCharacter(char c) {
+  switch (static_cast<uint8_t>(c)) {
+    case 0xB3: case 0xC1: case 0xC4: case 0xC5: return true;
+    default: return false;
+  }
+}
+
+// The lines that carry values: the name/date/size row and the resolution of a file that
+// exists, the path of one that does not.
+bool IsValueLine(size_t index, size_t lineCount) {
+  constexpr size_t kMissingLines = 4;
+  if (lineCount == kMissingLines) return index == 1;
+  return index == 2 || index == lineCount - 1;
+}
+
+// A value line: the values in the value colour, the column rules in the label colour.
+void WriteValueLine(toolkit::Window& window, int row, const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    uint8_t colour = IsRuleCharacter(line[i]) ? kLabelColour : kValueColour;
+    window.WriteAt(static_cast<int>(i) + 1, row, std::string_view(&line[i], 1), colour);
+  }
+}
+
+}  // namespace
+
+void ShowPictureWindow(KalmoApp& app, std::string_view directory, std::string_view name) {
+  toolkit::Window window(app.console,
+                         toolkit::WindowSpec::Outer(8, 6, 52, 14).Colours(kLabelColour, kLabelColour));
+  if (!window.Open()) OutOfMemoryStop(app);
+  const int dateStyle = app.setup.Number(Setting::DateStyle);
+  std::vector<std::string> lines =
+      PictureWindowLines(directory, name, [dateStyle](platform::DosStamp stamp) {
+        platform::DateTime date = platform::FromDosStamp(stamp);
+        return DateText(date.year, date.month, date.day, dateStyle);
+      });
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int row = static_cast<int>(i) + 1;
+    if (IsValueLine(i, lines.size())) {
+      WriteValueLine(window, row, lines[i]);
+    } else {
+      window.WriteAt(1, row, lines[i], kLabelColour);
+    }
+  }
+  WaitForKeyMessage(app);
+  window.Close();
+}
+
+}  // namespace kalmo

@@ -1,0 +1,236 @@
+// Adopting unlisted files, tagging and removing lines whose files are gone, tagging dupes and
+// adding picture sizes, on a small board on disk.
+#include "editor/disk_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "editor/file_commands.h"
+#include "platform/fault_injection.h"
+#include "tests/editor/disk_session_double.h"
+
+namespace kalmo {
+namespace {
+
+using platform::FaultRule;
+using platform::FileOp;
+using testing::SourceDir;
+using testing::TestBoard;
+using testing::TestEditor;
+
+std::string Picture(std::string_view name) {
+  return testing::ReadFile(SourceDir() + "tests/inspect/data/" + std::string(name));
+}
+
+std::vector<std::string> Tail(const std::vector<std::string>& lines, size_t from) {
+  return {lines.begin() + static_cast<long>(from), lines.end()};
+}
+
+class DiskReconcileTest : public ::testing::Test {
+ protected:
+  void Load(std::string_view filesBbs) {
+    board.Put(0, "FILES.BBS", filesBbs);
+    ASSERT_TRUE(editor.Open(0));
+  }
+  std::vector<bool> Tags() const {
+    std::vector<bool> tags;
+    for (uint16_t line = 1; line <= editor.app.document.LineCount(); ++line)
+      tags.push_back(editor.app.document.IsTagged(line));
+    return tags;
+  }
+
+  TestBoard board{{"UTILS"}};
+  TestEditor editor;
+};
+
+// What the directory holds decides what is adopted: plain files and pictures are, everything
+// in the never-adopt rules is not, and every line is matched by at most one file.
+TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
+  editor.app.setup.SetText(Setting::AdoptedFiles, "New ~D");
+  editor.app.setup.SetText(Setting::AdoptedGifFiles, "~G uploaded ~D");
+  editor.app.setup.SetText(Setting::CrapFile1, "CRAP.TXT");
+  editor.app.setup.SetText(Setting::CrapFile2, "CRAP2.TXT");
+  editor.app.setup.SetText(Setting::CrapFile10, "JUNK.DAT");
+  struct OnDisk {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"A.ZIP", "a"},        {"B.ZIP", "b"},         {"lower.txt", "l"},
+      {"NEW.ZIP", "n"},      {"NOTE.TXT", "t"},      {"FILES.BAK", "old"},
+      {"OLD.BAK", "o"},      {".HIDDEN", "h"},       {"CRAP.TXT", "c"},
+      {"crap2.txt", "c"},    {"JUNK.DAT", "j"},      {"longfilename.zip", "invisible to DOS"},
+      {"PIC.GIF", Picture("sixteen89.gif")},         {"PHOTO.JPG", Picture("baseline.jpg")},
+      {"PROG.JPG", Picture("progressive.jpg")},      {"SUBDIR/INNER.ZIP", "i"},
+  };
+  for (const OnDisk& file : files) board.Put(0, file.name, file.bytes);
+  Load("A.ZIP first\r\nA.ZIP second\r\nB.ZIP bee\r\nlower.txt lower\r\n NOTE.TXT is named here\r\n");
+  const size_t loaded = editor.app.document.LineCount();
+
+  AdoptMissingFiles(editor);
+
+  std::vector<std::string> adopted = Tail(editor.Lines(), loaded);
+  std::sort(adopted.begin(), adopted.end());  // directory order is the disk's
+  EXPECT_EQ(adopted, (std::vector<std::string>{
+                         "NEW.ZIP      New 12-20-26",
+                         "NOTE.TXT     New 12-20-26",
+                         "PHOTO.JPG    (120x80) uploaded 12-20-26",
+                         "PIC.GIF      (64x48,16) uploaded 12-20-26",
+                         "PROG.JPG     No JPEG/JFIFF uploaded 12-20-26",
+                     }));
+  EXPECT_EQ(editor.Lines()[loaded - 1], "") << "adopted lines follow the empty last line";
+  EXPECT_TRUE(editor.app.document.Modified);
+  const FilesBbsDocument& document = editor.app.document;
+  EXPECT_TRUE(document.IsMarked(1)) << "the first A.ZIP line took the file";
+  EXPECT_FALSE(document.IsMarked(2)) << "the second A.ZIP line found no file of its own";
+  EXPECT_TRUE(document.IsMarked(5)) << "a line without a name never matches";
+  EXPECT_TRUE(editor.StatusLine().find("Comparing") == std::string::npos) << "key hints are back";
+}
+
+TEST_F(DiskReconcileTest, AdoptWithNothingNewLeavesTheDocumentAlone) {
+  board.Put(0, "A.ZIP");
+  Load("A.ZIP        listed\r\n");
+  AdoptMissingFiles(editor);
+  EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"A.ZIP        listed", ""}));
+  EXPECT_FALSE(editor.app.document.Modified);
+}
+
+// The "~G" of a picture text is not a meta string again: a template that holds it cannot make
+// the replacement go on for ever.
+TEST_F(DiskReconcileTest, AdoptFillsEachMetaStringOnce) {
+  editor.app.setup.SetText(Setting::AdoptedGifFiles, "~G ~G");
+  editor.app.setup.SetText(Setting::GifInfoStyle, "~W~G");
+  board.Put(0, "PIC.GIF", Picture("two87.gif"));
+  Load("\r\n");
+  AdoptMissingFiles(editor);
+  EXPECT_EQ(editor.Lines().back(), "PIC.GIF      40~G 40~G");
+}
+
+TEST_F(DiskReconcileTest, AdoptReportsADirectoryThatIsGone) {
+  board.Put(0, "NEW.ZIP");
+  Load("A.ZIP        listed\r\n");
+  std::filesystem::remove(board.File(0, "NEW.ZIP"));
+  std::filesystem::remove(board.File(0, "FILES.BBS"));
+  std::filesystem::remove(board.File(0, ""));
+  AdoptMissingFiles(editor);
+  EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"A.ZIP        listed", ""}));
+  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3"}));
+
+  // The directory vanishing in the middle of the listing: what was adopted stays.
+  std::filesystem::create_directories(board.File(0, ""));
+  board.Put(0, "ONE.ZIP");
+  board.Put(0, "TWO.ZIP");
+  platform::InjectFault({.op = FileOp::FindNext, .pathContains = "", .error = platform::kDosPathNotFound});
+  AdoptMissingFiles(editor);
+  EXPECT_EQ(editor.app.document.LineCount(), 3);
+  EXPECT_EQ(editor.waitedMessages.back(), "DOS Reports Error : 3");
+}
+
+// Present, missing, access-denied and empty files: only the missing one is gone. A line
+// without a name and the continuation line of a missing file are never touched.
+class MissingFilesTest : public DiskReconcileTest {
+ protected:
+  void SetUp() override {
+    board.Put(0, "HERE.ZIP");
+    board.Put(0, "LOCKED.ZIP");
+    board.Put(0, "EMPTY.ZIP", "");
+    Load("- header\r\nHERE.ZIP here\r\nGONE.ZIP gone\r\n  more about gone\r\n"
+         "LOCKED.ZIP locked\r\nEMPTY.ZIP empty\r\n");
+    platform::InjectFault({.op = FileOp::Open, .pathContains = "LOCKED", .times = -1,
+                           .error = platform::kDosAccessDenied});
+  }
+};
+
+TEST_F(MissingFilesTest, TagMissingTagsOnlyTheGoneFileAndClearsOldTags) {
+  editor.app.document.SetTagged(2, true);
+  TagMissingFiles(editor);
+  EXPECT_EQ(Tags(), (std::vector<bool>{false, false, true, false, false, false, false}));
+  EXPECT_GE(editor.redraws, 1);
+}
+
+TEST_F(MissingFilesTest, RemoveMissingDeletesOnlyTheGoneFileLine) {
+  editor.backend.QueueKey(toolkit::kKeyDown);
+  DeleteMissingFiles(editor);
+  EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"- header", "HERE.ZIP     here",
+                                                      "  more about gone", "LOCKED.ZIP   locked",
+                                                      "EMPTY.ZIP    empty", ""}));
+  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"Files were removed from list !"}));
+  EXPECT_EQ(editor.state.PendingKey, toolkit::kKeyDown) << "the key goes back to the editor";
+
+  editor.app.document.Modified = false;
+  DeleteMissingFiles(editor);
+  EXPECT_EQ(editor.app.document.LineCount(), 6);
+  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_EQ(editor.waitedMessages.back(), "NO files were removed from list !");
+}
+
+// A download directory that went away makes every file "path not found": no line may go.
+TEST_F(MissingFilesTest, NothingIsRemovedWhenTheDirectoryIsGone) {
+  std::filesystem::remove_all(board.File(0, ""));
+  DeleteMissingFiles(editor);
+  EXPECT_EQ(editor.app.document.LineCount(), 7);
+  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3"}));
+  TagMissingFiles(editor);
+  EXPECT_EQ(Tags(), std::vector<bool>(7, false));
+}
+
+TEST(FileExists, OnlyNotFoundAndPathNotFoundCountAsMissing) {
+  TestBoard board{{"UTILS"}};
+  board.Put(0, "A.ZIP");
+  const std::string path = "C:\\FILES\\UTILS\\A.ZIP";
+  struct Case {
+    platform::DosError error;
+    bool exists;
+  } cases[] = {{0, true}, {2, false}, {3, false}, {4, true}, {5, true}, {32, true}, {15, true}};
+  for (const Case& c : cases) {
+    platform::ClearFaults();
+    if (c.error != 0) platform::InjectFault({.op = FileOp::Open, .pathContains = "", .error = c.error});
+    EXPECT_EQ(FileExistsByOpen(path), c.exists) << "error " << c.error;
+  }
+  platform::ClearFaults();
+  EXPECT_FALSE(FileExistsByOpen("C:\\FILES\\UTILS\\NONE.ZIP"));
+  EXPECT_FALSE(FileExistsByOpen("C:\\FILES\\NODIR\\A.ZIP"));
+  EXPECT_TRUE(FileExistsBySearch(path));
+  EXPECT_TRUE(FileExistsBySearch("C:\\FILES\\UTILS\\a.zip"));
+  EXPECT_FALSE(FileExistsBySearch("C:\\FILES\\UTILS\\NONE.ZIP"));
+  EXPECT_FALSE(FileExistsBySearch(""));
+}
+
+TEST_F(DiskReconcileTest, DupeEntriesAreTaggedInPairs) {
+  Load("A.ZIP one\r\nB.ZIP bee\r\n comment A.ZIP\r\nA.ZIP two\r\nC.ZIP\r\nA.ZIP three\r\n");
+  editor.app.document.SetTagged(2, true);
+  TagDupeEntries(editor);
+  EXPECT_EQ(Tags(), (std::vector<bool>{true, false, false, true, false, true, false}));
+  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"Dupe entries were found"}));
+
+  Load("A.ZIP one\r\nB.ZIP bee\r\n");
+  editor.app.document.SetTagged(1, true);
+  TagDupeEntries(editor);
+  EXPECT_EQ(Tags(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(editor.waitedMessages.size(), 1u) << "no message without dupes";
+}
+
+TEST_F(DiskReconcileTest, GifInformationGoesFirstOrAtTheCursor) {
+  board.Put(0, "PIC.GIF", Picture("full87.gif"));
+  board.Put(0, "DOC.TXT");
+  Load("PIC.GIF     [03]   A picture\r\nDOC.TXT text\r\n");
+  editor.state.CursorColumn = 5;
+  AddGifInformation(editor);
+  EXPECT_EQ(editor.app.document.GetText(1), "PIC.GIF      (97x61,256) [03]   A picture");
+
+  editor.app.document.SetText(1, "PIC.GIF      short");
+  editor.state.CursorColumn = 25;
+  AddGifInformation(editor);
+  EXPECT_EQ(editor.app.document.GetText(1), "PIC.GIF      short      (97x61,256)");
+  EXPECT_TRUE(editor.Row(3).find("(97x61,256)") != std::string::npos) << "the row is redrawn";
+
+  editor.GoToLine(2, 2);
+  editor.app.document.Modified = false;
+  AddGifInformation(editor);
+  EXPECT_EQ(editor.app.document.GetText(2), "DOC.TXT      text");
+  EXPECT_TRUE(editor.app.document.Modified);
+}
+
+}  // namespace
+}  // namespace kalmo

@@ -1,0 +1,177 @@
+// The editor stand-in of the disk, file and search command tests.
+#include "tests/editor/disk_session_double.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "areas/bbs_kind.h"
+#include "editor/dialogs.h"
+#include "editor/filesbbs_io.h"
+#include "editor/line_operations.h"
+#include "frame/date_format.h"
+#include "frame/key_input.h"
+#include "frame/setup_file.h"
+#include "platform/dos_file.h"
+#include "platform/dos_path.h"
+#include "platform/fault_injection.h"
+#include "platform/text.h"
+#include "tools/board_maker.h"
+
+namespace kalmo::testing {
+
+void RecordingBackend::Present(const toolkit::Screen& screen) {
+  HeadlessBackend::Present(screen);
+  std::string all;
+  for (int row = 1; row <= screen.Rows(); ++row) all += screen.RowText(row) + "\n";
+  frames.push_back(std::move(all));
+}
+
+bool RecordingBackend::Showed(std::string_view text) const {
+  for (const std::string& frame : frames) {
+    if (frame.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string RecordingBackend::LastFrameRow(int row) const {
+  if (frames.empty() || row < 1) return "";
+  size_t start = 0;
+  for (int i = 1; i < row; ++i) {
+    start = frames.back().find('\n', start);
+    if (start == std::string::npos) return "";
+    ++start;
+  }
+  return frames.back().substr(start, frames.back().find('\n', start) - start);
+}
+
+TestBoard::TestBoard(std::vector<std::string> names) : directories(std::move(names)) {
+  std::vector<PlannedArea> planned;
+  for (const std::string& directory : directories) {
+    PlannedArea area;
+    area.directory = directory;
+    area.area.name = "Area " + directory;
+    area.area.downloadPath = DownloadPathFor(directory);
+    area.area.level = 10;
+    planned.push_back(area);
+  }
+  std::string error;
+  if (!WriteBoardFrame(temp.path(), BbsKind::RemoteAccess1, planned, &error)) ADD_FAILURE() << error;
+  setenv("KALMO_DRIVE_C", temp.path().c_str(), 1);
+}
+
+TestBoard::~TestBoard() { unsetenv("KALMO_DRIVE_C"); }
+
+std::string TestBoard::File(int area, std::string_view name) const {
+  return temp / ("FILES/" + directories.at(static_cast<size_t>(area)) + "/" + std::string(name));
+}
+
+void TestBoard::Put(int area, std::string_view name, std::string_view bytes) const {
+  WriteFile(File(area, name), bytes);
+}
+
+void TestBoard::Stamp(int area, std::string_view name, const platform::DateTime& when) const {
+  platform::DosFile file;
+  ASSERT_EQ(file.Open(File(area, name), platform::OpenMode::ReadWrite), 0) << name;
+  ASSERT_EQ(file.SetStamp(platform::ToDosStamp(when)), 0) << name;
+}
+
+TestEditor::TestEditor(int rows)
+    : backend(80, rows), console(backend, rows), app(console), clock({2026, 12, 20, 10, 30, 0, 0}) {
+  SetDefaultSetup(&app.setup);
+  ProgramDateFormat() = DateFormat{};
+  platform::InstallClock(&clock);
+  app.areas.Create(BbsKind::RemoteAccess1, "C:\\BBS\\");
+  app.areas.ReadAll();
+  app.areaListLoaded = app.areas.AreaCount() > 0;
+}
+
+TestEditor::~TestEditor() {
+  platform::InstallClock(nullptr);
+  platform::ClearFaults();
+}
+
+bool TestEditor::Open(int area) { return SwitchToArea(area); }
+
+std::vector<std::string> TestEditor::Lines() const {
+  std::vector<std::string> lines;
+  for (uint16_t line = 1; line <= app.document.LineCount(); ++line) lines.push_back(app.document.GetText(line));
+  return lines;
+}
+
+std::string TestEditor::AreaPath() {
+  return platform::WithTrailingBackslash(app.areas.AreaPath(app.currentArea));
+}
+
+std::string TestEditor::AreaFilesBbs() { return app.areas.AreaFilesBbs(app.currentArea); }
+
+std::string TestEditor::AreaName() { return app.areas.AreaName(app.currentArea); }
+
+std::string TestEditor::CurrentFilePath() {
+  std::string name = app.document.CurrentFileName();
+  return name.empty() ? std::string() : AreaPath() + name;
+}
+
+void TestEditor::RedrawWindow() {
+  ++redraws;
+  for (int row = 1; row <= WindowHeight(); ++row) DrawRow(row, app.document.CurrentLine - state.CursorRow + row);
+}
+
+void TestEditor::DrawRow(int row, int line) {
+  FilesBbsDocument& document = app.document;
+  bool inside = line >= 1 && line <= document.LineCount();
+  std::string text = inside ? document.GetText(static_cast<uint16_t>(line)) : "";
+  bool tagged = inside && document.IsTagged(static_cast<uint16_t>(line));
+  app.screen().PutText(2, row + 2, platform::Fit(text, 78),
+                       app.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
+}
+
+void TestEditor::RedrawCurrentRow() { DrawRow(state.CursorRow, app.document.CurrentLine); }
+
+void TestEditor::ShowKeyHints() {
+  ++keyHints;
+  kalmo::ShowKeyHints(app);
+}
+
+void TestEditor::ForgetFileInfo() {
+  ++infoForgotten;
+  state.LastInfoName.clear();
+  state.LastInfoText.clear();
+}
+
+void TestEditor::GoToLine(int line, int row) {
+  line = std::clamp(line, 1, app.document.LineCount() + 1);
+  app.document.CurrentLine = static_cast<uint16_t>(line);
+  state.CursorRow = static_cast<uint16_t>(std::clamp(row, 1, std::min(line, WindowHeight())));
+}
+
+void TestEditor::CursorDown() {
+  if (MoveDown(app.document) && state.CursorRow < WindowHeight()) ++state.CursorRow;
+}
+
+void TestEditor::StatusUntilKey(std::string_view text, int column) {
+  waitedMessages.emplace_back(text);
+  StatusMessageAt(app, column, text);
+  state.PendingKey = ReadKey(app);
+}
+
+int TestEditor::SaveDocument() {
+  EditorFileDialogs dialogs(app);
+  SaveOptions options;
+  options.keepBak = app.setup.Flag(Setting::KeepBakFiles);
+  options.emptyLinesLast = static_cast<uint16_t>(app.setup.Number(Setting::EmptyLinesLast));
+  return SaveFilesBbs(app.document, AreaFilesBbs(), options, dialogs);
+}
+
+bool TestEditor::SwitchToArea(int area) {
+  app.currentArea = area;
+  EditorFileDialogs dialogs(app);
+  LoadOptions options;
+  options.strip255 = app.setup.Flag(Setting::StripChar255);
+  if (LoadFilesBbs(app.document, AreaFilesBbs(), AreaPath(), options, dialogs) != LoadResult::Loaded) return false;
+  GoToLine(1, 1);
+  return true;
+}
+
+}  // namespace kalmo::testing

@@ -1,0 +1,101 @@
+// A stand-in for the editor screen, for the tests of the disk, file and search commands: an
+// EditorSession over a headless console that keeps every presented screen, and a small board
+// on disk (RemoteAccess database, download directories on drive C: mapped to a TempDir).
+//
+// The session behaves as the editor does where the commands can tell: GoToLine clamps,
+// StatusUntilKey reads a key and leaves it in State().PendingKey, SaveDocument and
+// SwitchToArea save and load with the editor's file dialogs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/editor_session.h"
+#include "platform/clock.h"
+#include "tests/support/temp_dir.h"
+#include "toolkit/console.h"
+#include "toolkit/headless_backend.h"
+
+namespace kalmo::testing {
+
+// A headless backend that keeps the text of every screen it was asked to present (each wait
+// for a key presents the screen first), so a test can see messages that were on the screen
+// while a command waited.
+class RecordingBackend : public toolkit::HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  void Present(const toolkit::Screen& screen) override;
+
+  std::vector<std::string> frames;  // every presented screen, rows joined by "\n"
+  // True when some presented screen held the text.
+  bool Showed(std::string_view text) const;
+  // A row (1-based) of the last presented screen; "" when there is none.
+  std::string LastFrameRow(int row) const;
+};
+
+// A board in a TempDir: one area per directory name, download directory C:\FILES\<name>\,
+// files.bbs in it; KALMO_DRIVE_C points at the TempDir while the board lives.
+class TestBoard {
+ public:
+  explicit TestBoard(std::vector<std::string> directories);
+  ~TestBoard();
+
+  // Native path of a file in an area's download directory.
+  std::string File(int area, std::string_view name) const;
+  // Writes a file there; the files.bbs of an area is File(area, "FILES.BBS").
+  void Put(int area, std::string_view name, std::string_view bytes = "x") const;
+  // Sets a file's date and time (local time).
+  void Stamp(int area, std::string_view name, const platform::DateTime& when) const;
+
+  TempDir temp;
+  std::vector<std::string> directories;
+};
+
+// The program state and the session of one test, on the RemoteAccess 1.1x board that drive C:
+// holds when it is made (a TestBoard, or one made by make_board --kind 5). The clock is fixed
+// at 20 December 2026, 10:30:00 while it lives; dates are month-day-year with "-".
+class TestEditor : public EditorSession {
+ public:
+  explicit TestEditor(int rows = 25);
+  ~TestEditor() override;
+
+  // Loads area's files.bbs (cursor on line 1, row 1). False when loading failed.
+  bool Open(int area);
+  // The document's lines.
+  std::vector<std::string> Lines() const;
+  std::string Row(int row) const { return console.screen().RowText(row); }
+  std::string StatusLine() const { return Row(console.Rows()); }
+
+  KalmoApp& App() override { return app; }
+  EditorState& State() override { return state; }
+  int WindowHeight() const override { return console.Rows() - 4; }
+  std::string AreaPath() override;
+  std::string AreaFilesBbs() override;
+  std::string AreaName() override;
+  std::string CurrentFilePath() override;
+  void RedrawWindow() override;
+  void DrawRow(int row, int line) override;
+  void RedrawCurrentRow() override;
+  void ShowKeyHints() override;
+  void ForgetFileInfo() override;
+  void GoToLine(int line, int row) override;
+  void CursorDown() override;
+  void StatusUntilKey(std::string_view text, int column = 1) override;
+  int SaveDocument() override;
+  bool SwitchToArea(int area) override;
+
+  RecordingBackend backend;
+  toolkit::Console console;
+  KalmoApp app;
+  EditorState state;
+  platform::FixedClock clock;
+
+  // What the commands asked of the session.
+  int redraws = 0;
+  int keyHints = 0;
+  int infoForgotten = 0;
+  std::vector<std::string> waitedMessages;  // texts of StatusUntilKey, in order
+};
+
+}  // namespace kalmo::testing

@@ -1,0 +1,190 @@
+// The local search, the global scan over a board of three areas (the 100-hit limit, a key that
+// stops it, the kept hit list) and the jump to a hit in another area.
+#include "editor/search_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "areas/area_number.h"
+#include "platform/fault_injection.h"
+#include "tests/editor/disk_session_double.h"
+
+namespace kalmo {
+namespace {
+
+using testing::ReadFile;
+using testing::TestBoard;
+using testing::TestEditor;
+using toolkit::kKeyEnter;
+using toolkit::kKeyEsc;
+
+std::string Numbered(const char* format, int n) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, n);
+  return text;
+}
+
+// ONE: 40 hits on lines 1..40. TWO: a header, then 70 hits each with a continuation line (hit
+// k on line 2k + 1). THREE: one hit, one "ZIP" in a description, one name not at the start.
+std::string AreaOne() {
+  std::string text;
+  for (int i = 1; i <= 40; ++i) text += Numbered("F%03d.ZIP     one\r\n", i);
+  return text;
+}
+std::string AreaTwo() {
+  std::string text = "- header\r\n\r\n";
+  for (int i = 1; i <= 70; ++i) text += Numbered("G%03d.ZIP     two\r\n", i) + "  continued ZIP\r\n";
+  return text;
+}
+constexpr std::string_view kAreaThree = "H001.ZIP     three\r\nDOC.TXT      all about ZIP\r\n H002.ZIP\r\n";
+
+class SearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProgramSearchMemory() = SearchMemory{};
+    board.Put(0, "FILES.BBS", AreaOne());
+    board.Put(1, "FILES.BBS", AreaTwo());
+    board.Put(2, "FILES.BBS", kAreaThree);
+    ASSERT_TRUE(editor.Open(2));
+  }
+  // "Search for a match" with a new text (the field's old text cleared first).
+  void QueueSearch(std::string_view text) {
+    editor.backend.QueueKeys({toolkit::kKeyHome, toolkit::kKeyCtrlEnd});
+    editor.backend.QueueText(text);
+    editor.backend.QueueKey(kKeyEnter);
+  }
+  void ToEnd() { editor.GoToLine(editor.app.document.LineCount() + 1, 3); }
+
+  TestBoard board{{"ONE", "TWO", "THREE"}};
+  TestEditor editor;
+};
+
+TEST_F(SearchTest, LocalSearchLooksAtNamesBelowTheCursorOnly) {
+  editor.GoToLine(1, 1);
+  QueueSearch("ZIP");
+  editor.backend.QueueKey(kKeyEsc);  // the global question that follows
+  SearchForMatch(editor);
+  EXPECT_EQ(editor.app.document.CurrentLine, 1) << "H001.ZIP is the current line; DOC.TXT has ZIP only in its text";
+  EXPECT_TRUE(editor.backend.Showed("Search argument not found in this area."));
+  EXPECT_TRUE(editor.backend.Showed("Search global ?"));
+  EXPECT_EQ(editor.app.currentArea, 2);
+
+  editor.app.document.SetText(3, "ZIPPER.EXE");
+  editor.state.CursorRow = 1;
+  SearchAgain(editor);
+  EXPECT_EQ(editor.app.document.CurrentLine, 3);
+  EXPECT_EQ(editor.state.CursorRow, 1) << "the cursor stays on its row";
+
+  EXPECT_TRUE(LineMatchesSearch("FILE.ZIP  x", "ZIP"));
+  EXPECT_FALSE(LineMatchesSearch("FILE.ZIP  x", "zip"));
+  EXPECT_FALSE(LineMatchesSearch("FILE.ZIP  x", ""));
+}
+
+// Keys typed ahead would stop the scan, so the tests answer "Yes" and let the hit list meet
+// the end of the script (Escape); a second "Search again" then shows the kept list to choose
+// from.
+
+// ONE gives 40 hits, TWO the next 60 and the scan stops there: THREE is never read. The last
+// hit is chosen; the modified document of THREE is saved without a question first.
+TEST_F(SearchTest, GlobalScanStopsAtOneHundredHitsAndJumps) {
+  ToEnd();
+  editor.app.document.SetText(1, "H001.ZIP     changed here");
+  editor.app.document.Modified = true;
+  QueueSearch("ZIP");
+  editor.backend.QueueKey(kKeyEnter);  // Yes
+  SearchForMatch(editor);
+  EXPECT_EQ(editor.app.currentArea, 2) << "nothing chosen yet";
+  editor.backend.QueueKeys({kKeyEnter, toolkit::kKeyEnd, kKeyEnter});  // Yes, last hit, choose
+  SearchAgain(editor);
+
+  const SearchMemory& memory = ProgramSearchMemory();
+  ASSERT_EQ(memory.globalHits.size(), 100u);
+  EXPECT_EQ(memory.globalHits[39], (SearchHit{"F040.ZIP", 0, 40}));
+  EXPECT_EQ(memory.globalHits[99], (SearchHit{"G060.ZIP", 1, 121}));
+  EXPECT_TRUE(memory.globalScanDone);
+  EXPECT_TRUE(editor.backend.Showed("\xB4 Scanning areas and searching... \xC3"));
+  EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
+  std::string number = AreaNumberDisplay(editor.app.areas, 0, editor.app.Kind(), false);
+  EXPECT_TRUE(editor.backend.Showed(" F001.ZIP " + number + " Area ONE"));
+
+  EXPECT_NE(ReadFile(board.File(2, "FILES.BBS")).find("changed here"), std::string::npos);
+  EXPECT_EQ(editor.app.currentArea, 1);
+  EXPECT_EQ(editor.app.document.CurrentLine, 121);
+  EXPECT_EQ(editor.app.document.CurrentFileName(), "G060.ZIP");
+  EXPECT_EQ(editor.state.CursorRow, 1);
+  EXPECT_FALSE(editor.app.document.Modified);
+}
+
+TEST_F(SearchTest, AKeyStopsTheScanAndIsNotExecuted) {
+  ToEnd();
+  QueueSearch("ZIP");
+  editor.backend.QueueKeys({kKeyEnter, toolkit::kKeyDown, toolkit::kKeyDown, kKeyEnter});
+  SearchForMatch(editor);
+  // The first line of ONE was read, then the waiting keys ended the scan and were discarded;
+  // the hit list then met no key to choose with.
+  EXPECT_EQ(ProgramSearchMemory().globalHits, (std::vector<SearchHit>{{"F001.ZIP", 0, 1}}));
+  EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
+  EXPECT_EQ(editor.backend.PendingInput(), 0u);
+  EXPECT_EQ(editor.app.currentArea, 2);
+  EXPECT_EQ(editor.state.PendingKey, toolkit::kKeyNone);
+}
+
+// The hits stay until a new "Search for a match": a further "Search again" offers the same
+// list without reading the areas again; Escape in the text window keeps both.
+TEST_F(SearchTest, HitsAreKeptUntilANewSearch) {
+  ToEnd();
+  QueueSearch("H0");
+  editor.backend.QueueKey(kKeyEnter);  // Yes
+  SearchForMatch(editor);
+  ASSERT_EQ(ProgramSearchMemory().globalHits, (std::vector<SearchHit>{{"H001.ZIP", 2, 1}}));
+
+  board.Put(0, "FILES.BBS", "H0NEW.ZIP    new\r\n");
+  ToEnd();
+  editor.backend.QueueKeys({kKeyEnter, kKeyEsc});  // Yes, leave the list
+  SearchAgain(editor);
+  EXPECT_EQ(ProgramSearchMemory().globalHits.size(), 1u) << "not scanned again";
+
+  editor.backend.QueueKey(kKeyEsc);
+  SearchForMatch(editor);
+  EXPECT_EQ(ProgramSearchMemory().searchText, "H0");
+  EXPECT_TRUE(ProgramSearchMemory().globalScanDone);
+
+  ToEnd();
+  editor.backend.QueueKeys({kKeyEnter, kKeyEnter});  // the same text, Yes
+  SearchForMatch(editor);
+  EXPECT_EQ(ProgramSearchMemory().globalHits,
+            (std::vector<SearchHit>{{"H0NEW.ZIP", 0, 1}, {"H001.ZIP", 2, 1}}));
+}
+
+// A save that fails keeps the editor in its area with the changes.
+TEST_F(SearchTest, NoJumpWhenTheModifiedDocumentCannotBeSaved) {
+  ToEnd();
+  editor.app.document.Modified = true;
+  platform::InjectFault({.op = platform::FileOp::Rename, .pathContains = "THREE", .times = -1,
+                         .error = platform::kDosAccessDenied});
+  QueueSearch("F001");
+  editor.backend.QueueKey(kKeyEnter);  // Yes
+  SearchForMatch(editor);
+  editor.backend.QueueKeys({kKeyEnter, kKeyEnter, kKeyEsc});  // Yes, choose, the access message
+  SearchAgain(editor);
+  EXPECT_TRUE(editor.backend.Showed("Access denied to "));
+  EXPECT_EQ(editor.app.currentArea, 2);
+  EXPECT_TRUE(editor.app.document.Modified);
+}
+
+TEST(SearchScan, AreasWithoutAFileArePassedOver) {
+  TestBoard board{{"ONE", "EMPTY", "TWO"}};
+  board.Put(0, "FILES.BBS", "A.ZIP\r\n");
+  board.Put(2, "FILES.BBS", "- x\r\nB.ZIP\r\n");
+  TestEditor editor;
+  std::vector<int> started;
+  ScanHooks hooks;
+  hooks.areaStarted = [&](int area) { started.push_back(area); };
+  EXPECT_EQ(ScanAreas(editor.app.areas, ".ZIP", hooks),
+            (std::vector<SearchHit>{{"A.ZIP", 0, 1}, {"B.ZIP", 2, 2}}));
+  EXPECT_EQ(started, (std::vector<int>{0, 2}));
+}
+
+}  // namespace
+}  // namespace kalmo
