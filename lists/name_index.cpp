@@ -7,42 +7,67 @@ namespace kalmo {
 
 namespace {
 
-constexpr std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> table{};
+// Table k gives the CRC of a byte followed by k zero bytes, so that four bytes can be taken
+// in one step ("slicing by four"); table 0 is the usual byte-wise table.
+using CrcTables = std::array<std::array<uint32_t, 256>, 4>;
+
+constexpr CrcTables MakeCrcTables() {
+  CrcTables tables{};
   for (uint32_t n = 0; n < 256; ++n) {
     uint32_t c = n;
     for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
+    tables[0][n] = c;
   }
-  return table;
+  for (size_t k = 1; k < 4; ++k)
+    for (uint32_t n = 0; n < 256; ++n)
+      tables[k][n] = (tables[k - 1][n] >> 8) ^ tables[0][tables[k - 1][n] & 0xFF];
+  return tables;
 }
 
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrcTables = MakeCrcTables();
 
 }  // namespace
 
 uint32_t NameCrc(std::string_view name) noexcept {
   uint32_t crc = 0xFFFFFFFFu;
-  for (char c : name) crc = kCrcTable[(crc ^ static_cast<uint8_t>(c)) & 0xFF] ^ (crc >> 8);
+  auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(name[i])); };
+  size_t i = 0;
+  for (; i + 4 <= name.size(); i += 4) {
+    crc ^= byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24;
+    crc = kCrcTables[3][crc & 0xFF] ^ kCrcTables[2][(crc >> 8) & 0xFF] ^
+          kCrcTables[1][(crc >> 16) & 0xFF] ^ kCrcTables[0][crc >> 24];
+  }
+  for (; i < name.size(); ++i) crc = kCrcTables[0][(crc ^ byte(i)) & 0xFF] ^ (crc >> 8);
   return crc;
 }
 
 void NameIndex::Clear() {
-  firstLine_.clear();
+  slots_.fill(Slot{});
   entries_ = 0;
 }
 
 bool NameIndex::Add(uint32_t crc, uint16_t line) {
-  if (entries_ >= kMaxEntries) return false;
+  if (entries_ >= kMaxEntries || line == 0) return false;
   ++entries_;
-  auto [slot, added] = firstLine_.try_emplace(crc, line);
-  if (!added && line < slot->second) slot->second = line;
-  return true;
+  for (size_t i = crc & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+    Slot& slot = slots_[i];
+    if (slot.line == 0) {
+      slot = {crc, line};
+      return true;
+    }
+    if (slot.crc == crc) {
+      if (line < slot.line) slot.line = line;
+      return true;
+    }
+  }
 }
 
 uint16_t NameIndex::FindFirst(uint32_t crc) const {
-  auto found = firstLine_.find(crc);
-  return found == firstLine_.end() ? 0 : found->second;
+  for (size_t i = crc & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+    const Slot& slot = slots_[i];
+    if (slot.line == 0) return 0;
+    if (slot.crc == crc) return slot.line;
+  }
 }
 
 }  // namespace kalmo

@@ -1,0 +1,66 @@
+// Matching an area's download directory to its files.bbs lines in a list run: every file on
+// disk that a line names gives that line its size, date text, new mark and download count, and
+// adds to the area's totals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/filesbbs_document.h"
+#include "lists/list_files_bbs.h"
+
+namespace kalmo {
+
+// The dates of one list run.
+struct ListDates {
+  int16_t today = 0;       // today's DayNumber
+  int errorDateDays = 0;   // "Error date handling": days added to today for a future date
+  int newsDays = 30;       // "Days for News list"
+  int dateStyle = 1;       // "Date Style"
+};
+
+// The date text of a day number, made once per day (a direct-mapped table: the files of a
+// board seldom span more days than it has slots).
+class DateTextCache {
+ public:
+  explicit DateTextCache(int dateStyle) : dateStyle_(dateStyle) {}
+  const std::string& Text(int16_t dayNumber);
+
+ private:
+  static constexpr size_t kSlots = 1024;
+  struct Slot {
+    bool filled = false;
+    int16_t day = 0;
+    std::string text;
+  };
+  int dateStyle_;
+  std::array<Slot, kSlots> slots_;
+};
+
+// What one area adds to the lists. Byte sums are kept in 64 bits so that an area of more than
+// 4 GB (possible on today's disks) is still summed right.
+struct AreaTotals {
+  uint32_t files = 0;
+  uint64_t bytes = 0;
+  uint32_t newFiles = 0;
+  uint64_t newBytes = 0;
+  uint32_t downloads = 0;
+  bool hasNewFiles = false;
+};
+
+// The day number a file's date counts as: a date after today becomes today plus
+// errorDateDays, and never earlier than day 1.
+int16_t ListDayNumber(int16_t fileDay, const ListDates& dates) noexcept;
+
+// Searches the directory (a path ending in "\", or empty for the current directory) for every
+// file, skipping directories, volume labels and FILES.BBS, and matches each to the first line
+// of the name index with the same name checksum. The matched line gets its size, date text,
+// new mark, download count and the found mark in the document. Files no line names are
+// ignored.
+AreaTotals MatchAreaFiles(std::string_view directory, const AreaLines& lines,
+                          FilesBbsDocument& document, const ListDates& dates,
+                          DateTextCache& dateTexts);
+
+}  // namespace kalmo

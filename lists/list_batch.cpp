@@ -1,0 +1,21 @@
+// The batch form of the list run, as the command line letters F, N and C start it.
+#include "lists/list_run.h"
+
+#include "lists/batch_log.h"
+#include "lists/list_windows.h"
+
+namespace kalmo {
+
+bool CreateFileListsBatch(KalmoApp& app) {
+  const StartupOptions& options = app.options;
+  if (!options.AnyListRequested()) return false;
+  OpenBatchLog(app.setup.Text(Setting::NameOfLogfile), kProgramVersionText);
+  {
+    BatchProgressWindow progress(app, options.makeTotal, options.makeNews, options.makeCondensed);
+    CreateFileLists(app, options.makeTotal, options.makeNews, options.makeCondensed);
+  }
+  CloseBatchLog();
+  return true;
+}
+
+}  // namespace kalmo

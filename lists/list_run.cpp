@@ -1,0 +1,301 @@
+// The file list run: preparation, the lists created, every listed area read, matched to its
+// download directory and written into each list, then footers, totals and credit boxes.
+#include "lists/list_run.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "areas/access_level.h"
+#include "areas/area_inclusion.h"
+#include "areas/area_pick.h"
+#include "frame/date_format.h"
+#include "lists/area_entries.h"
+#include "lists/area_header.h"
+#include "lists/area_scan.h"
+#include "lists/batch_log.h"
+#include "lists/directory_list.h"
+#include "lists/list_files_bbs.h"
+#include "lists/list_text.h"
+#include "lists/list_windows.h"
+#include "lists/name_index.h"
+#include "lists/statistics_lists.h"
+#include "platform/clock.h"
+#include "platform/line_reader.h"
+#include "platform/text.h"
+
+namespace kalmo {
+
+namespace {
+
+// What a list that cannot be created reports when its name is blank: DOS gives "path not
+// found" for an empty name.
+constexpr platform::DosError kBlankNameError = platform::kDosPathNotFound;
+
+constexpr Setting kBestDownloadNames[] = {Setting::BestDownloadAscii, Setting::BestDownloadAnsi,
+                                          Setting::BestDownloadAvatar};
+constexpr Setting kAreaOverviewNames[] = {Setting::AreaOverviewAscii, Setting::AreaOverviewAnsi,
+                                          Setting::AreaOverviewAvatar};
+
+bool IsBlankName(std::string_view name) { return platform::TrimTrailingSpaces(name).empty(); }
+
+// The settings and log texts of one of the three lists.
+struct ListTexts {
+  Setting name;
+  Setting header;
+  Setting footer;
+  std::string_view creating;     // "Creating Total filelist : "
+  std::string_view headerError;  // "Error : Header file for total list not accessable"
+  std::string_view footerError;
+  std::string_view summary;      // "Total List "
+};
+
+constexpr ListTexts kTotalTexts = {
+    Setting::TotalListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "Creating Total filelist : ", "Error : Header file for total list not accessable",
+    "Error : Footer file for total list not accessable", "Total List "};
+constexpr ListTexts kNewsTexts = {
+    Setting::NewsListName, Setting::HeaderOfNewsList, Setting::FooterOfNewsList,
+    "Creating News filelist : ", "Error : Header file for news list not accessable",
+    "Error : Footer file for news list not accessable", "News List "};
+// The condensed list shares the header and footer of the total list.
+constexpr ListTexts kCondensedTexts = {
+    Setting::CondensedListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "Creating Condensed filelist : ", "Error : Header file for condensed list not accessable",
+    "Error : Footer file for total list not accessable", "Condensed List "};
+
+// One of the three lists of a run.
+struct ListFile {
+  ListFile(const ListTexts& texts, bool wanted, const SetupRecord& setup)
+      : texts(texts), wanted(wanted), name(setup.Text(texts.name)) {}
+  const ListTexts& texts;
+  bool wanted;
+  std::string name;
+  platform::TextWriter writer;
+};
+
+// Everything one call of CreateFileLists does, step by step.
+class ListRun {
+ public:
+  ListRun(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed)
+      : app_(app),
+        setup_(app.setup),
+        log_(ProgramBatchLog()),
+        report_(log_),
+        statistics_(log_),
+        dateTexts_(setup_.Number(Setting::DateStyle)),
+        total_(kTotalTexts, makeTotal, app.setup),
+        news_(kNewsTexts, makeNews, app.setup),
+        condensed_(kCondensedTexts, makeCondensed, app.setup) {}
+
+  void Run() {
+    Prepare();
+    ScanningWindow window(app_);
+    window_ = &window;
+    StartDates();
+    if (!CreateLists()) return;
+    CopyHeaders();
+    if (total_.wanted || news_.wanted || condensed_.wanted) {
+      for (int i = 0; i < app_.areas.AreaCount(); ++i)
+        if (app_.areas.GetListFlag(i)) ListOneArea(i);
+    }
+    Finish();
+    window.Close();
+  }
+
+ private:
+  void Prepare() {
+    EnsureAreaList(app_);
+    ApplyAreaInclusion(app_.areas, ProgramAreaInclusionPath());
+    wideNumbers_ = app_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
+    headerTemplate_ = ReadAreaHeaders(setup_.Text(Setting::AreaHeaderCtlFile), wideNumbers_, log_);
+    indentColumn_ = ListIndentColumn(setup_.Number(Setting::IndentToColumn));
+    missingField_ = MissingField(setup_.Text(Setting::MissingFiles));
+  }
+
+  void StartDates() {
+    platform::DateTime now = platform::Now();
+    dates_.today = DayNumber(now.year, now.month, now.day);
+    dates_.errorDateDays = setup_.Number(Setting::ErrorDateHandling);
+    dates_.newsDays = setup_.Number(Setting::DaysForNewsList);
+    dates_.dateStyle = setup_.Number(Setting::DateStyle);
+    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle);
+  }
+
+  // Steps 3 to 5: the lists and, with the total list, the report, the directory list and the
+  // statistics. False when a list could not be created: the run has ended then.
+  bool CreateLists() {
+    if (total_.wanted) {
+      report_.Open(setup_.Text(Setting::MissingFilesReport));
+      if (!CreateList(total_)) return false;
+      WriteDirectoryList();
+      bool anyBestDownload = false;
+      for (size_t s = 0; s < 3; ++s)
+        anyBestDownload |= statistics_.OpenBestDownloadList(
+            kColourStyles[s], setup_.Text(kBestDownloadNames[s]), todayText_);
+      if (anyBestDownload) statistics_.ClearBestDownloads();
+      for (size_t s = 0; s < 3; ++s)
+        statistics_.OpenAreaOverviewList(kColourStyles[s], setup_.Text(kAreaOverviewNames[s]),
+                                         todayText_);
+    }
+    for (ListFile* list : {&news_, &condensed_}) {
+      if (!list->wanted) continue;
+      if (IsBlankName(list->name)) {
+        list->wanted = false;
+        continue;
+      }
+      if (!CreateList(*list)) return false;
+    }
+    return true;
+  }
+
+  // Creates one list; on failure says so in the window and the log and ends the run.
+  bool CreateList(ListFile& list) {
+    platform::DosError error =
+        IsBlankName(list.name) ? kBlankNameError : list.writer.Create(list.name);
+    if (error == platform::kDosOk) {
+      log_.Entry(std::string(list.texts.creating) + list.name);
+      return true;
+    }
+    log_.Entry("Error : " + std::to_string(error) + " when creating : " + list.name);
+    window_->CouldNotCreate(list.name);
+    window_->Close();
+    return false;
+  }
+
+  void WriteDirectoryList() {
+    std::vector<DirectoryListArea> areas;
+    areas.reserve(static_cast<size_t>(app_.areas.AreaCount()));
+    for (int i = 0; i < app_.areas.AreaCount(); ++i)
+      areas.push_back({app_.areas.AreaPath(i), app_.areas.GetDirListFlag(i)});
+    WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
+                           setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_);
+  }
+
+  void CopyHeaders() {
+    int days = dates_.newsDays;
+    for (ListFile* list : {&news_, &total_, &condensed_})
+      if (!CopyHeaderFile(setup_.Text(list->texts.header), list->writer, todayText_, days))
+        log_.Entry(list->texts.headerError);
+  }
+
+  ListArea AreaBlock(int index, const AreaTotals& totals) const {
+    ListArea area;
+    area.index = index;
+    area.totals = totals;
+    AreaHeaderData& header = area.header;
+    header.name = app_.areas.AreaName(index);
+    header.numberText = app_.areas.AreaNumberText(index);
+    header.levelText = AccessLevelName(app_.Kind(), app_.areas.AreaLevel(index));
+    header.passwordFlag = app_.areas.GetPasswordFlag(index);
+    header.freqMessage = setup_.Text(Setting::FreqPossibleMsg);
+    header.passwordMessage = setup_.Text(Setting::PasswordFreqMsg);
+    header.wideNumbers = wideNumbers_;
+    return area;
+  }
+
+  void ListOneArea(int index) {
+    window_->ShowArea(index, app_.areas.AreaName(index));
+    FilesBbsDocument& document = app_.document;
+    if (ReadListFilesBbs(app_.areas.AreaFilesBbs(index), indentColumn_, document, lines_, log_) !=
+        ListReadResult::Read)
+      return;
+    AreaTotals totals =
+        MatchAreaFiles(app_.areas.AreaPath(index), lines_, document, dates_, dateTexts_);
+    ListArea area = AreaBlock(index, totals);
+    entries_.Lay(document, lines_, missingField_);
+    if (total_.wanted)
+      WriteAreaEntries(total_.writer, ListKind::Total, entries_, area, headerTemplate_, report_,
+                       statistics_);
+    if (condensed_.wanted)
+      WriteAreaEntries(condensed_.writer, ListKind::Condensed, entries_, area, headerTemplate_,
+                       report_, statistics_);
+    if (total_.wanted || condensed_.wanted) {
+      totalKilobytes_ += static_cast<uint32_t>(totals.bytes / 1000);
+      totalFiles_ += totals.files;
+    }
+    if (news_.wanted && totals.hasNewFiles) {
+      WriteAreaEntries(news_.writer, ListKind::News, entries_, area, headerTemplate_, report_,
+                       statistics_);
+      newsBytes_ += totals.newBytes;
+      newsFiles_ += totals.newFiles;
+    }
+    if (statistics_.AnyBestDownloadListOpen()) MergeDownloads(document);
+  }
+
+  // Only lines that can still enter the table are handed to the ranking: a count below the
+  // table's last one can never rank, and lines without downloads are never shown.
+  void MergeDownloads(const FilesBbsDocument& document) {
+    uint16_t lowest = statistics_.BestDownloads().Slots().back().count;
+    std::vector<CountedLine> ranked;
+    for (uint16_t n = 1; n <= document.LineCount(); ++n) {
+      uint16_t count = document.GetWorkValue(n);
+      if (count > 0 && count >= lowest) ranked.push_back({document.GetText(n), count});
+    }
+    if (!ranked.empty()) statistics_.MergeBestDownloads(ranked);
+  }
+
+  // Footer, totals line, log entry and credit box, then the list is closed.
+  void EndList(ListFile& list, uint32_t files, uint32_t megabytes) {
+    if (!CopyHeaderFile(setup_.Text(list.texts.footer), list.writer, todayText_,
+                        dates_.newsDays))
+      log_.Entry(list.texts.footerError);
+    list.writer.WriteLine(TotalsLine(files, megabytes));
+    log_.Entry(std::string(list.texts.summary) + std::to_string(files) + " Files, " +
+               std::to_string(megabytes) + " MByte");
+    WriteCreditBox(list.writer);
+    list.writer.Close();
+  }
+
+  // Steps 9 to 13.
+  void Finish() {
+    report_.Close();
+    int items = setup_.Number(Setting::ItemsInTheAbove);
+    for (ColourStyle style : kColourStyles) statistics_.CloseBestDownloadList(style, items);
+    uint32_t megabytes = totalKilobytes_ / 1000;
+    if (total_.wanted) {
+      for (ColourStyle style : kColourStyles)
+        statistics_.CloseAreaOverviewList(style, megabytes, totalFiles_);
+      EndList(total_, totalFiles_, megabytes);
+    }
+    if (condensed_.wanted) EndList(condensed_, totalFiles_, megabytes);
+    if (news_.wanted) EndList(news_, newsFiles_, static_cast<uint32_t>(newsBytes_ / 1000000));
+  }
+
+  KalmoApp& app_;
+  const SetupRecord& setup_;
+  BatchLog& log_;
+  MissingReport report_;
+  StatisticsLists statistics_;
+  DateTextCache dateTexts_;
+  ScanningWindow* window_ = nullptr;
+
+  ListFile total_;
+  ListFile news_;
+  ListFile condensed_;
+
+  bool wideNumbers_ = false;
+  AreaHeaderTemplate headerTemplate_;
+  int indentColumn_ = kDefaultIndentColumn;
+  std::string missingField_;
+  AreaLines lines_;
+  AreaEntries entries_;
+  ListDates dates_;
+  std::string todayText_;
+
+  uint32_t totalKilobytes_ = 0;
+  uint32_t totalFiles_ = 0;
+  uint64_t newsBytes_ = 0;
+  uint32_t newsFiles_ = 0;
+};
+
+}  // namespace
+
+void CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed) {
+  // The run's tables (name index, date texts) are too large for the stack.
+  auto run = std::make_unique<ListRun>(app, makeTotal, makeNews, makeCondensed);
+  run->Run();
+}
+
+}  // namespace kalmo

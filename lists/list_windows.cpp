@@ -1,0 +1,72 @@
+// The scanning window and the batch progress window.
+#include "lists/list_windows.h"
+
+#include <string>
+
+#include "editor/dialogs.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr char kBell = 7;
+// The console bell as the run sounds it when a list cannot be created.
+constexpr toolkit::Tone kBellTone{800, 200};
+constexpr int kCouldNotCreatePauseMs = 1000;
+
+}  // namespace
+
+ScanningWindow::ScanningWindow(KalmoApp& app) : app_(app) {
+  // ┤ and ├ (code page 437 180 and 195) around the title.
+  window_ = OpenMenuWindow(app, 2, 3, 53, app.ScreenRows() - 3,
+                           "\xB4 Scanning areas and creating list \xC3");
+  console_ = std::make_unique<toolkit::TextConsole>(*window_);
+  app_.console.Flush();
+}
+
+ScanningWindow::~ScanningWindow() { Close(); }
+
+void ScanningWindow::ShowArea(int index, std::string_view name) {
+  if (!console_) return;
+  if (index > 0) console_->WriteLine();
+  console_->Write(name);
+  app_.console.Flush();
+}
+
+void ScanningWindow::CouldNotCreate(std::string_view name) {
+  if (!console_) return;
+  console_->WriteLine();
+  // The bell character itself leaves no mark in the window; the console sounds it.
+  console_->Write(std::string(1, kBell) + " \xFE Couldn't Create " + std::string(name));
+  app_.console.Play({kBellTone});
+  app_.console.Delay(kCouldNotCreatePauseMs);
+}
+
+void ScanningWindow::Close() {
+  console_.reset();
+  if (window_) window_->Close();
+  window_.reset();
+  app_.console.Flush();
+}
+
+BatchProgressWindow::BatchProgressWindow(KalmoApp& app, bool makeTotal, bool makeNews,
+                                         bool makeCondensed)
+    : app_(app) {
+  window_ = OpenMenuWindow(app, 54, 2, 78, 8);
+  // √ is code page 437 251.
+  auto mark = [](bool on) { return std::string(on ? "\xFB" : " "); };
+  window_->WriteAt(3, 1, "Creating filelist(s)");
+  window_->WriteAt(3, 3, mark(makeTotal) + " Total files");
+  window_->WriteAt(3, 4, mark(makeNews) + " New files");
+  window_->WriteAt(3, 5, mark(makeCondensed) + " Condensed files");
+  app_.console.Flush();
+}
+
+BatchProgressWindow::~BatchProgressWindow() { Close(); }
+
+void BatchProgressWindow::Close() {
+  if (window_) window_->Close();
+  window_.reset();
+}
+
+}  // namespace kalmo

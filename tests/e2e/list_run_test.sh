@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# End-to-end: the list run of kalmo on a demo board with the date fixed by faketime.
+#   1. "kalmo F N C" as cron starts it -- no terminal at all, TERM unset: exit code 0, nothing
+#      printed, every list, statistics file, directory list, report and the log written.
+#   2. The same command in an 80x25 tmux pane: the same files byte for byte, the same log
+#      block, exit code 0 and the terminal as it was.
+#   3. The main menu's "Both Total/New" and "Condensed List": the same lists again, and no log.
+# Usage: list_run_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) without tmux or faketime.
+set -u
+kalmo=$(realpath "$1")
+make_board=$(realpath "$2")
+command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
+command -v faketime > /dev/null || { echo "faketime is not installed"; exit 77; }
+. "$(dirname "$0")/tmux_lib.sh"
+
+# A sanitizer build must not insist on coming first before faketime's library.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+# The date stands still, the monotonic clock of key timing (the lone Esc) does not.
+export FAKETIME_DONT_FAKE_MONOTONIC=1
+now='2026-12-19 14:03:07'   # -f: the clock stands still, so that two runs log the same times
+work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-lists.XXXXXX")
+trap 'tmux_stop; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+board="$work/board"
+faketime -f "$now" "$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+lists="ALLFILES.TXT NEWFILES.TXT CONDENSE.TXT BESTDL.ASC BESTDL.ANS BESTDL.AVT AREAS.ASC AREAS.ANS AREAS.AVT DIRLIST.TXT MISSING.TXT"
+
+# The log block of the last run: from its opening line on.
+last_block() { awk '/^----------  /{block=""} {block=block $0 "\n"} END{printf "%s", block}' "$board/LISTS/KALMO.LOG"; }
+
+# --- 1. from cron: no terminal ----------------------------------------------------------------
+(cd "$work" && env -i PATH="$PATH" HOME="$work" ASAN_OPTIONS="$ASAN_OPTIONS" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+   KALMO_HOME="$board" KALMO_DRIVE_C="$board" \
+   setsid faketime -f "$now" "$kalmo" F N C < /dev/null > "$work/cron.out" 2>&1)
+status=$?
+[ "$status" = 0 ] || fail "the run without a terminal ended with $status"
+[ -s "$work/cron.out" ] && fail "the run without a terminal printed: $(cat "$work/cron.out")"
+mkdir "$work/cron"
+for f in $lists KALMO.LOG; do
+  [ -s "$board/LISTS/$f" ] || fail "the run without a terminal did not write $f"
+  cp "$board/LISTS/$f" "$work/cron/" 2>/dev/null
+done
+grep -q $'^----------  Sat 19 Dec 26, Kalmo 1.96\r$' "$board/LISTS/KALMO.LOG" ||
+  fail "the log does not open with the date of the run"
+grep -q $'^> 14.03.07 Creating Total filelist : C:\\\\LISTS\\\\ALLFILES.TXT\r$' "$board/LISTS/KALMO.LOG" ||
+  fail "the log does not name the total list"
+grep -q $'^> 14.03.07 End, Kalmo 1.96\r$' "$board/LISTS/KALMO.LOG" || fail "the log has no end entry"
+cron_block=$(last_block)
+rm -f "$board"/LISTS/*.TXT "$board"/LISTS/*.ASC "$board"/LISTS/*.ANS "$board"/LISTS/*.AVT
+
+same_lists() {  # the lists now in the board equal those of the cron run
+  local f ok=0
+  for f in "$@"; do
+    cmp -s "$board/LISTS/$f" "$work/cron/$f" || { fail "$f differs from the run without a terminal ($1)"; ok=1; }
+  done
+  return $ok
+}
+
+# --- 2. the same command in a terminal ---------------------------------------------------------
+tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" ASAN_OPTIONS="$ASAN_OPTIONS" \
+  FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  faketime -f "$now" "$kalmo" F N C || { echo "tmux could not start"; exit 1; }
+status=$(tmux_wait_exit 30) || status=x
+[ "$status" = 0 ] || fail "the run in a terminal ended with $status"
+tmux_terminal_restored || fail "the run in a terminal left the terminal changed"
+tmux_stop
+same_lists $lists
+[ "$(last_block)" = "$cron_block" ] || { fail "the log block of the run in a terminal differs";
+  diff <(echo "$cron_block") <(last_block) >&2; }
+log_size=$(wc -c < "$board/LISTS/KALMO.LOG")
+rm -f "$board"/LISTS/*.TXT
+
+# --- 3. from the main menu ---------------------------------------------------------------------
+tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" ASAN_OPTIONS="$ASAN_OPTIONS" \
+  FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  faketime -f "$now" "$kalmo" || { echo "tmux could not start"; exit 1; }
+tmux_wait_for "Lets you choose an area to work on" 15 || exit 1
+tmux_send Right Enter
+tmux_wait_for "Creates a Total Filelist" 5 || fail "the Lists box did not open"
+tmux_send Down Down
+tmux_wait_for "Creates both a total and a New Filelist" 5 || fail "Both Total/New not reached"
+tmux_send Enter
+run_ended() {  # the list was created and the scanning window is gone again
+  test -e "$board/LISTS/$1" && ! tmux_pane_shows "Scanning areas and creating list"
+}
+tmux_poll 30 run_ended NEWFILES.TXT || fail "Both Total/New did not end"
+tmux_wait_for "Condensed List" 5 || fail "the Lists box is not open after the run"
+tmux_send Down Enter                   # the box stays on the entry chosen last
+tmux_poll 30 run_ended CONDENSE.TXT || fail "Condensed List did not end"
+tmux_send Escape                       # closes the box
+tmux_wait_for "Create Filelists" 5 || fail "Esc did not close the Lists box"
+tmux_send Escape                       # on the bar: the end
+status=$(tmux_wait_exit 10) || { tmux_capture >&2; status=x; }
+[ "$status" = 0 ] || fail "kalmo ended with $status after the menu runs"
+tmux_terminal_restored || fail "the terminal was not restored after the menu runs"
+same_lists ALLFILES.TXT NEWFILES.TXT CONDENSE.TXT
+[ "$(wc -c < "$board/LISTS/KALMO.LOG")" = "$log_size" ] || fail "a run from the menu wrote to the log"
+
+[ "$failures" = 0 ] && echo "list run: all checks passed"
+[ "$failures" = 0 ]

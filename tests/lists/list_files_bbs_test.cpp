@@ -1,0 +1,169 @@
+// Reading an area's files.bbs for a list run, the download counts the run takes from it, and
+// the descriptions as the lists wrap them.
+#include "lists/list_files_bbs.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "lists/area_scan.h"
+#include "lists/description_wrap.h"
+#include "lists/list_text.h"
+#include "platform/fault_injection.h"
+#include "platform/text.h"
+#include "tests/lists/list_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace kalmo {
+namespace {
+
+using testing::CapturedLog;
+using testing::TempDir;
+using testing::WriteFile;
+
+std::vector<std::string> DocumentLines(const FilesBbsDocument& document) {
+  std::vector<std::string> lines;
+  for (uint16_t n = 1; n <= document.LineCount(); ++n) lines.push_back(document.GetText(n));
+  return lines;
+}
+
+// Whatever ends the last line, the document holds the lines, the empty line read at the end
+// of the file and one more.
+TEST(ReadListFilesBbs, TwoEmptyLinesAfterTheFile) {
+  for (std::string_view bytes : {"a.zip Text\r\n x", "a.zip Text\r\n x\r\n", "a.zip Text\n x\n"}) {
+    TempDir dir;
+    WriteFile(dir / "FILES.BBS", bytes);
+    CapturedLog captured;
+    FilesBbsDocument document;
+    AreaLines lines;
+    ASSERT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, document, lines, captured.log()),
+              ListReadResult::Read);
+    EXPECT_EQ(DocumentLines(document),
+              (std::vector<std::string>{"A.ZIP        Text", " x", "", ""}));
+    ASSERT_EQ(lines.Count(), 4);
+    EXPECT_EQ(lines.Line(1).nameLength, 5);
+    EXPECT_EQ(lines.Text(lines.Line(1)), "A.ZIPText\r\n");
+    EXPECT_EQ(lines.Text(lines.Line(2)), " x\r\n");
+    EXPECT_EQ(lines.Text(lines.Line(4)), "\r\n");
+    EXPECT_EQ(lines.Index().FindFirst(NameCrc("A.ZIP")), 1);
+    EXPECT_TRUE(captured.Entries().empty());
+  }
+}
+
+// Lines are stored cut to 150 characters, and the lists show what was stored.
+TEST(ReadListFilesBbs, LongLineCutAsStored) {
+  TempDir dir;
+  std::string description(200, 'd');
+  WriteFile(dir / "FILES.BBS", "LONG.ZIP " + description + "\r\n");
+  CapturedLog captured;
+  FilesBbsDocument document;
+  AreaLines lines;
+  ASSERT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, document, lines, captured.log()),
+            ListReadResult::Read);
+  EXPECT_EQ(document.GetText(1), "LONG.ZIP     " + description.substr(0, 137));
+  std::string laid = "LONG.ZIP";
+  AppendWrappedDescription(laid, description.substr(0, 137), 32);
+  EXPECT_EQ(lines.Text(lines.Line(1)), laid);
+}
+
+TEST(ReadListFilesBbs, ReadErrorInTheMiddle) {
+  TempDir dir;
+  WriteFile(dir / "FILES.BBS", std::string(20000, 'x'));
+  platform::InjectFault({.op = platform::FileOp::Read, .pathContains = "FILES.BBS", .skip = 1,
+                         .error = platform::kDosReadFault});
+  CapturedLog captured;
+  FilesBbsDocument document;
+  AreaLines lines;
+  EXPECT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, document, lines, captured.log()),
+            ListReadResult::NotAccessible);
+  platform::ClearFaults();
+  EXPECT_EQ(captured.Entries(), std::vector<std::string>{"Error : 30, Couldn't find (or access) : " +
+                                                         dir / "FILES.BBS"});
+}
+
+TEST(ListLineDownloads, CountsAsTheListsTakeThem) {
+  struct Case {
+    const char* line;
+    uint16_t count;
+  } cases[] = {
+      {"A.ZIP        [12] text", 12},   {"A.ZIP        (3) text", 3},
+      {"A.ZIP        [ 7] text", 7},    {"A.ZIP        12 text", 12},
+      {"A.ZIP        text", 0},         {"A.ZIP", 0},
+      {"A.ZIP        [-1] text", 0},    {"A.ZIP        [-5] text", 0},  // never 65531
+      {"A.ZIP        [40000] text", 0}, {"A.ZIP        <32767>", 32767},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ListLineDownloads(c.line), c.count) << c.line;
+}
+
+// A date after today becomes today plus "Error date handling", never earlier than day 1.
+TEST(ListDayNumber, FutureDates) {
+  struct Case {
+    int16_t today, fileDay;
+    int errorDays;
+    int16_t counted;
+  } cases[] = {
+      {5000, 4000, -5, 4000},  // the past stays as it is
+      {5000, 5000, -5, 5000},  // today is not the future
+      {5000, 5001, 0, 5000},   {5000, 9000, -5, 4995}, {5000, 5001, 3, 5003},
+      {50, 60, -99, 1},        {0, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    ListDates dates;
+    dates.today = c.today;
+    dates.errorDateDays = c.errorDays;
+    EXPECT_EQ(ListDayNumber(c.fileDay, dates), c.counted) << c.today << " " << c.fileDay;
+  }
+}
+
+// The name checksum taken four bytes at a time equals the byte-wise definition.
+TEST(NameCrc, SameAsByteWise) {
+  auto byteWise = [](std::string_view name) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char c : name) {
+      crc ^= static_cast<uint8_t>(c);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc;
+  };
+  std::mt19937 random(437);
+  for (size_t length = 0; length <= 20; ++length) {
+    for (int i = 0; i < 50; ++i) {
+      std::string name;
+      for (size_t k = 0; k < length; ++k) name += static_cast<char>(random() % 256);
+      ASSERT_EQ(NameCrc(name), byteWise(name)) << length;
+    }
+  }
+}
+
+// The lists' wrapping works on views; it must give exactly what WrapDescription gives.
+TEST(AppendWrappedDescription, SameAsWrapDescription) {
+  std::vector<std::string> descriptions = {
+      "",
+      "short",
+      std::string(48, 'a'),
+      std::string(49, 'a'),
+      "Forty-nine characters, this line wraps at its end",
+      "https://www.example.com/files/utilities/longword/readme.txt and a tail",
+      std::string(47, 'a') + "  " + std::string(40, 'b') + "   c",
+      std::string(200, 'w'),
+  };
+  std::mt19937 random(1995);
+  for (int i = 0; i < 2000; ++i) {
+    std::string d;
+    size_t length = random() % 220;
+    for (size_t k = 0; k < length; ++k) d += (random() % 5 == 0) ? ' ' : static_cast<char>('a' + k % 26);
+    descriptions.push_back(platform::Trim(d));
+  }
+  for (int indent : {2, 32, 60, 77}) {
+    for (const std::string& d : descriptions) {
+      std::string expected;
+      for (const std::string& line : WrapDescription(d, indent)) expected += line + "\r\n";
+      std::string laid;
+      AppendWrappedDescription(laid, d, indent);
+      ASSERT_EQ(laid, expected) << "indent " << indent << ": " << d;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kalmo
