@@ -1,0 +1,111 @@
+// Start-up sequence and end of kalmo.
+#include "frame/kalmo_main.h"
+
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/command_line.h"
+#include "frame/console_text.h"
+#include "frame/date_format.h"
+#include "frame/environment_text.h"
+#include "frame/kalmo_app.h"
+#include "frame/main_menu.h"
+#include "frame/setup_file.h"
+#include "frame/version_screen.h"
+#include "frame/welcome_screen.h"
+#include "lists/list_run.h"
+#include "platform/program_dir.h"
+#include "platform/text.h"
+#include "toolkit/headless_backend.h"
+#include "toolkit/screen_rows.h"
+#include "toolkit/terminal_backend.h"
+#include "toolkit/toolkit_settings.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr int kTallScreenRows = 26;
+
+std::string SetupFilePath(const StartupOptions& options) {
+  if (!platform::Trim(options.setupFileName).empty()) return options.setupFileName;
+  return platform::ProgramDirectory() + "KALMO.CTL";
+}
+
+void ApplyWindowSwitches(const SetupRecord& setup) {
+  toolkit::ToolkitSettings switches;
+  switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
+  switches.explodeDelay = setup.Number(Setting::DelayWhenExplode);
+  switches.explosionNoise = setup.Flag(Setting::NoiseWhenExplode);
+  toolkit::ApplyToolkitSettings(switches);
+}
+
+}  // namespace
+
+int RunKalmo(int argc, char** argv) {
+  platform::SetProgramPath(argc > 0 ? argv[0] : "kalmo");
+
+  // The start-up line is for a sysop watching; runs from cron (no terminal on standard
+  // output) stay silent.
+  if (isatty(STDOUT_FILENO)) WriteConsoleLine("\r\nKalmo startup => DPMI");
+
+  StartupOptions options;
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (ParseCommandLine(arguments, &options) == CommandLineResult::ShowUsage) {
+    ShowUsage();
+    return 0;
+  }
+
+  auto setup = std::make_unique<SetupRecord>();
+  KeyDefinitionTable keys = DefaultKeyTable();
+  if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys)) {
+    for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
+    return 0;
+  }
+  ApplyWindowSwitches(*setup);
+  InitDateFormat();
+
+  // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
+  std::string reason;
+  std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(&reason);
+  if (!backend) {
+    if (!options.AnyListRequested()) {
+      WriteConsoleLine("kalmo needs a terminal (" + reason + "); only the list letters F, N and C run without one.");
+      return 0;
+    }
+    backend = std::make_unique<toolkit::HeadlessBackend>(80, 25);
+  }
+  const bool tallScreen = backend->Rows() >= kTallScreenRows;
+  const int rows = toolkit::ScreenRowsFor(setup->Number(Setting::VideoMode), backend->Rows());
+  toolkit::Console console(*backend, rows);
+
+  KalmoApp app(console);
+  app.setup = *setup;
+  app.keys = keys;
+  app.options = options;
+  app.environmentText = EnvironmentText();
+  app.tallScreenAtStart = tallScreen;
+
+  console.screen().SetCursorShape(toolkit::CursorShape::Hidden);
+  PaintWelcomeScreen(app);
+  console.DrainKeys();
+
+  if (options.hasArguments && CreateFileListsBatch(app)) {
+    app.areas.Done();
+    return 0;
+  }
+
+  MainMenu menu(app);
+  ShowVersionScreen(app, false);
+  if (app.setup.Flag(Setting::InAreaListWhenStart)) console.PushKey(toolkit::kKeyEnter);
+  menu.Loop();
+
+  menu.Remove();
+  app.areas.Done();
+  return 0;
+}
+
+}  // namespace kalmo

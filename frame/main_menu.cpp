@@ -1,0 +1,156 @@
+// The main menu and its loop.
+#include "frame/main_menu.h"
+
+#include "areas/area_pick.h"
+#include "editor/dialogs.h"
+#include "editor/editor_screen.h"
+#include "frame/key_input.h"
+#include "frame/version_screen.h"
+#include "lists/list_run.h"
+#include "platform/text.h"
+#include "toolkit/window.h"
+
+namespace kalmo {
+
+using toolkit::MenuEntry;
+using toolkit::MenuTitle;
+
+namespace {
+
+// An entry whose hot letter is its first letter.
+MenuEntry Entry(std::string text, int code, std::string help) {
+  MenuEntry entry;
+  entry.text = std::move(text);
+  entry.code = code;
+  entry.help = std::move(help);
+  return entry;
+}
+
+}  // namespace
+
+toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app) {
+  toolkit::MenuBarSpec design;
+  design.row = 1;
+  design.colours.normal = app.Colour(Colour::MenuNormal);
+  design.colours.frame = app.Colour(Colour::MenuBorder);
+  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  design.colours.hot = app.Colour(Colour::MenuHiCharacter);
+  design.help = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
+
+  MenuTitle areas;
+  areas.text = "Area Maintenance";
+  areas.column = 6;
+  areas.code = kEntryAreaMaintenance;
+  areas.help = "Lets you choose an area to work on";
+
+  MenuTitle lists;
+  lists.text = "Lists";
+  lists.column = 32;
+  lists.code = kEntryLists;
+  lists.help = "Create Filelists ";
+  lists.boxLeft = 31;
+  lists.boxTop = 2;
+  lists.entries = {
+      Entry("Total List", kEntryTotalList, "Creates a Total Filelist"),
+      Entry("News List", kEntryNewsList, "Creates a List containing new Files"),
+      Entry("Both Total/New", kEntryBothLists, "Creates both a total and a New Filelist"),
+      Entry("Condensed List", kEntryCondensedList,
+            "Creates a list containing all Areas in condensed mode"),
+  };
+
+  MenuTitle kalmo;
+  kalmo.text = "Kalmo...";
+  kalmo.column = 48;
+  kalmo.code = kEntryKalmo;
+  kalmo.help = "Some General Information";
+  kalmo.boxLeft = 47;
+  kalmo.boxTop = 2;
+  kalmo.entries = {
+      Entry("Version", kEntryVersion, "Displays Version Information"),
+      Entry("General Info", kEntryGeneralInfo, "Some General Information"),
+  };
+
+  MenuTitle quit;
+  quit.text = "Quit";
+  quit.column = 68;
+  quit.code = kEntryQuit;
+  quit.help = "Exit Kalmo";
+
+  design.titles = {areas, lists, kalmo, quit};
+  return design;
+}
+
+MainMenu::MainMenu(KalmoApp& app) : app_(app), bar_(app.console, MainMenuDesign(app)) {
+  bar_.Draw();
+}
+
+void MainMenu::Loop() {
+  while (!app_.exitRequested) {
+    toolkit::MenuResult result = bar_.Run();
+    if (result.end == toolkit::MenuEnd::Left) {
+      // Esc (or a right click) on the bar ends the program at once; a click beside the menu
+      // only closes it.
+      if (result.key == toolkit::kKeyEsc || result.key == toolkit::kKeyClickRight)
+        app_.exitRequested = true;
+      continue;
+    }
+    if (result.end == toolkit::MenuEnd::Chosen) RunEntry(result.code);
+  }
+}
+
+void MainMenu::RunEntry(int entry) {
+  switch (entry) {
+    case kEntryAreaMaintenance:
+      if (PickArea(app_) == PickAreaResult::Chosen) RunEditor(app_);
+      bar_.Draw();
+      break;
+    case kEntryQuit:
+      app_.exitRequested = YesNoChoice(app_);
+      break;
+    case kEntryTotalList:
+    case kEntryNewsList:
+    case kEntryBothLists:
+    case kEntryCondensedList:
+      RunLists(entry);
+      break;
+    case kEntryVersion:
+      EdgeBlip(app_);
+      ShowVersionScreen(app_, true);
+      break;
+    case kEntryGeneralInfo:
+      ShowGeneralInfo(app_);
+      break;
+    default:
+      break;
+  }
+}
+
+// Entries 5-8: each list is asked for only when its name setting is not empty.
+void MainMenu::RunLists(int entry) {
+  auto named = [this](Setting setting) { return !platform::Trim(app_.setup.Text(setting)).empty(); };
+  bool total = (entry == kEntryTotalList || entry == kEntryBothLists) && named(Setting::TotalListName);
+  bool news = (entry == kEntryNewsList || entry == kEntryBothLists) && named(Setting::NewsListName);
+  bool condensed = entry == kEntryCondensedList && named(Setting::CondensedListName);
+  if (total || news || condensed) CreateFileLists(app_, total, news, condensed);
+  app_.console.DrainKeys();
+}
+
+void MainMenu::Remove() { bar_.Erase(); }
+
+void ShowGeneralInfo(KalmoApp& app) {
+  toolkit::Screen& screen = app.screen();
+  toolkit::CursorShape shape = screen.Shape();
+  screen.SetCursorShape(toolkit::CursorShape::Hidden);
+  {
+    auto window = OpenMenuWindow(app, 5, 4, 76, 21);
+    window->WriteCentred(9, "KALMO --- In the future.");
+    window->WriteCentred(11, "This program will be what you want it to be.");
+    window->WriteAt(10, 12, "-  All requests for new functions appreciated");
+    window->WriteAt(10, 13, "-  All thoughts about the functionality of");
+    window->WriteAt(10, 14, "   existing features more than welcome");
+    WaitForKeyMessage(app);
+  }
+  screen.SetCursorShape(shape);
+}
+
+}  // namespace kalmo

@@ -1,0 +1,52 @@
+// The main menu of kalmo: the pull-down bar on the top row with its two submenus, the loop
+// that runs the chosen entries until the operator quits, and the general information screen.
+#pragma once
+
+#include <memory>
+
+#include "frame/kalmo_app.h"
+#include "toolkit/menu_bar.h"
+
+namespace kalmo {
+
+// Entry numbers the menu returns.
+enum MainMenuEntry : int {
+  kEntryAreaMaintenance = 1,
+  kEntryLists = 2,
+  kEntryKalmo = 3,
+  kEntryQuit = 4,
+  kEntryTotalList = 5,
+  kEntryNewsList = 6,
+  kEntryBothLists = 7,
+  kEntryCondensedList = 8,
+  kEntryVersion = 9,
+  kEntryGeneralInfo = 10,
+};
+
+// The bar with its titles, pulldowns, hot letters, help texts and colours.
+toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app);
+
+class MainMenu {
+ public:
+  explicit MainMenu(KalmoApp& app);
+
+  // Runs the menu until app.exitRequested (Esc on the bar, "Quit" answered "Yes", or "Fast
+  // exit from program" in the editor).
+  void Loop();
+  // Runs one chosen entry.
+  void RunEntry(int entry);
+  // Removes the bar from the screen.
+  void Remove();
+
+  toolkit::MenuBar& bar() { return bar_; }
+
+ private:
+  void RunLists(int entry);
+
+  KalmoApp& app_;
+  toolkit::MenuBar bar_;
+};
+
+void ShowGeneralInfo(KalmoApp& app);
+
+}  // namespace kalmo
