@@ -36,11 +36,11 @@ void FilesBbsDocument::ResetDocument() {
   Modified = false;
 }
 
-std::string FilesBbsDocument::GetText(uint16_t line) const { return Record(line).Text; }
+const std::string& FilesBbsDocument::GetText(uint16_t line) const { return Record(line).Text; }
 
 void FilesBbsDocument::SetText(uint16_t line, std::string_view text) {
   if (text.empty() && !HasOwnRecord(line)) return;  // already reads as empty
-  if (FilesBbsLine* record = OwnRecord(line)) record->Text = Cut(text, kMaxLineLength);
+  if (FilesBbsLine* record = OwnRecord(line)) record->Text.assign(text.substr(0, kMaxLineLength));
 }
 
 bool FilesBbsDocument::IsTagged(uint16_t line) const { return Record(line).Tagged; }
@@ -71,11 +71,11 @@ void FilesBbsDocument::SetListSize(uint16_t line, int32_t size) {
   if (FilesBbsLine* record = OwnRecord(line)) record->ListSize = size;
 }
 
-std::string FilesBbsDocument::GetListDate(uint16_t line) const { return Record(line).ListDate; }
+const std::string& FilesBbsDocument::GetListDate(uint16_t line) const { return Record(line).ListDate; }
 
 void FilesBbsDocument::SetListDate(uint16_t line, std::string_view date) {
   if (date.empty() && !HasOwnRecord(line)) return;
-  if (FilesBbsLine* record = OwnRecord(line)) record->ListDate = Cut(date, kMaxListDateLength);
+  if (FilesBbsLine* record = OwnRecord(line)) record->ListDate.assign(date.substr(0, kMaxListDateLength));
 }
 
 std::string FilesBbsDocument::LineFileName(uint16_t line) const {

@@ -59,8 +59,10 @@ class FilesBbsDocument {
   // Modified false.
   void ResetDocument();
 
-  std::string GetText(uint16_t line) const;
-  std::string GetCurrentText() const { return GetText(CurrentLine); }
+  // The text of a line; the reference stays good until the line is next changed, deleted or
+  // the document is reset (copy it when it must outlive that).
+  const std::string& GetText(uint16_t line) const;
+  const std::string& GetCurrentText() const { return GetText(CurrentLine); }
   // Stores text cut to 150 characters (lines 1..LineCount() only).
   void SetText(uint16_t line, std::string_view text);
   void SetCurrentText(std::string_view text) { SetText(CurrentLine, text); }
@@ -73,7 +75,7 @@ class FilesBbsDocument {
   void SetWorkValue(uint16_t line, uint16_t value);
   int32_t GetListSize(uint16_t line) const;
   void SetListSize(uint16_t line, int32_t size);
-  std::string GetListDate(uint16_t line) const;
+  const std::string& GetListDate(uint16_t line) const;
   void SetListDate(uint16_t line, std::string_view date);  // cut to 8 characters
 
   // The file name of the line by the line grammar (editor/line_grammar.h), "" if none.

@@ -90,7 +90,7 @@ class ListRun {
         condensed_(kCondensedTexts, makeCondensed, app.setup) {}
 
   void Run() {
-    Prepare();
+    if (!Prepare()) return;
     ScanningWindow window(app_);
     window_ = &window;
     StartDates();
@@ -105,13 +105,20 @@ class ListRun {
   }
 
  private:
-  void Prepare() {
-    EnsureAreaList(app_);
+  // Step 1. False when the BBS's area database could not be read: then no list is touched, so
+  // that a board whose database is locked or misconfigured for one night keeps yesterday's
+  // lists instead of getting empty ones.
+  bool Prepare() {
+    if (!EnsureAreaList(app_)) {
+      log_.Entry("Error reading BBS area information, no lists were made");
+      return false;
+    }
     ApplyAreaInclusion(app_.areas, ProgramAreaInclusionPath());
     wideNumbers_ = app_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
     headerTemplate_ = ReadAreaHeaders(setup_.Text(Setting::AreaHeaderCtlFile), wideNumbers_, log_);
     indentColumn_ = ListIndentColumn(setup_.Number(Setting::IndentToColumn));
     missingField_ = MissingField(setup_.Text(Setting::MissingFiles));
+    return true;
   }
 
   void StartDates() {

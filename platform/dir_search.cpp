@@ -54,7 +54,9 @@ bool DosNameOf(std::string_view diskName, std::string* dosName, bool* hidden) {
   *hidden = !diskName.empty() && diskName.front() == '.';
   std::string_view rest = *hidden ? diskName.substr(1) : diskName;
   if (!IsValidDosName(rest)) return false;
-  *dosName = (*hidden ? "." : "") + UpperCase(rest);
+  dosName->clear();
+  if (*hidden) dosName->push_back('.');
+  for (char c : rest) dosName->push_back(UpperCp437(c));
   return true;
 }
 
@@ -89,7 +91,9 @@ struct DirSearch::State {
   std::string directory;    // native
   std::string pattern;      // the name part of the search, for matching
   std::string dosPattern;   // the whole pattern as the caller gave it
+  bool matchesAll = false;  // "*.*": every name matches, no need to compare
   uint8_t mask = 0;
+  std::string dosName;      // work space of Next
 
   ~State() { CloseListing(); }
   void CloseListing() {
@@ -101,10 +105,9 @@ struct DirSearch::State {
     if (listing == nullptr) return kDosNoMoreFiles;
     while (dirent* item = readdir(listing)) {
       std::string_view diskName(item->d_name);
-      std::string dosName;
       bool hidden = false;
       if (!DosNameOf(diskName, &dosName, &hidden)) continue;
-      if (!MatchesDosWildcard(pattern, dosName)) continue;
+      if (!matchesAll && !MatchesDosWildcard(pattern, dosName)) continue;
       if (DescribeEntry(dirfd(listing), dosName, hidden, item->d_name, mask, entry)) return kDosOk;
     }
     CloseListing();
@@ -133,6 +136,7 @@ DosError DirSearch::FindFirst(std::string_view pattern, uint8_t attributes, DirE
 
   std::string directoryPart = DirectoryPart(pattern);
   s.pattern = FileNamePart(pattern);
+  s.matchesAll = s.pattern == "*.*";
   if (directoryPart.empty()) {
     s.directory.clear();
   } else if (DosError error = ResolvePath(directoryPart, ResolveFor::Existing, &s.directory)) {

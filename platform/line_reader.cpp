@@ -3,6 +3,7 @@
 #include "platform/line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kalmo::platform {
 
@@ -10,10 +11,14 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-// The first CR or LF in [from, end), or end.
+// The first CR or LF in [from, end), or end. Two memchr scans: the CR first (the usual line
+// end), then an LF only in the part before it.
 const char* FindLineEnd(const char* from, const char* end) {
-  while (from != end && *from != '\r' && *from != '\n') ++from;
-  return from;
+  size_t length = static_cast<size_t>(end - from);
+  const char* cr = static_cast<const char*>(std::memchr(from, '\r', length));
+  const char* limit = cr != nullptr ? cr : end;
+  const char* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<size_t>(limit - from)));
+  return lf != nullptr ? lf : limit;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace kalmo::platform {
 
 namespace {
 
-constexpr size_t kWriteBlock = 8192;
+constexpr size_t kWriteBlock = 65536;
 
 }  // namespace
 

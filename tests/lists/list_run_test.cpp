@@ -284,14 +284,15 @@ TEST_F(ListRun, IndentOutOfRange) {
   ExpectGolden("ALLFILES.TXT");
 }
 
-// Without a readable area database the run still ends normally, with empty lists.
-TEST_F(ListRun, AreaDatabaseUnreadable) {
+// Without a readable area database the run makes no list at all: last night's lists stay as
+// they were instead of being replaced by empty ones, and the log says why.
+TEST_F(ListRun, AreaDatabaseUnreadableLeavesTheListsAlone) {
+  testing::WriteFile(board.Native("LISTS/ALLFILES.TXT"), "yesterday's list\r\n");
   app().setup.SetText(Setting::PathToBbsFiles, "C:\\NOBBS\\");
   Batch(true, false, false);
-  std::string list = board.Read("LISTS/ALLFILES.TXT");
-  EXPECT_NE(list.find("Total Number of Files :         0  Total Size :       0 MByte"),
-            std::string::npos);
-  EXPECT_TRUE(Logged("Total List 0 Files, 0 MByte"));
+  EXPECT_EQ(board.Read("LISTS/ALLFILES.TXT"), "yesterday's list\r\n");
+  EXPECT_TRUE(Logged("Error reading BBS area information, no lists were made"));
+  EXPECT_FALSE(Logged("Total List"));
 }
 
 }  // namespace
