@@ -116,18 +116,7 @@ bool MenuBar::OpenPulldown() {
   if (t.entries.empty()) return false;
   int left = t.boxLeft > 0 ? t.boxLeft : t.column - 1;
   int top = t.boxTop > 0 ? t.boxTop : design_.row + 1;
-  Box box;
-  box.entries = &t.entries;
-  box.index = FirstEnabled(t.entries);
-  WindowSpec ws;
-  ws.outer = PlaceBox(left, top, TextWidth(t.entries) + 2, static_cast<int>(t.entries.size()),
-                      console_.screen());
-  ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadows);
-  box.window = std::make_unique<Window>(console_, ws);
-  if (!box.window->Open()) return false;
-  boxes_.push_back(std::move(box));
-  DrawBox(boxes_.back());
-  return true;
+  return OpenBox(t.entries, left, top);
 }
 
 bool MenuBar::OpenSubmenu() {
@@ -138,11 +127,16 @@ bool MenuBar::OpenSubmenu() {
   const Rect& po = parent.window->Outer();
   int left = e.subLeft > 0 ? e.subLeft : po.right + 1;
   int top = e.subTop > 0 ? e.subTop : po.top + parent.index;
+  return OpenBox(e.submenu, left, top);
+}
+
+// Opens a box of entries with its frame's top-left corner at (left, top), kept on the screen.
+bool MenuBar::OpenBox(const std::vector<MenuEntry>& entries, int left, int top) {
   Box box;
-  box.entries = &e.submenu;
-  box.index = FirstEnabled(e.submenu);
+  box.entries = &entries;
+  box.index = FirstEnabled(entries);
   WindowSpec ws;
-  ws.outer = PlaceBox(left, top, TextWidth(e.submenu) + 2, static_cast<int>(e.submenu.size()),
+  ws.outer = PlaceBox(left, top, TextWidth(entries) + 2, static_cast<int>(entries.size()),
                       console_.screen());
   ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadows);
   box.window = std::make_unique<Window>(console_, ws);

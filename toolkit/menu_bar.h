@@ -107,6 +107,7 @@ class MenuBar {
   void ShowHelp();
   bool OpenPulldown();
   bool OpenSubmenu();
+  bool OpenBox(const std::vector<MenuEntry>& entries, int left, int top);
   void CloseTopBox();
   void CloseBoxes();
   void SelectTitle(int index);
