@@ -6,28 +6,10 @@
 
 namespace kalmo {
 
-namespace {
-const Cell kBlank{};
-}
-
 CellGrid::CellGrid(int columns, int rows)
     : columns_(std::max(columns, 1)),
       rows_(std::max(rows, 1)),
       cells_(static_cast<size_t>(columns_) * static_cast<size_t>(rows_)) {}
-
-const Cell& CellGrid::At(int column, int row) const {
-  if (!Inside(column, row)) return kBlank;
-  return cells_[static_cast<size_t>(row - 1) * static_cast<size_t>(columns_) +
-                static_cast<size_t>(column - 1)];
-}
-
-void CellGrid::Put(int column, int row, Cell cell) {
-  if (!Inside(column, row)) {
-    ++outsideRequests_;
-    return;
-  }
-  CellAt(column, row) = cell;
-}
 
 bool CellGrid::Accepts(const CellArea& area) {
   if (area.left > area.right || area.top > area.bottom) return false;
@@ -36,6 +18,16 @@ bool CellGrid::Accepts(const CellArea& area) {
     return false;
   }
   return true;
+}
+
+void CellGrid::PutRun(int column, int row, const uint8_t* chars, int count, uint8_t attr) {
+  if (count <= 0) return;
+  if (!Inside(column, row) || column + count - 1 > columns_) {
+    ++outsideRequests_;
+    return;
+  }
+  Cell* cell = &CellAt(column, row);
+  for (int i = 0; i < count; ++i) cell[i] = Cell{chars[i], attr};
 }
 
 void CellGrid::Fill(const CellArea& area, Cell cell) {

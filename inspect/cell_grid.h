@@ -31,8 +31,19 @@ class CellGrid {
   int Rows() const { return rows_; }
 
   // A blank in attribute 7 outside the grid.
-  const Cell& At(int column, int row) const;
-  void Put(int column, int row, Cell cell);
+  const Cell& At(int column, int row) const {
+    static const Cell kBlank{};
+    return Inside(column, row) ? cells_[Index(column, row)] : kBlank;
+  }
+  void Put(int column, int row, Cell cell) {
+    if (Inside(column, row)) {
+      cells_[Index(column, row)] = cell;
+    } else {
+      ++outsideRequests_;
+    }
+  }
+  // count characters in attr from (column, row) to the right, all on that row.
+  void PutRun(int column, int row, const uint8_t* chars, int count, uint8_t attr);
   // An area with left > right or top > bottom is empty and changes nothing.
   void Fill(const CellArea& area, Cell cell);
   // Moves the area's contents up (ScrollUp) or down by lines rows; the rows that come free
@@ -52,10 +63,10 @@ class CellGrid {
   }
   // False (and counted) for an area not wholly inside; an empty area is fine.
   bool Accepts(const CellArea& area);
-  Cell& CellAt(int column, int row) {
-    return cells_[static_cast<size_t>(row - 1) * static_cast<size_t>(columns_) +
-                  static_cast<size_t>(column - 1)];
+  size_t Index(int column, int row) const {
+    return static_cast<size_t>(row - 1) * static_cast<size_t>(columns_) + static_cast<size_t>(column - 1);
   }
+  Cell& CellAt(int column, int row) { return cells_[Index(column, row)]; }
   void CopyRow(int fromRow, int toRow, int left, int right);
 
   int columns_;

@@ -21,15 +21,22 @@ constexpr uint8_t kFormFeedAttr = 3;
 
 constexpr uint8_t kPcColourOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-bool IsAnsiFinal(uint8_t byte) {
-  switch (byte) {
-    case 'm': case 'A': case 'B': case 'C': case 'D': case 's': case 'u': case 'f':
-    case 'H': case 'h': case 'J': case 'K': case 'l': case 'n': case 'R': case kCtrlN:
-      return true;
-    default:
-      return false;
+// The bytes that end an ANSI sequence, and the bytes Normal mode does more with than write
+// them, as tables (the emulator looks at every byte of a screen).
+struct ByteClasses {
+  bool ansiFinal[256] = {};
+  bool special[256] = {};
+  constexpr ByteClasses() {
+    for (uint8_t b : {'m', 'A', 'B', 'C', 'D', 's', 'u', 'f', 'H', 'h', 'J', 'K', 'l', 'n', 'R'}) {
+      ansiFinal[b] = true;
+    }
+    ansiFinal[kCtrlN] = true;
+    for (uint8_t b : {kBell, kBackspace, kLineFeed, kFormFeed, kReturn, kCtrlV, kCtrlY, kEsc}) special[b] = true;
   }
-}
+};
+constexpr ByteClasses kClasses;
+
+bool IsAnsiFinal(uint8_t byte) { return kClasses.ansiFinal[byte]; }
 
 // Bytes an AVATAR sequence Ctrl-V code ... has in all, or 0 for a code that has none. The
 // pattern repeat (Ctrl-V Ctrl-Y n pattern count) is 3 + n + 1 and is worked out once n is in.
@@ -50,16 +57,20 @@ size_t AvatarLength(uint8_t code) {
 // -1 when the parameter is empty or not a decimal number; large numbers stop at 9999, which
 // is beyond every window.
 int TakeParameter(std::string_view* params) {
-  const size_t end = std::min(params->find(';'), params->size());
-  std::string_view field = params->substr(0, end);
-  *params = end < params->size() ? params->substr(end + 1) : std::string_view();
-  if (field.empty()) return -1;
+  size_t end = 0;
   int value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return -1;
-    value = std::min(value * 10 + (c - '0'), 9999);
+  bool number = true;
+  for (; end < params->size() && (*params)[end] != ';'; ++end) {
+    const char c = (*params)[end];
+    if (c < '0' || c > '9') {
+      number = false;
+    } else if (number) {
+      value = std::min(value * 10 + (c - '0'), 9999);
+    }
   }
-  return value;
+  const bool empty = end == 0;
+  params->remove_prefix(std::min(end + 1, params->size()));
+  return (empty || !number) ? -1 : value;
 }
 
 int OrDefault(int value, int fallback) { return value < 0 ? fallback : value; }
@@ -81,7 +92,27 @@ void TerminalEmulator::ResetTerminal() {
 }
 
 void TerminalEmulator::EmulateText(std::string_view text) {
-  for (char c : text) EmulateByte(static_cast<uint8_t>(c));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t size = text.size();
+  for (size_t i = 0; i < size; ++i) {
+    // The bulk of a screen, plain text and the middle of ANSI sequences, is taken here
+    // without going through EmulateByte for every byte.
+    if (state_.mode == TerminalMode::Normal) {
+      size_t end = i;
+      while (end < size && !kClasses.special[bytes[end]]) ++end;
+      PutGlyphs(bytes + i, end - i);
+      i = end;
+      if (i == size) break;
+    } else if (state_.mode == TerminalMode::Escape) {
+      // Up to the final, the bound, or the byte after ESC "[M" (which may start music).
+      std::string& sequence = state_.sequence;
+      while (i + 1 < size && !kClasses.ansiFinal[bytes[i]] && sequence.size() + 1 < kMaxAnsiSequence &&
+             sequence.size() != 3) {
+        sequence += static_cast<char>(bytes[i++]);
+      }
+    }
+    EmulateByte(bytes[i]);
+  }
 }
 
 void TerminalEmulator::EmulateByte(uint8_t byte) {
@@ -118,7 +149,8 @@ void TerminalEmulator::Normal(uint8_t byte) {
 
 void TerminalEmulator::Escape(uint8_t byte) {
   std::string& sequence = state_.sequence;
-  if (sequence == "\x1b[M" && (byte == 'B' || byte == 'b' || byte == 'F' || byte == 'f')) {
+  if (sequence.size() == 3 && sequence == "\x1b[M" &&
+      (byte == 'B' || byte == 'b' || byte == 'F' || byte == 'f')) {
     state_.mode = TerminalMode::Music;  // the speaker is silent already
     return;
   }
@@ -183,6 +215,21 @@ void TerminalEmulator::PutGlyph(uint8_t ch) {
   }
 }
 
+void TerminalEmulator::PutGlyphs(const uint8_t* chars, size_t count) {
+  while (count > 0) {
+    const size_t room = static_cast<size_t>(window_.Columns() - state_.column + 1);
+    const size_t n = std::min(count, room);
+    window_.PutRun(state_.column, state_.row, chars, static_cast<int>(n), state_.attr);
+    chars += n;
+    count -= n;
+    state_.column += static_cast<int>(n);
+    if (state_.column > window_.Columns()) {
+      state_.column = 1;
+      LineFeed();
+    }
+  }
+}
+
 void TerminalEmulator::LineFeed() {
   if (state_.row < window_.Rows()) {
     ++state_.row;
@@ -224,12 +271,17 @@ void TerminalEmulator::MoveTo(int column, int row) {
 void TerminalEmulator::CarryOutAnsi() {
   const std::string_view sequence = state_.sequence;
   if (sequence.size() < 3 || sequence[1] != '[') return;
-  std::string_view params = sequence.substr(2, sequence.size() - 3);
-  const std::string_view whole = params;
+  const std::string_view whole = sequence.substr(2, sequence.size() - 3);
+  const char final = sequence.back();
+  if (final == 'm') {
+    SetGraphicRendition(whole);
+    return;
+  }
+  std::string_view params = whole;
   const int first = TakeParameter(&params);
   const int second = TakeParameter(&params);
   const int count = OrDefault(first, 1);
-  switch (sequence.back()) {
+  switch (final) {
     case 'A': MoveTo(state_.column, state_.row - count); break;
     case 'B':
       if (state_.row + count > window_.Rows()) {
@@ -248,7 +300,6 @@ void TerminalEmulator::CarryOutAnsi() {
     case 'K':
       if (whole.empty()) ClearToEndOfLine();
       break;
-    case 'm': SetGraphicRendition(whole); break;
     case 's':
       state_.savedColumn = state_.column;
       state_.savedRow = state_.row;

@@ -83,6 +83,7 @@ class TerminalEmulator {
   // Text output at the cursor.
   void Output(uint8_t byte);
   void PutGlyph(uint8_t ch);
+  void PutGlyphs(const uint8_t* chars, size_t count);  // the same for a run of characters
   void LineFeed();
   void ClearToEndOfLine();
 

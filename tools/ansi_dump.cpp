@@ -5,10 +5,10 @@
 //           160 bytes a row, the form other ANSI renderers read as "binary" text;
 // with neither it only emulates (the benchmark's work). Bells are counted and reported.
 // Exit status 0, or 1 when a file cannot be read or written.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ansi_dump: cannot read %s\n", input.c_str());
     return 1;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.seekg(0, std::ios::end);
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
   kalmo::CellGrid grid(80, rows);
   long bells = 0;

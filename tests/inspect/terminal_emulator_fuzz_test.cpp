@@ -2,7 +2,8 @@
 // end sequences, and mutations of real screens and of streams that use every code, into windows
 // of several sizes. Whatever comes in, nothing is asked of the window outside it, the cursor
 // stays inside, a sequence never grows past its bound, and the bell rings at most once per bell
-// byte.
+// byte. The same stream given as text in pieces of random length (EmulateText takes runs of
+// plain text and sequence bytes its own quicker way) leaves exactly the same cells and state.
 #include "inspect/terminal_emulator.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,14 @@ std::string DemoScreen() {
   return testing::ReadFile(testing::SourceDir() + "tools/demo-assets/WELCOME.ANS");
 }
 
-void CheckStream(const std::string& stream, int columns, int rows) {
+bool SameState(const TerminalState& a, const TerminalState& b) {
+  return a.mode == b.mode && a.sequence == b.sequence && a.attr == b.attr &&
+         a.ansiForeground == b.ansiForeground && a.bold == b.bold && a.column == b.column &&
+         a.row == b.row && a.savedColumn == b.savedColumn && a.savedRow == b.savedRow &&
+         a.insertMode == b.insertMode && a.avatarLength == b.avatarLength;
+}
+
+void CheckStream(const std::string& stream, int columns, int rows, std::mt19937& random) {
   CellGrid grid(columns, rows);
   int bells = 0;
   TerminalEmulator emulator(grid, [&bells] { ++bells; });
@@ -78,6 +86,22 @@ void CheckStream(const std::string& stream, int columns, int rows) {
   EXPECT_EQ(firstBad, stream.size()) << "cursor or sequence out of bounds after this byte";
   EXPECT_EQ(grid.OutsideRequests(), 0);
   EXPECT_LE(bells, std::count(stream.begin(), stream.end(), '\x07'));
+
+  CellGrid pieces(columns, rows);
+  int pieceBells = 0;
+  TerminalEmulator textEmulator(pieces, [&pieceBells] { ++pieceBells; });
+  textEmulator.ResetTerminal();
+  std::uniform_int_distribution<size_t> length(0, 300);
+  for (size_t at = 0; at < stream.size();) {
+    const size_t n = std::min(length(random), stream.size() - at);
+    textEmulator.EmulateText(std::string_view(stream).substr(at, n));
+    at += n;
+  }
+  EXPECT_TRUE(std::equal(grid.Cells().begin(), grid.Cells().end(), pieces.Cells().begin()))
+      << "EmulateText drew other cells than EmulateByte";
+  EXPECT_TRUE(SameState(emulator.State(), textEmulator.State()));
+  EXPECT_EQ(pieceBells, bells);
+  EXPECT_EQ(pieces.OutsideRequests(), 0);
 }
 
 struct WindowSize {
@@ -92,7 +116,7 @@ TEST(TerminalEmulatorFuzz, RandomStreams) {
     for (const WindowSize& size : kSizes) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", window " + std::to_string(size.columns) + "x" +
                    std::to_string(size.rows));
-      CheckStream(stream, size.columns, size.rows);
+      CheckStream(stream, size.columns, size.rows, random);
     }
   }
 }
@@ -106,7 +130,7 @@ TEST(TerminalEmulatorFuzz, MutatedScreens) {
     for (const WindowSize& size : kSizes) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", window " + std::to_string(size.columns) + "x" +
                    std::to_string(size.rows));
-      CheckStream(stream, size.columns, size.rows);
+      CheckStream(stream, size.columns, size.rows, random);
     }
   }
 }
