@@ -17,10 +17,10 @@
 #include <string>
 #include <string_view>
 
-#include "editor/dialogs.h"
 #include "editor/edit_result.h"
 #include "editor/editor_session.h"
 #include "editor/filesbbs_io.h"
+#include "frame/dialogs.h"
 #include "toolkit/window.h"
 
 namespace kalmo {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "areas/area_number.h"
-#include "editor/dialogs.h"
 #include "editor/line_grammar.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/clock.h"
 #include "platform/line_reader.h"

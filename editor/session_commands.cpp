@@ -2,17 +2,17 @@
 #include "editor/session_commands.h"
 
 #include "areas/area_pick.h"
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
 namespace {
 
 void RefuseQuitDuringHurl(KalmoApp& app) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 7, 13, 75, 20, "\xB4 ERROR !! \xC3");
   window->WriteCentred(2, " You Can't QUIT !!");
   window->WriteCentred(4, " You have to finish the HURL you have started.");
@@ -21,7 +21,7 @@ void RefuseQuitDuringHurl(KalmoApp& app) {
 }
 
 QuitAnswer AskQuitWithoutSaving(KalmoApp& app) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 7, 16, 75, 19, "\xB4 Quit ? \xC3");
   window->WriteAt(1, 1, " You haven't SAVED your work !");
   window->WriteAt(1, 2, " Do you still want to Quit ?");

@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
 #include "editor/line_operations.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
@@ -30,7 +30,7 @@ void ShowTextMacrosCommand(EditorView& view) {
   KalmoApp& app = view.App();
   const uint8_t colour = app.Colour(Colour::HelpScreen);
   {
-    HiddenCursor cursor(app.screen());
+    toolkit::HiddenCursor cursor(app.screen());
     toolkit::Window window(app.console, toolkit::WindowSpec::Outer(1, 2, 78, 10)
                                             .Colours(colour, colour)
                                             .WithTitle("\xB4 Assigned text \"macros\" \xC3"));

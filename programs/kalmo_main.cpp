@@ -1,5 +1,5 @@
 // Start-up sequence and end of kalmo.
-#include "frame/kalmo_main.h"
+#include "programs/kalmo_main.h"
 
 #include <unistd.h>
 
@@ -12,13 +12,13 @@
 #include "frame/date_format.h"
 #include "frame/environment_text.h"
 #include "frame/kalmo_app.h"
-#include "frame/main_menu.h"
 #include "frame/setup_file.h"
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "programs/main_menu.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "areas/bbs_kind.h"
-#include "editor/dialogs.h"
 #include "editor/filesbbs_io.h"
 #include "editor/line_operations.h"
 #include "frame/date_format.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/setup_file.h"
 #include "platform/dos_file.h"
