@@ -2,6 +2,8 @@
 # the text console window.
 target_sources(kalmo_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/toolkit_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_chars.h
+  ${CMAKE_CURRENT_LIST_DIR}/hidden_cursor.h
   ${CMAKE_CURRENT_LIST_DIR}/window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_bar.cpp
