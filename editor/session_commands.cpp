@@ -30,70 +30,70 @@ QuitAnswer AskQuitWithoutSaving(KalmoApp& app) {
 
 }  // namespace
 
-void SaveCommand(EditorView& view) {
-  KalmoApp& app = view.App();
+void SaveCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
   StatusMessageAt(app, 35, "Saving Files.Bbs");
-  const int result = view.SaveDocument();
-  view.ShowKeyHints();
+  const int result = session.SaveDocument();
+  session.ShowKeyHints();
   if (result != 0) return;
-  view.Document().Modified = false;
-  view.StatusUntilKey(platform::PadLeft(std::to_string(view.Document().LineCount()), 4) + " Lines were saved", 30);
+  session.Document().Modified = false;
+  session.StatusUntilKey(platform::PadLeft(std::to_string(session.Document().LineCount()), 4) + " Lines were saved", 30);
 }
 
-bool QuitGuard(EditorView& view) {
-  KalmoApp& app = view.App();
-  EditorState& state = view.State();
+bool QuitGuard(EditorSession& session) {
+  KalmoApp& app = session.App();
+  EditorState& state = session.State();
   if (state.HurlInProgress) {
     RefuseQuitDuringHurl(app);
-    view.ShowKeyHints();
+    session.ShowKeyHints();
     return false;
   }
-  if (view.Document().Modified) {
+  if (session.Document().Modified) {
     const QuitAnswer answer = AskQuitWithoutSaving(app);
     bool quit = answer == QuitAnswer::Yes;
-    if (answer == QuitAnswer::SaveAndExit) quit = view.SaveDocument() == 0;
-    view.ShowKeyHints();
+    if (answer == QuitAnswer::SaveAndExit) quit = session.SaveDocument() == 0;
+    session.ShowKeyHints();
     if (!quit) return false;
   }
   state.QuitRequested = true;
   state.CopyMarkActive = false;
   state.MoveMarkActive = false;
-  view.DrawCopyMoveIndicator();
+  session.DrawCopyMoveIndicator();
   return true;
 }
 
-void QuitEditingCommand(EditorView& view) { QuitGuard(view); }
+void QuitEditingCommand(EditorSession& session) { QuitGuard(session); }
 
-void FastExitCommand(EditorView& view) {
-  if (QuitGuard(view)) view.State().ExitProgramRequested = true;
+void FastExitCommand(EditorSession& session) {
+  if (QuitGuard(session)) session.State().ExitProgramRequested = true;
 }
 
-void SwitchAreaCommand(EditorView& view) {
-  KalmoApp& app = view.App();
-  EditorState& state = view.State();
+void SwitchAreaCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
+  EditorState& state = session.State();
   if (state.HurlInProgress) return;
   const int previousArea = app.currentArea;
   if (PickArea(app) != PickAreaResult::Chosen) {
-    view.ShowKeyHints();
+    session.ShowKeyHints();
     return;
   }
   const int chosenArea = app.currentArea;
   app.currentArea = previousArea;
   state.CopyMarkActive = false;
   state.MoveMarkActive = false;
-  view.DrawCopyMoveIndicator();
-  if (view.Document().Modified && view.SaveDocument() != 0) {
-    view.ShowKeyHints();
+  session.DrawCopyMoveIndicator();
+  if (session.Document().Modified && session.SaveDocument() != 0) {
+    session.ShowKeyHints();
     return;
   }
-  view.SwitchToArea(chosenArea);
+  session.SwitchToArea(chosenArea);
 }
 
-void ToggleFileInfoCommand(EditorView& view) {
-  SetupRecord& setup = view.App().setup;
+void ToggleFileInfoCommand(EditorSession& session) {
+  SetupRecord& setup = session.App().setup;
   setup.SetFlag(Setting::DisplayFileInfo, !setup.Flag(Setting::DisplayFileInfo));
-  view.ForgetFileInfo();
-  view.ShowKeyHints();
+  session.ForgetFileInfo();
+  session.ShowKeyHints();
 }
 
 }  // namespace kalmo

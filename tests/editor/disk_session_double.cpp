@@ -150,6 +150,12 @@ void TestEditor::CursorDown() {
   if (MoveDown(app.document) && state.CursorRow < WindowHeight()) ++state.CursorRow;
 }
 
+void TestEditor::CursorUp() {
+  if (app.document.CurrentLine <= 1) return;
+  --app.document.CurrentLine;
+  if (state.CursorRow > 1) --state.CursorRow;
+}
+
 void TestEditor::StatusUntilKey(std::string_view text, int column) {
   waitedMessages.emplace_back(text);
   StatusMessageAt(app, column, text);
