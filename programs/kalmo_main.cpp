@@ -35,12 +35,12 @@ std::string SetupFilePath(const StartupOptions& options) {
   return platform::ProgramDirectory() + "KALMO.CTL";
 }
 
-void ApplyWindowSwitches(const SetupRecord& setup) {
+void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
   toolkit::ToolkitSettings switches;
   switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
   switches.explodeDelay = setup.Number(Setting::DelayWhenExplode);
   switches.explosionNoise = setup.Flag(Setting::NoiseWhenExplode);
-  toolkit::ApplyToolkitSettings(switches);
+  console.ApplySettings(switches);
 }
 
 }  // namespace
@@ -65,7 +65,6 @@ int RunKalmo(int argc, char** argv) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
     return 0;
   }
-  ApplyWindowSwitches(*setup);
   InitDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
@@ -81,6 +80,7 @@ int RunKalmo(int argc, char** argv) {
   const bool tallScreen = backend->Rows() >= kTallScreenRows;
   const int rows = toolkit::ScreenRowsFor(setup->Number(Setting::VideoMode), backend->Rows());
   toolkit::Console console(*backend, rows);
+  ApplyWindowSwitches(*setup, console);
 
   KalmoApp app(console);
   app.setup = *setup;
