@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 
-#include "editor/line_grammar.h"
 #include "frame/date_format.h"
 #include "inspect/emulator_window.h"
 #include "lists/list_text.h"
@@ -26,6 +25,7 @@ namespace kalmo {
 
 namespace {
 
+constexpr size_t kNameField = 13;
 constexpr size_t kWholeDescription = 48;
 constexpr size_t kWrapMargin = 47;
 constexpr size_t kContinuationIndent = 31;
@@ -55,14 +55,16 @@ class UserView {
   bool RowsLeft() const { return emulator_.State().row < app_.ScreenRows(); }
 
   void FileLine(std::string_view areaPath, std::string_view text, const std::string& name) {
-    std::string line = Colour(14) + platform::PadRight(name, kFileNameFieldWidth) + " ";
+    std::string line = Colour(14) + platform::PadRight(name, kNameField) + " ";
     if (std::optional<FileFacts> facts = LookUp(app_, areaPath, name)) {
       line += Colour(13) + platform::PadLeft(std::to_string(facts->size), 7) + " " + Colour(10) +
               facts->date + " ";
     } else {
       line += Colour(12) + " (\xC4\xC4 missing \xC4\xC4) ";
     }
-    const std::string description = platform::TrimTrailingSpaces(TextAfterFileName(text));
+    std::string_view rest = text.substr(std::min(name.size(), text.size()));
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const std::string description = platform::TrimTrailingSpaces(rest);
     if (description.size() <= kWholeDescription) {
       Emit(line + Colour(3) + description);
       return;
@@ -98,7 +100,7 @@ void ViewFilesBbsAsUser(KalmoApp& app, std::string_view areaPath, int topLine) {
   const FilesBbsDocument& document = app.document;
   for (int line = std::max(topLine, 1); line <= document.LineCount() && view.RowsLeft(); ++line) {
     const std::string& text = document.GetText(static_cast<uint16_t>(line));
-    const std::string name = LineFileName(text);
+    const std::string name = document.LineFileName(static_cast<uint16_t>(line));
     if (name.empty()) {
       view.OtherLine(text);
     } else {
