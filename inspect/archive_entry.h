@@ -29,4 +29,10 @@ struct ArchiveEntry {
 // last "\", and each part is cut to its field.
 void SetEntryName(ArchiveEntry* entry, std::string_view fullName);
 
+// Member names come from the archive, that is from outside. True for a name that can only
+// mean a file inside the directory it is extracted to: not empty, not "." or "..", without
+// "/", "\", a drive colon or control characters. (Characters the shell treats specially are
+// fine: command lines carry every value as one quoted word.)
+bool IsPlainMemberName(std::string_view name) noexcept;
+
 }  // namespace kalmo

@@ -71,4 +71,11 @@ std::string ArjHeader(const std::string& name, uint8_t fileType, uint32_t stamp,
          extended + Le16Bytes(0) + data;
 }
 
+std::string ZipMember(const std::string& name, const std::string& data, uint32_t stamp) {
+  const auto size = static_cast<uint32_t>(data.size());
+  return std::string("PK\x03\x04", 4) + Le16Bytes(10) + Le16Bytes(0) + Le16Bytes(0) + Le32Bytes(stamp) +
+         Le32Bytes(0) + Le32Bytes(size) + Le32Bytes(size) + Le16Bytes(static_cast<uint16_t>(name.size())) +
+         Le16Bytes(0) + name + data;
+}
+
 }  // namespace kalmo::testing

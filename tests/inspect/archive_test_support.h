@@ -39,4 +39,7 @@ std::string Le32Bytes(uint32_t value);
 std::string ArjHeader(const std::string& name, uint8_t fileType, uint32_t stamp, const std::string& data,
                       const std::string& extended = "");
 
+// One stored ZIP local header with its data (a central directory is not needed to list it).
+std::string ZipMember(const std::string& name, const std::string& data, uint32_t stamp);
+
 }  // namespace kalmo::testing
