@@ -21,7 +21,7 @@ using testing::ListBytes;
 
 const char* const kFixtures[] = {
     "t.zip", "extra.zip", "t.arj", "t-h0.lzh", "t-h1.lzh", "t-h2.lzh", "fix-lzh1", "fix-lzh2", "t.arc",
-    "fix-arcdirs", "fix-pak", "fix-hyp", "fix-zoo", "fix-longzoo", "fix-sqz",
+    "fix-arcdirs", "fix-pak", "fix-hyp", "fix-zoo", "fix-longzoo", "fix-sqz", "fix-longlzh2",
 };
 
 void ExpectSaneWalk(const std::string& bytes) {

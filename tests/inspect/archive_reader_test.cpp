@@ -23,14 +23,14 @@ using testing::ListFile;
 constexpr platform::DosStamp k2001 = 0x2A4320A3;  // 3 February 2001 04:05:06, every member
 
 struct Expected {
-  const char* name;
-  const char* path;
+  std::string name;
+  std::string path;
   int32_t unpacked;
   int32_t packed;
   bool notAFile = false;
 };
 
-Expected Header(const char* name) { return {name, "", 0, 0, true}; }
+Expected Header(std::string name) { return {std::move(name), "", 0, 0, true}; }
 
 struct ArchiveCase {
   const char* file;
@@ -88,6 +88,9 @@ TEST(ArchiveReader, RealArchivesListAsWritten) {
        {{"A.TXT", "", 13, 13}, {"B.TXT", "", 13, 13}, {"C.TXT", "sub\\", 16, 23}}, 42, 49},
       {"fix-lzh2", ArchiveKind::Lzh, 0,
        {{"a.txt", "", 13, 13}, {"b.txt", "", 13, 13}, {"c.txt", "sub\\", 16, 16}}, 42, 42},
+      // A level-2 header of more than 255 bytes; the path is cut to its 79 characters.
+      {"fix-longlzh2", ArchiveKind::Lzh, 0,
+       {{"x.txt", std::string(79, 'd'), 3, 3}, {"b.txt", "", 3, 3}}, 6, 6},
       // arc a keeps no directories.
       {"t.arc", ArchiveKind::ArcPak, 0,
        {{"a.txt", "", 13, 13}, {"b.txt", "", 31, 22}, {"c.txt", "", 16, 16}}, 60, 51},
@@ -171,6 +174,7 @@ TEST(ArchiveReader, DetectionFindsTheEarliestHeader) {
       {"the earlier of ZIP and ARJ", stub(100) + zip + arj, ArchiveKind::Zip, 100},
       {"ARJ before ZIP", stub(700) + arj + zip, ArchiveKind::Arj, 700},
       {"LZH after a stub", stub(1702) + lzh, ArchiveKind::Lzh, 1702},
+      {"LZS, found by its method alone", testing::Patched(lzh, 2, "-lzs-"), ArchiveKind::Lzh, 0},
       {"ZOO after a stub, with its base there", stub(333) + zoo, ArchiveKind::Zoo, 333},
       {"ZIP across the block border", stub(2046) + zip, ArchiveKind::Zip, 2046},
       {"ZIP in the sixth block", stub(11000) + zip, ArchiveKind::Zip, 11000},

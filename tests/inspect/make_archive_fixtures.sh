@@ -28,6 +28,8 @@ for kind in zoo hyp sqz arcdirs pak lzh1 lzh2; do
   python3 "$fixtures" "$kind" "fix-$kind"
 done
 python3 "$fixtures" zoo fix-longzoo "LongFileName_Number1.txt=x" "deep/er/dir/short.txt=y"
+# A level-2 header longer than 255 bytes (a directory of 240 characters).
+python3 "$fixtures" lzh2 fix-longlzh2 "$(printf '%0240d' 0 | tr 0 d)/x.txt=x" "b.txt=y"
 
 # Self-extracting look-alikes: a program stub of zeros before the archive.
 head -c 15000 /dev/zero | cat - t.zip > sfx15000.exe
