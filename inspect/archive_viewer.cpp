@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/dialogs.h"
+#include "frame/dialogs.h"
 #include "frame/date_format.h"
 #include "frame/key_input.h"
 #include "inspect/archive_reader.h"
