@@ -35,12 +35,6 @@ enum Method : uint8_t {
   kCloseDirectory = 31,
 };
 
-std::string CurrentDirectory(const WalkState& walk) {
-  std::string path;
-  for (const std::string& part : walk.arcDirectory) path += part + "\\";
-  return path;
-}
-
 }  // namespace
 
 bool ReadArcEntry(WalkState& walk, ArchiveEntry* entry) {
@@ -52,7 +46,10 @@ bool ReadArcEntry(WalkState& walk, ArchiveEntry* entry) {
     const uint8_t method = h[1];
     if (method == kEnd) return false;
     if (method == kCloseDirectory) {
-      if (!walk.arcDirectory.empty()) walk.arcDirectory.pop_back();
+      if (!walk.arcDirectoryOpened.empty()) {
+        walk.arcDirectory.resize(walk.arcDirectoryOpened.back());
+        walk.arcDirectoryOpened.pop_back();
+      }
       walk.MoveTo(at, at + kCloseRecordSize);
       continue;
     }
@@ -65,7 +62,8 @@ bool ReadArcEntry(WalkState& walk, ArchiveEntry* entry) {
     std::string name;
     if (!ZeroTerminated(h + 2, kNameField, &name)) return false;
     if (method == kOpenDirectory) {
-      walk.arcDirectory.push_back(name);
+      walk.arcDirectoryOpened.push_back(walk.arcDirectory.size());
+      walk.arcDirectory += name + "\\";
       walk.MoveTo(at, at + kRecordSize);
       continue;
     }
@@ -74,7 +72,7 @@ bool ReadArcEntry(WalkState& walk, ArchiveEntry* entry) {
     const uint32_t packed = Le32(h + 15);
     const uint32_t unpacked = method == kOldStored ? packed : Le32(h + 25);
     if (!PlausibleSize(packed) || !PlausibleSize(unpacked)) return false;
-    SetEntryName(entry, CurrentDirectory(walk) + name);
+    SetEntryName(entry, walk.arcDirectory, name);
     entry->PackedSize = static_cast<int32_t>(packed);
     entry->UnpackedSize = static_cast<int32_t>(unpacked);
     entry->Stamp = static_cast<uint32_t>(Le16(h + 21)) | static_cast<uint32_t>(Le16(h + 19)) << 16;

@@ -5,13 +5,18 @@
 
 namespace kalmo {
 
-void SetEntryName(ArchiveEntry* entry, std::string_view fullName) {
-  std::string name(fullName);
-  std::replace(name.begin(), name.end(), '/', '\\');
-  const size_t split = name.rfind('\\');
+void SetEntryName(ArchiveEntry* entry, std::string_view fullName) { SetEntryName(entry, {}, fullName); }
+
+void SetEntryName(ArchiveEntry* entry, std::string_view directory, std::string_view name) {
+  std::string path(directory.substr(0, kEntryPathMax));
+  std::string full(name);
+  const size_t split = full.find_last_of("/\\");
   const size_t nameStart = split == std::string::npos ? 0 : split + 1;
-  entry->Path = name.substr(0, std::min(nameStart, kEntryPathMax));
-  entry->Name = name.substr(nameStart, kEntryNameMax);
+  path += full.substr(0, nameStart);
+  path.resize(std::min(path.size(), kEntryPathMax));
+  std::replace(path.begin(), path.end(), '/', '\\');
+  entry->Path = std::move(path);
+  entry->Name = full.substr(nameStart, kEntryNameMax);
 }
 
 bool IsPlainMemberName(std::string_view name) noexcept {

@@ -28,6 +28,9 @@ struct ArchiveEntry {
 // Name and Path from a member's full name: every "/" becomes "\", the split is made after the
 // last "\", and each part is cut to its field.
 void SetEntryName(ArchiveEntry* entry, std::string_view fullName);
+// The same for directory + name, where the directory (ending in a separator) may be of any
+// length: only as much of it is looked at as the path keeps.
+void SetEntryName(ArchiveEntry* entry, std::string_view directory, std::string_view name);
 
 // Member names come from the archive, that is from outside. True for a name that can only
 // mean a file inside the directory it is extracted to: not empty, not "." or "..", without

@@ -27,7 +27,8 @@ struct WalkState {
   bool arjMainHeaderPending = true;  // the first ARJ header is the archive's main header
   bool zooHeaderPending = true;      // the ZOO archive header comes before the first entry
   uint64_t zooBase = 0;              // where the ZOO archive header starts
-  std::vector<std::string> arcDirectory;  // open ARC/PAK directories, outermost first
+  std::string arcDirectory;               // the open ARC/PAK directories, each ended by "\"
+  std::vector<size_t> arcDirectoryOpened; // arcDirectory's length before each was opened
   bool counted = true;               // the entry just read goes into the totals
 
   uint64_t Size() const { return bytes->Size(); }

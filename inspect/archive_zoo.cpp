@@ -65,7 +65,7 @@ bool ReadZooEntry(WalkState& walk, ArchiveEntry* entry) {
   std::string directory = UpToZero(e + kFixedSize + longLength, directoryLength);
   if (!directory.empty()) directory += '\\';
 
-  SetEntryName(entry, directory + name.substr(0, kEntryNameMax));
+  SetEntryName(entry, directory + name);
   entry->PackedSize = static_cast<int32_t>(packed);
   entry->UnpackedSize = static_cast<int32_t>(unpacked);
   entry->Stamp = static_cast<uint32_t>(Le16(e + 16)) | static_cast<uint32_t>(Le16(e + 14)) << 16;

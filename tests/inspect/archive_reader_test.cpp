@@ -196,21 +196,37 @@ TEST(ArchiveReader, DetectionFindsTheEarliestHeader) {
   }
 }
 
-// The oldest ARC format: a 25-byte record without the unpacked size, the file stored as is.
-TEST(ArchiveReader, ArcMethodOneHasTheShortRecord) {
-  auto record = [](uint8_t method, const char* name, const std::string& data, bool oldFormat) {
+// ARC records written by hand: the oldest format (method 1) has a 25-byte record without the
+// unpacked size; directory records nest deeper than the path can show, and close again.
+TEST(ArchiveReader, ArcRecords) {
+  auto record = [](uint8_t method, const char* name, const std::string& data) {
     std::string r = {'\x1A', static_cast<char>(method)};
     std::string field(name);
     field.resize(13, '\0');
     r += field + testing::Le32Bytes(static_cast<uint32_t>(data.size())) + testing::Le16Bytes(0x2A43) +
          testing::Le16Bytes(0x20A3) + testing::Le16Bytes(0);
-    if (!oldFormat) r += testing::Le32Bytes(static_cast<uint32_t>(data.size()));
+    if (method != 1) r += testing::Le32Bytes(static_cast<uint32_t>(data.size()));
     return r + data;
   };
-  const std::string archive = record(1, "OLD.TXT", "stored the old way", true) +
-                              record(2, "NEW.TXT", "stored", false) + std::string("\x1A\x00", 2);
-  ExpectListing({"method 1", ArchiveKind::ArcPak, 0,
-                 {{"OLD.TXT", "", 18, 18}, {"NEW.TXT", "", 6, 6}}, 24, 24},
+  const std::string close("\x1A\x1F", 2);
+  std::string deep, closeAll;
+  for (int i = 0; i < 8; ++i) {
+    deep += record(30, "DIRECTORY.XY", "");
+    closeAll += close;
+  }
+  const std::string archive = record(1, "OLD.TXT", "stored the old way") + record(2, "NEW.TXT", "stored") +
+                              deep + record(2, "DEEP.TXT", "deep") + closeAll + record(30, "SUB", "") +
+                              record(2, "IN.TXT", "in") + close + record(2, "ROOT.TXT", "root") +
+                              std::string("\x1A\x00", 2);
+  std::string deepPath;
+  for (int i = 0; i < 8; ++i) deepPath += "DIRECTORY.XY\\";
+  ExpectListing({"records", ArchiveKind::ArcPak, 0,
+                 {{"OLD.TXT", "", 18, 18},
+                  {"NEW.TXT", "", 6, 6},
+                  {"DEEP.TXT", deepPath.substr(0, 79), 4, 4},
+                  {"IN.TXT", "SUB\\", 2, 2},
+                  {"ROOT.TXT", "", 4, 4}},
+                 34, 34},
                 ListBytes(archive));
 }
 
