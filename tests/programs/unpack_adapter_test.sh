@@ -66,6 +66,7 @@ refuse zip "$fix/t.zip" "$T" sub/c.txt
 refuse lzh e "$fix/t-h0.lzh" "$T" nothere.txt
 refuse arc e "$fix/t.arc" "${T}nothere.txt"
 refuse zoo x "$fix/fix-zoo" nothere.txt
+refuse arc "$fix/fix-pak" "$T" A.TXT                               # lists, but does not unpack
 refuse hyp -x "$fix/fix-hyp" "$T" A.TXT
 refuse sqz e "$fix/fix-sqz" "$T" A.TXT
 refuse rar x "$fix/t.zip" "$T" a.txt
