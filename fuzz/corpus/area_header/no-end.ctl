@@ -1,0 +1,4 @@
+  headstart
+	~A~A~A~A~A~A
+
+no end

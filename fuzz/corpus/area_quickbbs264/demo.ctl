@@ -1,0 +1,12 @@
+C:\FILES\UTILS\ 10 General_Utilities
+C:\FILES\ARCHIVE\ 10 Archivers_and_Compression
+C:\FILES\PICTURE\ 10 GIF_and_JPEG_Pictures
+C:\FILES\ANSI\ 10 ANSI_and_AVATAR_Screens
+C:\FILES\TEXTS\ 10 Text_Files_and_Documents
+C:\FILES\PROGRAM\ 10 Programming
+C:\FILES\GAMES\ 10 Games_and_Door_Games
+C:\FILES\MUSIC\ 10 Music_and_MOD_Files
+C:\FILES\COMM\ 10 Communications_and_Mailers
+C:\FILES\BBSUTIL\ 10 BBS_Utilities
+C:\FILES\UPLOADS\ 5 New_Uploads_(unchecked)
+C:\FILES\SYSOP\ 100 Sysop_Only

@@ -1,0 +1,115 @@
+// Fuzz targets of the bytes that reach the screen: ANSI/AVATAR screen files through the
+// terminal emulator, terminal input through the key decoder, and GIF and JPEG headers through
+// the picture information readers (all in memory).
+#include <algorithm>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_targets.h"
+#include "inspect/cell_grid.h"
+#include "inspect/picture_info.h"
+#include "inspect/terminal_emulator.h"
+#include "toolkit/key_decoder.h"
+
+namespace kalmo::fuzz {
+
+namespace {
+
+bool SameState(const TerminalState& a, const TerminalState& b) {
+  return a.mode == b.mode && a.sequence == b.sequence && a.attr == b.attr &&
+         a.ansiForeground == b.ansiForeground && a.bold == b.bold && a.column == b.column &&
+         a.row == b.row && a.savedColumn == b.savedColumn && a.savedRow == b.savedRow &&
+         a.insertMode == b.insertMode && a.avatarLength == b.avatarLength && a.noSound == b.noSound;
+}
+
+void CheckEmulator(const TerminalEmulator& emulator, const CellGrid& grid) {
+  const TerminalState& state = emulator.State();
+  Require(grid.OutsideRequests() == 0, "the emulator asks nothing of the window outside it");
+  Require(state.column >= 1 && state.column <= grid.Columns() && state.row >= 1 && state.row <= grid.Rows(),
+          "the cursor stays inside the window");
+  Require(state.sequence.size() <= kMaxAnsiSequence, "a sequence never grows past its bound");
+}
+
+// A window of the size the first two bytes choose; the screen once as one text and once in
+// pieces, alternately as text and byte by byte, which must leave the same cells and state.
+void FuzzEmulator(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const int columns = 1 + input.TakeByte() % 132;
+  const int rows = 1 + input.TakeByte() % 60;
+  const uint8_t pieceSeed = input.TakeByte();
+  const std::string_view screen = input.Rest();
+  const long bells = std::count(screen.begin(), screen.end(), '\x07');
+
+  CellGrid whole(columns, rows);
+  long rung = 0;
+  TerminalEmulator asText(whole, [&rung] { ++rung; });
+  asText.EmulateText(screen);
+  CheckEmulator(asText, whole);
+  Require(rung <= bells, "the bell rings at most once per bell byte");
+
+  CellGrid pieces(columns, rows);
+  TerminalEmulator inPieces(pieces, [] {});
+  size_t at = 0;
+  for (size_t n = 0; at < screen.size(); ++n) {
+    const size_t length = 1 + (pieceSeed + n * 7) % 23;
+    const std::string_view piece = screen.substr(at, length);
+    if (n % 2 == 0) {
+      inPieces.EmulateText(piece);
+    } else {
+      for (char c : piece) inPieces.EmulateByte(static_cast<uint8_t>(c));
+    }
+    at += piece.size();
+  }
+  CheckEmulator(inPieces, pieces);
+  Require(std::ranges::equal(whole.Cells(), pieces.Cells()), "pieces leave the cells one text leaves");
+  Require(SameState(asText.State(), inPieces.State()), "pieces leave the state one text leaves");
+}
+
+// The terminal backend's loop: decode what has arrived; what needs more bytes is decoded again
+// once the lone-ESC delay has passed, as no more bytes come.
+void FuzzKeyDecoder(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const bool eraseIsDel = (input.TakeByte() & 1) != 0;
+  std::string_view pending = input.Rest();
+  while (!pending.empty()) {
+    toolkit::DecodedInput decoded = toolkit::DecodeInput(pending, {.escDelayPassed = false, .eraseIsDel = eraseIsDel});
+    if (decoded.kind == toolkit::DecodedInput::Kind::NeedMore) {
+      Require(decoded.used == 0, "more bytes are asked for without using any");
+      decoded = toolkit::DecodeInput(pending, {.escDelayPassed = true, .eraseIsDel = eraseIsDel});
+      Require(decoded.kind != toolkit::DecodedInput::Kind::NeedMore, "after the delay the bytes decode as they stand");
+    }
+    Require(decoded.used >= 1 && decoded.used <= pending.size(), "every result uses bytes that are there");
+    if (decoded.kind == toolkit::DecodedInput::Kind::Click) {
+      Require(toolkit::IsClick(decoded.key) && decoded.column >= 1 && decoded.row >= 1, "a click names a cell");
+    }
+    pending.remove_prefix(decoded.used);
+  }
+}
+
+// The picture templates come from the settings: a leading piece is the template.
+void FuzzGifHeader(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const std::string_view pictureTemplate = input.Take(input.TakeByte() % 64);
+  (void)GifHeaderInfo(input.Rest(), pictureTemplate);
+  (void)GifHeaderInfo(input.Rest(), "");
+}
+
+void FuzzJpegHeader(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const std::string_view pictureTemplate = input.Take(input.TakeByte() % 64);
+  (void)JpegHeaderInfo(input.Rest(), pictureTemplate);
+  (void)JpegHeaderInfo(input.Rest(), "");
+}
+
+constexpr FuzzTarget kTargets[] = {
+    {"gif_header", FuzzGifHeader},
+    {"jpeg_header", FuzzJpegHeader},
+    {"emulator", FuzzEmulator},
+    {"key_decoder", FuzzKeyDecoder},
+};
+
+}  // namespace
+
+std::span<const FuzzTarget> ScreenAndPictureTargets() { return kTargets; }
+
+}  // namespace kalmo::fuzz

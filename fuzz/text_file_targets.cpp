@@ -1,0 +1,108 @@
+// Fuzz targets of the text files kalmo reads: files.bbs loaded into the editor, files.bbs read
+// by a list run, and the area header control file. Each input is the file, written to the
+// scratch directory; a leading byte chooses the options the settings would give.
+#include <string>
+
+#include "editor/filesbbs_document.h"
+#include "editor/filesbbs_io.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_targets.h"
+#include "lists/area_header.h"
+#include "lists/batch_log.h"
+#include "lists/list_files_bbs.h"
+#include "lists/name_index.h"
+
+namespace kalmo::fuzz {
+
+namespace {
+
+constexpr std::string_view kFilesBbsName = "FILES.BBS";
+
+// Loading asks nothing and creates nothing: the file is there.
+class SilentDialogs : public FilesBbsDialogs {
+ public:
+  bool FilesBbsMissing(const std::string&) override { return false; }
+  bool PathMissing(const std::string&) override { return false; }
+  void TooManyFiles(const std::string&) override {}
+  void AccessDenied(const std::string&) override {}
+  std::string SaveError(const std::string&, platform::DosError) override { return ""; }
+};
+
+void CheckDocument(const FilesBbsDocument& document) {
+  Require(document.LineCount() <= kMaxLines, "the document holds at most 2500 lines");
+  for (uint16_t n = 1; n <= document.LineCount(); ++n) {
+    Require(document.GetText(n).size() <= kMaxLineLength, "a stored line is at most 150 characters");
+    (void)document.LineFileName(n);
+  }
+}
+
+void FuzzFilesBbsLoad(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const LoadOptions options{.strip255 = (input.TakeByte() & 1) != 0};
+  const std::string path = WriteScratchFile(kFilesBbsName, input.Rest());
+  FilesBbsDocument document;
+  SilentDialogs dialogs;
+  const LoadResult result = LoadFilesBbs(document, path, "", options, dialogs);
+  Require(result != LoadResult::Failed, "a readable files.bbs loads");
+  if (result == LoadResult::Loaded) {
+    Require(document.LineCount() >= 1 && document.LineCount() < kLoadLimit, "a loaded file has 1..2449 lines");
+    Require(document.CurrentLine == 1 && !document.Modified, "a load starts on line 1, unmodified");
+  }
+  CheckDocument(document);
+}
+
+void FuzzListLines(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const int indentColumn = input.TakeByte();  // "Indent to Column" as KALMO.CTL holds it
+  const std::string path = WriteScratchFile(kFilesBbsName, input.Rest());
+  FilesBbsDocument document;
+  AreaLines lines;
+  BatchLog log;  // closed: entries go nowhere
+  if (ReadListFilesBbs(path, indentColumn, document, lines, log) != ListReadResult::Read) return;
+  CheckDocument(document);
+  for (uint16_t n = 1; n <= lines.Count(); ++n) {
+    const ListLine& line = lines.Line(n);
+    const std::string_view text = lines.Text(line);
+    if (line.nameLength == 0) continue;
+    Require(text.size() >= line.nameLength, "a file line's text starts with its name");
+    const uint16_t first = lines.Index().FindFirst(NameCrc(text.substr(0, line.nameLength)));
+    Require(first >= 1 && first <= n, "the name index finds a listed name at or before its line");
+  }
+}
+
+void FuzzAreaHeader(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const uint8_t options = input.TakeByte();
+  const std::string path = WriteScratchFile("HEADER.CTL", input.Rest());
+  BatchLog log;
+  const AreaHeaderTemplate header = ReadAreaHeaders(path, (options & 1) != 0, log);
+  Require(header.lines.size() <= AreaHeaderTemplate::kMaxLines, "a header has at most ten lines");
+  for (const std::string& line : header.lines) {
+    Require(line.size() <= AreaHeaderTemplate::kMaxLineLength, "a header line is at most 80 characters");
+  }
+  // An area whose every field is as long or as large as the lists allow.
+  AreaHeaderData area;
+  area.name = std::string(45, 'N');
+  area.numberText = "123456789";
+  area.levelText = "Sysop";
+  area.fileCount = 4000000000u;
+  area.kilobytes = 4000000000u;
+  area.downloads = 4000000000u;
+  area.passwordFlag = (options & 2) != 0;
+  area.freqMessage = std::string(80, 'F');
+  area.passwordMessage = "~A~#~L";
+  area.wideNumbers = (options & 4) != 0;
+  (void)AreaHeaderLines(header, area);
+}
+
+constexpr FuzzTarget kTargets[] = {
+    {"filesbbs_load", FuzzFilesBbsLoad},
+    {"list_lines", FuzzListLines},
+    {"area_header", FuzzAreaHeader},
+};
+
+}  // namespace
+
+std::span<const FuzzTarget> TextFileTargets() { return kTargets; }
+
+}  // namespace kalmo::fuzz
