@@ -27,7 +27,9 @@ void CheckEmulator(const TerminalEmulator& emulator, const CellGrid& grid) {
   Require(grid.OutsideRequests() == 0, "the emulator asks nothing of the window outside it");
   Require(state.column >= 1 && state.column <= grid.Columns() && state.row >= 1 && state.row <= grid.Rows(),
           "the cursor stays inside the window");
-  Require(state.sequence.size() <= kMaxAnsiSequence, "a sequence never grows past its bound");
+  // The longest sequence is the AVATAR pattern repeat (Ctrl-V Ctrl-Y n, n bytes, the count);
+  // the last one stays in the state until the next begins.
+  Require(state.sequence.size() <= 3 + 255 + 1, "a sequence never grows past its bound");
 }
 
 // A window of the size the first two bytes choose; the screen once as one text and once in
