@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/line_reader.h"
+
 namespace kalmo::fuzz {
 
 uint8_t FuzzInput::TakeByte() {
@@ -28,6 +30,15 @@ std::string_view FuzzInput::Take(size_t count) {
   const std::string_view piece = rest_.substr(0, count);
   rest_.remove_prefix(piece.size());
   return piece;
+}
+
+std::string PlacedForLineReader(std::string_view text, uint8_t placement) {
+  if (placement == 0) return std::string(text);
+  const size_t border = static_cast<size_t>(placement - 1);
+  std::string placed(platform::kLineReaderBufferSize - border - 2, ' ');
+  placed += "\r\n";
+  placed += text;
+  return placed;
 }
 
 void Require(bool holds, const char* promise) {

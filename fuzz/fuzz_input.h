@@ -33,6 +33,11 @@ class FuzzInput {
   std::string_view rest_;
 };
 
+// The text of a file that the shared line reader takes in 8192-byte fills: for placement 0 the
+// text as it is; otherwise the text behind one line of blanks, so that a fill ends
+// placement - 1 bytes into the text (where its line ends and a final Ctrl-Z meet the border).
+std::string PlacedForLineReader(std::string_view text, uint8_t placement);
+
 // Stops the process with a message when a reader broke one of its promises; the fuzzer keeps
 // the input that did it.
 void Require(bool holds, const char* promise);

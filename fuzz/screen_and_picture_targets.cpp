@@ -37,7 +37,7 @@ void CheckEmulator(const TerminalEmulator& emulator, const CellGrid& grid) {
 void FuzzEmulator(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const int columns = 1 + input.TakeByte() % 132;
-  const int rows = 1 + input.TakeByte() % 60;
+  const int rows = 1 + input.TakeByte() % 160;  // kalmo shows screens on every row the terminal has
   const uint8_t pieceSeed = input.TakeByte();
   const std::string_view screen = input.Rest();
   const long bells = std::count(screen.begin(), screen.end(), '\x07');

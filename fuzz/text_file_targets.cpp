@@ -1,6 +1,7 @@
 // Fuzz targets of the text files kalmo reads: files.bbs loaded into the editor, files.bbs read
 // by a list run, and the area header control file. Each input is the file, written to the
-// scratch directory; a leading byte chooses the options the settings would give.
+// scratch directory; leading bytes choose the options the settings would give and where the
+// text meets the line reader's buffer border.
 #include <string>
 
 #include "editor/filesbbs_document.h"
@@ -38,8 +39,9 @@ void CheckDocument(const FilesBbsDocument& document) {
 
 void FuzzFilesBbsLoad(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
-  const LoadOptions options{.strip255 = (input.TakeByte() & 1) != 0};
-  const std::string path = WriteScratchFile(kFilesBbsName, input.Rest());
+  const uint8_t choices = input.TakeByte();
+  const LoadOptions options{.strip255 = (choices & 1) != 0};
+  const std::string path = WriteScratchFile(kFilesBbsName, PlacedForLineReader(input.Rest(), choices >> 1));
   FilesBbsDocument document;
   SilentDialogs dialogs;
   const LoadResult result = LoadFilesBbs(document, path, "", options, dialogs);
@@ -54,7 +56,8 @@ void FuzzFilesBbsLoad(const uint8_t* data, size_t size) {
 void FuzzListLines(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const int indentColumn = input.TakeByte();  // "Indent to Column" as KALMO.CTL holds it
-  const std::string path = WriteScratchFile(kFilesBbsName, input.Rest());
+  const uint8_t placement = input.TakeByte() & 0x7F;
+  const std::string path = WriteScratchFile(kFilesBbsName, PlacedForLineReader(input.Rest(), placement));
   FilesBbsDocument document;
   AreaLines lines;
   BatchLog log;  // closed: entries go nowhere

@@ -42,11 +42,11 @@ TEST(FuzzTargets, TheTableIsWhatTheBuildLists) {
 }
 
 TEST(FuzzTargets, EveryInputFolderBelongsToATargetAndEveryTargetHasSeeds) {
-  for (const char* folder : {"corpus", "regressions"}) {
+  for (const char* folder : {"corpus", "regressions", "dict", "options"}) {
     const fs::path dir = fs::path(KALMO_FUZZ_DIR) / folder;
     if (!fs::is_directory(dir)) continue;
     for (const auto& entry : fs::directory_iterator(dir)) {
-      EXPECT_NE(FindFuzzTarget(entry.path().filename().string()), nullptr) << entry.path();
+      EXPECT_NE(FindFuzzTarget(entry.path().stem().string()), nullptr) << entry.path();
     }
   }
   for (const FuzzTarget& target : FuzzTargets()) {
