@@ -1,0 +1,18 @@
+// Where the help subsystem joins kalset: opening KALSET.HLP, the help window and the help
+// compiler. Until the help viewer and compiler are part of the build, kalset runs without
+// context help and "cOmpile help" tells the operator so.
+#include "setup/kalset_help.h"
+
+namespace kalmo {
+
+HelpFileState OpenKalsetHelp(KalsetState&) { return HelpFileState::Missing; }
+
+void ShowHelpTopic(KalsetState&, int) {}
+
+bool CompileHelpFile(KalsetState& state) {
+  ShowStatusCentred(state, "The help compiler is not part of this build");
+  state.console.Delay(1000);
+  return true;
+}
+
+}  // namespace kalmo
