@@ -11,12 +11,7 @@ namespace kalmo {
 
 namespace {
 
-constexpr std::string_view kRows[] = {
-    " Maximus       2.0x  ", " Tubbs         1.00  ", " QuickBbs      2.64  ", " QuickBbs      2.76  ",
-    " SuperBbs      1.1x  ", " RemoteAccess  1.1x  ", " RemoteAccess  2.xx  ", " ProBoard      2.00  ",
-    " Lora          2.40  ", " Concord       0.01  ",
-};
-constexpr int kRemoteAccess2 = 6;
+constexpr int kRemoteAccess2 = static_cast<int>(BbsKind::RemoteAccess2);
 constexpr int kHelpNumber = 1;  // the main-menu entry's code
 
 void ShowRemoteAccess2Notice(KalsetState& state) {
@@ -37,11 +32,9 @@ void ShowRemoteAccess2Notice(KalsetState& state) {
 
 }  // namespace
 
-std::span<const std::string_view> BbsChoiceRows() { return kRows; }
-
 void RunBbsChoice(KalsetState& state) {
   const int stored = state.live.Number(Setting::BbsSystem);
-  const int count = static_cast<int>(std::size(kRows));
+  const int count = kBbsKindCount;
   toolkit::PickListSpec spec;
   spec.window = KalsetWindow(state, 15, 9, 35, 19);
   spec.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save "));
@@ -50,7 +43,7 @@ void RunBbsChoice(KalsetState& state) {
   spec.itemWidth = 21;
   spec.colours.normal = state.Colour(Colour::MenuNormal);
   spec.colours.highlight = state.Colour(Colour::MenuSelectBar);
-  spec.itemText = [](int index) { return std::string(kRows[static_cast<size_t>(index)]); };
+  spec.itemText = [](int index) { return std::string(BbsKindRowText(static_cast<BbsKind>(index))); };
   spec.exitKeys = {toolkit::kKeyF2};
   spec.start = std::clamp(stored, 0, count - 1);
   spec.keyHook = HelpOnNumber(state, kHelpNumber);

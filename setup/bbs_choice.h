@@ -4,15 +4,9 @@
 // kind is RemoteAccess 2.xx afterwards, a notice says that only its files.bbs files are used.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "setup/kalset_state.h"
 
 namespace kalmo {
-
-// The rows of the list, by BbsKind value.
-std::span<const std::string_view> BbsChoiceRows();
 
 void RunBbsChoice(KalsetState& state);
 

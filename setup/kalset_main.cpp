@@ -57,7 +57,6 @@ void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRe
 }
 
 void RunKalsetSession(KalsetState& state) {
-  state.console.DrainKeys();
   switch (OpenKalsetHelp(state)) {
     case HelpFileState::Opened: state.helpAvailable = true; break;
     case HelpFileState::Broken: KalsetFatal(state, "Help File is Broken, erase or get a new one", 0, false);
@@ -96,6 +95,7 @@ int RunKalset(int argc, char** argv) {
   toolkit::Console console(*backend, rows);
   auto state = std::make_unique<KalsetState>(console);
   StartKalset(*state, options, *live, keys);
+  console.DrainKeys();
   RunKalsetSession(*state);
   console.Suspend();
   WriteConsoleLine(std::string("\xFE Version ") + kKalsetVersion);
