@@ -25,9 +25,9 @@ int HelpTopicFor(int helpNumber) {
 }
 
 void ShowContextHelp(KalsetState& state, int helpNumber) {
-  if (!state.helpAvailable) return;
+  if (!state.helpAvailable || !state.showHelpTopic) return;
   const int topic = HelpTopicFor(helpNumber);
-  if (topic != 0) ShowHelpTopic(state, topic);
+  if (topic != 0) state.showHelpTopic(topic);
 }
 
 toolkit::KeyHook HelpOnHighlighted(KalsetState& state) {

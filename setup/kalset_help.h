@@ -1,7 +1,6 @@
-// Context help and the help compiler as kalset's screens reach them. F1 hands a help number to
-// ShowContextHelp, which applies kalset's rule of which numbers show which topic; the help
-// viewer, the opening of KALSET.HLP and the compiler itself come with the help subsystem
-// (kalset_help_hooks.cpp holds the place where they are joined in).
+// Context help as kalset's screens reach it. F1 hands a help number to ShowContextHelp, which
+// applies kalset's rule of which numbers show which topic and passes the topic to the help
+// window that the program joined into the state (KalsetState::showHelpTopic).
 #pragma once
 
 #include "setup/kalset_state.h"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ struct KalsetState {
   std::string settingsPath;      // the KALMO.CTL that is read and saved
   std::string filesDirectory;    // areafile.klm, KALSET.HLP and HEADTEXT.KLM; ends in a separator
   bool helpAvailable = false;    // KALSET.HLP was opened at start
+  // Joined in by the program: the help window on a topic, and the help compiler of the main
+  // menu ("cOmpile help"; false when it failed, which ends kalset with exit code 1).
+  std::function<void(int topic)> showHelpTopic;
+  std::function<bool()> compileHelp;
 
   AreaList areas;                // read for the area inclusion editor
   bool areaListLoaded = false;

@@ -7,7 +7,7 @@
 
 #include "setup/bbs_choice.h"
 #include "setup/toggle_menu.h"
-#include "tests/setup/kalset_fixture.h"
+#include "tests/support/kalset_test_state.h"
 
 namespace kalmo {
 namespace {
@@ -70,7 +70,9 @@ TEST_F(SettingsScreensTest, GeneralItemsFieldsFollowTheirPicturesLimitsAndTheBac
     RunGeneralItems(state);
     EXPECT_EQ(Shown(c.setting), c.stored) << "field " << c.field << " typed '" << c.typed << "'";
     EXPECT_EQ(backend.Tones().empty(), !c.refused) << c.typed;
-    if (c.refused) EXPECT_TRUE(Showed(25, "Legal values are")) << c.typed;
+    if (c.refused) {
+      EXPECT_TRUE(Showed(25, "Legal values are")) << c.typed;
+    }
   }
   EXPECT_EQ(backend.PendingInput(), 0u);
 }

@@ -1,5 +1,5 @@
 // kalset's main menu, the "eDit ctl files" submenu and the exit question.
-#include "setup/kalset_menu.h"
+#include "programs/kalset_menu.h"
 
 #include <memory>
 
@@ -153,7 +153,7 @@ void RunMainMenuEntry(KalsetState& state, int code) {
     case kMenuTextMacros: RunTextMacros(state); break;
     case kMenuKeyboardSetup: EditKeyDefinitions(state); break;
     case kMenuCompileHelp:
-      if (!CompileHelpFile(state)) KalsetFatal(state, "", 1, true);
+      if (state.compileHelp && !state.compileHelp()) KalsetFatal(state, "", 1, true);
       break;
     case kMenuEditCtlFiles: RunEditMenu(state); break;
     case kMenuSaveSetup: SaveSetup(state); break;

@@ -1,5 +1,5 @@
 // Start and end of kalset.
-#include "setup/kalset_main.h"
+#include "programs/kalset_main.h"
 
 #include <memory>
 
@@ -8,8 +8,8 @@
 #include "platform/dos_path.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
-#include "setup/kalset_help.h"
-#include "setup/kalset_menu.h"
+#include "programs/kalset_help_hooks.h"
+#include "programs/kalset_menu.h"
 #include "setup/kalset_screen.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"
@@ -19,12 +19,12 @@ namespace kalmo {
 
 namespace {
 
-void ApplyWindowSwitches(const SetupRecord& setup) {
+void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
   toolkit::ToolkitSettings switches;
   switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
   switches.explodeDelay = setup.Number(Setting::DelayWhenExplode);
   switches.explosionNoise = setup.Flag(Setting::NoiseWhenExplode);
-  toolkit::ApplyToolkitSettings(switches);
+  console.ApplySettings(switches);
 }
 
 bool NamesSettingsFile(const std::string& argument) {
@@ -53,11 +53,11 @@ void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRe
   state.liveKeys = keys;
   state.savedChecksum = state.LiveChecksum();
   state.BeginWorking();
-  ApplyWindowSwitches(state.live);
+  ApplyWindowSwitches(state.live, state.console);
 }
 
 void RunKalsetSession(KalsetState& state) {
-  switch (OpenKalsetHelp(state)) {
+  switch (InstallKalsetHelp(state)) {
     case HelpFileState::Opened: state.helpAvailable = true; break;
     case HelpFileState::Broken: KalsetFatal(state, "Help File is Broken, erase or get a new one", 0, false);
     case HelpFileState::Missing: break;

@@ -9,8 +9,8 @@
 
 #include "areas/area_inclusion.h"
 #include "setup/kalset_area_list.h"
-#include "setup/kalset_main.h"
-#include "tests/setup/kalset_fixture.h"
+#include "programs/kalset_main.h"
+#include "tests/support/kalset_test_state.h"
 #include "tools/board_writer.h"
 
 namespace kalmo {
@@ -69,7 +69,7 @@ TEST_F(KalsetSaveTest, ScriptedSessionWritesTheGoldenSettingsFile) {
               Char('f'), Char('f'), Char('i'), Char('l'), Char('e'), Char('_'), Char('i'), Char('d'), kKeyF2,
               Char('s'), Char('e')});
   const std::string saved = ReadFile(SettingsFile());
-  const std::string golden = testing::SourceDir() + "tests/setup/golden/KALMO.CTL";
+  const std::string golden = testing::SourceDir() + "tests/programs/golden/KALMO.CTL";
   if (std::getenv("KALMO_UPDATE_GOLDEN") != nullptr) WriteFile(golden, saved);
   ASSERT_EQ(saved.size(), kSetupFileSize);
   EXPECT_TRUE(saved == ReadFile(golden)) << "KALMO.CTL differs from " << golden;

@@ -1,14 +1,14 @@
 // kalset from start to end: the command line, the screen behind the menus, the main menu with
 // its Escape rule, the exit question, help numbers, and damaged settings files that start
 // kalset on defaults without being overwritten.
-#include "setup/kalset_main.h"
+#include "programs/kalset_main.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
 #include "setup/kalset_help.h"
-#include "setup/kalset_menu.h"
-#include "tests/setup/kalset_fixture.h"
+#include "programs/kalset_menu.h"
+#include "tests/support/kalset_test_state.h"
 
 namespace kalmo {
 namespace {

@@ -1,7 +1,7 @@
 // kalset's state around a headless 80x25 console for screen tests: factory settings, the
 // built-in key table, KALMO.CTL and the other files in a fresh temporary directory, a
-// scripted keyboard, and readable screen dumps for failure messages. Header-only; a test that
-// uses it links kalmo_kalset.
+// scripted keyboard, and readable screen dumps for failure messages. A test that uses it links
+// kalmo_kalsettest.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@ namespace kalmo::testing {
 class KalsetTest : public ::testing::Test {
  protected:
   explicit KalsetTest(int rows = 25) : backend(80, rows), console(backend, rows), state(console) {
-    toolkit::ApplyToolkitSettings({});
     SetDefaultSetup(&state.live);
     state.settingsPath = dir / "KALMO.CTL";
     state.filesDirectory = dir.path();
@@ -41,7 +40,7 @@ class KalsetTest : public ::testing::Test {
   static std::string DumpOf(const toolkit::Screen& screen) {
     std::string all;
     for (int row = 1; row <= screen.Rows(); ++row) {
-      char number[8];
+      char number[16];
       std::snprintf(number, sizeof number, "%2d|", row);
       all += number + screen.RowText(row) + "|\n";
     }
