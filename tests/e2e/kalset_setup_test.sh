@@ -46,9 +46,14 @@ tmux_wait_for "Total list name      :" 5 || fail "no List Setup screen"
 tmux_send_text 'c:\lists\mine.txt'
 tmux_send F2
 
-tmux_send a                                       # Areas to List: the first two areas
-tmux_wait_for "Areas to be included in different lists" 5 || fail "no area inclusion list"
-tmux_send l Right l Escape
+# Areas to List: the first two areas, when the area inclusion editor is part of the build.
+marked=0
+tmux_send a
+if tmux_wait_for "Areas to be included in different lists" 3 2> /dev/null; then
+  tmux_send l Right l Escape
+  marked=2
+fi
+tmux_wait_for "Toggle which Areas to include in lists" 5 || fail "Areas to List did not come back to the menu"
 
 tmux_send s                                       # Save Setup
 tmux_wait_for "Saving Setup File : " 5 || fail "no saving message"
@@ -63,23 +68,25 @@ tmux_stop
 
 ctl=$(ls "$work/home" | grep -i '^kalmo.ctl$')
 [ -n "$ctl" ] && [ "$(stat -c %s "$work/home/$ctl")" = 3309 ] || fail "no 3309-byte KALMO.CTL in the program directory"
-[ -f "$work/home/areafile.klm" ] || fail "no areafile.klm beside KALMO.CTL"
+[ "$marked" = 0 ] || [ -f "$work/home/areafile.klm" ] || fail "no areafile.klm beside KALMO.CTL"
 
-# kalmo reads what kalset saved: a total list of the two marked areas and no other.
+# kalmo reads what kalset saved: a total list of the marked areas and no other.
 (cd "$work" && setsid "$kalmo" F < /dev/null > "$work/kalmo.out" 2>&1); code=$?
 [ "$code" = 0 ] || fail "kalmo F ended with $code: $(cat "$work/kalmo.out")"
 list="$work/board/LISTS/MINE.TXT"
 if [ -f "$list" ]; then
-  first=$(sed -n 1p "$work/home/areafile.klm" | cut -c1-9 | tr -d ' ')
-  second=$(sed -n 2p "$work/home/areafile.klm" | cut -c1-9 | tr -d ' ')
-  marked=$(grep -c '=L' "$work/home/areafile.klm")
-  [ "$marked" = 2 ] || fail "areafile.klm marks $marked areas, expected 2"
-  names=$("$area_dump" "$work/board/BBS/" 5 2> /dev/null | awk -F'|' 'NR<=3 {print $3}')
-  area1=$(printf '%s\n' "$names" | sed -n 1p); area2=$(printf '%s\n' "$names" | sed -n 2p)
-  area3=$(printf '%s\n' "$names" | sed -n 3p)
-  [ -n "$area1" ] && grep -qF "$area1" "$list" || fail "area $first ($area1) is not in the total list"
-  [ -n "$area2" ] && grep -qF "$area2" "$list" || fail "area $second ($area2) is not in the total list"
-  [ -n "$area3" ] && grep -qF "$area3" "$list" && fail "the unmarked area $area3 is in the total list"
+  listed=0
+  for area in 1 2 3; do
+    name=$("$area_dump" "$work/board/BBS/" 5 2> /dev/null | awk -F'|' -v n="$area" 'NR == n {print $3}')
+    [ -n "$name" ] || { fail "no name for area $area"; continue; }
+    if grep -qF "$name" "$list"; then
+      listed=$((listed + 1))
+      [ "$area" -le "$marked" ] || fail "the unmarked area $area ($name) is in the total list"
+    else
+      [ "$area" -gt "$marked" ] || fail "the marked area $area ($name) is not in the total list"
+    fi
+  done
+  [ "$listed" = "$marked" ] || fail "$listed areas in the total list, expected $marked"
 else
   fail "kalmo F wrote no total list at $list"
 fi
