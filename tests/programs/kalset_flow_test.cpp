@@ -155,5 +155,42 @@ TEST_F(KalsetFlowTest, DamagedSettingsStartOnDefaultsAndStayUntouchedUntilSaved)
   EXPECT_EQ(ReadFile(SettingsFile()).size(), kSetupFileSize);
 }
 
+TEST_F(KalsetFlowTest, F1GivesTheTopicOfTheHighlightedEntryOrField) {
+  std::vector<int> topics;
+  state.helpAvailable = true;
+  state.showHelpTopic = [&topics](int topic) { topics.push_back(topic); };
+  RunSession({toolkit::kKeyF1,                                   // "BBS System": topic 1
+              kKeyDown, toolkit::kKeyF1,                         // "General Items": nothing
+              Char('d'), kKeyDown, kKeyDown, toolkit::kKeyF1,    // "edit the tOtal list footer"
+              kKeyEsc, Char('g'), kKeyDown, toolkit::kKeyF1, kKeyEsc,  // "Adopted Files": 21
+              kKeyEsc, kKeyEnter});
+  EXPECT_EQ(topics, (std::vector<int>{1, 133, 21}));
+}
+
+TEST_F(KalsetFlowTest, EditCtlFilesEditsTheFilesAndAFailedSaveKeepsTheText) {
+  WriteFile(dir / "FOOTER.TXT", "old footer\r\n");
+  SetupRecord settings;
+  SetDefaultSetup(&settings);
+  settings.SetText(Setting::FooterOfTotalList, dir / "FOOTER.TXT");
+  ASSERT_EQ(WriteSetupFile(SettingsFile(), settings, DefaultKeyTable()), 0);
+  RunSession({Char('d'), Char('c'),                       // HEADTEXT.KLM beside KALMO.CTL
+              Char('N'), Char('e'), Char('w'), toolkit::kKeyF2,
+              Char('o'), toolkit::kKeyCtrlEnd, Char('!'), toolkit::kKeyF2,  // "Keep *.bak files" is on
+              Char('a'), kKeyEnter,                        // "edit Any text file" with no name
+              kKeyEsc, kKeyEsc, kKeyEnter});
+  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "New");
+  EXPECT_EQ(ReadFile(dir / "FOOTER.TXT"), "old footer\r\n!");
+  EXPECT_EQ(ReadFile(dir / "FOOTER.BAK"), "old footer\r\n");
+  EXPECT_TRUE(Showed(15, "\xDA Text file to edit \xC4"));
+
+  // The disk says no: the message, and the editor stays with the text until F3.
+  platform::InjectFault({platform::FileOp::Create, "HEADTEXT", 0, 1, platform::kDosDiskFull});
+  state.exitRequested = false;
+  RunSession({Char('d'), Char('c'), Char('X'), toolkit::kKeyF2, Char('Y'), toolkit::kKeyF2,
+              kKeyEsc, kKeyEsc, kKeyEnter});
+  EXPECT_TRUE(Showed(25, "Couldn't save file : " + state.filesDirectory + "HEADTEXT.KLM"));
+  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "XYNew");
+}
+
 }  // namespace
 }  // namespace kalmo
