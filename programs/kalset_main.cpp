@@ -13,19 +13,10 @@
 #include "setup/kalset_screen.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"
-#include "toolkit/toolkit_settings.h"
 
 namespace kalmo {
 
 namespace {
-
-void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
-  toolkit::ToolkitSettings switches;
-  switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
-  switches.explodeDelay = setup.Number(Setting::DelayWhenExplode);
-  switches.explosionNoise = setup.Flag(Setting::NoiseWhenExplode);
-  console.ApplySettings(switches);
-}
 
 bool NamesSettingsFile(const std::string& argument) {
   return platform::UpperCase(argument).compare(0, 3, "/S:") == 0 && argument.size() > 3;
@@ -53,7 +44,7 @@ void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRe
   state.liveKeys = keys;
   state.savedChecksum = state.LiveChecksum();
   state.BeginWorking();
-  ApplyWindowSwitches(state.live, state.console);
+  ApplyWindowSwitches(state);
 }
 
 void RunKalsetSession(KalsetState& state) {

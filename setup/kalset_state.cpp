@@ -6,6 +6,7 @@
 #include "areas/area_inclusion.h"
 #include "frame/console_text.h"
 #include "frame/setup_file.h"
+#include "toolkit/toolkit_settings.h"
 
 namespace kalmo {
 
@@ -82,6 +83,14 @@ toolkit::HelpLine StatusHelpLine(const KalsetState& state) {
 
 void ShowStatusCentred(KalsetState& state, std::string_view text) {
   toolkit::ShowHelpLine(state.screen(), StatusHelpLine(state), text);
+}
+
+void ApplyWindowSwitches(KalsetState& state) {
+  toolkit::ToolkitSettings switches;
+  switches.explodingWindows = state.live.Flag(Setting::ExplodingWindows);
+  switches.explodeDelay = state.live.Number(Setting::DelayWhenExplode);
+  switches.explosionNoise = state.live.Flag(Setting::NoiseWhenExplode);
+  state.console.ApplySettings(switches);
 }
 
 void KalsetBell(KalsetState& state) { state.console.Play({kBell}); }

@@ -75,6 +75,10 @@ toolkit::MenuEntry MenuItem(int code, std::string text, int hotPosition, std::st
 toolkit::HelpLine StatusHelpLine(const KalsetState& state);
 void ShowStatusCentred(KalsetState& state, std::string_view text);
 
+// Hands "Exploding windows", "delay When explode" and "Noise when explode" of the live
+// settings to the console's windows.
+void ApplyWindowSwitches(KalsetState& state);
+
 // The bell kalset rings before a failure message.
 void KalsetBell(KalsetState& state);
 

@@ -118,6 +118,7 @@ void RunToggleFlags(KalsetState& state) {
     const toolkit::MenuResult result = menu.Run();
     if (result.end == toolkit::MenuEnd::ExtraKey && result.key == toolkit::kKeyF2) {
       state.AcceptWorking();
+      ApplyWindowSwitches(state);
       break;
     }
     if (result.end == toolkit::MenuEnd::Left && MayLeaveScreen(state, openChecksum)) break;
