@@ -7,8 +7,7 @@
 
 #include "platform/text.h"
 #include "setup/kalset_help.h"
-#include "programs/kalset_menu.h"
-#include "tests/support/kalset_test_state.h"
+#include "tests/programs/kalset_session.h"
 
 namespace kalmo {
 namespace {
@@ -21,21 +20,9 @@ using toolkit::kKeyEnter;
 using toolkit::kKeyEsc;
 using toolkit::kKeyF2;
 
-class KalsetFlowTest : public testing::KalsetTest {
+class KalsetFlowTest : public testing::KalsetSessionTest {
  protected:
   KalsetFlowTest() { backend.RecordScreens(true); }
-  // Starts kalset on the settings file of the temporary directory and runs it over the keys.
-  void RunSession(std::initializer_list<toolkit::KeyCode> keys) {
-    const KalsetOptions options = ParseKalsetArguments({"/S:" + SettingsFile()}, "/nowhere/");
-    SetupRecord live;
-    KeyDefinitionTable table{};
-    ReadSetupFile(options.settingsPath, &live, &table);
-    StartKalset(state, options, live, table);
-    Keys(keys);
-    RunKalsetSession(state);
-    EXPECT_EQ(backend.PendingInput(), 0u);
-  }
-  std::string SettingsFile() const { return dir / "KALMO.CTL"; }
   // The main-menu row highlighted on a screen (0 when none).
   int HighlightedMenuRow(const toolkit::Screen& screen) const {
     for (int row = 7; row <= 20; ++row)
@@ -123,7 +110,6 @@ TEST_F(KalsetFlowTest, ExitWithoutSavingLeavesNoFileAndExitAndSaveLeavesEvenWhen
   EXPECT_FALSE(FileExists(SettingsFile()));
 
   platform::InjectFault({platform::FileOp::Create, "KALMO", 0, -1, platform::kDosAccessDenied});
-  state.exitRequested = false;
   RunSession({Char('t'), kKeyEnter, kKeyF2, Char('e'), Char('x')});
   EXPECT_FALSE(FileExists(SettingsFile()));
   EXPECT_TRUE(Showed(25, "Couldn't save file : " + state.settingsPath));
@@ -144,13 +130,11 @@ TEST_F(KalsetFlowTest, DamagedSettingsStartOnDefaultsAndStayUntouchedUntilSaved)
   };
   for (const auto& file : files) {
     WriteFile(SettingsFile(), file.bytes);
-    state.exitRequested = false;
     RunSession({kKeyEsc, kKeyEnter});
     EXPECT_EQ(state.live, defaults) << file.what;
     EXPECT_EQ(state.liveKeys, DefaultKeyTable()) << file.what;
     EXPECT_EQ(ReadFile(SettingsFile()), file.bytes) << file.what;
   }
-  state.exitRequested = false;
   RunSession({Char('s'), kKeyEsc, kKeyEnter});
   EXPECT_EQ(ReadFile(SettingsFile()).size(), kSetupFileSize);
 }
@@ -185,7 +169,6 @@ TEST_F(KalsetFlowTest, EditCtlFilesEditsTheFilesAndAFailedSaveKeepsTheText) {
 
   // The disk says no: the message, and the editor stays with the text until F3.
   platform::InjectFault({platform::FileOp::Create, "HEADTEXT", 0, 1, platform::kDosDiskFull});
-  state.exitRequested = false;
   RunSession({Char('d'), Char('c'), Char('X'), toolkit::kKeyF2, Char('Y'), toolkit::kKeyF2,
               kKeyEsc, kKeyEsc, kKeyEnter});
   EXPECT_TRUE(Showed(25, "Couldn't save file : " + state.filesDirectory + "HEADTEXT.KLM"));

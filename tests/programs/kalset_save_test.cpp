@@ -9,8 +9,7 @@
 
 #include "areas/area_inclusion.h"
 #include "setup/kalset_area_list.h"
-#include "programs/kalset_main.h"
-#include "tests/support/kalset_test_state.h"
+#include "tests/programs/kalset_session.h"
 #include "tools/board_writer.h"
 
 namespace kalmo {
@@ -42,21 +41,7 @@ std::string KeyBlock(const KeyDefinitionTable& table) {
   return Word(2) + title + std::string(bytes.begin(), bytes.end());
 }
 
-class KalsetSaveTest : public testing::KalsetTest {
- protected:
-  std::string SettingsFile() const { return dir / "KALMO.CTL"; }
-  void RunSession(std::initializer_list<toolkit::KeyCode> keys) {
-    const KalsetOptions options = ParseKalsetArguments({"/S:" + SettingsFile()}, "/nowhere/");
-    SetupRecord live;
-    KeyDefinitionTable table{};
-    ReadSetupFile(options.settingsPath, &live, &table);
-    StartKalset(state, options, live, table);
-    state.exitRequested = false;
-    Keys(keys);
-    RunKalsetSession(state);
-    EXPECT_EQ(backend.PendingInput(), 0u);
-  }
-};
+using KalsetSaveTest = testing::KalsetSessionTest;
 
 // The golden file was written by this session once and checked field by field against the
 // layout of the settings file; set KALMO_UPDATE_GOLDEN=1 to write it again.
