@@ -176,7 +176,7 @@ std::string WithExtensionInSameCase(std::string_view fileName, std::string_view 
       anyLower |= isLower(c);
       anyUpper |= isUpper(c);
     }
-    if (anyLower && !anyUpper) pattern = "a";
+    if (anyLower && !anyUpper) pattern.push_back('a');
   }
   std::string result(extension);
   size_t place = 0;
