@@ -16,11 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/dialogs.h"
 #include "editor/file_commands.h"
-#include "editor/hidden_cursor.h"
+#include "toolkit/hidden_cursor.h"
 #include "editor/line_grammar.h"
 #include "frame/date_format.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "inspect/picture_info.h"
 #include "platform/clock.h"
@@ -76,7 +76,7 @@ constexpr size_t kNamesPerRow = 5;
 
 // The summary of the files adopting passed over because files.bbs cannot list their names.
 void ShowNotAdoptable(KalmoApp& app, const std::vector<std::string>& names) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 5, 8, 76, 17, "\xB4 Not adoptable \xC3");
   ErrorSound(app);
   window->WriteCentred(2, "These files were not adopted: files.bbs would read a line that");
