@@ -4,12 +4,12 @@
 #include <array>
 #include <string_view>
 
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "helpc/help_file.h"
 #include "helpc/help_file_location.h"
 #include "toolkit/help_viewer.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 7> kNoHelpLines = {
 };
 
 void ShowNoHelpWindow(KalmoApp& app) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 10, 2, 70, 12);
   for (size_t i = 0; i < kNoHelpLines.size(); ++i) {
     window->WriteCentred(static_cast<int>(i) + 2, kNoHelpLines[i]);

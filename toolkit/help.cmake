@@ -1,5 +1,6 @@
 # The help viewer: a topic's codes laid out in pages, and the viewer window.
 target_sources(kalmo_toolkit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/help_content.h
   ${CMAKE_CURRENT_LIST_DIR}/help_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp
 )

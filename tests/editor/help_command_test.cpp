@@ -56,7 +56,7 @@ TEST_F(KalmoHelpTest, ShowsTopicTwoAtColumnSeven) {
   MakeHelp("!WIDTH 50\r\n!TOPIC 1 Main menu\r\nnot this\r\n!TOPIC 2 The editor\r\n"
            "Keys of the \x04" "1\x05main menu\x05.\r\n");
   const toolkit::Screen& s = ShowHelp();
-  EXPECT_EQ(s.Text(7, 2, 1), "\xDA") << t_.Dump();
+  EXPECT_EQ(s.Text(7, 2, 1), "\xDA");
   EXPECT_EQ(s.Text(56, 2, 1), "\xBF");           // 50 columns wide, frame included
   EXPECT_EQ(s.Text(7, 23, 1), "\xC0");           // down to row ScreenRows - 2
   EXPECT_EQ(s.Text(9, 3, 25), "Keys of the main menu.   ");
@@ -69,7 +69,7 @@ TEST_F(KalmoHelpTest, ShowsTopicTwoAtColumnSeven) {
 }
 
 TEST_F(KalmoHelpTest, ADamagedOrIncompleteHelpFileShowsTheMissingHelpWindow) {
-  for (const std::string bytes : {std::string("TPH2 but nothing else"), std::string()}) {
+  for (const std::string& bytes : {std::string("TPH2 but nothing else"), std::string()}) {
     WriteFile(dir_ / "KALMO.HLP", bytes);
     t_.backend.ClearTones();
     t_.backend.RecordScreens(true);
