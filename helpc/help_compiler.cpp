@@ -1,4 +1,4 @@
-// The two passes of the help compiler, the text coding with word wrap, and the finished file.
+// The two passes of the help compiler, its messages, and the finished file.
 #include "helpc/help_compiler.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "helpc/help_number.h"
 #include "helpc/help_tables.h"
 #include "helpc/source_reader.h"
+#include "helpc/topic_coder.h"
 #include "platform/dos_file.h"
 #include "platform/text.h"
 #include "toolkit/help_content.h"
@@ -49,10 +50,6 @@ constexpr int kWarningsPerPause = 8;
 constexpr int kProgressEvery = 16;
 
 constexpr char kBlank = ' ';
-constexpr uint8_t kCrossRef = toolkit::kHelpCrossRef;
-constexpr uint8_t kHighlight = toolkit::kHelpHighlight;
-
-bool TakesNoColumn(uint8_t c) { return c >= toolkit::kHelpAttribute1 && c <= kHighlight; }
 
 std::string_view SkipBlanks(std::string_view text) {
   while (!text.empty() && text.front() == kBlank) text.remove_prefix(1);
@@ -75,48 +72,6 @@ ParsedDirective ParseDirective(std::string_view line) {
     if (compared == d.name) parsed.directive = d.directive;
   }
   return parsed;
-}
-
-// The end of the word that starts at from: the next blank, a cross-reference number (from
-// character 4 to the next 5) counting as part of the word.
-size_t WordEnd(std::string_view line, size_t from) {
-  size_t at = from;
-  while (at < line.size() && line[at] != kBlank) {
-    if (static_cast<uint8_t>(line[at]) == kCrossRef) {
-      const size_t five = line.find(static_cast<char>(kHighlight), at + 1);
-      at = five == std::string_view::npos ? line.size() : five;
-    } else {
-      ++at;
-    }
-  }
-  return at;
-}
-
-// Columns a span takes: characters 1..5 and cross-reference numbers take none.
-int SpanWidth(std::string_view span) {
-  int width = 0;
-  for (size_t at = 0; at < span.size(); ++at) {
-    const uint8_t c = static_cast<uint8_t>(span[at]);
-    if (c == kCrossRef) {
-      const size_t five = span.find(static_cast<char>(kHighlight), at + 1);
-      at = five == std::string_view::npos ? span.size() : five - 1;
-    } else if (!TakesNoColumn(c)) {
-      ++width;
-    }
-  }
-  return width;
-}
-
-// A cross-reference target: decimal digits only, 0..65535.
-std::optional<uint16_t> CrossRefNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 5) return std::nullopt;
-  uint32_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-  }
-  if (value > 0xFFFF) return std::nullopt;
-  return static_cast<uint16_t>(value);
 }
 
 struct InputFile {
@@ -152,9 +107,8 @@ class Compiler {
     header_.table = ChooseCharacterTable(counts_);
     if (!WriteHeaderAndArrays(std::vector<uint16_t>(topics, 0))) return false;
 
-    wrapWidth_ = width_ - 4;
     runningOffset_ = HelpTextStart(header_);
-    writer_.emplace(header_.table, &buffer_);
+    coder_.emplace(header_.table, &buffer_, [this](const std::string& text) { Warning(text); });
     console_.WriteLine("Pass 2 ...........");
     totalLines_ = 0;
     if (!OpenInput(job_.sourcePath, job_.sourceName) || !RunPass(2)) return false;
@@ -239,22 +193,25 @@ class Compiler {
 
   bool PassTwoLine(const std::string& line) {
     if (!line.empty() && line[0] == ';') return true;
-    if (line.empty() || line[0] != '!') return EmitText(line) && FlushOutput(false);
+    if (line.empty() || line[0] != '!') {
+      if (!coder_->TextLine(line)) return SourceError("Invalid cross-reference topic number");
+      return FlushOutput(false);
+    }
     const ParsedDirective parsed = ParseDirective(line);
     std::string_view rest = parsed.argument;
     uint32_t number = 0;
     switch (parsed.directive) {
       case Directive::Topic: return OpenTopic(rest);
-      case Directive::Line: return EndOutputLine();
+      case Directive::Line:
+        coder_->LineBreak();
+        return true;
       case Directive::Page:
-        Emit(toolkit::kHelpPageBreak);
-        column_ = 0;
+        coder_->PageBreak();
         return true;
       case Directive::Width:
         if (topicOpened_) return SourceError("WIDTH statement must precede first help topic");
         if (!ReadNumber(&rest, "Width", 1, 255, &number)) return false;
-        width_ = static_cast<int>(number);
-        wrapWidth_ = width_ - 4;
+        coder_->SetWrapWidth(static_cast<int>(number) - 4);
         header_.width = static_cast<uint8_t>(number);
         return true;
       case Directive::Index:
@@ -267,8 +224,8 @@ class Compiler {
         keys_[currentTopic_ - 1u] = kNoIndexKey;
         return true;
       case Directive::Include: return Include(rest);
-      case Directive::Wrap: wrap_ = true; return true;
-      case Directive::NoWrap: wrap_ = false; return true;
+      case Directive::Wrap: coder_->SetWrap(true); return true;
+      case Directive::NoWrap: coder_->SetWrap(false); return true;
       case Directive::Unknown: break;
     }
     return SourceError("Unrecognized directive");
@@ -284,13 +241,11 @@ class Compiler {
 
   // Pass 1: every character of a text line but cross-reference numbers, and one line end.
   void CountCharacters(std::string_view line) {
-    for (size_t at = 0; at < line.size(); ++at) {
+    size_t at = 0;
+    while (at < line.size()) {
       const uint8_t c = static_cast<uint8_t>(line[at]);
       Count(c);
-      if (c == kCrossRef) {
-        const size_t five = line.find(static_cast<char>(kHighlight), at + 1);
-        at = five == std::string_view::npos ? line.size() : five - 1;
-      }
+      at = c == toolkit::kHelpCrossRef ? CrossRefEnd(line, at) : at + 1;
     }
     Count(toolkit::kHelpLineEnd);
   }
@@ -341,86 +296,13 @@ class Compiler {
   }
 
   bool CloseTopic() {
-    Emit(toolkit::kHelpEnd);
-    const uint32_t bytes = writer_->EndTopic();
-    if (bytes > kMaxTopicBytes || codeCount_ > kMaxTopicCodes) {
+    const TopicCoder::TopicSize size = coder_->EndTopic();
+    if (size.bytes > kMaxTopicBytes || size.codes > kMaxTopicCodes) {
       return SourceError("Help topic too large");
     }
-    slots_[currentTopic_ - 1u].length = static_cast<uint16_t>(bytes);
-    largestCodes_ = std::max(largestCodes_, codeCount_);
-    runningOffset_ += bytes;
-    codeCount_ = 0;
-    column_ = 0;
-    return true;
-  }
-
-  // --- text --------------------------------------------------------------------------------
-
-  void Emit(uint8_t code) {
-    writer_->Put(code);
-    ++codeCount_;
-  }
-
-  bool EndOutputLine() {
-    if (insideCrossRef_) Warning("Cross-reference straddles line break");
-    Emit(toolkit::kHelpLineEnd);
-    column_ = 0;
-    return true;
-  }
-
-  // Codes a span of a text line: a cross-reference number becomes its low and high byte.
-  bool EmitSpan(std::string_view line, size_t from, size_t to) {
-    size_t at = from;
-    while (at < to) {
-      const uint8_t c = static_cast<uint8_t>(line[at]);
-      Emit(c);
-      if (c == kCrossRef) {
-        size_t five = line.find(static_cast<char>(kHighlight), at + 1);
-        if (five == std::string_view::npos) five = line.size();
-        const std::optional<uint16_t> target = CrossRefNumber(line.substr(at + 1, five - at - 1));
-        if (!target) return SourceError("Invalid cross-reference topic number");
-        Emit(static_cast<uint8_t>(*target & 0xFF));
-        Emit(static_cast<uint8_t>(*target >> 8));
-        at = five;
-        continue;
-      }
-      if (c == kHighlight) insideCrossRef_ = !insideCrossRef_;
-      if (!TakesNoColumn(c)) ++column_;
-      ++at;
-    }
-    return true;
-  }
-
-  bool EmitText(std::string_view line) {
-    if (!wrap_) return EmitSpan(line, 0, line.size()) && EndOutputLine();
-    if (line.empty()) {
-      if (column_ != 0) EndOutputLine();
-      return EndOutputLine();
-    }
-    if (line[0] == kBlank && column_ != 0) EndOutputLine();
-    bool endedInWord = false;
-    size_t at = 0;
-    while (at < line.size()) {
-      if (line[at] == kBlank) {
-        if (column_ < wrapWidth_) {
-          Emit(kBlank);
-          ++column_;
-        }
-        ++at;
-        endedInWord = false;
-        continue;
-      }
-      const size_t end = WordEnd(line, at);
-      if (column_ > 0 && column_ + SpanWidth(line.substr(at, end - at)) > wrapWidth_) EndOutputLine();
-      if (!EmitSpan(line, at, end)) return false;
-      at = end;
-      endedInWord = true;
-    }
-    // The next source line goes on with the paragraph.
-    if (endedInWord && column_ < wrapWidth_) {
-      Emit(kBlank);
-      ++column_;
-    }
+    slots_[currentTopic_ - 1u].length = static_cast<uint16_t>(size.bytes);
+    largestCodes_ = std::max(largestCodes_, size.codes);
+    runningOffset_ += size.bytes;
     return true;
   }
 
@@ -540,8 +422,6 @@ class Compiler {
   std::array<uint16_t, 256> counts_{};
   uint32_t highestTopic_ = 0;
   uint32_t nameSize_ = 1;
-  int width_ = kDefaultHelpWidth;
-  int wrapWidth_ = kDefaultHelpWidth - 4;
   HelpFileHeader header_;
   std::vector<std::string> names_;
   std::vector<HelpIndexSlot> slots_;
@@ -549,14 +429,10 @@ class Compiler {
 
   uint16_t currentTopic_ = 0;
   bool topicOpened_ = false;
-  bool wrap_ = true;
-  bool insideCrossRef_ = false;
-  int column_ = 0;
-  uint32_t codeCount_ = 0;
   uint32_t largestCodes_ = 0;
   uint32_t runningOffset_ = 0;
   std::vector<uint8_t> buffer_;
-  std::optional<NibbleWriter> writer_;
+  std::optional<TopicCoder> coder_;
 };
 
 }  // namespace
