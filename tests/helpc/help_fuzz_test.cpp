@@ -55,7 +55,9 @@ std::string RandomLine(Random& r, int* nextTopic) {
 void CheckReadable(const std::string& bytes, bool mustBeOk) {
   HelpFile file;
   const HelpFileStatus status = file.Load(Bytes(bytes));
-  if (mustBeOk) ASSERT_EQ(status, HelpFileStatus::Ok);
+  if (mustBeOk) {
+    ASSERT_EQ(status, HelpFileStatus::Ok);
+  }
   if (status != HelpFileStatus::Ok) return;
   std::vector<uint8_t> codes;
   for (uint32_t t = 1; t <= file.Header().highestTopic; ++t) {
@@ -87,7 +89,9 @@ TEST(HelpFuzz, RandomSourcesCompileOrFailCleanly) {
       ++compiled;
       CheckReadable(run.bytes, true);
     }
-    if (run.result == HelpCompileResult::SourceError) EXPECT_FALSE(run.outputExists);
+    if (run.result == HelpCompileResult::SourceError) {
+      EXPECT_FALSE(run.outputExists);
+    }
   }
   EXPECT_GT(compiled, 50);  // the generator reaches the coding, not only the errors
 }
