@@ -93,6 +93,8 @@ toolkit::EntryScreenSpec KeyEditorSpec(KalsetState& state) {
   spec.colours.promptActive = state.Colour(Colour::MenuNormal);
   spec.colours.field = state.Colour(Colour::MenuBorder);
   spec.colours.fieldActive = state.Colour(Colour::MenuSelectBar);
+  spec.help = StatusHelpLine(state);  // blank: no cell has a help line of its own
+  spec.helpMode = toolkit::EntryHelpMode::Clear;
   spec.zoomable = true;
   spec.keyHook = [&state](toolkit::KeyCode key, int cell) {
     if (key == toolkit::kKeyF1) {

@@ -52,6 +52,7 @@ class KeyEditorTest : public testing::KalsetTest {
 };
 
 TEST_F(KeyEditorTest, RowsShowNamesAndKeysAndEscapeAfterOnlyLookingAsksNothing) {
+  ShowStatusCentred(state, "a help line of the main menu");
   GoDown(7);  // to the second key of "Quit editing"
   Keys({kKeyEsc});
   EXPECT_FALSE(EditKeyDefinitions(state));
@@ -69,6 +70,7 @@ TEST_F(KeyEditorTest, RowsShowNamesAndKeysAndEscapeAfterOnlyLookingAsksNothing) 
   EXPECT_EQ(shown.AttrAt(kPromptAt, 6), 0x03);       // "Menu Normal"
   EXPECT_EQ(shown.AttrAt(kFirstKeyAt, 6), 0x05);     // "Menu Border"
   EXPECT_EQ(shown.AttrAt(kSecondKeyAt, 6), 0x4F);    // the cell being edited: "Menu Select bar"
+  EXPECT_EQ(shown.RowText(25), std::string(80, ' '));
   EXPECT_FALSE(ShowedAnywhere("Skip changes"));
   EXPECT_EQ(state.liveKeys, DefaultKeyTable());
   EXPECT_EQ(console.OpenWindows().size(), 0u);
