@@ -10,7 +10,6 @@ namespace kalmo::toolkit {
 namespace {
 
 constexpr KeyCode kKeyAltZ = 0x2C00;
-constexpr KeyCode kKeyCtrlPgUpAlt = 0x8400;
 constexpr Tone kRefusalTone{440, 200};
 
 bool IsTypedCharacter(KeyCode key) {
@@ -77,15 +76,6 @@ void EntryScreen::ReadValue(int index) {
     if (static_cast<int>(text.size()) > MaxLength(field)) text.resize(static_cast<size_t>(MaxLength(field)));
   } else {
     text = std::to_string(field.getNumber ? field.getNumber() : 0);
-  }
-}
-
-void EntryScreen::Reload() {
-  for (size_t i = 0; i < design_.fields.size(); ++i) ReadValue(static_cast<int>(i));
-  input_.reset();
-  if (IsOpen()) {
-    Draw();
-    StartField();
   }
 }
 
@@ -359,7 +349,7 @@ bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
     case kKeyUp:
     case kKeyShiftTab: GoToField((current_ + count - 1) % count); return true;
     case kKeyCtrlHome:
-    case kKeyCtrlPgUpAlt: GoToField(0); return true;
+    case kKeyCtrlPgUp: GoToField(0); return true;
     case kKeyCtrlEnd:
     case kKeyCtrlPgDn: GoToField(count - 1); return true;
     case kKeyPgDn:

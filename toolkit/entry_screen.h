@@ -137,7 +137,6 @@ class EntryScreen {
 
   int CurrentField() const { return current_; }
   bool GoToField(int index);  // leaves the current field first; false when refused
-  void Reload();              // every field reads its value again and is redrawn
   void Draw();
   bool Zoomed() const { return zoomed_; }
   bool ToggleZoom();
