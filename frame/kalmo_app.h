@@ -9,6 +9,7 @@
 #include "areas/area_list.h"
 #include "editor/editor_memory.h"
 #include "editor/filesbbs_document.h"
+#include "frame/batch_log.h"
 #include "frame/command_line.h"
 #include "frame/setup_record.h"
 #include "setup/key_table.h"
@@ -35,6 +36,7 @@ struct KalmoApp {
 
   FilesBbsDocument document;
   EditorMemory editorMemory;       // what the editor keeps from one session to the next
+  BatchLog batchLog;               // open only while a batch list run goes on
 
   // Shortcuts.
   toolkit::Screen& screen() { return console.screen(); }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 #include "platform/line_reader.h"
 
 namespace kalmo {

@@ -10,11 +10,11 @@
 #include "areas/access_level.h"
 #include "areas/area_inclusion.h"
 #include "areas/area_pick.h"
+#include "frame/batch_log.h"
 #include "frame/date_format.h"
 #include "lists/area_entries.h"
 #include "lists/area_header.h"
 #include "lists/area_scan.h"
-#include "lists/batch_log.h"
 #include "lists/directory_list.h"
 #include "lists/list_files_bbs.h"
 #include "lists/list_text.h"
@@ -81,7 +81,7 @@ class ListRun {
   ListRun(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed)
       : app_(app),
         setup_(app.setup),
-        log_(ProgramBatchLog()),
+        log_(app.batchLog),
         report_(log_),
         statistics_(log_),
         dateTexts_(setup_.Number(Setting::DateStyle)),

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 #include "lists/colour_code.h"
 #include "platform/line_reader.h"
 
