@@ -11,6 +11,7 @@
 #include "editor/filesbbs_document.h"
 #include "frame/batch_log.h"
 #include "frame/command_line.h"
+#include "frame/date_format.h"
 #include "frame/setup_record.h"
 #include "setup/key_table.h"
 #include "toolkit/console.h"
@@ -27,6 +28,7 @@ struct KalmoApp {
   KeyDefinitionTable keys = DefaultKeyTable();
   StartupOptions options;
   std::string environmentText;
+  DateFormat dateFormat;           // the host's date order and separator, read at start
   bool tallScreenAtStart = false;  // the terminal had 26 or more rows at start
   bool exitRequested = false;      // ends the main menu loop (also "Fast exit from program")
 

@@ -84,7 +84,7 @@ class ListRun {
         log_(app.batchLog),
         report_(log_),
         statistics_(log_),
-        dateTexts_(setup_.Number(Setting::DateStyle)),
+        dateTexts_(setup_.Number(Setting::DateStyle), app.dateFormat),
         total_(kTotalTexts, makeTotal, app.setup),
         news_(kNewsTexts, makeNews, app.setup),
         condensed_(kCondensedTexts, makeCondensed, app.setup) {}
@@ -123,11 +123,11 @@ class ListRun {
 
   void StartDates() {
     platform::DateTime now = platform::Now();
-    dates_.today = DayNumber(now.year, now.month, now.day);
+    dates_.today = platform::DayNumber(now.year, now.month, now.day);
     dates_.errorDateDays = setup_.Number(Setting::ErrorDateHandling);
     dates_.newsDays = setup_.Number(Setting::DaysForNewsList);
     dates_.dateStyle = setup_.Number(Setting::DateStyle);
-    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle);
+    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, app_.dateFormat);
   }
 
   // Steps 3 to 5: the lists and, with the total list, the report, the directory list and the

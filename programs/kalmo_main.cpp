@@ -65,7 +65,6 @@ int RunKalmo(int argc, char** argv) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
     return 0;
   }
-  InitDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
   std::string reason;
@@ -87,6 +86,7 @@ int RunKalmo(int argc, char** argv) {
   app.keys = keys;
   app.options = options;
   app.environmentText = EnvironmentText();
+  app.dateFormat = HostDateFormat();
   app.tallScreenAtStart = tallScreen;
 
   console.screen().SetCursorShape(toolkit::CursorShape::Hidden);
