@@ -7,6 +7,7 @@
 #include "platform/dos_path.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

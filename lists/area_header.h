@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/batch_log.h"
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

@@ -1,6 +1,7 @@
 // The area directory list and the missing-files report.
 #include "lists/directory_list.h"
 
+#include "platform/line_reader.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
 

@@ -22,8 +22,8 @@
 #include "lists/name_index.h"
 #include "lists/statistics_lists.h"
 #include "platform/clock.h"
-#include "platform/line_reader.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -75,7 +75,7 @@ struct ListFile {
   platform::TextWriter writer;
 };
 
-// Everything one call of CreateFileLists does, step by step.
+// Everything one call of CreateFileLists does, in the order Run() takes the steps.
 class ListRun {
  public:
   ListRun(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed)
@@ -105,7 +105,8 @@ class ListRun {
   }
 
  private:
-  // Step 1. False when the BBS's area database could not be read: then no list is touched, so
+  // The area list, the area inclusion file, the area header template and the settings the run
+  // keeps. False when the BBS's area database could not be read: then no list is touched, so
   // that a board whose database is locked or misconfigured for one night keeps yesterday's
   // lists instead of getting empty ones.
   bool Prepare() {
@@ -130,8 +131,8 @@ class ListRun {
     todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, app_.dateFormat);
   }
 
-  // Steps 3 to 5: the lists and, with the total list, the report, the directory list and the
-  // statistics. False when a list could not be created: the run has ended then.
+  // Creating the lists and, with the total list, the missing-files report, the directory list
+  // and the statistics lists. False when a list could not be created: the run has ended then.
   bool CreateLists() {
     if (total_.wanted) {
       report_.Open(setup_.Text(Setting::MissingFilesReport));
@@ -255,7 +256,8 @@ class ListRun {
     list.writer.Close();
   }
 
-  // Steps 9 to 13.
+  // Closing the run: the report and the best-download lists, then each list's closing rows,
+  // footer, totals line and credit box.
   void Finish() {
     report_.Close();
     int items = setup_.Number(Setting::ItemsInTheAbove);

@@ -1,10 +1,11 @@
-// Cleaning, wrapping and framing of list text.
+// Cleaning and framing of list text, and header files copied into a list.
 #include "lists/list_text.h"
 
 #include <algorithm>
 
 #include "frame/date_format.h"
 #include "lists/box_chars.h"
+#include "platform/line_reader.h"
 #include "platform/text.h"
 
 namespace kalmo {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

@@ -11,7 +11,7 @@
 
 #include "frame/batch_log.h"
 #include "lists/colour_code.h"
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

@@ -1,6 +1,6 @@
-// The text-file writer: CR LF line ends, about 8 KB of buffer written in blocks, and the first
+// The text-file writer: CR LF line ends, a 64 KB buffer written in blocks, and the first
 // error kept for the rest of the writer's life.
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 #include <algorithm>
 
