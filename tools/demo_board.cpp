@@ -62,6 +62,15 @@ const std::vector<DemoArea>& DemoAreas() {
         {"packers.txt", Presence::Listed, 60, "[00] Which packer for which job"},
         {"ZIPDEMO.ZIP", Presence::Listed, 95, "(11) The same demo once more, as ZIP",
          {Arrowed("good for trying the archive viewer")}},
+        {"LHADEMO.LZH", Presence::Listed, 30, "[03] The demo tool packed with LHA"},
+        {"OLDDOS.LZH", Presence::Listed, 400, "[01] Packed by an old DOS LHA",
+         {Indented("Its texts are in a DOCS directory")}},
+        {"ARCDEMO.ARC", Presence::Listed, 500, "[00] The demo tool packed with ARC"},
+        {"PAKDEMO.PAK", Presence::Listed, 520, "[00] A PAK archive",
+         {Arrowed("lists fine, its members do not unpack here")}},
+        {"ZOODEMO.ZOO", Presence::Listed, 530, "[02] The demo tool packed with ZOO"},
+        {"HYPDEMO.HYP", Presence::Listed, 540, "[00] A HYP archive (no unpacker on this system)"},
+        {"SQZDEMO.SQZ", Presence::Listed, 550, "[00] An SQZ archive (no unpacker on this system)"},
         {"LHA213.LZH", Presence::Missing, 150, "[02] LHA 2.13 (the file went missing)"},
         {"ARJDEMO.ARJ", Presence::Unlisted, 12, ""}}},
       {"GIF and JPEG Pictures", "PICTURE", "GFX", LevelRole::Normal, true, false, true,
@@ -149,10 +158,12 @@ const std::vector<DemoArea>& DemoAreas() {
 // The asset that stands for a file of this extension, or "" for generated text.
 std::string AssetFor(const std::string& upperName) {
   static const std::pair<const char*, const char*> kByExtension[] = {
-      {".ZIP", "DEMOUTIL.ZIP"}, {".ARJ", "DEMOTOOL.ARJ"}, {".GIF", "SUNSET.GIF"},
+      {".ZIP", "DEMOUTIL.ZIP"}, {".ARJ", "DEMOTOOL.ARJ"}, {".LZH", "DEMOTOOL.LZH"},
+      {".ARC", "DEMOTOOL.ARC"}, {".PAK", "DEMOTOOL.PAK"}, {".ZOO", "DEMOTOOL.ZOO"},
+      {".HYP", "DEMOTOOL.HYP"}, {".SQZ", "DEMOTOOL.SQZ"}, {".GIF", "SUNSET.GIF"},
       {".JPG", "LANDSCAP.JPG"}, {".ANS", "WELCOME.ANS"},
   };
-  if (upperName == "BBSNEWS.TXT") return "BBSNEWS.TXT";
+  if (upperName == "BBSNEWS.TXT" || upperName == "OLDDOS.LZH") return upperName;
   for (const auto& [extension, asset] : kByExtension) {
     if (upperName.ends_with(extension)) return asset;
   }
