@@ -10,15 +10,15 @@
 #include "editor/session_commands.h"
 #include "editor/sort_block_mode.h"
 #include "editor/text_macros.h"
+#include "editor/viewer_commands.h"
 #include "frame/version_screen.h"
 
 namespace kalmo {
 
 namespace {
 
-// The commands still to come in kalmo: external programs, the internal archive viewer, the text
-// and binary viewers, copy and hurl, the tagged status, the files.bbs and ANSI viewers and the
-// FILE_ID.DIZ import. Until they come they do nothing.
+// The commands still to come in kalmo: external programs, the internal archive viewer, copy and
+// hurl, the tagged status and the FILE_ID.DIZ import. Until they come they do nothing.
 void LaterCommand(EditorSession&) {}
 
 void EditorMenuCommand(EditorSession& session) {
@@ -89,15 +89,15 @@ constexpr CommandEntry kCommands[] = {
     {kCmdDosUtility4, LaterCommand},
     {kCmdDosUtility5, LaterCommand},
     {kCmdViewArchiveInternal, LaterCommand},
-    {kCmdViewTextFile, LaterCommand},
-    {kCmdViewBinaryFile, LaterCommand},
+    {kCmdViewTextFile, ViewTextFileCommand},
+    {kCmdViewBinaryFile, ViewBinaryFileCommand},
     {kCmdCopyFiles, LaterCommand},
     {kCmdHurlFiles, LaterCommand},
     {kCmdTagStatus, LaterCommand},
-    {kCmdShowAsUserSees, LaterCommand},
+    {kCmdShowAsUserSees, ShowAsUserSeesCommand},
     {kCmdHurlWithoutChangingArea, LaterCommand},
     {kCmdCopyWithoutChangingArea, LaterCommand},
-    {kCmdShowAnsiFile, LaterCommand},
+    {kCmdShowAnsiFile, ShowAnsiFileCommand},
     {kCmdImportFileIdDiz, LaterCommand},
     {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},
 };

@@ -1,8 +1,9 @@
 // The demo board: a dozen areas whose files.bbs files show everything kalmo deals with: file
 // lines in upper and lower case, continuation lines (indented and " >"), comment lines ("-",
 // "@", blank), download counters ("[00]", "[12]", "(3)"), a line whose file is missing, and
-// files on disk that no line lists yet. Archives, pictures and the ANSI screen are copies of
-// the small files in tools/demo-assets; every other file is generated text.
+// files on disk that no line lists yet. Archives, pictures, the ANSI and AVATAR screens, the
+// program and the README are copies of the small files in tools/demo-assets; every other file
+// is generated text.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,8 @@ const std::vector<DemoArea>& DemoAreas() {
          {Arrowed("checks and mends lost clusters")}},
         {"LISTER.TXT", Presence::Listed, 120, "(3) How to list directories the short way"},
         {"OLDTOOL.ZIP", Presence::Missing, 200, "[04] An old tool that is no longer on disk"},
+        {"DEMOPROG.EXE", Presence::Listed, 10, "[03] A tiny DOS program, only bytes to look at"},
+        {"README.TXT", Presence::Listed, 2, "[08] Read this first: what the demo board is for"},
         {"NEWTOOL.ZIP", Presence::Unlisted, 1, ""}}},
       {"Archivers and Compression", "ARCHIVE", "2", LevelRole::Normal, true, false, true,
        {{"DEMOTOOL.ARJ", Presence::Listed, 8, "[07] Demo tool packed with ARJ",
@@ -88,7 +91,8 @@ const std::vector<DemoArea>& DemoAreas() {
         {"logoff.ans", Presence::Listed, 52, "[00] Logoff screen",
          {Arrowed("blinks in the last line")}},
         {"ANSIHELP.TXT", Presence::Listed, 140, "(2) Notes on ANSI codes"},
-        {"MENU.AVT", Presence::Missing, 90, "[01] Main menu in AVATAR (missing)"},
+        {"MENU.AVT", Presence::Listed, 90, "[01] Main menu in AVATAR, every AVATAR code"},
+        {"OLDMENU.ANS", Presence::Missing, 400, "[00] The old main menu (missing)"},
         {"BULLETIN.ANS", Presence::Unlisted, 9, ""}}},
       {"Text Files and Documents", "TEXTS", "TEXT", LevelRole::Normal, true, false, true,
        {{"BBSNEWS.TXT", Presence::Listed, 1, "[05] News of the demo board"},
@@ -161,9 +165,12 @@ std::string AssetFor(const std::string& upperName) {
       {".ZIP", "DEMOUTIL.ZIP"}, {".ARJ", "DEMOTOOL.ARJ"}, {".LZH", "DEMOTOOL.LZH"},
       {".ARC", "DEMOTOOL.ARC"}, {".PAK", "DEMOTOOL.PAK"}, {".ZOO", "DEMOTOOL.ZOO"},
       {".HYP", "DEMOTOOL.HYP"}, {".SQZ", "DEMOTOOL.SQZ"}, {".GIF", "SUNSET.GIF"},
-      {".JPG", "LANDSCAP.JPG"}, {".ANS", "WELCOME.ANS"},
+      {".JPG", "LANDSCAP.JPG"}, {".ANS", "WELCOME.ANS"}, {".AVT", "MENU.AVT"},
+      {".EXE", "DEMOPROG.EXE"},
   };
-  if (upperName == "BBSNEWS.TXT" || upperName == "OLDDOS.LZH") return upperName;
+  if (upperName == "BBSNEWS.TXT" || upperName == "OLDDOS.LZH" || upperName == "README.TXT") {
+    return upperName;
+  }
   for (const auto& [extension, asset] : kByExtension) {
     if (upperName.ends_with(extension)) return asset;
   }
