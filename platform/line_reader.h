@@ -31,6 +31,7 @@ class LineReader {
   bool AtEnd() const { return atEnd_; }
   DosError Close();
   bool IsOpen() const { return file_.IsOpen(); }
+  const DosFile& File() const { return file_; }
 
  private:
   DosError Fill();
