@@ -23,6 +23,8 @@ std::unique_ptr<toolkit::Window> OpenMessageWindow(KalmoApp& app, int left, int 
 // The same in "Menu Normal" with a "Menu Border" frame.
 std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right,
                                                 int bottom, std::string_view title = {});
+// A window of any design (a title, rows that follow ScreenRows) in those colours.
+std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, toolkit::WindowSpec design);
 
 // One-row menu at column 30, row 12: "Yes" (highlighted first) and "No". True only when "Yes"
 // was chosen with Enter (or its hot letter or a click).

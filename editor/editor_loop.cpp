@@ -16,7 +16,11 @@ void HandleEditorKey(EditorView& view, KeyCode key) {
   if (key == kKeyClickLeft) {
     const ClickPosition click = app.console.LastClick();
     const int rows = app.ScreenRows();
-    if (click.row == 1) command = kCmdEditorMenu;
+    if (click.row == 1) {
+      // The menu bar takes the click itself: it opens the title that was clicked.
+      command = kCmdEditorMenu;
+      app.console.PushClick(key, click);
+    }
     if (click.row == rows) command = kCmdOnLineHelp;
     if (click.row == 3 && click.column == 80) {
       command = 0;

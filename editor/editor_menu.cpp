@@ -118,7 +118,7 @@ toolkit::MenuBarSpec EditorMenuDesign(const KalmoApp& app) {
   design.colours.frame = app.Colour(Colour::MenuBorder);
   design.colours.highlight = app.Colour(Colour::MenuSelectBar);
   design.colours.hot = app.Colour(Colour::MenuHiCharacter);
-  design.help = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
+  design.help = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
   return design;
 }
 

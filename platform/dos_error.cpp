@@ -21,6 +21,7 @@ constexpr ErrnoMapping kErrnoTable[] = {
     {ENOTDIR, kDosPathNotFound},  {ENAMETOOLONG, kDosPathNotFound},
     {EMFILE, kDosTooManyOpenFiles}, {ENFILE, kDosTooManyOpenFiles},
     {ENOSPC, kDosDiskFull},       {EDQUOT, kDosDiskFull},         {EXDEV, kDosNotSameDevice},
+    {EFBIG, kDosDiskFull},  // past the file-size limit (SIGXFSZ ignored, platform/file_limits.h)
 };
 
 }  // namespace

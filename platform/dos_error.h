@@ -29,7 +29,7 @@ inline constexpr DosError kDosFileExists = 80;
 inline constexpr DosError kDosCannotMake = 82;
 
 // The DOS number for a POSIX errno value (EACCES, EROFS, EISDIR -> 5; ENOENT -> 2 or 3 as the
-// caller decides; ENOSPC -> 39; EMFILE/ENFILE -> 4; anything unknown -> 31).
+// caller decides; ENOSPC and EFBIG -> 39; EMFILE/ENFILE -> 4; anything unknown -> 31).
 DosError DosErrorFromErrno(int err) noexcept;
 
 }  // namespace kalmo::platform

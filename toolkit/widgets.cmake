@@ -3,6 +3,7 @@
 target_sources(kalmo_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/toolkit_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp

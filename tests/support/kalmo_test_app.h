@@ -28,7 +28,7 @@ class TestApp {
   std::string Dump() const {
     std::string all;
     for (int row = 1; row <= console.screen().Rows(); ++row) {
-      char number[8];
+      char number[16];
       std::snprintf(number, sizeof number, "%2d|", row);
       all += number + Row(row) + "|\n";
     }
