@@ -134,8 +134,8 @@ void EditorView::ShowRescueFiles() {
   std::string names;
   for (const std::string& path : found) names += (names.empty() ? "" : ", ") + platform::FileNamePart(path);
   auto window = OpenMessageWindow(app_, 8, 8, 72, 14, "\xB4 Rescue file \xC3");
-  window->WriteAt(2, 1, "Changes that were not saved when Kalmo was ended are kept");
-  window->WriteAt(2, 2, "beside this files.bbs in " + names + ".");
+  window->WriteAt(2, 1, "Kalmo was ended before this files.bbs was saved.");
+  window->WriteAt(2, 2, "The unsaved work is kept beside it in " + names + ".");
   window->WriteAt(2, 4, "Nothing has been loaded from it.");
   WaitForKeyMessage(app_);
   window.reset();

@@ -52,24 +52,21 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string* reason,
     return nullptr;
   };
   if (problem) *problem = TerminalProblem::None;
-  const char* term = std::getenv("TERM");
-  std::unique_ptr<TerminalBackend> backend;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (term == nullptr || *term == '\0') return refuse(TerminalProblem::TermNotSet, "TERM is not set");
-    if (std::string_view(term) == "dumb")
-      return refuse(TerminalProblem::DumbTerminal, "the terminal is of type dumb (TERM)");
-    backend = Adopt(STDIN_FILENO, STDOUT_FILENO, false, reason);
-  } else {
-    int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return refuse(TerminalProblem::NoTerminal, "there is no terminal");
-    if (term == nullptr || *term == '\0' || std::string_view(term) == "dumb") {
-      close(fd);
-      return refuse(term == nullptr || *term == '\0' ? TerminalProblem::TermNotSet
-                                                    : TerminalProblem::DumbTerminal,
-                    "the terminal cannot show a full screen (TERM)");
-    }
-    backend = Adopt(fd, fd, true, reason);
+  int inputFd = STDIN_FILENO, outputFd = STDOUT_FILENO;
+  const bool ownsFd = !(isatty(STDIN_FILENO) && isatty(STDOUT_FILENO));
+  if (ownsFd) {
+    inputFd = outputFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (inputFd < 0) return refuse(TerminalProblem::NoTerminal, "there is no terminal");
   }
+  // TERM says whether the terminal understands cursor movement and colours at all.
+  const char* term = std::getenv("TERM");
+  const bool unset = term == nullptr || *term == '\0';
+  if (unset || std::string_view(term) == "dumb") {
+    if (ownsFd) close(inputFd);
+    return unset ? refuse(TerminalProblem::TermNotSet, "TERM is not set")
+                 : refuse(TerminalProblem::DumbTerminal, "the terminal is of type dumb (TERM)");
+  }
+  std::unique_ptr<TerminalBackend> backend = Adopt(inputFd, outputFd, ownsFd, reason);
   if (!backend && problem) *problem = TerminalProblem::NoTerminal;
   return backend;
 }
@@ -221,11 +218,14 @@ bool TerminalBackend::WaitEvent(int timeoutMs, InputEvent* event) {
 
     // Wait for input, a signal, the user's timeout, the end of the lone-ESC delay, or the
     // moment a window change has settled.
-    auto until = [now](int64_t moment) { return static_cast<int>(std::max<int64_t>(0, moment - now)); };
-    int wait = timeoutMs >= 0 ? until(start + timeoutMs) : -1;
-    if (!pending_.empty()) wait = wait < 0 ? until(lastByteAt_ + kLoneEscDelayMs)
-                                           : std::min(wait, until(lastByteAt_ + kLoneEscDelayMs));
-    if (resizeDueAt_ >= 0) wait = wait < 0 ? until(resizeDueAt_) : std::min(wait, until(resizeDueAt_));
+    int wait = -1;
+    auto waitUntil = [&](int64_t moment) {
+      int left = static_cast<int>(std::max<int64_t>(0, moment - now));
+      wait = wait < 0 ? left : std::min(wait, left);
+    };
+    if (timeoutMs >= 0) waitUntil(start + timeoutMs);
+    if (!pending_.empty()) waitUntil(lastByteAt_ + kLoneEscDelayMs);
+    if (resizeDueAt_ >= 0) waitUntil(resizeDueAt_);
     pollfd fds[2] = {{inputFd_, POLLIN, 0}, {signalFd, POLLIN, 0}};
     int ready = poll(fds, signalFd >= 0 ? 2 : 1, wait);
     if (ready < 0 && errno != EINTR) return false;
