@@ -16,14 +16,9 @@ namespace {
 using namespace toolkit;
 using testing::CrLf;
 using testing::EditorTest;
+using testing::Numbered;
 using testing::ReadFile;
 using testing::WriteFile;
-
-std::vector<std::string> Numbered(int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(" line " + std::to_string(i));
-  return lines;
-}
 
 class EditorTerminalTest : public EditorTest {
  protected:
