@@ -24,7 +24,7 @@ bool Console::TerminalTooSmall() const {
 
 void Console::ChangeRows(int rows) {
   if (rows < 1 || rows == screen_.Rows()) return;
-  LayOutAgain(screen_, rows, painters_);
+  LayOutAgain(*this, rows, painters_);
   backend_.Invalidate();
 }
 
@@ -38,6 +38,11 @@ void Console::AnswerControl(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::End) End(event.signal);
   if (event.kind == InputEvent::Kind::Resize) FollowTerminalSize();
   answering_ = false;
+}
+
+void Console::ApplySettings(const ToolkitSettings& settings) {
+  settings_ = settings;
+  settings_.explodeDelay = std::clamp(settings.explodeDelay, kMinExplodeDelay, kMaxExplodeDelay);
 }
 
 // Moves one event from the backend into the queue. False when none came within timeoutMs.
@@ -132,7 +137,7 @@ void Console::Resume() {
 
 int Console::AddPainter(std::function<void()> paint) {
   int id = nextId_++;
-  painters_.push_back(ScreenPainter{id, OpenWindowCount(screen_), std::move(paint)});
+  painters_.push_back(ScreenPainter{id, static_cast<int>(openWindows_.size()), std::move(paint)});
   return id;
 }
 

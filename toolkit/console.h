@@ -25,8 +25,11 @@
 #include "toolkit/backend.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
+#include "toolkit/toolkit_settings.h"
 
 namespace kalmo::toolkit {
+
+class Window;
 
 struct ClickPosition {
   int column = 0;
@@ -102,6 +105,13 @@ class Console {
   int AddEndHook(std::function<std::string()> hook);
   void RemoveEndHook(int id);
   std::vector<std::string> RunEndHooks();
+  // The toolkit switches in force on this console (all off until the program sets them). An
+  // explode delay outside 1..20 is brought into that range.
+  const ToolkitSettings& Settings() const { return settings_; }
+  void ApplySettings(const ToolkitSettings& settings);
+
+  // The windows open on this console's screen, lowest first; Window::Open and Close keep it.
+  std::vector<Window*>& OpenWindows() { return openWindows_; }
 
  private:
   bool TakeEvent(int timeoutMs);
@@ -124,6 +134,8 @@ class Console {
   std::vector<std::pair<int, std::function<std::string()>>> endHooks_;
   int nextId_ = 1;
   bool answering_ = false;  // inside AnswerControl: Flush does not poll again
+  ToolkitSettings settings_;
+  std::vector<Window*> openWindows_;
 };
 
 // A painter or an end hook registered with the console while this object lives.

@@ -26,9 +26,8 @@ void FollowCursor(Screen& screen, int oldRows, int column, int row, const Window
 
 }  // namespace
 
-int OpenWindowCount(const Screen& screen) { return static_cast<int>(OpenWindowsOn(screen).size()); }
-
-void LayOutAgain(Screen& screen, int rows, std::span<const ScreenPainter> painters) {
+void LayOutAgain(Console& console, int rows, std::span<const ScreenPainter> painters) {
+  Screen& screen = console.screen();
   const int oldRows = screen.Rows();
   const int columns = screen.Columns();
   if (rows < 1 || rows == oldRows) return;
@@ -37,7 +36,7 @@ void LayOutAgain(Screen& screen, int rows, std::span<const ScreenPainter> painte
   const int cursorRow = screen.CursorRow();
   const CursorShape shape = screen.Shape();
 
-  std::vector<Window*> stack = OpenWindowsOn(screen);
+  const std::vector<Window*> stack = console.OpenWindows();  // a copy: Lift and Land change it
   std::vector<Window::Lifted> lifted(stack.size());
   for (size_t i = stack.size(); i-- > 0;) lifted[i] = stack[i]->Lift();
   int holder = -1;

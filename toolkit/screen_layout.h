@@ -18,13 +18,9 @@
 #include <span>
 
 #include "toolkit/console.h"
-#include "toolkit/screen.h"
 
 namespace kalmo::toolkit {
 
-void LayOutAgain(Screen& screen, int rows, std::span<const ScreenPainter> painters);
-
-// The windows open on the screen (what a painter registered now lies above).
-int OpenWindowCount(const Screen& screen);
+void LayOutAgain(Console& console, int rows, std::span<const ScreenPainter> painters);
 
 }  // namespace kalmo::toolkit

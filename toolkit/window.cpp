@@ -10,12 +10,6 @@ namespace kalmo::toolkit {
 
 namespace {
 
-// Open windows of every screen, lowest first. One thread, so one plain list does.
-std::vector<Window*>& OpenWindows() {
-  static std::vector<Window*> windows;
-  return windows;
-}
-
 constexpr int kExplodeSteps = 5;
 // The tick of an explosion step: a short rising blip (the terminal keeps it silent).
 constexpr int kTickBaseHertz = 300;
@@ -62,7 +56,7 @@ Rect Window::Inside() const {
 
 Rect Window::PlaceFor(int rows) const {
   Rect r = designed_;
-  if (design_.bottomFromEnd > 0) {
+  if (design_.bottomFromEnd >= 0) {
     r.bottom = rows - design_.bottomFromEnd;
     return r;
   }
@@ -101,7 +95,7 @@ bool Window::Open() {
   saved_ = SavedRect();
   below_ = console_.screen().Save(saved_);
   open_ = true;
-  OpenWindows().push_back(this);
+  console_.OpenWindows().push_back(this);
   if (design_.mayExplode) Explode();
   if (design_.clearOnOpen) ClearInside();
   DrawFrame();
@@ -110,12 +104,9 @@ bool Window::Open() {
 
 void Window::Close() {
   if (!open_) return;
-  std::vector<Window*>& windows = OpenWindows();
+  std::vector<Window*>& windows = console_.OpenWindows();
   auto self = std::find(windows.begin(), windows.end(), this);
-  bool anyAbove = false;
-  for (auto it = self + 1; it != windows.end(); ++it)
-    if (&(*it)->console_.screen() == &console_.screen()) anyAbove = true;
-  if (anyAbove) {
+  if (self + 1 != windows.end()) {
     HandDownSavedCells();
   } else {
     console_.screen().Restore(saved_, below_);
@@ -130,7 +121,7 @@ void Window::Close() {
 // below it darkened, so the darkened form travels further up; a window's body hides it.
 // Cells that no window above covers go straight back to the screen.
 void Window::HandDownSavedCells() {
-  std::vector<Window*>& windows = OpenWindows();
+  std::vector<Window*>& windows = console_.OpenWindows();
   auto self = std::find(windows.begin(), windows.end(), this);
   Screen& screen = console_.screen();
   size_t i = 0;
@@ -141,7 +132,6 @@ void Window::HandDownSavedCells() {
       bool hidden = false;
       for (auto it = self + 1; it != windows.end() && !hidden; ++it) {
         Window& upper = **it;
-        if (&upper.console_.screen() != &screen) continue;
         const Rect& r = upper.saved_;
         if (!r.Contains(column, row)) continue;
         size_t at = static_cast<size_t>(row - r.top) * r.Width() + (column - r.left);
@@ -160,7 +150,7 @@ void Window::HandDownSavedCells() {
 bool Window::Reshape(const Rect& outer) {
   Close();
   designed_ = design_.outer = outer;
-  design_.bottomFromEnd = 0;
+  design_.bottomFromEnd = -1;
   bool explode = design_.mayExplode;
   design_.mayExplode = false;
   bool opened = Open();
@@ -206,7 +196,7 @@ bool Window::Land(const Lifted& lifted) {
 
 // The frame grows from the centre in a few steps, each shown for the explode delay.
 void Window::Explode() {
-  const ToolkitSettings& settings = CurrentToolkitSettings();
+  const ToolkitSettings& settings = console_.Settings();
   if (!settings.explodingWindows || console_.IsHeadless()) return;
   if (design_.frame == FrameStyle::None) return;
   const Rect& o = design_.outer;
@@ -350,13 +340,6 @@ void Window::ClearRow(int row) {
 
 void Window::PlaceCursor(int column, int row) {
   console_.screen().SetCursor(ScreenColumn(column), ScreenRow(row));
-}
-
-std::vector<Window*> OpenWindowsOn(const Screen& screen) {
-  std::vector<Window*> windows;
-  for (Window* window : OpenWindows())
-    if (&window->screen() == &screen) windows.push_back(window);
-  return windows;
 }
 
 }  // namespace kalmo::toolkit

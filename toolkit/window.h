@@ -72,7 +72,7 @@ struct WindowSpec {
   bool shadow = false;               // two columns right and one row below, attribute 8
   bool mayExplode = true;            // explodes when the toolkit switches say so
   bool clearOnOpen = true;           // blank the inside when opening
-  int bottomFromEnd = 0;             // > 0: the bottom frame row is ScreenRows - bottomFromEnd
+  int bottomFromEnd = -1;            // >= 0: the bottom row is ScreenRows - bottomFromEnd
   std::vector<FrameText> texts;
 
   // The outer rectangle given (frame included).
@@ -88,7 +88,8 @@ struct WindowSpec {
   WindowSpec& WithShadow(bool on = true) { shadow = on; return *this; }
   WindowSpec& WithText(FrameText text) { texts.push_back(std::move(text)); return *this; }
   WindowSpec& WithTitle(std::string title) { return WithText(FrameText::Title(std::move(title))); }
-  // The bottom row follows ScreenRows: ScreenRows - rows (1: the row above the status row).
+  // The bottom row follows ScreenRows: ScreenRows - rows (1: the row above the status row, 0:
+  // the status row itself, for a window over the whole screen).
   WindowSpec& BottomFromEnd(int rows) { bottomFromEnd = rows; return *this; }
 };
 
@@ -181,8 +182,5 @@ class Window {
   Rect saved_{};
   std::vector<Cell> below_;
 };
-
-// The open windows of a screen, lowest first.
-std::vector<Window*> OpenWindowsOn(const Screen& screen);
 
 }  // namespace kalmo::toolkit

@@ -1,6 +1,6 @@
 // A kalmo program state around a headless console, for screen tests: default settings, the
 // built-in key table, a scripted keyboard, and readable dumps of the screen for failure
-// messages. Header-only; a test that uses it links kalmo_frame_core.
+// messages. Header-only: a test that uses it links kalmo_testapp.
 #pragma once
 
 #include <string>
@@ -28,9 +28,8 @@ class TestApp {
   std::string Dump() const {
     std::string all;
     for (int row = 1; row <= console.screen().Rows(); ++row) {
-      char number[16];
-      std::snprintf(number, sizeof number, "%2d|", row);
-      all += number + Row(row) + "|\n";
+      if (row < 10) all += ' ';
+      all += std::to_string(row) + "|" + Row(row) + "|\n";
     }
     return all;
   }

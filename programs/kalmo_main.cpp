@@ -1,5 +1,5 @@
 // Start-up sequence and end of kalmo.
-#include "frame/kalmo_main.h"
+#include "programs/kalmo_main.h"
 
 #include <unistd.h>
 
@@ -12,7 +12,6 @@
 #include "frame/date_format.h"
 #include "frame/environment_text.h"
 #include "frame/kalmo_app.h"
-#include "frame/main_menu.h"
 #include "frame/setup_file.h"
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
@@ -20,6 +19,7 @@
 #include "platform/file_limits.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "programs/main_menu.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"
@@ -50,12 +50,12 @@ std::string NoTerminalLine(toolkit::TerminalProblem problem) {
   }
 }
 
-void ApplyWindowSwitches(const SetupRecord& setup) {
+void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
   toolkit::ToolkitSettings switches;
   switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
   switches.explodeDelay = setup.Number(Setting::DelayWhenExplode);
   switches.explosionNoise = setup.Flag(Setting::NoiseWhenExplode);
-  toolkit::ApplyToolkitSettings(switches);
+  console.ApplySettings(switches);
 }
 
 }  // namespace
@@ -81,7 +81,6 @@ int RunKalmo(int argc, char** argv) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
     return 0;
   }
-  ApplyWindowSwitches(*setup);
   InitDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
@@ -100,6 +99,7 @@ int RunKalmo(int argc, char** argv) {
   console.SetRowsRule([videoMode](int terminalRows) { return toolkit::ScreenRowsFor(videoMode, terminalRows); });
   // Ctrl-Z suspends kalmo as it does every full-screen program, unless the key table binds it.
   if (LookupCommand(keys, toolkit::kKeyCtrlZ) == 0) console.SetSuspendKey(toolkit::kKeyCtrlZ);
+  ApplyWindowSwitches(*setup, console);
 
   KalmoApp app(console);
   app.setup = *setup;
