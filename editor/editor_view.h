@@ -110,6 +110,7 @@ class EditorView : public EditorSession {
   KalmoApp& app_;
   EditorState state_;
   EditorFileDialogs dialogs_;
+  platform::FileIdentity diskIdentity_;  // the files.bbs as loaded or last saved
   std::unique_ptr<toolkit::Window> window_;
   std::unique_ptr<toolkit::ScreenPainterScope> menuBarPainter_;
   std::unique_ptr<toolkit::EndHookScope> rescueHook_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"
@@ -91,18 +90,16 @@ DosError WriteRescueFile(const FilesBbsDocument& document, std::string_view file
   auto free = std::find_if(candidates.begin(), candidates.end(),
                            [](const std::string& candidate) { return !Exists(candidate); });
   if (free == candidates.end()) return platform::kDosFileExists;
+  // Written whole or not at all, and on the disk before the program ends.
   platform::TextWriter writer;
-  DosError error = writer.Create(*free);
+  DosError error = writer.CreateReplacing(*free);
   if (error != kDosOk) return error;
   const uint16_t lines = LinesWithText(document);
   for (uint16_t line = 1; line <= lines && error == kDosOk; ++line)
     error = writer.WriteLine(platform::TrimTrailingSpaces(document.GetText(line)));
   const DosError closed = writer.Close();
   if (error == kDosOk) error = closed;
-  if (error != kDosOk) {
-    platform::DeleteFile(*free);
-    return error;
-  }
+  if (error != kDosOk) return error;
   if (writtenPath) *writtenPath = *free;
   return kDosOk;
 }

@@ -25,7 +25,8 @@ std::vector<std::string> ExistingRescueFiles(std::string_view filesBbsPath);
 // Writes the document to the first rescue name not taken yet: every line without its
 // trailing blanks, ended by CR LF, trailing empty lines left out (as a save writes them).
 //   0 written (*writtenPath names the file); 80 (file exists) when every name is taken; the
-//   DOS error of creating or writing otherwise (a half-written file is deleted).
+//   DOS error of creating or writing otherwise (no file is left: it appears whole or not at
+//   all).
 platform::DosError WriteRescueFile(const FilesBbsDocument& document, std::string_view filesBbsPath,
                                    std::string* writtenPath);
 
