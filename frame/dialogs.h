@@ -24,6 +24,8 @@ std::unique_ptr<toolkit::Window> OpenMessageWindow(KalmoApp& app, int left, int 
 // The same in "Menu Normal" with a "Menu Border" frame.
 std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right,
                                                 int bottom, std::string_view title = {});
+// A window of any design (a title, rows that follow ScreenRows) in those colours.
+std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, toolkit::WindowSpec design);
 
 // A menu bar on row 1 in the menu colours ("Menu Normal", "Menu Border", "Menu Select bar",
 // "Menu Hi character") with the help of its entries on the status line in "Status Line"; the
