@@ -1,6 +1,7 @@
 // kalset's main menu, the "eDit ctl files" submenu and the exit question.
 #include "programs/kalset_menu.h"
 
+#include <array>
 #include <memory>
 
 #include "setup/bbs_choice.h"
@@ -107,6 +108,12 @@ void RunEditMenu(KalsetState& state) {
 
 void SaveSetup(KalsetState& state) { SaveKalsetSetup(state); }
 
+std::array<uint8_t, kColourCount> LiveColours(const KalsetState& state) {
+  std::array<uint8_t, kColourCount> colours{};
+  for (size_t i = 0; i < kColourCount; ++i) colours[i] = state.Colour(static_cast<Colour>(i));
+  return colours;
+}
+
 }  // namespace
 
 void ExitSetup(KalsetState& state) {
@@ -140,9 +147,7 @@ void RunMainMenuEntry(KalsetState& state, int code) {
     case kMenuBbsSystem: RunBbsChoice(state); break;
     case kMenuGeneralItems: RunGeneralItems(state); break;
     case kMenuToggleFlags: RunToggleFlags(state); break;
-    case kMenuColours:
-      if (EditColours(state)) PaintKalsetScreen(state);
-      break;
+    case kMenuColours: EditColours(state); break;  // the menu loop repaints
     case kMenuListSetup: RunListSetup(state); break;
     case kMenuAreasToList:
       if (EnsureKalsetAreaList(state)) EditAreaInclusion(state);
@@ -181,13 +186,13 @@ void RunKalsetMenu(KalsetState& state) {
       menu->SetHighlighted(highlighted);
       continue;
     }
-    const toolkit::MenuColours before = MenuColoursOf(state);
+    const std::array<uint8_t, kColourCount> before = LiveColours(state);
     RunMainMenuEntry(state, result.code);
-    const toolkit::MenuColours after = MenuColoursOf(state);
-    if (before.normal != after.normal || before.frame != after.frame || before.highlight != after.highlight ||
-        before.hot != after.hot) {
+    if (LiveColours(state) != before) {
+      // New colours: the menu goes, the screen behind it is painted anew, the menu comes back.
       menu->Close();
       menu.reset();
+      PaintKalsetScreen(state);
     }
   }
   if (menu) menu->Close();

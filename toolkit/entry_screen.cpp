@@ -71,7 +71,7 @@ void EntryScreen::Close() {
 void EntryScreen::ReadValue(int index) {
   const EntryField& field = design_.fields[static_cast<size_t>(index)];
   std::string& text = texts_[static_cast<size_t>(index)];
-  if (field.kind == EntryFieldKind::Text) {
+  if (field.kind == EntryFieldKind::Text || field.kind == EntryFieldKind::Display) {
     text = field.getText ? field.getText() : std::string();
     if (static_cast<int>(text.size()) > MaxLength(field)) text.resize(static_cast<size_t>(MaxLength(field)));
   } else {
@@ -81,6 +81,7 @@ void EntryScreen::ReadValue(int index) {
 
 std::string EntryScreen::ShownText(int index) const {
   const EntryField& field = design_.fields[static_cast<size_t>(index)];
+  if (field.kind == EntryFieldKind::Display) return field.getText ? field.getText() : std::string();
   const std::string& text = texts_[static_cast<size_t>(index)];
   if (field.kind != EntryFieldKind::Choice || field.choices.empty()) return text;
   int32_t value = 0;
@@ -158,7 +159,8 @@ void EntryScreen::StartField() {
   input_.reset();
   if (design_.fields.empty() || !IsOpen()) return;
   const EntryField& field = design_.fields[static_cast<size_t>(current_)];
-  if (field.kind != EntryFieldKind::Choice && field.row >= top_ && field.row < top_ + window_->Height()) {
+  const bool typedInto = field.kind != EntryFieldKind::Choice && field.kind != EntryFieldKind::Display;
+  if (typedInto && field.row >= top_ && field.row < top_ + window_->Height()) {
     input_ = MakeInput(texts_[static_cast<size_t>(current_)]);
     freshField_ = true;
   } else {

@@ -35,6 +35,8 @@ enum class EntryFieldKind : uint8_t {
   Text,    // getText / setText
   Number,  // getNumber / setNumber, checked against minimum..maximum on leaving
   Choice,  // getNumber / setNumber, an index into choices (a value outside shows the last)
+  Display, // getText, asked each time the field is drawn; never typed into (the owner's key
+           // hook acts on it, Enter for example, and the screen redraws it afterwards)
 };
 
 struct EntryField {

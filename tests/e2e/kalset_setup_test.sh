@@ -46,17 +46,11 @@ tmux_wait_for "Total list name      :" 5 || fail "no List Setup screen"
 tmux_send_text 'c:\lists\mine.txt'
 tmux_send F2
 
-# Areas to List: the first two areas -- unless the build still has the stand-in for the area
-# inclusion editor, which says so.
-marked=0
+# Areas to List: the first two areas.
 tmux_send a
-if tmux_wait_for "This screen is not part of this build yet" 2 2> /dev/null; then
-  echo "note: no area inclusion editor in this build; no area is marked"
-else
-  tmux_wait_for "Areas to be included in different lists" 5 || fail "no area inclusion editor"
-  tmux_send l Right l Escape
-  marked=2
-fi
+tmux_wait_for "Areas to be included in different lists" 5 || fail "no area inclusion editor"
+tmux_send l Right l Escape
+marked=2
 tmux_wait_for "Toggle which Areas to include in lists" 5 || fail "Areas to List did not come back to the menu"
 
 tmux_send s                                       # Save Setup

@@ -1,12 +1,11 @@
 // The batch log: the block a run appends, appending to what is there, and the log closing for
 // good after a failed write.
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
 #include "platform/fault_injection.h"
-#include "tests/lists/list_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo {
@@ -23,7 +22,7 @@ class BatchLogTest : public ::testing::Test {
     platform::InstallClock(nullptr);
     platform::ClearFaults();
   }
-  platform::FixedClock clock_{testing::TestNow()};
+  platform::FixedClock clock_{{1995, 12, 19, 14, 3, 7, 2}};  // a Tuesday
   TempDir dir_;
 };
 
@@ -104,12 +103,13 @@ TEST_F(BatchLogTest, AFailedWriteClosesTheLogForGood) {
   EXPECT_EQ(ReadFile(dir_ / "KALMO.LOG"), "\r\n----------  Tue 19 Dec 95, Kalmo 1.96\r\n");
 }
 
-TEST_F(BatchLogTest, ProgramLogIsSilentOutsideBatchRuns) {
-  LogEntry("interactive run");
-  OpenBatchLog(dir_ / "KALMO.LOG", kProgramVersionText);
-  LogEntry("batch run");
-  CloseBatchLog();
-  LogEntry("after the run");
+TEST_F(BatchLogTest, LogIsSilentOutsideBatchRuns) {
+  BatchLog log;
+  log.Entry("interactive run");
+  log.Open(dir_ / "KALMO.LOG", kProgramVersionText);
+  log.Entry("batch run");
+  log.Close();
+  log.Entry("after the run");
   EXPECT_EQ(ReadFile(dir_ / "KALMO.LOG"),
             "\r\n----------  Tue 19 Dec 95, Kalmo 1.96\r\n"
             "> 14.03.07 batch run\r\n"

@@ -1,7 +1,8 @@
 // The log of unattended list runs. Each run appends a block to a plain text file: an empty
 // line, an opening line with the date and the program version, one time-stamped line per
 // entry, and an end entry. Outside a batch run the log is closed and entries go nowhere, so the
-// same list code serves interactive runs.
+// same list code serves interactive runs. The program holds one (KalmoApp::batchLog): a write
+// that failed keeps it closed for the rest of the program's run.
 #pragma once
 
 #include <string>
@@ -40,11 +41,5 @@ class BatchLog {
   bool failed_ = false;
   std::string version_;
 };
-
-// The program-wide log used by the list runs.
-BatchLog& ProgramBatchLog();
-void OpenBatchLog(std::string_view name, std::string_view version);
-void LogEntry(std::string_view text);
-void CloseBatchLog();
 
 }  // namespace kalmo

@@ -1,5 +1,5 @@
 // The batch log: opening block, time-stamped entries, end entry.
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 
 #include <cstdio>
 
@@ -81,18 +81,5 @@ void BatchLog::ToStandardError(const std::string& bytes) {
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
 }
-
-BatchLog& ProgramBatchLog() {
-  static BatchLog log;
-  return log;
-}
-
-void OpenBatchLog(std::string_view name, std::string_view version) {
-  ProgramBatchLog().Open(name, version);
-}
-
-void LogEntry(std::string_view text) { ProgramBatchLog().Entry(text); }
-
-void CloseBatchLog() { ProgramBatchLog().Close(); }
 
 }  // namespace kalmo
