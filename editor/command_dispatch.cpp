@@ -4,6 +4,7 @@
 #include "editor/disk_commands.h"
 #include "editor/editing_commands.h"
 #include "editor/editor_menu.h"
+#include "editor/external_programs.h"
 #include "editor/file_commands.h"
 #include "editor/help_command.h"
 #include "editor/search_commands.h"
@@ -16,9 +17,9 @@ namespace kalmo {
 
 namespace {
 
-// The commands still to come in kalmo: external programs, the internal archive viewer, the text
-// and binary viewers, copy and hurl, the tagged status, the files.bbs and ANSI viewers and the
-// FILE_ID.DIZ import. Until they come they do nothing.
+// The commands still to come in kalmo: the internal archive viewer, the text and binary
+// viewers, the files.bbs and ANSI viewers and the FILE_ID.DIZ import. Until they come they do
+// nothing.
 void LaterCommand(EditorView&) {}
 
 void EditorMenuCommand(EditorView& view) {
@@ -30,6 +31,11 @@ void EditorMenuCommand(EditorView& view) {
 template <int Number>
 void TextMacro(EditorView& view) {
   InsertTextMacroCommand(view, Number);
+}
+
+template <int Slot>
+void ExternalSlot(EditorView& view) {
+  RunExternalSlot(view, Slot);
 }
 
 struct CommandEntry {
@@ -80,14 +86,14 @@ constexpr CommandEntry kCommands[] = {
     {kCmdEditorMenu, EditorMenuCommand},
     {kCmdStripDownloadCounter, StripDownloadCounterCommand},
     {kCmdTagOlderFiles, [](EditorView& v) { TagFilesOlderThanDate(v); }},
-    {kCmdShellToDos, LaterCommand},
-    {kCmdGifViewer, LaterCommand},
-    {kCmdArchiveViewer, LaterCommand},
-    {kCmdDosUtility1, LaterCommand},
-    {kCmdDosUtility2, LaterCommand},
-    {kCmdDosUtility3, LaterCommand},
-    {kCmdDosUtility4, LaterCommand},
-    {kCmdDosUtility5, LaterCommand},
+    {kCmdShellToDos, [](EditorView& v) { ShellToDos(v); }},
+    {kCmdGifViewer, ExternalSlot<8>},
+    {kCmdArchiveViewer, ExternalSlot<9>},
+    {kCmdDosUtility1, ExternalSlot<1>},
+    {kCmdDosUtility2, ExternalSlot<2>},
+    {kCmdDosUtility3, ExternalSlot<3>},
+    {kCmdDosUtility4, ExternalSlot<4>},
+    {kCmdDosUtility5, ExternalSlot<5>},
     {kCmdViewArchiveInternal, LaterCommand},
     {kCmdViewTextFile, LaterCommand},
     {kCmdViewBinaryFile, LaterCommand},

@@ -39,6 +39,8 @@ class RecordingBackend : public toolkit::HeadlessBackend {
 class TestBoard {
  public:
   explicit TestBoard(std::vector<std::string> directories);
+  // Areas with their own names ("Area <directory>" otherwise); two areas may share a directory.
+  TestBoard(std::vector<std::string> directories, const std::vector<std::string>& names);
   ~TestBoard();
 
   // Native path of a file in an area's download directory.
