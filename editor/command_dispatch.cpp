@@ -7,6 +7,7 @@
 #include "editor/external_programs.h"
 #include "editor/file_commands.h"
 #include "editor/help_command.h"
+#include "editor/hurl.h"
 #include "editor/search_commands.h"
 #include "editor/session_commands.h"
 #include "editor/sort_block_mode.h"
@@ -97,12 +98,12 @@ constexpr CommandEntry kCommands[] = {
     {kCmdViewArchiveInternal, LaterCommand},
     {kCmdViewTextFile, LaterCommand},
     {kCmdViewBinaryFile, LaterCommand},
-    {kCmdCopyFiles, LaterCommand},
-    {kCmdHurlFiles, LaterCommand},
-    {kCmdTagStatus, LaterCommand},
+    {kCmdCopyFiles, [](EditorView& v) { Hurl(v, HurlMode::Copy, /*place=*/true); }},
+    {kCmdHurlFiles, [](EditorView& v) { Hurl(v, HurlMode::Move, /*place=*/true); }},
+    {kCmdTagStatus, [](EditorView& v) { TaggedStatus(v); }},
     {kCmdShowAsUserSees, LaterCommand},
-    {kCmdHurlWithoutChangingArea, LaterCommand},
-    {kCmdCopyWithoutChangingArea, LaterCommand},
+    {kCmdHurlWithoutChangingArea, [](EditorView& v) { Hurl(v, HurlMode::Move, /*place=*/false); }},
+    {kCmdCopyWithoutChangingArea, [](EditorView& v) { Hurl(v, HurlMode::Copy, /*place=*/false); }},
     {kCmdShowAnsiFile, LaterCommand},
     {kCmdImportFileIdDiz, LaterCommand},
     {kCmdAboutBox, [](EditorView& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},

@@ -94,6 +94,15 @@ std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, int left, int top, int rig
   return OpenWindow(app, std::move(design));
 }
 
+void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
+                  std::initializer_list<CentredLine> lines) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, left, top, right, bottom, title);
+  for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
+  ErrorSound(app);
+  WaitForKeyMessage(app);
+}
+
 bool YesNoChoice(KalmoApp& app) {
   int chosen = RunChoice(app, 30, 12, {{"Yes", 3, 1, 1, ""}, {"No", 10, 1, 2, ""}}, 0,
                          "Use arrowkeys to change option. Escape escapes. Enter choose.");

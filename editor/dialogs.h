@@ -4,6 +4,7 @@
 // information box shown while area data is read, and the out-of-memory stop.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ std::unique_ptr<toolkit::Window> OpenMessageWindow(KalmoApp& app, int left, int 
 // The same in "Menu Normal" with a "Menu Border" frame.
 std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right,
                                                 int bottom, std::string_view title = {});
+
+// A message window (title optional) with lines centred on their rows, the error sound and a
+// wait for a key; the text cursor is hidden meanwhile and the window closed on return.
+struct CentredLine {
+  int row;
+  std::string_view text;
+};
+void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
+                  std::initializer_list<CentredLine> lines);
 
 // One-row menu at column 30, row 12: "Yes" (highlighted first) and "No". True only when "Yes"
 // was chosen with Enter (or its hot letter or a click).

@@ -3,5 +3,7 @@
 # kalmo_editor).
 target_sources(kalmo_editor PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/external_programs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hurl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transfer_file.cpp
 )
 target_link_libraries(kalmo_editor PUBLIC kalmo_external)

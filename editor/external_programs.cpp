@@ -6,7 +6,6 @@
 #include "editor/dialogs.h"
 #include "editor/file_commands.h"
 #include "editor/filesbbs_io.h"
-#include "editor/hidden_cursor.h"
 #include "frame/key_input.h"
 #include "frame/run_program.h"
 #include "frame/temporary_files.h"
@@ -92,15 +91,6 @@ bool WriteTagFile(EditorSession& session, const std::string& path) {
   return false;
 }
 
-void TagFileFailedMessage(KalmoApp& app) {
-  HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 10, 3, 70, 9);
-  window->WriteCentred(2, "The temporary file containing");
-  window->WriteCentred(3, "tagged filenames couldn't be created!");
-  ErrorSound(app);
-  WaitForKeyMessage(app);
-}
-
 struct EditorRun {
   int saveResult = 0;  // not 0: the document could not be saved and nothing ran
   ProgramRun run;
@@ -163,7 +153,8 @@ MetaValues CurrentMetaValues(EditorSession& session) {
 std::optional<std::string> ExpandMetaStrings(EditorSession& session, std::string_view commandLine) {
   if (commandLine.find(kTagFileMeta) != std::string_view::npos &&
       !WriteTagFile(session, TemporaryFilePath(session.App().setup, kTagFileName))) {
-    TagFileFailedMessage(session.App());
+    ErrorMessage(session.App(), 10, 3, 70, 9, "",
+                 {{2, "The temporary file containing"}, {3, "tagged filenames couldn't be created!"}});
     session.ShowKeyHints();
     return std::nullopt;
   }

@@ -50,6 +50,18 @@ DosError FreeBytesOf(const std::string& native, uint64_t* freeBytes) {
   return kDosOk;
 }
 
+// The two names of a rename, after asking the fault injector: the source must exist, the
+// target's directory must.
+DosError ResolveRename(std::string_view fromPath, std::string_view toPath, std::string* from,
+                       std::string* to) {
+  if (DosError injected = CheckFault(FileOp::Rename, fromPath, toPath)) return injected;
+  if (DosError error = ResolvePath(fromPath, ResolveFor::Existing, from)) return error;
+  if (DosError error = ResolvePath(toPath, ResolveFor::Create, to)) {
+    return error == kDosFileNotFound ? kDosPathNotFound : error;
+  }
+  return kDosOk;
+}
+
 }  // namespace
 
 DosFile::~DosFile() {
@@ -231,13 +243,9 @@ DosError DeleteFile(std::string_view dosPath) {
 }
 
 DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
-  if (DosError injected = CheckFault(FileOp::Rename, fromPath, toPath)) return injected;
   std::string from;
-  if (DosError error = ResolvePath(fromPath, ResolveFor::Existing, &from)) return error;
   std::string to;
-  if (DosError error = ResolvePath(toPath, ResolveFor::Create, &to)) {
-    return error == kDosFileNotFound ? kDosPathNotFound : error;
-  }
+  if (DosError error = ResolveRename(fromPath, toPath, &from, &to)) return error;
   struct stat source;
   struct stat target;
   if (lstat(from.c_str(), &source) != 0) return LastError();
@@ -254,6 +262,43 @@ DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
   if (errno != EINVAL && errno != ENOSYS) return LastError();
   // A file system without the no-replace flag: the check above has to do.
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return kDosOk;
+}
+
+DosError ReplaceFile(std::string_view fromPath, std::string_view toPath) {
+  std::string from;
+  std::string to;
+  if (DosError error = ResolveRename(fromPath, toPath, &from, &to)) return error;
+  struct stat target;
+  if (lstat(to.c_str(), &target) == 0 &&
+      (S_ISDIR(target.st_mode) || (S_ISREG(target.st_mode) && IsReadOnly(target)))) {
+    return kDosAccessDenied;
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return kDosOk;
+}
+
+bool SameFile(std::string_view pathA, std::string_view pathB) {
+  std::string a;
+  std::string b;
+  if (ResolvePath(pathA, ResolveFor::Existing, &a) != kDosOk) return false;
+  if (ResolvePath(pathB, ResolveFor::Existing, &b) != kDosOk) return false;
+  struct stat first;
+  struct stat second;
+  if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+DosError CopyModificationTime(const DosFile& from, DosFile& to) {
+  if (!from.IsOpen() || !to.IsOpen()) return kDosInvalidHandle;
+  if (DosError injected = CheckFault(FileOp::SetStamp, to.Path())) return injected;
+  struct stat source;
+  if (fstat(from.Handle(), &source) != 0) return LastError();
+  timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1] = source.st_mtim;
+  if (futimens(to.Handle(), times) != 0) return LastError();
   return kDosOk;
 }
 
