@@ -14,6 +14,7 @@
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
 #include "platform/line_reader.h"
+#include "platform/path_lookup.h"
 #include "platform/text.h"
 #include "toolkit/input_field.h"
 #include "toolkit/text_console.h"
@@ -149,6 +150,8 @@ class DescriptionOutput {
     }
     return false;
   }
+  // false when the line did not reach the disk (every line is written out at once, so that a
+  // full disk is noticed at the line it hit).
   bool Write(std::string_view line) {
     writer_.WriteLine(line);
     failed_ = writer_.Flush() != platform::kDosOk;
@@ -205,6 +208,58 @@ void RemoveHurledLines(FilesBbsDocument& document, HurlMode mode) {
 
 void UnmarkAll(FilesBbsDocument& document) {
   for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetMarked(line, false);
+}
+
+// Step by step over the tagged lines: each file is transferred, each line that goes with the
+// hurl is written to the output and marked, each one the source loses without sending it gets
+// the removal mark; every line looked at is untagged. *hurlCount: the lines written. false when
+// the target directory went missing and the whole hurl is to be aborted.
+bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget& target,
+                         DescriptionOutput& output, int* hurlCount) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    document.SetMarked(line, false);
+    document.SetWorkValue(line, 0);
+  }
+  // The two directories are listed once for the whole hurl, not once per file.
+  platform::DirectoryListingCache listings;
+  const std::string sourceDirectory = platform::WithTrailingBackslash(session.AreaPath());
+  // Into its own directory (another area sharing it, a typed path) nothing travels: the files
+  // stay where they are, and so do the lines that describe them.
+  const bool ownDirectory = platform::SameFile(sourceDirectory, target.directory);
+  bool stop = false;
+  for (uint16_t line = 1; line <= document.LineCount() && !stop; ++line) {
+    if (!document.IsTagged(line)) continue;
+    const std::string name = document.LineFileName(line);
+    if (name.empty()) {
+      document.SetMarked(line, !ownDirectory);  // a continuation line goes with the hurl
+    } else {
+      const TransferResult result = TransferFile(app, sourceDirectory + name, target.directory + name, mode);
+      switch (OutcomeOf(result, mode)) {
+        case LineOutcome::Send: document.SetMarked(line, true); break;
+        case LineOutcome::RemoveOnly: document.SetWorkValue(line, kRemoveFromSource); break;
+        case LineOutcome::Keep: break;
+        case LineOutcome::Abort: return false;
+        case LineOutcome::StopAfter:
+          NotEnoughSpaceDialog(app, mode);
+          stop = true;
+          break;
+      }
+      if (result == TransferResult::SourceInUse) AccessDeniedDialog(app, name);
+    }
+    if (document.IsMarked(line)) {
+      if (output.Write(document.GetText(line))) {
+        ++*hurlCount;
+      } else {
+        document.SetMarked(line, false);  // not written: the description stays here
+        NotEnoughSpaceDialog(app, mode);
+        stop = true;
+      }
+    }
+    document.SetTagged(line, false);
+  }
+  return true;
 }
 
 }  // namespace
@@ -268,55 +323,17 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     return;
   }
 
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
-    document.SetMarked(line, false);
-    document.SetWorkValue(line, 0);
-  }
-  const std::string sourceDirectory = platform::WithTrailingBackslash(session.AreaPath());
-  // Into its own directory (another area sharing it, a typed path) nothing travels: the files
-  // stay where they are, and so do the lines that describe them.
-  const bool ownDirectory = platform::SameFile(sourceDirectory, target.directory);
   int hurlCount = 0;
-  bool stop = false;
-  for (uint16_t line = 1; line <= document.LineCount() && !stop; ++line) {
-    if (!document.IsTagged(line)) continue;
-    const std::string name = document.LineFileName(line);
-    if (name.empty()) {
-      document.SetMarked(line, !ownDirectory);  // a continuation line goes with the hurl
-    } else {
-      const TransferResult result = TransferFile(app, sourceDirectory + name, target.directory + name, mode);
-      switch (OutcomeOf(result, mode)) {
-        case LineOutcome::Send: document.SetMarked(line, true); break;
-        case LineOutcome::RemoveOnly: document.SetWorkValue(line, kRemoveFromSource); break;
-        case LineOutcome::Keep: break;
-        case LineOutcome::Abort:
-          output.Discard();
-          session.RedrawWindow();
-          session.ShowKeyHints();
-          return;
-        case LineOutcome::StopAfter:
-          NotEnoughSpaceDialog(app, mode);
-          stop = true;
-          break;
-      }
-      if (result == TransferResult::SourceInUse) AccessDeniedDialog(app, name);
-    }
-    if (document.IsMarked(line)) {
-      if (output.Write(document.GetText(line))) {
-        ++hurlCount;
-      } else {
-        document.SetMarked(line, false);  // not written: the description stays here
-        NotEnoughSpaceDialog(app, mode);
-        stop = true;
-      }
-    }
-    document.SetTagged(line, false);
+  if (!TransferTaggedLines(session, mode, target, output, &hurlCount)) {
+    output.Discard();
+    session.RedrawWindow();
+    session.ShowKeyHints();
+    return;
   }
   if (!output.Close()) {
     // What reached the disk is not known: every description stays in the source.
     NotEnoughSpaceDialog(app, mode);
     UnmarkAll(document);
-    if (place) output.Discard();
     hurlCount = 0;
   }
 

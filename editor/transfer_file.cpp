@@ -158,6 +158,13 @@ void ShowCopyError(TransferWindow& window) {
   window.Wait();
 }
 
+TransferResult SourceInUse(TransferWindow& window, const std::string& source, const std::string& verb) {
+  window.Message({"", "  " + source, "  The file You are trying to " + verb + " is in use by",
+                  "  another process. Please, wait with the " + verb + " until", "  the file can be accessed."});
+  window.Wait();
+  return TransferResult::SourceInUse;
+}
+
 bool SameDriveLetter(std::string_view a, std::string_view b) {
   return !a.empty() && !b.empty() &&
          std::toupper(static_cast<unsigned char>(a[0])) == std::toupper(static_cast<unsigned char>(b[0]));
@@ -176,8 +183,13 @@ TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::str
   const std::string target(targetView);
   const std::string verb(HurlVerb(mode));
 
+  // A move by rename needs the source only to be there; a copy reads it.
+  const bool byRename = mode == HurlMode::Move &&
+                        (SameDriveLetter(source, target) || app.setup.Flag(Setting::FastMoveBetweenDrives));
   DosFile in;
-  DosError error = in.Open(source, platform::OpenMode::Read);
+  std::string native;
+  DosError error = byRename ? platform::ResolvePath(source, platform::ResolveFor::Existing, &native)
+                            : in.Open(source, platform::OpenMode::Read);
   if (error == platform::kDosFileNotFound || IsPathMissing(error)) {
     window.Message({"", "  " + source,
                     error == platform::kDosFileNotFound ? "  The file You are trying to " + verb + " do not exist"
@@ -187,10 +199,7 @@ TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::str
     return TransferResult::SourceMissing;
   }
   if (IsInUse(error)) {
-    window.Message({"", "  " + source, "  The file You are trying to " + verb + " is in use by",
-                    "  another process. Please, wait with the " + verb + " until", "  the file can be accessed."});
-    window.Wait();
-    return TransferResult::SourceInUse;
+    return SourceInUse(window, source, verb);
   }
 
   if (error != platform::kDosOk) {
@@ -227,13 +236,18 @@ TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::str
   window.Clear();
   window.Message({mode == HurlMode::Move ? " Moving file ..." : " Copying file ...", " From : " + source,
                   " To   : " + target});
-  if (mode == HurlMode::Move &&
-      (SameDriveLetter(source, target) || app.setup.Flag(Setting::FastMoveBetweenDrives))) {
-    in.Close();
+  if (byRename) {
     error = replacing ? platform::ReplaceFile(source, target) : platform::RenameFile(source, target);
     if (error == platform::kDosOk) return replacing ? TransferResult::Replaced : TransferResult::Renamed;
     // Another file system (or a rename refused otherwise): copy, then delete the source.
-    if (in.Open(source, platform::OpenMode::Read) != platform::kDosOk) return TransferResult::CopyError;
+    error = in.Open(source, platform::OpenMode::Read);
+    if (IsInUse(error)) {
+      return SourceInUse(window, source, verb);
+    }
+    if (error != platform::kDosOk) {
+      ShowCopyError(window);
+      return TransferResult::CopyError;
+    }
   }
 
   const CopyOutcome copy = CopyFile(window, in, target, replacing);

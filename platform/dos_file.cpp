@@ -62,6 +62,13 @@ DosError ResolveRename(std::string_view fromPath, std::string_view toPath, std::
   return kDosOk;
 }
 
+// A rename done: the listing cache learns of it.
+DosError Renamed(const std::string& from, const std::string& to) {
+  NoteNameRemoved(from);
+  NoteNameAdded(to);
+  return kDosOk;
+}
+
 }  // namespace
 
 DosFile::~DosFile() {
@@ -116,6 +123,7 @@ DosError DosFile::Create(std::string_view dosPath) {
   }
   int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return LastError();
+  NoteNameAdded(native);
   fd_ = fd;
   position_ = 0;
   path_ = std::string(dosPath);
@@ -239,6 +247,7 @@ DosError DeleteFile(std::string_view dosPath) {
   if (S_ISDIR(info.st_mode)) return kDosAccessDenied;
   if (S_ISREG(info.st_mode) && IsReadOnly(info)) return kDosAccessDenied;
   if (unlink(native.c_str()) != 0) return LastError();
+  NoteNameRemoved(native);
   return kDosOk;
 }
 
@@ -246,6 +255,9 @@ DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
   std::string from;
   std::string to;
   if (DosError error = ResolveRename(fromPath, toPath, &from, &to)) return error;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed(from, to);
+  const bool noReplaceFlag = errno != EINVAL && errno != ENOSYS;
+  if (noReplaceFlag && errno != EEXIST) return LastError();
   struct stat source;
   struct stat target;
   if (lstat(from.c_str(), &source) != 0) return LastError();
@@ -256,13 +268,11 @@ DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
     std::string asWritten = JoinNative(DirectoryOfNative(to), FileNamePart(toPath));
     if (asWritten == from) return kDosOk;
     if (rename(from.c_str(), asWritten.c_str()) != 0) return LastError();
-    return kDosOk;
+    return Renamed(from, asWritten);
   }
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kDosOk;
-  if (errno != EINVAL && errno != ENOSYS) return LastError();
   // A file system without the no-replace flag: the check above has to do.
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
-  return kDosOk;
+  return Renamed(from, to);
 }
 
 DosError ReplaceFile(std::string_view fromPath, std::string_view toPath) {
@@ -275,7 +285,7 @@ DosError ReplaceFile(std::string_view fromPath, std::string_view toPath) {
     return kDosAccessDenied;
   }
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
-  return kDosOk;
+  return Renamed(from, to);
 }
 
 bool SameFile(std::string_view pathA, std::string_view pathB) {
@@ -307,6 +317,7 @@ DosError MakeDirectory(std::string_view dosPath) {
   std::string native;
   if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
   if (mkdir(native.c_str(), 0777) != 0) return LastError();
+  NoteNameAdded(native);
   return kDosOk;
 }
 
@@ -325,6 +336,7 @@ DosError RemoveDirectory(std::string_view dosPath) {
   if (rmdir(native.c_str()) != 0) {
     return errno == ENOENT ? kDosPathNotFound : LastError();
   }
+  NoteNameRemoved(native);
   return kDosOk;
 }
 

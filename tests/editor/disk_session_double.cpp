@@ -23,6 +23,7 @@ namespace kalmo::testing {
 
 void RecordingBackend::Present(const toolkit::Screen& screen) {
   HeadlessBackend::Present(screen);
+  if (!keepFrames) return;
   std::string all;
   for (int row = 1; row <= screen.Rows(); ++row) all += screen.RowText(row) + "\n";
   frames.push_back(std::move(all));

@@ -28,6 +28,7 @@ class RecordingBackend : public toolkit::HeadlessBackend {
   void Present(const toolkit::Screen& screen) override;
 
   std::vector<std::string> frames;  // every presented screen, rows joined by "\n"
+  bool keepFrames = true;           // off for benchmarks: presenting costs nothing then
   // True when some presented screen held the text.
   bool Showed(std::string_view text) const;
   // A row (1-based) of the last presented screen; "" when there is none.

@@ -144,8 +144,11 @@ TEST_F(TransferFileTest, Table) {
        {kKeyEnter}, TransferResult::DiskFull, true, "old", "", kSource, "D:\\TOOL.ZIP"},
       {"a read error", HurlMode::Copy, both(oldTarget, fault(FileOp::Read, "UTILS", 1, 30)), {kKeyEnter, kKeyEnter},
        TransferResult::CopyError, true, "old", "Something went wrong in the copy process."},
-      {"the source is in use", HurlMode::Move, fault(FileOp::Open, "UTILS", 0, 5), {kKeyEnter},
+      {"the source is in use", HurlMode::Copy, fault(FileOp::Open, "UTILS", 0, 5), {kKeyEnter},
        TransferResult::SourceInUse, true, "nothing", "is in use by"},
+      {"a source in use can be neither renamed nor read", HurlMode::Move,
+       both(fault(FileOp::Rename, "UTILS", 0, 5), fault(FileOp::Open, "UTILS", 0, 5)), {kKeyEnter},
+       TransferResult::SourceInUse, true, "nothing", "The file You are trying to move is in use by"},
       {"the target is read-only", HurlMode::Copy,
        [&](TransferCase& c) {
          oldTarget(c);
