@@ -214,6 +214,32 @@ TEST_F(HurlTest, AMissingTargetDirectoryIsOfferedForCreationAndOtherwiseNothingH
   Keys({kKeyCtrlEnter, kKeyEnter, kKeyEnter});  // the same path again, "Yes"
   Hurl(editor, HurlMode::Move, /*place=*/false);
   EXPECT_EQ(ReadFile(board.temp / "FILES/NEWAREA/AAA.ZIP"), "bytes of AAA.ZIP");
+
+  // A path that names a file is no directory either; it cannot be made one.
+  Tag({2});
+  Keys({kKeyCtrlEnter, toolkit::kKeyHome, toolkit::kKeyCtrlEnd});
+  editor.backend.QueueText("C:\\FILES\\UTILS\\CCC.ZIP");
+  Keys({kKeyEnter, kKeyEnter, kKeyEnter});  // the path, "Yes", the failure's key
+  Hurl(editor, HurlMode::Move, /*place=*/false);
+  EXPECT_TRUE(editor.backend.Showed("Operation was unsuccesful. Path Could not be created."));
+  EXPECT_EQ(ReadFile(Utils("CCC.ZIP")), "bytes of CCC.ZIP");
+  EXPECT_EQ(editor.backend.PendingInput(), 0u);
+}
+
+TEST_F(HurlTest, ATargetThatCannotBeLoadedLeavesTheDescriptionsToBePlacedInTheSource) {
+  Tag({2});
+  platform::InjectFault({.op = FileOp::Open, .pathContains = "GAMES\\FILES.BBS", .error = 5});
+  Keys({kKeyRight, kKeyEnter, kKeyEnter, kKeyDown});  // area, access denied, the placing message
+  Hurl(editor, HurlMode::Move, /*place=*/true);
+  EXPECT_TRUE(editor.backend.Showed("Access denied to files.bbs"));
+  EXPECT_EQ(editor.app.currentArea, 0);
+  EXPECT_TRUE(editor.state.HurlInProgress);
+  EXPECT_EQ(ReadFile(Games("AAA.ZIP")), "bytes of AAA.ZIP");
+
+  editor.GoToLine(1, 1);
+  PlaceHurl(editor);
+  EXPECT_EQ(editor.Lines()[0], "AAA.ZIP      First tool") << "the description is not lost";
+  EXPECT_FALSE(editor.state.HurlInProgress);
 }
 
 TEST_F(HurlTest, NoDescriptionIsLostWhenItsDestinationFails) {
