@@ -120,9 +120,4 @@ void AreaList::TogglePasswordFlag(int index) { SetPasswordFlag(index, !GetPasswo
 
 void AreaList::ToggleDirListFlag(int index) { SetDirListFlag(index, !GetDirListFlag(index)); }
 
-AreaList& ProgramAreaList() {
-  static AreaList list;
-  return list;
-}
-
 }  // namespace kalmo

@@ -76,7 +76,4 @@ class AreaList {
   std::vector<AreaRecord> areas_;
 };
 
-// The one area list of the program.
-AreaList& ProgramAreaList();
-
 }  // namespace kalmo

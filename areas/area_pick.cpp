@@ -6,7 +6,7 @@
 
 #include "areas/access_level.h"
 #include "areas/area_number.h"
-#include "editor/dialogs.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "toolkit/pick_list.h"
 

@@ -1,9 +1,9 @@
 // The AVATAR colour chooser.
 #include "editor/colour_picker.h"
 
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
@@ -52,7 +52,7 @@ void PaintSample(KalmoApp& app, uint8_t colour) {
 }  // namespace
 
 uint8_t ColourPicker(KalmoApp& app, uint8_t initial) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   int foreground = initial % kForegrounds;
   int background = (initial / kForegrounds) % kBackgrounds;
   uint8_t chosen = initial;

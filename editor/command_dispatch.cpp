@@ -12,44 +12,44 @@
 #include "editor/session_commands.h"
 #include "editor/sort_block_mode.h"
 #include "editor/text_macros.h"
+#include "editor/viewer_commands.h"
 #include "frame/version_screen.h"
 
 namespace kalmo {
 
 namespace {
 
-// The commands still to come in kalmo: the internal archive viewer, the text and binary
-// viewers, the files.bbs and ANSI viewers and the FILE_ID.DIZ import. Until they come they do
-// nothing.
-void LaterCommand(EditorView&) {}
+// The commands still to come in kalmo: the internal archive viewer and the FILE_ID.DIZ import.
+// Until they come they do nothing.
+void LaterCommand(EditorSession&) {}
 
-void EditorMenuCommand(EditorView& view) {
-  const int chosen = RunEditorMenu(view.App());
-  view.DrawMenuBarText();
-  if (chosen != 0) DispatchCommand(view, static_cast<CommandId>(chosen));
+void EditorMenuCommand(EditorSession& session) {
+  const int chosen = RunEditorMenu(session.App());
+  session.DrawMenuBarText();
+  if (chosen != 0) DispatchCommand(session, static_cast<CommandId>(chosen));
 }
 
 template <int Number>
-void TextMacro(EditorView& view) {
-  InsertTextMacroCommand(view, Number);
+void TextMacro(EditorSession& session) {
+  InsertTextMacroCommand(session, Number);
 }
 
 template <int Slot>
-void ExternalSlot(EditorView& view) {
-  RunExternalSlot(view, Slot);
+void ExternalSlot(EditorSession& session) {
+  RunExternalSlot(session, Slot);
 }
 
 struct CommandEntry {
   CommandId command;
-  void (*run)(EditorView&);
+  void (*run)(EditorSession&);
 };
 
 constexpr CommandEntry kCommands[] = {
-    {kCmdOnLineHelp, [](EditorView& v) { OnLineHelpCommand(v); }},
+    {kCmdOnLineHelp, OnLineHelpCommand},
     {kCmdSaveFilesBbs, SaveCommand},
     {kCmdQuitEditing, QuitEditingCommand},
     {kCmdFastExit, FastExitCommand},
-    {kCmdShowDosUtilities, [](EditorView& v) { ShowExternalPrograms(v); }},
+    {kCmdShowDosUtilities, ShowExternalPrograms},
     {kCmdTextMacro1, TextMacro<1>},
     {kCmdTextMacro2, TextMacro<2>},
     {kCmdTextMacro3, TextMacro<3>},
@@ -59,35 +59,35 @@ constexpr CommandEntry kCommands[] = {
     {kCmdTagLine, TagLineCommand},
     {kCmdUntagAll, UntagAllCommand},
     {kCmdMoveTaggedToCursor, MoveTaggedLinesCommand},
-    {kCmdTagMissingFiles, [](EditorView& v) { TagMissingFiles(v); }},
-    {kCmdRemoveFileAndDescription, [](EditorView& v) { RemoveFileAndDescription(v); }},
-    {kCmdDeleteMissingFiles, [](EditorView& v) { DeleteMissingFiles(v); }},
-    {kCmdRemoveFileKeepDescription, [](EditorView& v) { RemoveFileLeaveDescription(v); }},
+    {kCmdTagMissingFiles, TagMissingFiles},
+    {kCmdRemoveFileAndDescription, RemoveFileAndDescription},
+    {kCmdDeleteMissingFiles, DeleteMissingFiles},
+    {kCmdRemoveFileKeepDescription, RemoveFileLeaveDescription},
     {kCmdCopyDescriptionFromAbove, CopyDescriptionCommand},
     {kCmdAddCharacterLiteral, CharacterLiteralCommand},
     {kCmdDeleteLine, DeleteLineCommand},
-    {kCmdTouchTaggedFiles, [](EditorView& v) { TouchTaggedFiles(v); }},
+    {kCmdTouchTaggedFiles, TouchTaggedFiles},
     {kCmdInsertLine, InsertLineCommand},
     {kCmdSortBlock, SortBlockCommand},
-    {kCmdSearch, [](EditorView& v) { SearchForMatch(v); }},
-    {kCmdSearchAgain, [](EditorView& v) { SearchAgain(v); }},
-    {kCmdTagDupeEntries, [](EditorView& v) { TagDupeEntries(v); }},
-    {kCmdAdoptMissingFiles, [](EditorView& v) { AdoptMissingFiles(v); }},
+    {kCmdSearch, SearchForMatch},
+    {kCmdSearchAgain, SearchAgain},
+    {kCmdTagDupeEntries, TagDupeEntries},
+    {kCmdAdoptMissingFiles, AdoptMissingFiles},
     {kCmdSwitchArea, SwitchAreaCommand},
-    {kCmdAddGifInformation, [](EditorView& v) { AddGifInformation(v); }},
-    {kCmdRemoveTaggedItems, [](EditorView& v) { RemoveTaggedItems(v); }},
+    {kCmdAddGifInformation, AddGifInformation},
+    {kCmdRemoveTaggedItems, RemoveTaggedItems},
     {kCmdAddDownloadCounter, AddDownloadCounterCommand},
     {kCmdCopyLine, CopyLineCommand},
-    {kCmdTouchFile, [](EditorView& v) { TouchFileOnCurrentLine(v); }},
+    {kCmdTouchFile, TouchFileOnCurrentLine},
     {kCmdMoveLine, MoveLineCommand},
-    {kCmdRenameFile, [](EditorView& v) { RenameFile(v); }},
-    {kCmdMemoryStatus, [](EditorView& v) { ShowMemoryStatus(v); }},
+    {kCmdRenameFile, RenameFile},
+    {kCmdMemoryStatus, ShowMemoryStatus},
     {kCmdAddAvatarColour, AddAvatarColourCommand},
     {kCmdToggleFileInfo, ToggleFileInfoCommand},
     {kCmdEditorMenu, EditorMenuCommand},
     {kCmdStripDownloadCounter, StripDownloadCounterCommand},
-    {kCmdTagOlderFiles, [](EditorView& v) { TagFilesOlderThanDate(v); }},
-    {kCmdShellToDos, [](EditorView& v) { ShellToDos(v); }},
+    {kCmdTagOlderFiles, TagFilesOlderThanDate},
+    {kCmdShellToDos, ShellToDos},
     {kCmdGifViewer, ExternalSlot<8>},
     {kCmdArchiveViewer, ExternalSlot<9>},
     {kCmdDosUtility1, ExternalSlot<1>},
@@ -96,25 +96,25 @@ constexpr CommandEntry kCommands[] = {
     {kCmdDosUtility4, ExternalSlot<4>},
     {kCmdDosUtility5, ExternalSlot<5>},
     {kCmdViewArchiveInternal, LaterCommand},
-    {kCmdViewTextFile, LaterCommand},
-    {kCmdViewBinaryFile, LaterCommand},
-    {kCmdCopyFiles, [](EditorView& v) { Hurl(v, HurlMode::Copy, /*place=*/true); }},
-    {kCmdHurlFiles, [](EditorView& v) { Hurl(v, HurlMode::Move, /*place=*/true); }},
-    {kCmdTagStatus, [](EditorView& v) { TaggedStatus(v); }},
-    {kCmdShowAsUserSees, LaterCommand},
-    {kCmdHurlWithoutChangingArea, [](EditorView& v) { Hurl(v, HurlMode::Move, /*place=*/false); }},
-    {kCmdCopyWithoutChangingArea, [](EditorView& v) { Hurl(v, HurlMode::Copy, /*place=*/false); }},
-    {kCmdShowAnsiFile, LaterCommand},
+    {kCmdViewTextFile, ViewTextFileCommand},
+    {kCmdViewBinaryFile, ViewBinaryFileCommand},
+    {kCmdCopyFiles, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/true); }},
+    {kCmdHurlFiles, [](EditorSession& s) { Hurl(s, HurlMode::Move, /*place=*/true); }},
+    {kCmdTagStatus, TaggedStatus},
+    {kCmdShowAsUserSees, ShowAsUserSeesCommand},
+    {kCmdHurlWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Move, /*place=*/false); }},
+    {kCmdCopyWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/false); }},
+    {kCmdShowAnsiFile, ShowAnsiFileCommand},
     {kCmdImportFileIdDiz, LaterCommand},
-    {kCmdAboutBox, [](EditorView& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},
+    {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},
 };
 
 }  // namespace
 
-void DispatchCommand(EditorView& view, CommandId command) {
+void DispatchCommand(EditorSession& session, CommandId command) {
   for (const CommandEntry& entry : kCommands) {
     if (entry.command == command) {
-      entry.run(view);
+      entry.run(session);
       return;
     }
   }

@@ -2,13 +2,13 @@
 // About entry) to the code that runs it.
 #pragma once
 
-#include "editor/editor_view.h"
+#include "editor/editor_session.h"
 #include "setup/key_table.h"
 
 namespace kalmo {
 
 // Runs the command. kCmdAboutBox shows the version screen in its menu form; numbers without a
 // command do nothing.
-void DispatchCommand(EditorView& view, CommandId command);
+void DispatchCommand(EditorSession& session, CommandId command);
 
 }  // namespace kalmo

@@ -16,10 +16,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/dialogs.h"
 #include "editor/file_commands.h"
 #include "editor/line_grammar.h"
 #include "frame/date_format.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "inspect/picture_info.h"
 #include "platform/clock.h"

@@ -15,115 +15,115 @@ namespace {
 
 // Runs a line operation on the current line and shows what it did.
 template <typename Operation>
-void Apply(EditorView& view, Operation operation) {
-  const int previousLine = view.Document().CurrentLine;
-  view.ShowEdit(operation(view.Document()), previousLine);
+void Apply(EditorSession& session, Operation operation) {
+  const int previousLine = session.Document().CurrentLine;
+  session.ShowEdit(operation(session.Document()), previousLine);
 }
 
-TextCursor CursorOf(EditorView& view) {
-  return TextCursor{view.State().CursorColumn, view.State().InsertMode};
+TextCursor CursorOf(EditorSession& session) {
+  return TextCursor{session.State().CursorColumn, session.State().InsertMode};
 }
 
 // The second press of "Copy line" or "Move line": the buffered text becomes a new line at the
 // cursor. false when the document is full (the mark stays, so the text is not lost).
-bool InsertBufferedLine(EditorView& view, const std::string& text) {
-  FilesBbsDocument& document = view.Document();
+bool InsertBufferedLine(EditorSession& session, const std::string& text) {
+  FilesBbsDocument& document = session.Document();
   if (!document.InsertAtCurrent()) {
-    InvalidKeySound(view.App());
+    InvalidKeySound(session.App());
     return false;
   }
   document.SetCurrentText(text);
-  view.RedrawWindow();
+  session.RedrawWindow();
   return true;
 }
 
 }  // namespace
 
-void TagLineCommand(EditorView& view) { Apply(view, TagAndAdvance); }
+void TagLineCommand(EditorSession& session) { Apply(session, TagAndAdvance); }
 
-void UntagAllCommand(EditorView& view) { Apply(view, UntagAll); }
+void UntagAllCommand(EditorSession& session) { Apply(session, UntagAll); }
 
-void MoveTaggedLinesCommand(EditorView& view) {
-  const EditResult result = MoveTaggedToCursor(view.Document());
-  if (result.documentFull) InvalidKeySound(view.App());
-  EditorState& state = view.State();
-  view.ForgetHighlight();
-  if (state.CursorRow > view.Document().CurrentLine) state.CursorRow = std::max<uint16_t>(view.Document().CurrentLine, 1);
-  view.RedrawWindow();
+void MoveTaggedLinesCommand(EditorSession& session) {
+  const EditResult result = MoveTaggedToCursor(session.Document());
+  if (result.documentFull) InvalidKeySound(session.App());
+  EditorState& state = session.State();
+  session.ForgetHighlight();
+  if (state.CursorRow > session.Document().CurrentLine) state.CursorRow = std::max<uint16_t>(session.Document().CurrentLine, 1);
+  session.RedrawWindow();
 }
 
-void CopyDescriptionCommand(EditorView& view) { Apply(view, CopyDescriptionToNextLine); }
+void CopyDescriptionCommand(EditorSession& session) { Apply(session, CopyDescriptionToNextLine); }
 
-void CharacterLiteralCommand(EditorView& view) {
-  KalmoApp& app = view.App();
+void CharacterLiteralCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
   ClearStatusLine(app);
   StatusText(app, 2, "Press Control Character :");
   const uint8_t character = toolkit::KeyChar(ReadKey(app));
   // A key without a character (a function or cursor key) has nothing to enter.
-  if (character != 0) TypeKeyCharacter(view, character);
-  view.ShowKeyHints();
+  if (character != 0) TypeKeyCharacter(session, character);
+  session.ShowKeyHints();
 }
 
-void DeleteLineCommand(EditorView& view) {
-  FilesBbsDocument& document = view.Document();
-  if (document.DeleteLine(document.CurrentLine)) view.RedrawWindow();
+void DeleteLineCommand(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
+  if (document.DeleteLine(document.CurrentLine)) session.RedrawWindow();
 }
 
-void InsertLineCommand(EditorView& view) {
-  if (!view.Document().InsertAtCurrent()) {
-    InvalidKeySound(view.App());
+void InsertLineCommand(EditorSession& session) {
+  if (!session.Document().InsertAtCurrent()) {
+    InvalidKeySound(session.App());
     return;
   }
-  view.RedrawWindow();
+  session.RedrawWindow();
 }
 
-void AddDownloadCounterCommand(EditorView& view) {
-  const std::string style = view.App().setup.Text(Setting::DlCounterStyle);
-  Apply(view, [&style](FilesBbsDocument& document) { return AddDownloadCounter(document, style); });
+void AddDownloadCounterCommand(EditorSession& session) {
+  const std::string style = session.App().setup.Text(Setting::DlCounterStyle);
+  Apply(session, [&style](FilesBbsDocument& document) { return AddDownloadCounter(document, style); });
 }
 
-void StripDownloadCounterCommand(EditorView& view) { Apply(view, StripDownloadCounter); }
+void StripDownloadCounterCommand(EditorSession& session) { Apply(session, StripDownloadCounter); }
 
-void AddAvatarColourCommand(EditorView& view) {
-  FilesBbsDocument& document = view.Document();
-  const TextCursor cursor = CursorOf(view);
+void AddAvatarColourCommand(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
+  const TextCursor cursor = CursorOf(session);
   if (cursor.CursorColumn < kDescriptionColumn && IsFileLine(document.GetCurrentText())) return;
-  KalmoApp& app = view.App();
+  KalmoApp& app = session.App();
   StatusMessage(app, "Add Avatar Colours - Use ArrowKeys / Enter Choose / Escape Quit");
   const uint8_t attribute = ColourPicker(app, 0);
-  Apply(view, [&](FilesBbsDocument& doc) { return InsertAvatarColour(doc, cursor, attribute); });
-  view.ShowKeyHints();
+  Apply(session, [&](FilesBbsDocument& doc) { return InsertAvatarColour(doc, cursor, attribute); });
+  session.ShowKeyHints();
 }
 
-void CopyLineCommand(EditorView& view) {
-  EditorState& state = view.State();
+void CopyLineCommand(EditorSession& session) {
+  EditorState& state = session.State();
   if (!state.CopyMarkActive) {
-    state.CopyLineBuffer = view.Document().GetCurrentText();
+    state.CopyLineBuffer = session.Document().GetCurrentText();
     state.CopyMarkActive = true;
-  } else if (InsertBufferedLine(view, state.CopyLineBuffer)) {
+  } else if (InsertBufferedLine(session, state.CopyLineBuffer)) {
     state.CopyMarkActive = false;
   }
-  view.DrawCopyMoveIndicator();
+  session.DrawCopyMoveIndicator();
 }
 
-void MoveLineCommand(EditorView& view) {
-  EditorState& state = view.State();
+void MoveLineCommand(EditorSession& session) {
+  EditorState& state = session.State();
   if (!state.MoveMarkActive) {
-    state.MoveLineBuffer = view.Document().GetCurrentText();
+    state.MoveLineBuffer = session.Document().GetCurrentText();
     state.MoveMarkActive = true;
-    DeleteLineCommand(view);
-  } else if (InsertBufferedLine(view, state.MoveLineBuffer)) {
+    DeleteLineCommand(session);
+  } else if (InsertBufferedLine(session, state.MoveLineBuffer)) {
     state.MoveMarkActive = false;
   }
-  view.DrawCopyMoveIndicator();
+  session.DrawCopyMoveIndicator();
 }
 
-void ReflowCurrentLine(EditorView& view) {
-  SetupRecord& setup = view.App().setup;
+void ReflowCurrentLine(EditorSession& session) {
+  SetupRecord& setup = session.App().setup;
   const int setting = setup.Number(Setting::IndentToColumn);
   const int column = EffectiveIndentColumn(setting);
   if (column != setting) setup.SetNumber(Setting::IndentToColumn, column);
-  Apply(view, [column](FilesBbsDocument& document) { return ReflowContinuation(document, column); });
+  Apply(session, [column](FilesBbsDocument& document) { return ReflowContinuation(document, column); });
 }
 
 }  // namespace kalmo

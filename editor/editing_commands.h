@@ -4,28 +4,28 @@
 // Tab reflow. The text side of each is in line_operations.h and key_edits.h.
 #pragma once
 
-#include "editor/editor_view.h"
+#include "editor/editor_session.h"
 
 namespace kalmo {
 
-void TagLineCommand(EditorView& view);               // "Tag line/file"
-void UntagAllCommand(EditorView& view);              // "Untag all lines in editor"
-void MoveTaggedLinesCommand(EditorView& view);       // "Move taged files to cursor position"
-void CopyDescriptionCommand(EditorView& view);       // "Copy description from line above"
-void CharacterLiteralCommand(EditorView& view);      // "Add character literal"
-void DeleteLineCommand(EditorView& view);            // "Delete line"
-void InsertLineCommand(EditorView& view);            // "Insert line"
-void AddDownloadCounterCommand(EditorView& view);    // "Add Download counter"
-void StripDownloadCounterCommand(EditorView& view);  // "Strip Download counter from description"
-void AddAvatarColourCommand(EditorView& view);       // "Add Avatar colour code"
+void TagLineCommand(EditorSession& session);               // "Tag line/file"
+void UntagAllCommand(EditorSession& session);              // "Untag all lines in editor"
+void MoveTaggedLinesCommand(EditorSession& session);       // "Move taged files to cursor position"
+void CopyDescriptionCommand(EditorSession& session);       // "Copy description from line above"
+void CharacterLiteralCommand(EditorSession& session);      // "Add character literal"
+void DeleteLineCommand(EditorSession& session);            // "Delete line"
+void InsertLineCommand(EditorSession& session);            // "Insert line"
+void AddDownloadCounterCommand(EditorSession& session);    // "Add Download counter"
+void StripDownloadCounterCommand(EditorSession& session);  // "Strip Download counter from description"
+void AddAvatarColourCommand(EditorSession& session);       // "Add Avatar colour code"
 
 // "Copy line" and "Move line": the first press takes the current line's text (a move also
 // deletes the line) and shows the indicator; the second inserts the text at the cursor.
-void CopyLineCommand(EditorView& view);
-void MoveLineCommand(EditorView& view);
+void CopyLineCommand(EditorSession& session);
+void MoveLineCommand(EditorSession& session);
 
 // Tab on a continuation line: reflows it to "Indent to Column" (a setting outside 2..77 is
 // taken, and kept in memory, as 32).
-void ReflowCurrentLine(EditorView& view);
+void ReflowCurrentLine(EditorSession& session);
 
 }  // namespace kalmo

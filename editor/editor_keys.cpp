@@ -19,124 +19,124 @@ constexpr uint16_t kEdgeColumn = 61;
 // Runs a text operation of key_edits.h on the current line with the editor's cursor and shows
 // what it did.
 template <typename Operation>
-void Edit(EditorView& view, Operation operation) {
-  FilesBbsDocument& document = view.Document();
-  EditorState& state = view.State();
+void Edit(EditorSession& session, Operation operation) {
+  FilesBbsDocument& document = session.Document();
+  EditorState& state = session.State();
   const int previousLine = document.CurrentLine;
   TextCursor cursor{state.CursorColumn, state.InsertMode};
   const EditResult result = operation(document, cursor);
   state.CursorColumn = cursor.CursorColumn;
-  view.ShowEdit(result, previousLine);
+  session.ShowEdit(result, previousLine);
 }
 
-int PageLines(EditorView& view) { return view.App().ScreenRows() - 5; }
+int PageLines(EditorSession& session) { return session.App().ScreenRows() - 5; }
 
-void ToEndOfLine(EditorView& view) { view.State().CursorColumn = EndColumn(view.Document().GetCurrentText()); }
+void ToEndOfLine(EditorSession& session) { session.State().CursorColumn = EndColumn(session.Document().GetCurrentText()); }
 
-void KeyUp(EditorView& view) { view.CursorUp(); }
-void KeyDown(EditorView& view) { view.CursorDown(); }
+void KeyUp(EditorSession& session) { session.CursorUp(); }
+void KeyDown(EditorSession& session) { session.CursorDown(); }
 
-void KeyCtrlPgUp(EditorView& view) {
-  view.GoToLine(1, 1);
-  view.State().CursorColumn = 1;
-  view.RedrawWindow();
+void KeyCtrlPgUp(EditorSession& session) {
+  session.GoToLine(1, 1);
+  session.State().CursorColumn = 1;
+  session.RedrawWindow();
 }
 
-void KeyCtrlPgDn(EditorView& view) {
-  const int last = view.Document().LineCount();
-  view.GoToLine(last, std::min(last, view.WindowHeight()));
-  view.State().CursorColumn = 1;
-  view.RedrawWindow();
+void KeyCtrlPgDn(EditorSession& session) {
+  const int last = session.Document().LineCount();
+  session.GoToLine(last, std::min(last, session.WindowHeight()));
+  session.State().CursorColumn = 1;
+  session.RedrawWindow();
 }
 
 // A page up keeps the cursor's row while the page above is a whole one; near the top it goes
 // to line 1 as Ctrl-PgUp does.
-void KeyPgUp(EditorView& view) {
-  FilesBbsDocument& document = view.Document();
+void KeyPgUp(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
   if (document.CurrentLine < 2) return;
-  const int line = std::max(1, document.CurrentLine - PageLines(view));
-  if (view.State().CursorRow < line) {
+  const int line = std::max(1, document.CurrentLine - PageLines(session));
+  if (session.State().CursorRow < line) {
     document.CurrentLine = static_cast<uint16_t>(line);
-    view.RedrawWindow();
+    session.RedrawWindow();
   } else {
-    KeyCtrlPgUp(view);
+    KeyCtrlPgUp(session);
   }
 }
 
-void KeyPgDn(EditorView& view) {
-  FilesBbsDocument& document = view.Document();
+void KeyPgDn(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
   const int count = document.LineCount();
   if (document.CurrentLine >= count) return;
-  if (count - document.CurrentLine >= PageLines(view)) {
-    document.CurrentLine = static_cast<uint16_t>(document.CurrentLine + PageLines(view));
+  if (count - document.CurrentLine >= PageLines(session)) {
+    document.CurrentLine = static_cast<uint16_t>(document.CurrentLine + PageLines(session));
   } else {
     const int previous = document.CurrentLine;
     document.CurrentLine = static_cast<uint16_t>(count);
-    view.FollowCurrentLine(previous);
+    session.FollowCurrentLine(previous);
   }
-  view.RedrawWindow();
+  session.RedrawWindow();
 }
 
-void KeyHome(EditorView& view) { view.State().CursorColumn = 1; }
-void KeyEnd(EditorView& view) { ToEndOfLine(view); }
+void KeyHome(EditorSession& session) { session.State().CursorColumn = 1; }
+void KeyEnd(EditorSession& session) { ToEndOfLine(session); }
 
 // From column 1 to the end of the previous line; line 1 has none.
-void KeyLeft(EditorView& view) {
-  EditorState& state = view.State();
+void KeyLeft(EditorSession& session) {
+  EditorState& state = session.State();
   if (state.CursorColumn > 1) {
     --state.CursorColumn;
-  } else if (view.Document().CurrentLine > 1) {
-    view.CursorUp();
-    ToEndOfLine(view);
+  } else if (session.Document().CurrentLine > 1) {
+    session.CursorUp();
+    ToEndOfLine(session);
   }
 }
 
-void KeyRight(EditorView& view) {
-  EditorState& state = view.State();
-  if (state.CursorColumn >= kLastColumn || state.CursorColumn == kEdgeColumn) EdgeBlip(view.App());
+void KeyRight(EditorSession& session) {
+  EditorState& state = session.State();
+  if (state.CursorColumn >= kLastColumn || state.CursorColumn == kEdgeColumn) EdgeBlip(session.App());
   if (state.CursorColumn < kLastColumn) ++state.CursorColumn;
 }
 
-void KeyCtrlLeft(EditorView& view) {
-  FilesBbsDocument& document = view.Document();
-  EditorState& state = view.State();
+void KeyCtrlLeft(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
+  EditorState& state = session.State();
   const bool beyondLastLine = document.CurrentLine > document.LineCount();
   if (state.CursorColumn == 1 || beyondLastLine) {
     if (document.CurrentLine <= 1) return;
-    view.CursorUp();
-    ToEndOfLine(view);
+    session.CursorUp();
+    ToEndOfLine(session);
   }
   state.CursorColumn = PreviousWordStart(document.GetCurrentText(), state.CursorColumn);
 }
 
-void KeyCtrlRight(EditorView& view) {
-  FilesBbsDocument& document = view.Document();
-  EditorState& state = view.State();
+void KeyCtrlRight(EditorSession& session) {
+  FilesBbsDocument& document = session.Document();
+  EditorState& state = session.State();
   if (state.CursorColumn >= EndColumn(document.GetCurrentText())) {
-    view.CursorDown();
+    session.CursorDown();
     state.CursorColumn = 1;
   }
   state.CursorColumn = NextWordStart(document.GetCurrentText(), state.CursorColumn);
 }
 
-void KeyIns(EditorView& view) {
-  view.State().InsertMode = !view.State().InsertMode;
-  view.DrawInsertMark();
-  view.PlaceCursor();
+void KeyIns(EditorSession& session) {
+  session.State().InsertMode = !session.State().InsertMode;
+  session.DrawInsertMark();
+  session.PlaceCursor();
 }
 
-void KeyDel(EditorView& view) { Edit(view, DeleteAtCursor); }
-void KeyBackspace(EditorView& view) { Edit(view, BackspaceAtCursor); }
-void KeyCtrlBackspace(EditorView& view) { Edit(view, DeleteWordLeft); }
-void KeyCtrlEnd(EditorView& view) {
-  Edit(view, [](FilesBbsDocument& document, TextCursor& cursor) { return DeleteToEndOfLine(document, cursor); });
+void KeyDel(EditorSession& session) { Edit(session, DeleteAtCursor); }
+void KeyBackspace(EditorSession& session) { Edit(session, BackspaceAtCursor); }
+void KeyCtrlBackspace(EditorSession& session) { Edit(session, DeleteWordLeft); }
+void KeyCtrlEnd(EditorSession& session) {
+  Edit(session, [](FilesBbsDocument& document, TextCursor& cursor) { return DeleteToEndOfLine(document, cursor); });
 }
-void KeyEnter(EditorView& view) { Edit(view, EnterAtCursor); }
-void KeyTab(EditorView& view) { ReflowCurrentLine(view); }
+void KeyEnter(EditorSession& session) { Edit(session, EnterAtCursor); }
+void KeyTab(EditorSession& session) { ReflowCurrentLine(session); }
 
 struct BuiltInKey {
   KeyCode key;
-  void (*action)(EditorView&);
+  void (*action)(EditorSession&);
 };
 
 constexpr BuiltInKey kBuiltInKeys[] = {
@@ -163,21 +163,21 @@ constexpr BuiltInKey kBuiltInKeys[] = {
 
 }  // namespace
 
-bool HandleBuiltInKey(EditorView& view, KeyCode key) {
+bool HandleBuiltInKey(EditorSession& session, KeyCode key) {
   for (const BuiltInKey& entry : kBuiltInKeys) {
     if (entry.key == key) {
-      entry.action(view);
+      entry.action(session);
       return true;
     }
   }
   return false;
 }
 
-void TypeKeyCharacter(EditorView& view, uint8_t character) {
-  Edit(view, [character](FilesBbsDocument& document, TextCursor& cursor) {
+void TypeKeyCharacter(EditorSession& session, uint8_t character) {
+  Edit(session, [character](FilesBbsDocument& document, TextCursor& cursor) {
     return TypeCharacter(document, cursor, static_cast<char>(character));
   });
-  view.SyncHorizontalHalf();
+  session.SyncHorizontalHalf();
 }
 
 }  // namespace kalmo

@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
-#include "editor/editor_view.h"
+#include "editor/editor_session.h"
 #include "toolkit/keys.h"
 
 namespace kalmo {
 
 // Performs a built-in key. false when the key is not one of them.
-bool HandleBuiltInKey(EditorView& view, toolkit::KeyCode key);
+bool HandleBuiltInKey(EditorSession& session, toolkit::KeyCode key);
 
 // Types one character at the cursor as a typed key does: inserted or overwriting, the edge blip
 // at column 61 (typed) and 150 (not typed), the right half shown from column 79 on.
-void TypeKeyCharacter(EditorView& view, uint8_t character);
+void TypeKeyCharacter(EditorSession& session, uint8_t character);
 
 }  // namespace kalmo

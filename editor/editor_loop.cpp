@@ -10,43 +10,44 @@ namespace kalmo {
 
 using namespace toolkit;
 
-void HandleEditorKey(EditorView& view, KeyCode key) {
-  KalmoApp& app = view.App();
+void HandleEditorKey(EditorSession& session, KeyCode key) {
+  KalmoApp& app = session.App();
   CommandId command = LookupCommand(app.keys, key);
   if (key == kKeyClickLeft) {
-    const ClickPosition click = app.console.LastClick();
-    const int rows = app.ScreenRows();
-    if (click.row == 1) command = kCmdEditorMenu;
-    if (click.row == rows) command = kCmdOnLineHelp;
-    if (click.row == 3 && click.column == 80) {
-      command = 0;
-      key = kKeyPgUp;
-    }
-    if (click.row == rows - 2 && click.column == 80) {
-      command = 0;
-      key = kKeyPgDn;
+    switch (session.ClickedAt(app.console.LastClick())) {
+      case EditorClick::MenuBar: command = kCmdEditorMenu; break;
+      case EditorClick::StatusLine: command = kCmdOnLineHelp; break;
+      case EditorClick::ScrollUp:
+        command = 0;
+        key = kKeyPgUp;
+        break;
+      case EditorClick::ScrollDown:
+        command = 0;
+        key = kKeyPgDn;
+        break;
+      case EditorClick::Text: break;
     }
   } else if (key == kKeyClickRight) {
     command = kCmdQuitEditing;
   }
   if (command != 0) {
-    DispatchCommand(view, command);
-  } else if (!HandleBuiltInKey(view, key)) {
+    DispatchCommand(session, command);
+  } else if (!HandleBuiltInKey(session, key)) {
     if (KeyChar(key) != 0) {
-      TypeKeyCharacter(view, KeyChar(key));
+      TypeKeyCharacter(session, KeyChar(key));
     } else {
       InvalidKeySound(app);
     }
   }
 }
 
-void RunEditorTurn(EditorView& view) {
-  view.RefreshScreen();
-  EditorState& state = view.State();
+void RunEditorTurn(EditorSession& session) {
+  session.RefreshScreen();
+  EditorState& state = session.State();
   KeyCode key = state.PendingKey;
   state.PendingKey = kKeyNone;
-  if (key == kKeyNone) key = ReadKey(view.App());
-  HandleEditorKey(view, key);
+  if (key == kKeyNone) key = ReadKey(session.App());
+  HandleEditorKey(session, key);
 }
 
 }  // namespace kalmo

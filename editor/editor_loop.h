@@ -3,7 +3,7 @@
 // unbound one is a built-in key or a typed character.
 #pragma once
 
-#include "editor/editor_view.h"
+#include "editor/editor_session.h"
 #include "toolkit/keys.h"
 
 namespace kalmo {
@@ -12,9 +12,9 @@ namespace kalmo {
 // meaning), then the mouse rules (row 1 the menu, the status row help, the scroll arrows PgUp
 // and PgDn, a right click quit), then the built-in keys, then typing; a key without a
 // character that is none of these gets the invalid-key sound.
-void HandleEditorKey(EditorView& view, toolkit::KeyCode key);
+void HandleEditorKey(EditorSession& session, toolkit::KeyCode key);
 
 // One turn of the main loop.
-void RunEditorTurn(EditorView& view);
+void RunEditorTurn(EditorSession& session);
 
 }  // namespace kalmo

@@ -122,17 +122,13 @@ toolkit::MenuBarSpec EditorMenuDesign(const KalmoApp& app) {
   return design;
 }
 
-int& EditorMenuLastChoice() {
-  static int lastChoice = 0;
-  return lastChoice;
-}
-
 int RunEditorMenu(KalmoApp& app) {
+  int& lastChoice = app.editorMemory.menuLastChoice;
   toolkit::MenuBar bar(app.console, EditorMenuDesign(app));
-  if (EditorMenuLastChoice() != 0) bar.Remember(EditorMenuLastChoice());
+  if (lastChoice != 0) bar.Remember(lastChoice);
   const toolkit::MenuResult result = bar.Run();
   if (result.end != toolkit::MenuEnd::Chosen) return 0;
-  EditorMenuLastChoice() = result.code;
+  lastChoice = result.code;
   return result.code;
 }
 

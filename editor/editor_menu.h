@@ -11,10 +11,8 @@ namespace kalmo {
 // colours.
 toolkit::MenuBarSpec EditorMenuDesign(const KalmoApp& app);
 
-// Runs the menu. The command number of the entry chosen, or 0 when the menu was left.
+// Runs the menu, opening on app.editorMemory.menuLastChoice and keeping the choice there. The
+// command number of the entry chosen, or 0 when the menu was left.
 int RunEditorMenu(KalmoApp& app);
-
-// The entry chosen last (its command number; 0 before any choice). Kept for the program's run.
-int& EditorMenuLastChoice();
 
 }  // namespace kalmo

@@ -1,9 +1,9 @@
 // The files.bbs editor: entering it, running its main loop and leaving it.
 #include "editor/editor_screen.h"
 
-#include "editor/dialogs.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_view.h"
+#include "frame/dialogs.h"
 
 namespace kalmo {
 

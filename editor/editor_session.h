@@ -1,15 +1,18 @@
 // The editor session: what every editor command works on while the files.bbs editor is open --
 // the program state, the document, the cursor and the window, and the few services the commands
-// share (drawing rows, status-line messages, moving the cursor, saving and loading the area).
-// The editor screen implements it; the command groups (editing, disk reconciliation, file
-// commands, search, ...) take an EditorSession& and nothing else.
+// share (drawing rows and marks, status-line messages, moving the cursor, saving and loading the
+// area, telling what a click hit). The editor screen (EditorView) implements it; every command
+// group (editing, keys, session, sort, macros, disk reconciliation, file commands, search, help)
+// and the key dispatch take an EditorSession& and nothing else.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "editor/edit_result.h"
 #include "frame/kalmo_app.h"
+#include "toolkit/console.h"
 #include "toolkit/keys.h"
 
 namespace kalmo {
@@ -31,6 +34,15 @@ struct EditorState {
   std::string LastInfoName;   // file information cache of the status line
   std::string LastInfoText;
   toolkit::KeyCode PendingKey = toolkit::kKeyNone;  // a key a command waited for, handled next
+};
+
+// What a left click on the editor screen hit.
+enum class EditorClick {
+  Text,        // the window or its frame: the key table decides, as for any key
+  MenuBar,     // row 1: the menu bar opens
+  StatusLine,  // the last row: help
+  ScrollUp,    // the scroll bar's upper arrow: a page up
+  ScrollDown,  // its lower arrow: a page down
 };
 
 class EditorSession {
@@ -58,12 +70,39 @@ class EditorSession {
   virtual void ShowKeyHints() = 0;
   // Empties the status line's file information cache so that it is looked up again.
   virtual void ForgetFileInfo() = 0;
+  // The menu bar text on row 1, the INS mark and the COPY/MOVE indicator in the frame.
+  virtual void DrawMenuBarText() = 0;
+  virtual void DrawInsertMark() = 0;
+  virtual void DrawCopyMoveIndicator() = 0;
+  // The text cursor at its column and row, in the shape of the insert mode.
+  virtual void PlaceCursor() = 0;
+  // Redraws the whole window when the cursor crossed between the halves (column 78 / 79).
+  virtual void SyncHorizontalHalf() = 0;
+  // The text cursor and what shows where it is: the current-line bar, the scroll thumb and the
+  // position field, "┤col:line├" or, while a block is marked for sorting, "[col:line]".
+  virtual void ShowCursorPosition(bool blockMarking = false) = 0;
+
+  // What the editor shows before it reads a key: the half, the cursor and its position, and
+  // the file information (when asked and "Display fileInfo" is on).
+  void RefreshScreen(bool withFileInfo = true);
+  // Shows what an editing operation did: its sound, the window row following the current line,
+  // and the rows it changed.
+  void ShowEdit(const EditResult& result, int previousLine);
+  // Forgets the highlighted row (after lines moved below it).
+  void ForgetHighlight() { State().PreviousMarkedRow = 0; }
 
   // Cursor. GoToLine makes line the current line and puts it on window row row (both kept
   // inside the document and the window: line 1..LineCount()+1, row 1..min(line, height)); the
-  // caller redraws. CursorDown is the Down key.
+  // caller redraws. CursorDown and CursorUp are the Down and Up keys, scrolling at the edges.
   virtual void GoToLine(int line, int row) = 0;
   virtual void CursorDown() = 0;
+  virtual void CursorUp() = 0;
+  // Keeps CursorRow in step after an operation moved CurrentLine away from previousLine; true
+  // when the line left the window so that its contents must move (the caller redraws).
+  bool FollowCurrentLine(int previousLine);
+
+  // What a left click at this screen position hit.
+  virtual EditorClick ClickedAt(toolkit::ClickPosition click) const = 0;
 
   // A message on the status line (cleared first, text at column, "Status Line" colour) that
   // stays until a key is pressed; that key is then handled by the editor as usual.

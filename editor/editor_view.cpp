@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "editor/file_info_line.h"
 #include "frame/console_text.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
@@ -162,8 +161,8 @@ void EditorView::PaintCurrentLineBar() {
 
 void EditorView::DrawScrollBar() {
   toolkit::Screen& screen = app_.screen();
-  const int first = 3;
-  const int last = app_.ScreenRows() - 2;
+  const int first = ScrollUpArrowRow();
+  const int last = ScrollDownArrowRow();
   for (int row = first + 1; row < last; ++row) screen.Put(kScrollColumn, row, kScrollTrack, kScrollAttr);
   screen.Put(kScrollColumn, first, kScrollUpArrow, kScrollAttr);
   screen.Put(kScrollColumn, last, kScrollDownArrow, kScrollAttr);
@@ -200,13 +199,23 @@ void EditorView::SyncHorizontalHalf() {
   RedrawWindow();
 }
 
-void EditorView::RefreshScreen(bool withFileInfo) {
-  SyncHorizontalHalf();
+void EditorView::ShowCursorPosition(bool blockMarking) {
   PlaceCursor();
-  DrawPositionField();
   PaintCurrentLineBar();
-  if (withFileInfo && app_.setup.Flag(Setting::DisplayFileInfo)) UpdateFileInfo(*this);
   UpdateScrollThumb();
+  if (blockMarking) {
+    DrawPositionField('[', ']');
+  } else {
+    DrawPositionField();
+  }
+}
+
+EditorClick EditorView::ClickedAt(toolkit::ClickPosition click) const {
+  if (click.row == 1) return EditorClick::MenuBar;
+  if (click.row == app_.ScreenRows()) return EditorClick::StatusLine;
+  if (click.column == kScrollColumn && click.row == ScrollUpArrowRow()) return EditorClick::ScrollUp;
+  if (click.column == kScrollColumn && click.row == ScrollDownArrowRow()) return EditorClick::ScrollDown;
+  return EditorClick::Text;
 }
 
 void EditorView::DrawRow(int row, int line) {
@@ -290,28 +299,6 @@ void EditorView::ScrollRows(int shift) {
   // The highlighted row's cells moved with the text.
   int previous = state_.PreviousMarkedRow - shift;
   state_.PreviousMarkedRow = static_cast<uint16_t>(previous >= 1 && previous <= height ? previous : 0);
-}
-
-bool EditorView::FollowCurrentLine(int previousLine) {
-  const int line = Document().CurrentLine;
-  const int wanted = state_.CursorRow + (line - previousLine);
-  const int lowest = std::max(1, std::min(line, WindowHeight()));
-  const int row = std::clamp(wanted, 1, lowest);
-  state_.CursorRow = static_cast<uint16_t>(row);
-  return row != wanted;
-}
-
-void EditorView::ShowEdit(const EditResult& result, int previousLine) {
-  if (result.edgeBlip) EdgeBlip(app_);
-  if (result.documentFull) InvalidKeySound(app_);
-  const int previousRow = state_.CursorRow;
-  const bool scrolled = FollowCurrentLine(previousLine);
-  if (result.redraw == Redraw::Window || scrolled) {
-    RedrawWindow();
-  } else if (result.redraw == Redraw::Row) {
-    RedrawCurrentRow();
-    if (Document().CurrentLine != previousLine) DrawRow(previousRow, previousLine);
-  }
 }
 
 void EditorView::StatusUntilKey(std::string_view text, int column) {

@@ -17,10 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "editor/dialogs.h"
-#include "editor/edit_result.h"
 #include "editor/editor_session.h"
 #include "editor/filesbbs_io.h"
+#include "frame/dialogs.h"
 #include "toolkit/window.h"
 
 namespace kalmo {
@@ -50,8 +49,16 @@ class EditorView : public EditorSession {
   void RedrawCurrentRow() override;
   void ShowKeyHints() override;
   void ForgetFileInfo() override;
+  void DrawMenuBarText() override;
+  void DrawInsertMark() override;
+  void DrawCopyMoveIndicator() override;
+  void PlaceCursor() override;
+  void SyncHorizontalHalf() override;
+  void ShowCursorPosition(bool blockMarking = false) override;
   void GoToLine(int line, int row) override;
   void CursorDown() override;
+  void CursorUp() override;
+  EditorClick ClickedAt(toolkit::ClickPosition click) const override;
   void StatusUntilKey(std::string_view text, int column = 1) override;
   int SaveDocument() override;
   bool SwitchToArea(int area) override;
@@ -64,37 +71,18 @@ class EditorView : public EditorSession {
   // line 1, column 1, row 1 with every row drawn. A file too long to edit stops the program.
   LoadResult LoadCurrentArea();
 
-  // Cursor keys with their scrolling.
-  void CursorUp();
-  // Keeps CursorRow in step after an operation moved CurrentLine away from previousLine; true
-  // when the line left the window so that its contents must move (the caller redraws).
-  bool FollowCurrentLine(int previousLine);
-  // Shows what an editing operation did: its sound, the window row following the current line,
-  // and the rows it changed.
-  void ShowEdit(const EditResult& result, int previousLine);
-
   // The parts of the screen the main loop refreshes before each key.
-  void DrawMenuBarText();
-  void DrawInsertMark();
-  void DrawCopyMoveIndicator();
   // "┤col:line├" (or "[col:line]" in the sort mode) padded with "─" to 9 at column 3.
   void DrawPositionField(char open = '\xB4', char close = '\xC3');
   void PaintCurrentLineBar();
   void DrawScrollBar();
   void UpdateScrollThumb();
-  void PlaceCursor();
-  // Redraws the whole window when the cursor crossed between the halves (column 78 / 79).
-  void SyncHorizontalHalf();
-  // What the main loop shows before it reads a key: the half, the cursor, the position field,
-  // the current-line bar, the file information (when asked and "Display fileInfo" is on) and
-  // the scroll thumb.
-  void RefreshScreen(bool withFileInfo = true);
-  // Forgets the highlighted row (after lines moved below it).
-  void ForgetHighlight() { state_.PreviousMarkedRow = 0; }
 
-  // Screen rows of the window.
+  // Screen rows of the window and of the scroll bar's arrows (in column 80).
   int ScreenRowOf(int row) const { return row + 2; }
   int BottomFrameRow() const;
+  int ScrollUpArrowRow() const { return ScreenRowOf(1); }
+  int ScrollDownArrowRow() const { return ScreenRowOf(WindowHeight()); }
 
   // How often rows were drawn: every row of a window redraw counts once (tests check that a
   // cursor move draws no more than it must).

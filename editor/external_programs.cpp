@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "editor/dialogs.h"
+#include "frame/dialogs.h"
 #include "editor/file_commands.h"
 #include "editor/filesbbs_io.h"
 #include "frame/key_input.h"

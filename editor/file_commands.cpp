@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/dialogs.h"
 #include "editor/line_grammar.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"

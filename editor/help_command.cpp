@@ -4,11 +4,11 @@
 #include <array>
 #include <string_view>
 
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
@@ -40,7 +40,7 @@ std::string InDirectory(std::string_view directory) {
 
 void ShowNoHelpWindow(EditorSession& session) {
   KalmoApp& app = session.App();
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 10, 2, 70, 12);
   for (size_t i = 0; i < kNoHelpLines.size(); ++i) {
     window->WriteCentred(static_cast<int>(i) + 2, kNoHelpLines[i]);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "areas/area_pick.h"
-#include "editor/dialogs.h"
+#include "frame/dialogs.h"
 #include "editor/filesbbs_io.h"
-#include "editor/hidden_cursor.h"
+#include "toolkit/hidden_cursor.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"
 #include "platform/dir_search.h"
@@ -93,7 +93,7 @@ bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget*
   } else {
     if (!HurlPathPrompt(app, mode)) return false;
     target->area = -1;
-    target->directory = HurlTargetPath();
+    target->directory = app.editorMemory.hurlTargetPath;
     target->filesBbs = target->directory + "Files.Bbs";
   }
   platform::DirSearch search;
@@ -264,11 +264,6 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
 
 }  // namespace
 
-std::string& HurlTargetPath() {
-  static std::string path;
-  return path;
-}
-
 void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode) {
   const std::string verb = "Kalmo will not try to " + std::string(HurlVerb(mode)) + " any more files";
   ErrorMessage(app, 5, 10, 76, 16, "[ ERROR ]",
@@ -286,18 +281,19 @@ bool HurlPathPrompt(KalmoApp& app, HurlMode mode) {
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);
   field.width = 57;
   field.maxLength = static_cast<int>(kMaxHurlPath);
-  field.text = HurlTargetPath();
+  std::string& typedLast = app.editorMemory.hurlTargetPath;
+  field.text = typedLast;
   const toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
   if (!answer.accepted()) return false;
   std::string path = platform::Trim(answer.text);
   if (path.empty()) {
-    HurlTargetPath().clear();
+    typedLast.clear();
     return false;
   }
   const char last = path.back();
   if (last != '\\' && last != '/' && last != ':') path += path.front() == '/' ? '/' : '\\';
   if (path.size() > kMaxHurlPath) path.resize(kMaxHurlPath);
-  HurlTargetPath() = path;
+  typedLast = path;
   return true;
 }
 
@@ -394,7 +390,7 @@ void PlaceHurl(EditorSession& session) {
 void TaggedStatus(EditorSession& session) {
   KalmoApp& app = session.App();
   const FilesBbsDocument& document = session.Document();
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 23, 15, 77, 22);
   toolkit::TextConsole console(*window);
   console.Write(" Scanning tagged files...");

@@ -34,14 +34,11 @@ void PlaceHurl(EditorSession& session);
 // "Not enough space on the destination." (columns 5-76, rows 10-16, "[ ERROR ]").
 void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode);
 
-// Asks for the directory to hurl to (a DOS or a native path), starting with the one typed last.
-// Enter: the text without blanks at both ends becomes HurlTargetPath() with a "\" appended
-// (a "/" for a native path) unless it ends in one or in ":", cut to 79 characters; true unless
-// it was empty, which also empties HurlTargetPath(). Esc: false, HurlTargetPath() unchanged.
+// Asks for the directory to hurl to (a DOS or a native path), starting with the one typed last
+// (app.editorMemory.hurlTargetPath). Enter: the text without blanks at both ends becomes the
+// new one with a "\" appended (a "/" for a native path) unless it ends in one or in ":", cut to
+// 79 characters; true unless it was empty, which also empties it. Esc: false, unchanged.
 bool HurlPathPrompt(KalmoApp& app, HurlMode mode);
-
-// The directory typed last for a hurl to any directory, for the run of the program.
-std::string& HurlTargetPath();
 
 // "Status of how much is taged": count and total size of the tagged lines' files found in the
 // area's directory.

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "areas/area_number.h"
-#include "editor/dialogs.h"
 #include "editor/line_grammar.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/clock.h"
 #include "platform/line_reader.h"
@@ -134,7 +134,7 @@ void JumpToHit(EditorSession& session, const SearchHit& hit) {
 
 void GlobalSearch(EditorSession& session) {
   KalmoApp& app = session.App();
-  SearchMemory& memory = ProgramSearchMemory();
+  SearchMemory& memory = app.editorMemory.search;
   if (!AskForGlobalSearch(app, memory.searchText)) return;
   if (!memory.globalScanDone) RunGlobalScan(app, memory);
   if (memory.globalHits.empty()) return;
@@ -145,11 +145,6 @@ void GlobalSearch(EditorSession& session) {
 }
 
 }  // namespace
-
-SearchMemory& ProgramSearchMemory() {
-  static SearchMemory memory;
-  return memory;
-}
 
 bool LineMatchesSearch(std::string_view line, std::string_view text) {
   if (text.empty()) return false;
@@ -186,7 +181,7 @@ std::vector<SearchHit> ScanAreas(const AreaList& areas, std::string_view text,
 
 void SearchForMatch(EditorSession& session) {
   KalmoApp& app = session.App();
-  SearchMemory& memory = ProgramSearchMemory();
+  SearchMemory& memory = app.editorMemory.search;
   auto window = OpenMessageWindow(app, 40, 13, 75, 18);
   window->WriteAt(3, 1, "Filename to Search For...");
   StatusMessageAt(app, 7, "Enter Name to Search For. Enter to Search. Alt-I to Search again");
@@ -207,7 +202,7 @@ void SearchForMatch(EditorSession& session) {
 }
 
 void SearchAgain(EditorSession& session) {
-  SearchMemory& memory = ProgramSearchMemory();
+  SearchMemory& memory = session.App().editorMemory.search;
   if (memory.searchText.empty()) return;
   FilesBbsDocument& document = session.Document();
   for (int line = document.CurrentLine + 1; line <= document.LineCount(); ++line) {

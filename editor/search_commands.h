@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "areas/area_list.h"
+#include "editor/editor_memory.h"
 #include "editor/editor_session.h"
 
 namespace kalmo {
@@ -17,21 +18,7 @@ namespace kalmo {
 inline constexpr size_t kMaxSearchText = 12;
 inline constexpr size_t kMaxGlobalHits = 100;
 
-// One file line found by the global scan.
-struct SearchHit {
-  std::string fileName;  // as written in that files.bbs
-  uint16_t area = 0;     // area index
-  uint16_t line = 0;     // 1-based line of that files.bbs (the document line after loading)
-  friend bool operator==(const SearchHit&, const SearchHit&) = default;
-};
-
-// What the search remembers for the whole run of the program.
-struct SearchMemory {
-  std::string searchText;              // at most 12 characters
-  std::vector<SearchHit> globalHits;   // at most 100
-  bool globalScanDone = false;         // globalHits belong to searchText
-};
-SearchMemory& ProgramSearchMemory();
+// What the search remembers for the whole run of the program is App().editorMemory.search.
 
 // True when the line has a file name that holds text (case matters; descriptions are not
 // searched). An empty text matches nothing.

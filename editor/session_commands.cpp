@@ -2,17 +2,17 @@
 #include "editor/session_commands.h"
 
 #include "areas/area_pick.h"
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
 namespace {
 
 void RefuseQuitDuringHurl(KalmoApp& app) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 7, 13, 75, 20, "\xB4 ERROR !! \xC3");
   window->WriteCentred(2, " You Can't QUIT !!");
   window->WriteCentred(4, " You have to finish the HURL you have started.");
@@ -21,7 +21,7 @@ void RefuseQuitDuringHurl(KalmoApp& app) {
 }
 
 QuitAnswer AskQuitWithoutSaving(KalmoApp& app) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 7, 16, 75, 19, "\xB4 Quit ? \xC3");
   window->WriteAt(1, 1, " You haven't SAVED your work !");
   window->WriteAt(1, 2, " Do you still want to Quit ?");
@@ -30,70 +30,70 @@ QuitAnswer AskQuitWithoutSaving(KalmoApp& app) {
 
 }  // namespace
 
-void SaveCommand(EditorView& view) {
-  KalmoApp& app = view.App();
+void SaveCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
   StatusMessageAt(app, 35, "Saving Files.Bbs");
-  const int result = view.SaveDocument();
-  view.ShowKeyHints();
+  const int result = session.SaveDocument();
+  session.ShowKeyHints();
   if (result != 0) return;
-  view.Document().Modified = false;
-  view.StatusUntilKey(platform::PadLeft(std::to_string(view.Document().LineCount()), 4) + " Lines were saved", 30);
+  session.Document().Modified = false;
+  session.StatusUntilKey(platform::PadLeft(std::to_string(session.Document().LineCount()), 4) + " Lines were saved", 30);
 }
 
-bool QuitGuard(EditorView& view) {
-  KalmoApp& app = view.App();
-  EditorState& state = view.State();
+bool QuitGuard(EditorSession& session) {
+  KalmoApp& app = session.App();
+  EditorState& state = session.State();
   if (state.HurlInProgress) {
     RefuseQuitDuringHurl(app);
-    view.ShowKeyHints();
+    session.ShowKeyHints();
     return false;
   }
-  if (view.Document().Modified) {
+  if (session.Document().Modified) {
     const QuitAnswer answer = AskQuitWithoutSaving(app);
     bool quit = answer == QuitAnswer::Yes;
-    if (answer == QuitAnswer::SaveAndExit) quit = view.SaveDocument() == 0;
-    view.ShowKeyHints();
+    if (answer == QuitAnswer::SaveAndExit) quit = session.SaveDocument() == 0;
+    session.ShowKeyHints();
     if (!quit) return false;
   }
   state.QuitRequested = true;
   state.CopyMarkActive = false;
   state.MoveMarkActive = false;
-  view.DrawCopyMoveIndicator();
+  session.DrawCopyMoveIndicator();
   return true;
 }
 
-void QuitEditingCommand(EditorView& view) { QuitGuard(view); }
+void QuitEditingCommand(EditorSession& session) { QuitGuard(session); }
 
-void FastExitCommand(EditorView& view) {
-  if (QuitGuard(view)) view.State().ExitProgramRequested = true;
+void FastExitCommand(EditorSession& session) {
+  if (QuitGuard(session)) session.State().ExitProgramRequested = true;
 }
 
-void SwitchAreaCommand(EditorView& view) {
-  KalmoApp& app = view.App();
-  EditorState& state = view.State();
+void SwitchAreaCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
+  EditorState& state = session.State();
   if (state.HurlInProgress) return;
   const int previousArea = app.currentArea;
   if (PickArea(app) != PickAreaResult::Chosen) {
-    view.ShowKeyHints();
+    session.ShowKeyHints();
     return;
   }
   const int chosenArea = app.currentArea;
   app.currentArea = previousArea;
   state.CopyMarkActive = false;
   state.MoveMarkActive = false;
-  view.DrawCopyMoveIndicator();
-  if (view.Document().Modified && view.SaveDocument() != 0) {
-    view.ShowKeyHints();
+  session.DrawCopyMoveIndicator();
+  if (session.Document().Modified && session.SaveDocument() != 0) {
+    session.ShowKeyHints();
     return;
   }
-  view.SwitchToArea(chosenArea);
+  session.SwitchToArea(chosenArea);
 }
 
-void ToggleFileInfoCommand(EditorView& view) {
-  SetupRecord& setup = view.App().setup;
+void ToggleFileInfoCommand(EditorSession& session) {
+  SetupRecord& setup = session.App().setup;
   setup.SetFlag(Setting::DisplayFileInfo, !setup.Flag(Setting::DisplayFileInfo));
-  view.ForgetFileInfo();
-  view.ShowKeyHints();
+  session.ForgetFileInfo();
+  session.ShowKeyHints();
 }
 
 }  // namespace kalmo

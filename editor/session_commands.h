@@ -3,29 +3,29 @@
 // file information toggle.
 #pragma once
 
-#include "editor/editor_view.h"
+#include "editor/editor_session.h"
 
 namespace kalmo {
 
 // "Save current Files.Bbs": "Saving Files.Bbs", then the number of lines saved until a key is
 // pressed (that key is then handled as usual). A failed save leaves the document modified.
-void SaveCommand(EditorView& view);
+void SaveCommand(EditorSession& session);
 
 // The quit guard: refused while a hurl waits to be placed; with unsaved changes "Yes" quits,
 // "No" or Escape stays and "Save & Exit" saves and quits when the save succeeds. true when the
 // editor is to close (QuitRequested set, the copy and move marks cleared).
-bool QuitGuard(EditorView& view);
+bool QuitGuard(EditorSession& session);
 
 // "Quit editing" and "Fast exit from program" (which ends the program after the editor).
-void QuitEditingCommand(EditorView& view);
-void FastExitCommand(EditorView& view);
+void QuitEditingCommand(EditorSession& session);
+void FastExitCommand(EditorSession& session);
 
 // "Switch (change) area": the area pick list; for another area the marks are cleared, a
 // modified document is saved without asking and the new area is loaded. When that save fails
 // the editor stays on the old area, so that no change is lost.
-void SwitchAreaCommand(EditorView& view);
+void SwitchAreaCommand(EditorSession& session);
 
 // "Toggle filesize info on statusline" (in memory only).
-void ToggleFileInfoCommand(EditorView& view);
+void ToggleFileInfoCommand(EditorSession& session);
 
 }  // namespace kalmo

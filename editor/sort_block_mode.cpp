@@ -19,25 +19,17 @@ void SetTags(FilesBbsDocument& document, int from, int to, bool tagged) {
   for (int line = from; line <= to; ++line) document.SetTagged(static_cast<uint16_t>(line), tagged);
 }
 
-// The mode's view of the cursor: the bar, the thumb and "[col:line]" in the bottom frame.
-void ShowBlockCursor(EditorView& view) {
-  view.PlaceCursor();
-  view.PaintCurrentLineBar();
-  view.UpdateScrollThumb();
-  view.DrawPositionField('[', ']');
-}
-
 }  // namespace
 
-void SortBlockCommand(EditorView& view) {
-  KalmoApp& app = view.App();
-  FilesBbsDocument& document = view.Document();
+void SortBlockCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
   StatusMessageAt(app, 9, "Cursor Keys - Blockmark,  Enter - Sort Block,  Escape - Quit Sort");
   const int start = document.CurrentLine;
   document.SetTagged(static_cast<uint16_t>(start), true);
   bool sort = false;
   for (bool done = false; !done;) {
-    ShowBlockCursor(view);
+    session.ShowCursorPosition(/*blockMarking=*/true);
     KeyCode key = ReadKey(app);
     if (key == kKeyClickLeft) key = kKeyEnter;
     if (key == kKeyClickRight) key = kKeyEsc;
@@ -45,23 +37,23 @@ void SortBlockCommand(EditorView& view) {
     switch (key) {
       case kKeyDown:
         if (line < document.LineCount()) {
-          view.CursorDown();
+          session.CursorDown();
           document.SetTagged(document.CurrentLine, true);
         }
         break;
       case kKeyUp:
         if (line > start) {
           document.SetTagged(static_cast<uint16_t>(line), false);
-          view.CursorUp();
+          session.CursorUp();
         }
         break;
       case kKeyPgDn:
         if (line >= 1 && line <= document.LineCount()) {
-          HandleBuiltInKey(view, kKeyPgDn);
-          if (document.CurrentLine > document.LineCount()) view.GoToLine(document.LineCount(), view.State().CursorRow);
+          HandleBuiltInKey(session, kKeyPgDn);
+          if (document.CurrentLine > document.LineCount()) session.GoToLine(document.LineCount(), session.State().CursorRow);
           SetTags(document, line, document.CurrentLine, true);
           document.SetTagged(static_cast<uint16_t>(start), true);
-          view.RedrawWindow();
+          session.RedrawWindow();
         }
         break;
       case kKeyPgUp:
@@ -70,8 +62,8 @@ void SortBlockCommand(EditorView& view) {
           SetTags(document, target + 1, line, false);
           document.SetTagged(static_cast<uint16_t>(start), true);
           document.CurrentLine = static_cast<uint16_t>(target);
-          view.FollowCurrentLine(line);
-          view.RedrawWindow();
+          session.FollowCurrentLine(line);
+          session.RedrawWindow();
         }
         break;
       case kKeyEnter:
@@ -84,8 +76,8 @@ void SortBlockCommand(EditorView& view) {
   }
   if (sort) SortBlock(document, static_cast<uint16_t>(start), document.CurrentLine);
   UntagAll(document);
-  view.RedrawWindow();
-  view.ShowKeyHints();
+  session.RedrawWindow();
+  session.ShowKeyHints();
 }
 
 }  // namespace kalmo

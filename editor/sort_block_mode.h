@@ -3,10 +3,10 @@
 // of the document is cleared afterwards.
 #pragma once
 
-#include "editor/editor_view.h"
+#include "editor/editor_session.h"
 
 namespace kalmo {
 
-void SortBlockCommand(EditorView& view);
+void SortBlockCommand(EditorSession& session);
 
 }  // namespace kalmo

@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
 #include "editor/line_operations.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
@@ -18,19 +18,19 @@ constexpr std::array<Setting, 5> kMacroSettings = {Setting::Text1, Setting::Text
 
 }  // namespace
 
-void InsertTextMacroCommand(EditorView& view, int number) {
+void InsertTextMacroCommand(EditorSession& session, int number) {
   if (number < 1 || number > static_cast<int>(kMacroSettings.size())) return;
-  const std::string macro = view.App().setup.Text(kMacroSettings[static_cast<size_t>(number - 1)]);
-  const int previousLine = view.Document().CurrentLine;
-  const TextCursor cursor{view.State().CursorColumn, view.State().InsertMode};
-  view.ShowEdit(InsertTextMacro(view.Document(), cursor, macro), previousLine);
+  const std::string macro = session.App().setup.Text(kMacroSettings[static_cast<size_t>(number - 1)]);
+  const int previousLine = session.Document().CurrentLine;
+  const TextCursor cursor{session.State().CursorColumn, session.State().InsertMode};
+  session.ShowEdit(InsertTextMacro(session.Document(), cursor, macro), previousLine);
 }
 
-void ShowTextMacrosCommand(EditorView& view) {
-  KalmoApp& app = view.App();
+void ShowTextMacrosCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
   const uint8_t colour = app.Colour(Colour::HelpScreen);
   {
-    HiddenCursor cursor(app.screen());
+    toolkit::HiddenCursor cursor(app.screen());
     toolkit::Window window(app.console, toolkit::WindowSpec::Outer(1, 2, 78, 10)
                                             .Colours(colour, colour)
                                             .WithTitle("\xB4 Assigned text \"macros\" \xC3"));
@@ -43,7 +43,7 @@ void ShowTextMacrosCommand(EditorView& view) {
     }
     WaitForKeyMessage(app);
   }
-  view.ShowKeyHints();
+  session.ShowKeyHints();
 }
 
 }  // namespace kalmo

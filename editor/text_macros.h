@@ -2,14 +2,14 @@
 // lists them with the keys bound to them.
 #pragma once
 
-#include "editor/editor_view.h"
+#include "editor/editor_session.h"
 
 namespace kalmo {
 
 // "Add text "macro" #n" (n 1..5): the macro goes in at the cursor, which does not move.
-void InsertTextMacroCommand(EditorView& view, int number);
+void InsertTextMacroCommand(EditorSession& session, int number);
 
 // "Display assigned text "macros"".
-void ShowTextMacrosCommand(EditorView& view);
+void ShowTextMacrosCommand(EditorSession& session);
 
 }  // namespace kalmo

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/dialogs.h"
-#include "editor/hidden_cursor.h"
+#include "frame/dialogs.h"
+#include "toolkit/hidden_cursor.h"
 #include "frame/key_input.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
@@ -42,14 +42,15 @@ bool IsPathMissing(DosError error) {
 // "Exploding windows" is off while a transfer runs.
 class NoExplodingWindows {
  public:
-  NoExplodingWindows() : saved_(toolkit::CurrentToolkitSettings()) {
+  explicit NoExplodingWindows(toolkit::Console& console) : console_(console), saved_(console.Settings()) {
     toolkit::ToolkitSettings quiet = saved_;
     quiet.explodingWindows = false;
-    toolkit::ApplyToolkitSettings(quiet);
+    console_.ApplySettings(quiet);
   }
-  ~NoExplodingWindows() { toolkit::ApplyToolkitSettings(saved_); }
+  ~NoExplodingWindows() { console_.ApplySettings(saved_); }
 
  private:
+  toolkit::Console& console_;
   toolkit::ToolkitSettings saved_;
 };
 
@@ -176,8 +177,8 @@ std::string_view HurlVerb(HurlMode mode) { return mode == HurlMode::Copy ? "copy
 
 TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::string_view targetView,
                             HurlMode mode) {
-  NoExplodingWindows quiet;
-  HiddenCursor cursor(app.screen());
+  NoExplodingWindows quiet(app.console);
+  toolkit::HiddenCursor cursor(app.screen());
   TransferWindow window(app);
   const std::string source(sourceView);
   const std::string target(targetView);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "areas/area_list.h"
+#include "editor/editor_memory.h"
 #include "editor/filesbbs_document.h"
 #include "frame/command_line.h"
 #include "frame/setup_record.h"
@@ -33,6 +34,7 @@ struct KalmoApp {
   int currentArea = -1;            // area index; -1 before any choice
 
   FilesBbsDocument document;
+  EditorMemory editorMemory;       // what the editor keeps from one session to the next
 
   // Shortcuts.
   toolkit::Screen& screen() { return console.screen(); }

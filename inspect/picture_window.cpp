@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogs.h"
 #include "frame/date_format.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "inspect/picture_info.h"
 #include "platform/clock.h"

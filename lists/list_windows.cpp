@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/dialogs.h"
+#include "frame/dialogs.h"
 
 namespace kalmo {
 

@@ -90,6 +90,15 @@ DosStamp DosStampFromFileTime(int64_t seconds) noexcept {
   return ToDosStamp(FromTm(local));
 }
 
+DosStamp DosStampFromUtcSeconds(int64_t seconds) noexcept {
+  time_t value = static_cast<time_t>(seconds);
+  tm utc{};
+  if (gmtime_r(&value, &utc) == nullptr) {
+    return seconds < 0 ? ToDosStamp(DateTime{}) : ToDosStamp(DateTime{.year = 9999});
+  }
+  return ToDosStamp(FromTm(utc));
+}
+
 int64_t FileTimeFromDosStamp(DosStamp stamp) noexcept {
   DateTime time = FromDosStamp(stamp);
   tm local{};

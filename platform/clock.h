@@ -55,6 +55,9 @@ int WeekdayOf(int year, int month, int day) noexcept;  // 0 = Sunday; month clam
 
 // A file time (seconds since 1970) as a DOS stamp in local time, with the limits of ToDosStamp.
 DosStamp DosStampFromFileTime(int64_t seconds) noexcept;
+// Seconds since 1970 as the plain calendar date and time they name in UTC, without any time
+// zone adjustment (time stamps that archives store that way), with the limits of ToDosStamp.
+DosStamp DosStampFromUtcSeconds(int64_t seconds) noexcept;
 // The file time (seconds since 1970) of a DOS stamp read as local time.
 int64_t FileTimeFromDosStamp(DosStamp stamp) noexcept;
 

@@ -1,4 +1,4 @@
 // kalmo: the file-area manager of a bulletin board system.
-#include "frame/kalmo_main.h"
+#include "programs/kalmo_main.h"
 
 int main(int argc, char** argv) { return kalmo::RunKalmo(argc, argv); }

@@ -1,13 +1,18 @@
 // Type-ahead queue and key waiting on top of a backend.
 #include "toolkit/console.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace kalmo::toolkit {
 
 Console::Console(Backend& backend, int rows) : backend_(backend), screen_(80, rows) {}
 
 void Console::Flush() { backend_.Present(screen_); }
+
+void Console::ApplySettings(const ToolkitSettings& settings) {
+  settings_ = settings;
+  settings_.explodeDelay = std::clamp(settings.explodeDelay, kMinExplodeDelay, kMaxExplodeDelay);
+}
 
 // Moves one event from the backend into the queue. False when none came within timeoutMs.
 bool Console::TakeEvent(int timeoutMs) {

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
+#include "toolkit/toolkit_settings.h"
 
 namespace kalmo::toolkit {
+
+class Window;
 
 struct ClickPosition {
   int column = 0;
@@ -51,6 +55,14 @@ class Console {
   void Suspend();
   void Resume();
 
+  // The toolkit switches in force on this console (all off until the program sets them). An
+  // explode delay outside 1..20 is brought into that range.
+  const ToolkitSettings& Settings() const { return settings_; }
+  void ApplySettings(const ToolkitSettings& settings);
+
+  // The windows open on this console's screen, lowest first; Window::Open and Close keep it.
+  std::vector<Window*>& OpenWindows() { return openWindows_; }
+
  private:
   bool TakeEvent(int timeoutMs);
 
@@ -62,6 +74,8 @@ class Console {
   int queueHead_ = 0;
   int queueCount_ = 0;
   ClickPosition lastClick_;
+  ToolkitSettings settings_;
+  std::vector<Window*> openWindows_;
 };
 
 }  // namespace kalmo::toolkit

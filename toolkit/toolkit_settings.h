@@ -1,7 +1,8 @@
-// Toolkit-wide switches that the programs set once from their settings at start: whether
-// windows "explode" onto the screen (grow from their centre in a few steps), the pause between
-// those steps, and whether each step makes a short tick. Every window that may explode reads
-// them when it opens; windows on a headless console never animate.
+// Toolkit-wide switches that the programs set once on their console from their settings at
+// start (Console::ApplySettings): whether windows "explode" onto the screen (grow from their
+// centre in a few steps), the pause between those steps, and whether each step makes a short
+// tick. Every window that may explode reads them when it opens; windows on a headless console
+// never animate.
 #pragma once
 
 namespace kalmo::toolkit {
@@ -14,11 +15,5 @@ struct ToolkitSettings {
 
 inline constexpr int kMinExplodeDelay = 1;
 inline constexpr int kMaxExplodeDelay = 20;
-
-// The switches in force (all off until the program sets them).
-const ToolkitSettings& CurrentToolkitSettings();
-
-// Installs new switches; an explode delay outside 1..20 is brought into that range.
-void ApplyToolkitSettings(const ToolkitSettings& settings);
 
 }  // namespace kalmo::toolkit

@@ -1,7 +1,9 @@
 # The widgets: windows, the menu bar, pop-up and one-row menus, pick lists, input fields and
 # the text console window.
 target_sources(kalmo_toolkit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/toolkit_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit_settings.h
+  ${CMAKE_CURRENT_LIST_DIR}/frame_chars.h
+  ${CMAKE_CURRENT_LIST_DIR}/hidden_cursor.h
   ${CMAKE_CURRENT_LIST_DIR}/window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_bar.cpp

@@ -9,12 +9,6 @@ namespace kalmo::toolkit {
 
 namespace {
 
-// Open windows of every screen, lowest first. One thread, so one plain list does.
-std::vector<Window*>& OpenWindows() {
-  static std::vector<Window*> windows;
-  return windows;
-}
-
 constexpr int kExplodeSteps = 5;
 // The tick of an explosion step: a short rising blip (the terminal keeps it silent).
 constexpr int kTickBaseHertz = 300;
@@ -84,7 +78,7 @@ bool Window::Open() {
   saved_ = SavedRect();
   below_ = console_.screen().Save(saved_);
   open_ = true;
-  OpenWindows().push_back(this);
+  console_.OpenWindows().push_back(this);
   if (design_.mayExplode) Explode();
   if (design_.clearOnOpen) ClearInside();
   DrawFrame();
@@ -93,12 +87,9 @@ bool Window::Open() {
 
 void Window::Close() {
   if (!open_) return;
-  std::vector<Window*>& windows = OpenWindows();
+  std::vector<Window*>& windows = console_.OpenWindows();
   auto self = std::find(windows.begin(), windows.end(), this);
-  bool anyAbove = false;
-  for (auto it = self + 1; it != windows.end(); ++it)
-    if (&(*it)->console_.screen() == &console_.screen()) anyAbove = true;
-  if (anyAbove) {
+  if (self + 1 != windows.end()) {
     HandDownSavedCells();
   } else {
     console_.screen().Restore(saved_, below_);
@@ -113,7 +104,7 @@ void Window::Close() {
 // below it darkened, so the darkened form travels further up; a window's body hides it.
 // Cells that no window above covers go straight back to the screen.
 void Window::HandDownSavedCells() {
-  std::vector<Window*>& windows = OpenWindows();
+  std::vector<Window*>& windows = console_.OpenWindows();
   auto self = std::find(windows.begin(), windows.end(), this);
   Screen& screen = console_.screen();
   size_t i = 0;
@@ -124,7 +115,6 @@ void Window::HandDownSavedCells() {
       bool hidden = false;
       for (auto it = self + 1; it != windows.end() && !hidden; ++it) {
         Window& upper = **it;
-        if (&upper.console_.screen() != &screen) continue;
         const Rect& r = upper.saved_;
         if (!r.Contains(column, row)) continue;
         size_t at = static_cast<size_t>(row - r.top) * r.Width() + (column - r.left);
@@ -152,7 +142,7 @@ bool Window::Reshape(const Rect& outer) {
 
 // The frame grows from the centre in a few steps, each shown for the explode delay.
 void Window::Explode() {
-  const ToolkitSettings& settings = CurrentToolkitSettings();
+  const ToolkitSettings& settings = console_.Settings();
   if (!settings.explodingWindows || console_.IsHeadless()) return;
   if (design_.frame == FrameStyle::None) return;
   const Rect& o = design_.outer;

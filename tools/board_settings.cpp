@@ -1,4 +1,4 @@
-// Settings of a made board.
+// Settings of a made board: its paths and the unpackers of this system.
 #include "tools/board_settings.h"
 
 #include <utility>
@@ -26,6 +26,14 @@ constexpr std::pair<Setting, const char*> kBoardTexts[] = {
     {Setting::MissingFilesReport, "C:\\LISTS\\MISSING.TXT"},
     {Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG"},
     {Setting::TemporaryDir, "C:\\TEMP\\"},
+    // The unpackers: arj as it is, the others through the adapter shipped with the programs.
+    {Setting::ZipUnpacker, "kalmo-unpack zip"},
+    {Setting::LzhUnpacker, "kalmo-unpack lzh"},
+    {Setting::ArjUnpacker, "arj -y"},
+    {Setting::ArcUnpacker, "kalmo-unpack arc"},
+    {Setting::HypUnpacker, "kalmo-unpack hyp"},
+    {Setting::ZooUnpacker, "kalmo-unpack zoo"},
+    {Setting::SqzUnpacker, "kalmo-unpack sqz"},
 };
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace kalmo {
 
 // Writes the settings file at path (a native path) for a board of the kind whose BBS files
-// are in C:\BBS\, lists in C:\LISTS\ and work directory C:\TEMP\.
+// are in C:\BBS\, lists in C:\LISTS\ and work directory C:\TEMP\. The unpackers are the
+// system's (arj) and the kalmo-unpack adapter installed beside the programs.
 //   0 written; otherwise the DOS error of the settings writer.
 platform::DosError WriteBoardSettings(const std::string& path, BbsKind kind);
 

@@ -1,8 +1,9 @@
 // The demo board: a dozen areas whose files.bbs files show everything kalmo deals with: file
 // lines in upper and lower case, continuation lines (indented and " >"), comment lines ("-",
 // "@", blank), download counters ("[00]", "[12]", "(3)"), a line whose file is missing, and
-// files on disk that no line lists yet. Archives, pictures and the ANSI screen are copies of
-// the small files in tools/demo-assets; every other file is generated text.
+// files on disk that no line lists yet. Archives, pictures, the ANSI and AVATAR screens, the
+// program and the README are copies of the small files in tools/demo-assets; every other file
+// is generated text.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,8 @@ const std::vector<DemoArea>& DemoAreas() {
          {Arrowed("checks and mends lost clusters")}},
         {"LISTER.TXT", Presence::Listed, 120, "(3) How to list directories the short way"},
         {"OLDTOOL.ZIP", Presence::Missing, 200, "[04] An old tool that is no longer on disk"},
+        {"DEMOPROG.EXE", Presence::Listed, 10, "[03] A tiny DOS program, only bytes to look at"},
+        {"README.TXT", Presence::Listed, 2, "[08] Read this first: what the demo board is for"},
         {"NEWTOOL.ZIP", Presence::Unlisted, 1, ""}}},
       {"Archivers and Compression", "ARCHIVE", "2", LevelRole::Normal, true, false, true,
        {{"DEMOTOOL.ARJ", Presence::Listed, 8, "[07] Demo tool packed with ARJ",
@@ -62,6 +65,15 @@ const std::vector<DemoArea>& DemoAreas() {
         {"packers.txt", Presence::Listed, 60, "[00] Which packer for which job"},
         {"ZIPDEMO.ZIP", Presence::Listed, 95, "(11) The same demo once more, as ZIP",
          {Arrowed("good for trying the archive viewer")}},
+        {"LHADEMO.LZH", Presence::Listed, 30, "[03] The demo tool packed with LHA"},
+        {"OLDDOS.LZH", Presence::Listed, 400, "[01] Packed by an old DOS LHA",
+         {Indented("Its texts are in a DOCS directory")}},
+        {"ARCDEMO.ARC", Presence::Listed, 500, "[00] The demo tool packed with ARC"},
+        {"PAKDEMO.PAK", Presence::Listed, 520, "[00] A PAK archive",
+         {Arrowed("lists fine, its members do not unpack here")}},
+        {"ZOODEMO.ZOO", Presence::Listed, 530, "[02] The demo tool packed with ZOO"},
+        {"HYPDEMO.HYP", Presence::Listed, 540, "[00] A HYP archive (no unpacker on this system)"},
+        {"SQZDEMO.SQZ", Presence::Listed, 550, "[00] An SQZ archive (no unpacker on this system)"},
         {"LHA213.LZH", Presence::Missing, 150, "[02] LHA 2.13 (the file went missing)"},
         {"ARJDEMO.ARJ", Presence::Unlisted, 12, ""}}},
       {"GIF and JPEG Pictures", "PICTURE", "GFX", LevelRole::Normal, true, false, true,
@@ -79,7 +91,8 @@ const std::vector<DemoArea>& DemoAreas() {
         {"logoff.ans", Presence::Listed, 52, "[00] Logoff screen",
          {Arrowed("blinks in the last line")}},
         {"ANSIHELP.TXT", Presence::Listed, 140, "(2) Notes on ANSI codes"},
-        {"MENU.AVT", Presence::Missing, 90, "[01] Main menu in AVATAR (missing)"},
+        {"MENU.AVT", Presence::Listed, 90, "[01] Main menu in AVATAR, every AVATAR code"},
+        {"OLDMENU.ANS", Presence::Missing, 400, "[00] The old main menu (missing)"},
         {"BULLETIN.ANS", Presence::Unlisted, 9, ""}}},
       {"Text Files and Documents", "TEXTS", "TEXT", LevelRole::Normal, true, false, true,
        {{"BBSNEWS.TXT", Presence::Listed, 1, "[05] News of the demo board"},
@@ -149,10 +162,15 @@ const std::vector<DemoArea>& DemoAreas() {
 // The asset that stands for a file of this extension, or "" for generated text.
 std::string AssetFor(const std::string& upperName) {
   static const std::pair<const char*, const char*> kByExtension[] = {
-      {".ZIP", "DEMOUTIL.ZIP"}, {".ARJ", "DEMOTOOL.ARJ"}, {".GIF", "SUNSET.GIF"},
-      {".JPG", "LANDSCAP.JPG"}, {".ANS", "WELCOME.ANS"},
+      {".ZIP", "DEMOUTIL.ZIP"}, {".ARJ", "DEMOTOOL.ARJ"}, {".LZH", "DEMOTOOL.LZH"},
+      {".ARC", "DEMOTOOL.ARC"}, {".PAK", "DEMOTOOL.PAK"}, {".ZOO", "DEMOTOOL.ZOO"},
+      {".HYP", "DEMOTOOL.HYP"}, {".SQZ", "DEMOTOOL.SQZ"}, {".GIF", "SUNSET.GIF"},
+      {".JPG", "LANDSCAP.JPG"}, {".ANS", "WELCOME.ANS"}, {".AVT", "MENU.AVT"},
+      {".EXE", "DEMOPROG.EXE"},
   };
-  if (upperName == "BBSNEWS.TXT") return "BBSNEWS.TXT";
+  if (upperName == "BBSNEWS.TXT" || upperName == "OLDDOS.LZH" || upperName == "README.TXT") {
+    return upperName;
+  }
   for (const auto& [extension, asset] : kByExtension) {
     if (upperName.ends_with(extension)) return asset;
   }

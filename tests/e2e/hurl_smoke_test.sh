@@ -22,6 +22,39 @@ board="$work/board"
 utils="$board/FILES/UTILS"
 archive="$board/FILES/ARCHIVE"
 cp -p "$utils/DEMOUTIL.ZIP" "$utils/LISTER.TXT" "$work/"
+# The two lists as this test knows them, whatever else the demo board holds.
+printf '%s\r\n' \
+  "------------------------------------------------------------------------------" \
+  " General Utilities" \
+  "------------------------------------------------------------------------------" \
+  "@ Kalmo demo board: files are checked before they are listed here" \
+  "" \
+  "DEMOUTIL.ZIP  [12] Demo Utility 1.1 - shows archives in kalmo" \
+  "                               Freeware, DOS 3.3 or later" \
+  "diskfix.zip   [00] Disk repair kit for FAT disks" \
+  " > checks and mends lost clusters" \
+  "LISTER.TXT    (3) How to list directories the short way" \
+  "OLDTOOL.ZIP   [04] An old tool that is no longer on disk" \
+  "" \
+  "- end of the area" > "$utils/FILES.BBS"
+printf '%s\r\n' \
+  "------------------------------------------------------------------------------" \
+  " Archivers and Compression" \
+  "------------------------------------------------------------------------------" \
+  "@ Kalmo demo board: files are checked before they are listed here" \
+  "" \
+  "DEMOTOOL.ARJ  [07] Demo tool packed with ARJ" \
+  "                               Two text files inside" \
+  "                               Extract with any ARJ unpacker" \
+  "packers.txt   [00] Which packer for which job" \
+  "ZIPDEMO.ZIP   (11) The same demo once more, as ZIP" \
+  " > good for trying the archive viewer" \
+  "LHA213.LZH    [02] LHA 2.13 (the file went missing)" \
+  "" \
+  "- end of the area" > "$archive/FILES.BBS"
+listing() { (cd "$1" && ls -A | grep -v '^FILES\.\(BBS\|BAK\)$' | tr '\n' ' '); }
+utils_before=$(listing "$utils")
+archive_before=$(listing "$archive")
 
 tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" COMSPEC=/bin/sh "$kalmo" || { echo "tmux could not start"; exit 1; }
 tmux_wait_for "Lets you choose an area to work on" || exit 1
@@ -98,10 +131,11 @@ expected_archive=$(printf '%s\r\n' \
 [ "$(od -An -tx1 < "$utils/FILES.BBS")" = "$expected_utils" ] || { fail "UTILS/FILES.BBS differs:"; cat -A "$utils/FILES.BBS" >&2; }
 [ "$(od -An -tx1 < "$archive/FILES.BBS")" = "$expected_archive" ] || { fail "ARCHIVE/FILES.BBS differs:"; cat -A "$archive/FILES.BBS" >&2; }
 
-listing() { (cd "$1" && ls -A | grep -v '^FILES\.\(BBS\|BAK\)$' | tr '\n' ' '); }
-[ "$(listing "$utils")" = "DISKFIX.ZIP NEWTOOL.ZIP " ] || fail "UTILS holds: $(listing "$utils")"
-[ "$(listing "$archive")" = "ARJDEMO.ARJ DEMOTOOL.ARJ DEMOUTIL.ZIP LISTER.TXT PACKERS.TXT ZIPDEMO.ZIP " ] ||
-  fail "ARCHIVE holds: $(listing "$archive")"
+sorted() { tr ' ' '\n' | grep -v '^$' | LC_ALL=C sort | tr '\n' ' '; }
+expected_utils_files=$(echo "$utils_before" | tr ' ' '\n' | grep -v '^\(DEMOUTIL\.ZIP\|LISTER\.TXT\)$' | sorted)
+expected_archive_files=$(echo "$archive_before DEMOUTIL.ZIP LISTER.TXT" | sorted)
+[ "$(listing "$utils" | sorted)" = "$expected_utils_files" ] || fail "UTILS holds: $(listing "$utils")"
+[ "$(listing "$archive" | sorted)" = "$expected_archive_files" ] || fail "ARCHIVE holds: $(listing "$archive")"
 for name in DEMOUTIL.ZIP LISTER.TXT; do
   cmp -s "$work/$name" "$archive/$name" || fail "$name arrived changed"
   [ "$(stat -c %Y "$work/$name")" = "$(stat -c %Y "$archive/$name")" ] || fail "$name lost its time"

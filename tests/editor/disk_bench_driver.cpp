@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     editor.backend.QueueText(argv[2]);
     editor.backend.QueueKeys({kalmo::toolkit::kKeyEnter, kalmo::toolkit::kKeyEnter});
     kalmo::SearchForMatch(editor);
-    std::printf("%zu hits\n", kalmo::ProgramSearchMemory().globalHits.size());
+    std::printf("%zu hits\n", editor.app.editorMemory.search.globalHits.size());
     return 0;
   }
   std::fprintf(stderr, "unknown mode %s\n", argv[1]);

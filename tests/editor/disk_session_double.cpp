@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "areas/bbs_kind.h"
-#include "editor/dialogs.h"
 #include "editor/filesbbs_io.h"
 #include "editor/line_operations.h"
 #include "frame/date_format.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/setup_file.h"
 #include "platform/dos_file.h"
@@ -153,6 +153,12 @@ void TestEditor::GoToLine(int line, int row) {
 
 void TestEditor::CursorDown() {
   if (MoveDown(app.document) && state.CursorRow < WindowHeight()) ++state.CursorRow;
+}
+
+void TestEditor::CursorUp() {
+  if (app.document.CurrentLine <= 1) return;
+  --app.document.CurrentLine;
+  if (state.CursorRow > 1) --state.CursorRow;
 }
 
 void TestEditor::StatusUntilKey(std::string_view text, int column) {

@@ -4,7 +4,8 @@
 //
 // The session behaves as the editor does where the commands can tell: GoToLine clamps,
 // StatusUntilKey reads a key and leaves it in State().PendingKey, SaveDocument and
-// SwitchToArea save and load with the editor's file dialogs.
+// SwitchToArea save and load with the editor's file dialogs. The frame marks and the cursor
+// are not drawn, and every click is on the text.
 #pragma once
 
 #include <string>
@@ -82,8 +83,16 @@ class TestEditor : public EditorSession {
   void RedrawCurrentRow() override;
   void ShowKeyHints() override;
   void ForgetFileInfo() override;
+  void DrawMenuBarText() override {}
+  void DrawInsertMark() override {}
+  void DrawCopyMoveIndicator() override {}
+  void PlaceCursor() override {}
+  void SyncHorizontalHalf() override {}
+  void ShowCursorPosition(bool) override {}
   void GoToLine(int line, int row) override;
   void CursorDown() override;
+  void CursorUp() override;
+  EditorClick ClickedAt(toolkit::ClickPosition) const override { return EditorClick::Text; }
   void StatusUntilKey(std::string_view text, int column = 1) override;
   int SaveDocument() override;
   bool SwitchToArea(int area) override;

@@ -65,7 +65,6 @@ class EditorTest : public ::testing::Test {
     setup.SetColour(Colour::CursorLine, kCursorLine);
     ASSERT_TRUE(EnsureAreaList(app()));
     app().currentArea = 0;
-    EditorMenuLastChoice() = 0;
   }
 
   void TearDown() override {

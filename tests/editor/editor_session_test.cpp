@@ -212,7 +212,7 @@ TEST_F(EditorTest, MenuEscapeRunsNothing) {
   EXPECT_EQ(ReadFile(FilesBbs()), kThreeLinesBytes);
   EXPECT_EQ(screen().Row(1), platform::Fit(kEditorMenuBarText, 80));
   EXPECT_EQ(screen().Attr(3, 1), app().Colour(Colour::MenuNormal));
-  EXPECT_EQ(EditorMenuLastChoice(), 0);
+  EXPECT_EQ(app().editorMemory.menuLastChoice, 0);
 }
 
 TEST_F(EditorTest, MenuSaveRunsTheSaveCommandAndIsRemembered) {
@@ -227,7 +227,7 @@ TEST_F(EditorTest, MenuSaveRunsTheSaveCommandAndIsRemembered) {
   EXPECT_EQ(list.AttrAt(4, 3), app().Colour(Colour::MenuSelectBar));
   EXPECT_TRUE(list.RowText(25).find(" - Save current FILES.BBS") != std::string::npos);
   EXPECT_EQ(ReadFile(FilesBbs()), "xREADME.TXT   Read this first\r\n  more about it\r\n");
-  EXPECT_EQ(EditorMenuLastChoice(), kCmdSaveFilesBbs);
+  EXPECT_EQ(app().editorMemory.menuLastChoice, kCmdSaveFilesBbs);
   EXPECT_EQ(CurrentLine(), 2);  // the key after the message went to the editor
 
   // The next time the menu opens on "Save" at once.
@@ -286,7 +286,7 @@ TEST_F(EditorTest, MenuAboutShowsTheVersionScreen) {
   backend().RecordScreens(true);
   Press({0x4400, KeyForCharacter('H'), KeyForCharacter('A'), kKeyEnter});
   EXPECT_TRUE(ScreenHas(backend().Screens().back(), "Version 1.96"));
-  EXPECT_EQ(EditorMenuLastChoice(), kCmdAboutBox);
+  EXPECT_EQ(app().editorMemory.menuLastChoice, kCmdAboutBox);
   EXPECT_FALSE(state().QuitRequested);
 }
 

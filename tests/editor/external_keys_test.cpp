@@ -35,7 +35,6 @@ class ExternalKeysTest : public EditorTest {
     WriteFile(FilesBbs(1), testing::CrLf({"GAME.ZIP     A game"}));
     testing::MakeDirs(dir_ / "TEMP");
     app().setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
-    HurlTargetPath().clear();
     Open({"AAA.ZIP      one", "BBB.ZIP      two"});
   }
 };
@@ -72,7 +71,7 @@ TEST_F(ExternalKeysTest, TheMenuRunsTheTaggedStatusAndTheDosShell) {
   WriteFile(dir_ / "shell", "#!/bin/sh\necho \"$#\" > \"$0.ran\"\n");
   chmod((dir_ / "shell").c_str(), 0755);
   setenv("COMSPEC", (dir_ / "shell").c_str(), 1);
-  EditorMenuLastChoice() = 0;
+  app().editorMemory.menuLastChoice = 0;
   Press({kF10, toolkit::KeyForCharacter('F'), toolkit::KeyForCharacter('D')});
   unsetenv("COMSPEC");
   EXPECT_EQ(ReadFile(dir_ / "shell.ran"), "0\n");

@@ -45,7 +45,6 @@ class HurlTest : public ::testing::Test {
     board.Put(1, "FILES.BBS", "GAME.ZIP     A game\r\n");
     testing::MakeDirs(board.temp / "TEMP");
     editor.app.setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
-    HurlTargetPath().clear();
     ASSERT_TRUE(editor.Open(0));
   }
 
@@ -185,7 +184,7 @@ TEST_F(HurlTest, CtrlEnterHurlsToATypedDirectory) {
   editor.backend.QueueText("  " + typed.path().substr(0, typed.path().size() - 1) + "  ");
   Keys({kKeyEnter});
   Hurl(editor, HurlMode::Copy, /*place=*/false);
-  EXPECT_EQ(HurlTargetPath(), typed.path()) << "blanks gone, a / appended";
+  EXPECT_EQ(editor.app.editorMemory.hurlTargetPath, typed.path()) << "blanks gone, a / appended";
   EXPECT_EQ(ReadFile(typed / "CCC.ZIP"), "bytes of CCC.ZIP");
   EXPECT_EQ(ReadFile(typed / "Files.Bbs"), "CCC.ZIP      Third tool\r\n");
   EXPECT_TRUE(editor.backend.Showed("<Ctrl-Enter> to copy to any directory of Your choice."));
@@ -194,10 +193,10 @@ TEST_F(HurlTest, CtrlEnterHurlsToATypedDirectory) {
   Tag({4});
   Keys({kKeyCtrlEnter, kKeyEsc});
   Hurl(editor, HurlMode::Copy, /*place=*/false);
-  EXPECT_EQ(HurlTargetPath(), typed.path());
+  EXPECT_EQ(editor.app.editorMemory.hurlTargetPath, typed.path());
   Keys({kKeyCtrlEnter, toolkit::kKeyHome, toolkit::kKeyCtrlEnd, kKeyEnter});
   Hurl(editor, HurlMode::Copy, /*place=*/false);
-  EXPECT_EQ(HurlTargetPath(), "");
+  EXPECT_EQ(editor.app.editorMemory.hurlTargetPath, "");
   EXPECT_FALSE(FileExists(typed / "BBB.ZIP"));
 }
 

@@ -42,7 +42,6 @@ constexpr std::string_view kAreaThree = "H001.ZIP     three\r\nDOC.TXT      all 
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramSearchMemory() = SearchMemory{};
     board.Put(0, "FILES.BBS", AreaOne());
     board.Put(1, "FILES.BBS", AreaTwo());
     board.Put(2, "FILES.BBS", kAreaThree);
@@ -98,7 +97,7 @@ TEST_F(SearchTest, GlobalScanStopsAtOneHundredHitsAndJumps) {
   editor.backend.QueueKeys({kKeyEnter, toolkit::kKeyEnd, kKeyEnter});  // Yes, last hit, choose
   SearchAgain(editor);
 
-  const SearchMemory& memory = ProgramSearchMemory();
+  const SearchMemory& memory = editor.app.editorMemory.search;
   ASSERT_EQ(memory.globalHits.size(), 100u);
   EXPECT_EQ(memory.globalHits[39], (SearchHit{"F040.ZIP", 0, 40}));
   EXPECT_EQ(memory.globalHits[99], (SearchHit{"G060.ZIP", 1, 121}));
@@ -123,7 +122,7 @@ TEST_F(SearchTest, AKeyStopsTheScanAndIsNotExecuted) {
   SearchForMatch(editor);
   // The first line of ONE was read, then the waiting keys ended the scan and were discarded;
   // the hit list then met no key to choose with.
-  EXPECT_EQ(ProgramSearchMemory().globalHits, (std::vector<SearchHit>{{"F001.ZIP", 0, 1}}));
+  EXPECT_EQ(editor.app.editorMemory.search.globalHits, (std::vector<SearchHit>{{"F001.ZIP", 0, 1}}));
   EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
   EXPECT_EQ(editor.app.currentArea, 2);
@@ -137,23 +136,23 @@ TEST_F(SearchTest, HitsAreKeptUntilANewSearch) {
   QueueSearch("H0");
   editor.backend.QueueKey(kKeyEnter);  // Yes
   SearchForMatch(editor);
-  ASSERT_EQ(ProgramSearchMemory().globalHits, (std::vector<SearchHit>{{"H001.ZIP", 2, 1}}));
+  ASSERT_EQ(editor.app.editorMemory.search.globalHits, (std::vector<SearchHit>{{"H001.ZIP", 2, 1}}));
 
   board.Put(0, "FILES.BBS", "H0NEW.ZIP    new\r\n");
   ToEnd();
   editor.backend.QueueKeys({kKeyEnter, kKeyEsc});  // Yes, leave the list
   SearchAgain(editor);
-  EXPECT_EQ(ProgramSearchMemory().globalHits.size(), 1u) << "not scanned again";
+  EXPECT_EQ(editor.app.editorMemory.search.globalHits.size(), 1u) << "not scanned again";
 
   editor.backend.QueueKey(kKeyEsc);
   SearchForMatch(editor);
-  EXPECT_EQ(ProgramSearchMemory().searchText, "H0");
-  EXPECT_TRUE(ProgramSearchMemory().globalScanDone);
+  EXPECT_EQ(editor.app.editorMemory.search.searchText, "H0");
+  EXPECT_TRUE(editor.app.editorMemory.search.globalScanDone);
 
   ToEnd();
   editor.backend.QueueKeys({kKeyEnter, kKeyEnter});  // the same text, Yes
   SearchForMatch(editor);
-  EXPECT_EQ(ProgramSearchMemory().globalHits,
+  EXPECT_EQ(editor.app.editorMemory.search.globalHits,
             (std::vector<SearchHit>{{"H0NEW.ZIP", 0, 1}, {"H001.ZIP", 2, 1}}));
 }
 

@@ -75,6 +75,11 @@ TEST_F(LocalTimeTest, FileTimesConvertInLocalTime) {
   EXPECT_EQ(FileTimeFromDosStamp(Stamp(1995, 12, 19, 13, 45, 15)), 819377130);
 }
 
+TEST_F(LocalTimeTest, UtcSecondsIgnoreTheTimeZone) {
+  EXPECT_EQ(DosStampFromUtcSeconds(981173106), 0x2A4320A3u);  // 2001-02-03 04:05:06
+  EXPECT_EQ(DosStampFromUtcSeconds(0), 0x00210000u);
+}
+
 TEST(ProgramClockTest, InstalledClockIsAskedForNow) {
   FixedClock fixed({1995, 12, 19, 13, 45, 30, 2});
   InstallClock(&fixed);

@@ -1,6 +1,6 @@
 // A kalmo program state around a headless console, for screen tests: default settings, the
 // built-in key table, a scripted keyboard, and readable dumps of the screen for failure
-// messages. Header-only; a test that uses it links kalmo_frame_core.
+// messages. Header-only: a test that uses it links kalmo_testapp.
 #pragma once
 
 #include <string>

@@ -27,8 +27,7 @@ void FillPattern(Screen& screen);
 
 class WidgetTest : public ::testing::Test {
  protected:
-  WidgetTest() : backend(80, 25), console(backend, 25) { ApplyToolkitSettings({}); }
-  ~WidgetTest() override { ApplyToolkitSettings({}); }
+  WidgetTest() : backend(80, 25), console(backend, 25) {}
 
   Screen& screen() { return console.screen(); }
   std::string Dump() { return ScreenRows(screen(), 1, screen().Rows()); }

@@ -192,7 +192,7 @@ TEST(WindowExplodeTest, ExplodesInStepsWithDelayAndTicksOnlyWhenSwitchedOn) {
     HeadlessBackend headless;
     HeadlessBackend& backend = c.headless ? headless : visible;
     Console console(backend, 25);
-    ApplyToolkitSettings(c.settings);
+    console.ApplySettings(c.settings);
     Window window(console, WindowSpec::Outer(10, 5, 50, 15));
     ASSERT_TRUE(window.Open());
     EXPECT_EQ(backend.Delays().size(), c.delays);
@@ -202,16 +202,16 @@ TEST(WindowExplodeTest, ExplodesInStepsWithDelayAndTicksOnlyWhenSwitchedOn) {
     EXPECT_EQ(Glyphs(console.screen(), 10, 5, 1), "┌");
     EXPECT_EQ(Glyphs(console.screen(), 50, 15, 1), "┘");
   }
-  ApplyToolkitSettings({});
 }
 
 TEST(ToolkitSettingsTest, ExplodeDelayIsKeptWithinItsRange) {
   const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {12, 12}, {20, 20}, {99, 20}, {-5, 1}};
+  HeadlessBackend backend;
+  Console console(backend, 25);
   for (auto [given, kept] : cases) {
-    ApplyToolkitSettings({true, given, false});
-    EXPECT_EQ(CurrentToolkitSettings().explodeDelay, kept) << given;
+    console.ApplySettings({true, given, false});
+    EXPECT_EQ(console.Settings().explodeDelay, kept) << given;
   }
-  ApplyToolkitSettings({});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "areas/area_inclusion.h"
 #include "areas/area_list.h"
 #include "frame/setup_file.h"
+#include "inspect/archive_reader.h"
 #include "platform/dos_path.h"
 #include "tests/support/temp_dir.h"
 #include "tools/board_maker.h"
@@ -100,6 +101,37 @@ TEST_F(MakeBoard, DemoAreasHoldListedMissingAndUnlistedFiles) {
   EXPECT_EQ(ReadFile(board_ / "FILES/PICTURE/SUNSET.GIF").substr(0, 3), "GIF");
   EXPECT_TRUE(fs::is_directory(board_ / "TEMP"));
   EXPECT_TRUE(fs::is_directory(board_ / "LISTS"));
+}
+
+// The archive area holds an archive of every kind kalmo reads, each with FILE_ID.DIZ among its
+// files, and the settings name an unpacker for each kind.
+TEST_F(MakeBoard, DemoArchivesOfEveryKind) {
+  std::string error;
+  ASSERT_TRUE(MakeDemoBoard(board_.path(), BbsKind::RemoteAccess1, AssetDir(), &error)) << error;
+  const std::pair<const char*, ArchiveKind> archives[] = {
+      {"ZIPDEMO.ZIP", ArchiveKind::Zip}, {"DEMOTOOL.ARJ", ArchiveKind::Arj}, {"LHADEMO.LZH", ArchiveKind::Lzh},
+      {"OLDDOS.LZH", ArchiveKind::Lzh}, {"ARCDEMO.ARC", ArchiveKind::ArcPak}, {"PAKDEMO.PAK", ArchiveKind::ArcPak},
+      {"ZOODEMO.ZOO", ArchiveKind::Zoo}, {"HYPDEMO.HYP", ArchiveKind::Hyp}, {"SQZDEMO.SQZ", ArchiveKind::Sqz},
+  };
+  for (const auto& [name, kind] : archives) {
+    SCOPED_TRACE(name);
+    ArchiveReader reader;
+    ASSERT_EQ(reader.OpenArchive(board_ / ("FILES/ARCHIVE/" + std::string(name))), 0);
+    EXPECT_EQ(reader.ArchiveKindOf(), kind);
+    std::vector<std::string> names;
+    ArchiveEntry entry;
+    while (reader.ReadNextEntry(&entry)) {
+      if (!entry.NotAFile) names.push_back(entry.Name);
+    }
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(names.front(), "FILE_ID.DIZ");
+  }
+  SetupRecord record;
+  KeyDefinitionTable table;
+  ASSERT_TRUE(LoadSetupFile(board_ / "KALMO.CTL", false, &record, &table));
+  EXPECT_EQ(record.Text(Setting::ZipUnpacker), "kalmo-unpack zip");
+  EXPECT_EQ(record.Text(Setting::ArjUnpacker), "arj -y");
+  EXPECT_EQ(record.Text(Setting::ZooUnpacker), "kalmo-unpack zoo");
 }
 
 TEST_F(MakeBoard, EveryKindMakesADemoBoardKalmoCanLoad) {

@@ -1,9 +1,9 @@
 // The main menu and its loop.
-#include "frame/main_menu.h"
+#include "programs/main_menu.h"
 
 #include "areas/area_pick.h"
-#include "editor/dialogs.h"
 #include "editor/editor_screen.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/version_screen.h"
 #include "lists/list_run.h"

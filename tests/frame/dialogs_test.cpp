@@ -1,7 +1,7 @@
 // kalmo's dialogs through the headless backend: the two choice menus and what each answer
 // gives, the files.bbs and path questions with the files they create, the access-denied and
 // save-error windows, and the setup error box that goes by itself.
-#include "editor/dialogs.h"
+#include "frame/dialogs.h"
 
 #include <gtest/gtest.h>
 

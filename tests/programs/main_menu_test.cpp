@@ -2,7 +2,7 @@
 // opened by key, hot letter and click, the help line, the loop's answers to Esc and Quit, and
 // the entries that need nothing but the frame (Version, General Info, a list entry whose list
 // has no name).
-#include "frame/main_menu.h"
+#include "programs/main_menu.h"
 
 #include <gtest/gtest.h>
 

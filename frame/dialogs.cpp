@@ -1,5 +1,5 @@
 // Message windows, the two choice menus and the file dialogs of kalmo.
-#include "editor/dialogs.h"
+#include "frame/dialogs.h"
 
 #include <cstdlib>
 #include <vector>

@@ -1,5 +1,5 @@
 // Start-up sequence and end of kalmo.
-#include "frame/kalmo_main.h"
+#include "programs/kalmo_main.h"
 
 #include <unistd.h>
 
@@ -12,13 +12,13 @@
 #include "frame/date_format.h"
 #include "frame/environment_text.h"
 #include "frame/kalmo_app.h"
-#include "frame/main_menu.h"
 #include "frame/setup_file.h"
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "programs/main_menu.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"
@@ -35,12 +35,12 @@ std::string SetupFilePath(const StartupOptions& options) {
   return platform::ProgramDirectory() + "KALMO.CTL";
 }
 
-void ApplyWindowSwitches(const SetupRecord& setup) {
+void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
   toolkit::ToolkitSettings switches;
   switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
   switches.explodeDelay = setup.Number(Setting::DelayWhenExplode);
   switches.explosionNoise = setup.Flag(Setting::NoiseWhenExplode);
-  toolkit::ApplyToolkitSettings(switches);
+  console.ApplySettings(switches);
 }
 
 }  // namespace
@@ -65,7 +65,6 @@ int RunKalmo(int argc, char** argv) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
     return 0;
   }
-  ApplyWindowSwitches(*setup);
   InitDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
@@ -81,6 +80,7 @@ int RunKalmo(int argc, char** argv) {
   const bool tallScreen = backend->Rows() >= kTallScreenRows;
   const int rows = toolkit::ScreenRowsFor(setup->Number(Setting::VideoMode), backend->Rows());
   toolkit::Console console(*backend, rows);
+  ApplyWindowSwitches(*setup, console);
 
   KalmoApp app(console);
   app.setup = *setup;

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Lists a ZIP of 10,000 members and an LZH of 10,000 members through kalmo's archive reader
+# alone (every entry printed, without the viewer's cap of 300 lines), each against the
+# system's own lister of the same file in the same run: unzip -l and lha -l (lhasa).
+# Target: at most 1 x the lister (the reader reads less than they do).
+#
+# Usage: bench/archive_bench.sh [build directory]   (default: build; an optimised build)
+#   cmake --build build --target archive_list_driver
+set -eu
+build=${1:-build}
+driver="$build/bench/archive_list_driver"
+[ -x "$driver" ] || { echo "missing $driver: cmake --build $build --target archive_list_driver" >&2; exit 1; }
+for tool in hyperfine zip unzip jlha lhasa; do
+  command -v $tool > /dev/null || { echo "$tool is not installed (scripts/install-deps)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# 10,000 small text files in 100 directories.
+mkdir "$work/src"
+(cd "$work/src" && awk 'BEGIN {
+  for (d = 0; d < 100; d++) {
+    dir = sprintf("D%02d", d); system("mkdir " dir)
+    for (f = 0; f < 100; f++) printf "member %d of %s\r\n", f, dir > sprintf("%s/F%04d.TXT", dir, d * 100 + f)
+  }
+}')
+(cd "$work/src" && zip -q -r -D "$work/big.zip" D* && jlha a1 "$work/big.lzh" D* > /dev/null)
+
+# Ratio of the two means of a hyperfine JSON export (results[].mean in seconds).
+ratio() {
+  tr ',' '\n' < "$1" | awk -F: -v what="$2" -v target="$3" '/"mean"/ { m[++n] = $2 } END {
+    r = m[1] / m[2]
+    printf "%s = %.2f x the lister (target: at most %.1f)\n", what, r, target
+    exit r > target
+  }'
+}
+
+status=0
+for kind in zip lzh; do
+  case $kind in
+    zip) lister="unzip -l $work/big.zip" ;;
+    lzh) lister="lhasa -l $work/big.lzh" ;;
+  esac
+  [ "$("$driver" "$work/big.$kind" | grep -c '\.TXT')" = 10000 ] || { echo "the reader did not list 10,000 members of big.$kind" >&2; exit 1; }
+  hyperfine --warmup 3 --min-runs 20 --export-json "$work/$kind.json" \
+    -n "kalmo's reader, $kind of 10,000 members" "$driver $work/big.$kind > /dev/null" \
+    -n "$lister" "$lister > /dev/null"
+  ratio "$work/$kind.json" "$kind listing" 1 || status=1
+done
+exit $status

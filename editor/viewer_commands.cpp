@@ -1,0 +1,62 @@
+// The editor's viewer commands.
+#include "editor/viewer_commands.h"
+
+#include <string>
+
+#include "editor/external_programs.h"
+#include "editor/help_command.h"
+#include "inspect/ansi_viewer.h"
+#include "inspect/hex_viewer.h"
+#include "inspect/user_view.h"
+#include "inspect/view_kinds.h"
+#include "platform/text.h"
+
+namespace kalmo {
+
+namespace {
+
+// True when the setting names an external viewer; it is then run as its external-program slot.
+bool ExternalViewerSet(EditorSession& session, Setting viewer) {
+  return !platform::Trim(session.App().setup.Text(viewer)).empty();
+}
+
+constexpr int kTextViewerSlot = 6;
+constexpr int kBinaryViewerSlot = 7;
+
+}  // namespace
+
+void ShowAnsiFileCommand(EditorSession& session) {
+  const std::string path = session.CurrentFilePath();
+  if (!path.empty()) ViewAnsiFile(session.App(), path);
+}
+
+void ShowAsUserSeesCommand(EditorSession& session) {
+  const FilesBbsDocument& document = session.Document();
+  const int topLine = document.CurrentLine - session.State().CursorRow + 1;
+  ViewFilesBbsAsUser(session.App(), session.AreaPath(), topLine);
+}
+
+void ViewBinaryFileCommand(EditorSession& session) {
+  if (ExternalViewerSet(session, Setting::BinaryFileViewer)) {
+    RunExternalSlot(session, kBinaryViewerSlot);
+    return;
+  }
+  const std::string path = session.CurrentFilePath();
+  if (path.empty()) return;
+  ViewBinary(session.App(), path, [&session] { OnLineHelpCommand(session); });
+}
+
+void ViewTextFileCommand(EditorSession& session) {
+  if (ExternalViewerSet(session, Setting::TextFileViewer)) {
+    RunExternalSlot(session, kTextViewerSlot);
+    return;
+  }
+  const std::string path = session.CurrentFilePath();
+  switch (ViewKindOf(path)) {
+    case ViewKind::ScreenFile: ViewAnsiFile(session.App(), path); break;
+    case ViewKind::Program: ViewBinaryFileCommand(session); break;
+    case ViewKind::Other: break;
+  }
+}
+
+}  // namespace kalmo

@@ -1,0 +1,15 @@
+// The viewer of a board's ANSI and AVATAR screens: the whole file through the terminal
+// emulator onto a full-screen window, then "Press any key to continue.".
+#pragma once
+
+#include <string_view>
+
+#include "frame/kalmo_app.h"
+
+namespace kalmo {
+
+// Shows a screen file (.ANS .AVT .GBS .ASC .MUS); any other name, or a file that cannot be
+// opened, shows nothing.
+void ViewAnsiFile(KalmoApp& app, std::string_view path);
+
+}  // namespace kalmo

@@ -1,0 +1,146 @@
+// The internal archive viewer: reading the archive into the list window, the messages, and the
+// pick list of members.
+#include "inspect/archive_viewer.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "frame/dialogs.h"
+#include "frame/date_format.h"
+#include "frame/key_input.h"
+#include "inspect/archive_reader.h"
+#include "inspect/picture_window.h"
+#include "platform/clock.h"
+#include "platform/dos_path.h"
+#include "platform/text.h"
+#include "toolkit/pick_list.h"
+
+namespace kalmo {
+
+namespace {
+
+// "┤ Name ├──┤ Size ├──┤ Date ├────┤ Path ├──────────" over the columns of the lines.
+const std::string kListTitle =
+    "\xB4 Name \xC3\xC4\xC4\xB4 Size \xC3\xC4\xC4\xB4 Date \xC3\xC4\xC4\xC4\xC4\xB4 Path \xC3" + std::string(10, '\xC4');
+constexpr std::string_view kPickHint = "Direction Keys to Change Location - Esc to End - Return to look at file";
+constexpr std::string_view kTooManyFiles = " More than 300 files in this archive!";
+
+// The list window's place: columns 7 to 70, rows 3 to two above the bottom.
+toolkit::WindowSpec ListWindowSpec(KalmoApp& app) {
+  return toolkit::WindowSpec::Outer(7, 3, 70, app.ScreenRows() - 2)
+      .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
+      .WithText(toolkit::FrameText::TopLeft(kListTitle));
+}
+
+// The message of a file that could not be opened or is no archive.
+void ShowOpenFailure(KalmoApp& app, const std::string& path, uint16_t result) {
+  auto window = OpenMessageWindow(app, 8, 6, 72, 10);
+  if (result == kNotAnArchive) {
+    window->WriteCentred(1, "File is NOT Compressed!");
+  } else {
+    window->WriteCentred(1, "File open error!");
+    window->WriteCentred(3, "DOS Error : " + std::to_string(result));
+  }
+  window->WriteCentred(2, "\"" + path + "\"");
+  WaitForKeyMessage(app);
+}
+
+void ShowTooManyFiles(KalmoApp& app) {
+  auto window = OpenMessageWindow(app, 10, 6, 54, 8);
+  window->WriteAt(1, 1, kTooManyFiles);
+  WaitForKeyMessage(app);
+}
+
+// The lines read so far, the newest at the bottom of the window as they come in.
+void ShowReadingProgress(toolkit::Window& window, const std::vector<std::string>& lines) {
+  const int rows = window.Height();
+  const int count = static_cast<int>(lines.size());
+  if (count <= rows) {
+    window.WriteAt(1, count, lines.back());
+    return;
+  }
+  window.ClearInside();
+  for (int row = 1; row <= rows; ++row) window.WriteAt(1, row, lines[static_cast<size_t>(count - rows + row - 1)]);
+}
+
+bool IsPictureName(std::string_view name) {
+  const std::string extension = platform::UpperCase(platform::ExtensionPart(name));
+  return extension == ".GIF" || extension == ".JPG";
+}
+
+}  // namespace
+
+std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, int pathWidth) {
+  const platform::DateTime date = platform::FromDosStamp(entry.Stamp);
+  return " " + platform::PadRight(entry.Name, 14) + platform::PadLeft(std::to_string(entry.UnpackedSize), 7) +
+         "   " + DateText(date.year, date.month, date.day, dateStyle) + "   " +
+         entry.Path.substr(0, static_cast<size_t>(std::max(pathWidth, 0)));
+}
+
+void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fileName,
+                 const OpenArchiveMember& openMember) {
+  const std::string name = platform::TrimTrailingSpaces(fileName);
+  if (name.empty()) return;
+  if (IsPictureName(name)) {
+    ShowPictureWindow(app, directory, name);
+    return;
+  }
+  const std::string path = std::string(directory) + name;
+  ArchiveReader reader;
+  const uint16_t opened = reader.OpenArchive(path);
+  if (opened != 0) {
+    ShowOpenFailure(app, path, opened);
+    return;
+  }
+
+  // Read the entries into the list window; it opens with the first file entry.
+  const int dateStyle = app.setup.Number(Setting::DateStyle);
+  std::vector<std::string> lines;
+  std::vector<ArchiveEntry> entries;
+  std::unique_ptr<toolkit::Window> window;
+  ArchiveEntry entry;
+  while (reader.ReadNextEntry(&entry)) {
+    if (entry.NotAFile) continue;
+    if (lines.size() == kArchiveViewerLines) {
+      ShowTooManyFiles(app);
+      break;
+    }
+    if (!window) {
+      window = std::make_unique<toolkit::Window>(app.console, ListWindowSpec(app));
+      if (!window->Open()) OutOfMemoryStop(app);
+    }
+    lines.push_back(ArchiveListLine(entry, dateStyle, app.ScreenRows()));
+    entries.push_back(entry);
+    ShowReadingProgress(*window, lines);
+  }
+  const ArchiveKind kind = reader.ArchiveKindOf();
+  reader.CloseArchive();
+  if (lines.empty()) return;
+
+  toolkit::PickListSpec design;
+  design.window = ListWindowSpec(app);
+  design.count = static_cast<int>(lines.size());
+  design.colours.normal = app.Colour(Colour::MenuNormal);
+  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  design.itemText = [&lines](int index) { return lines[static_cast<size_t>(index)]; };
+  toolkit::PickList list(app.console, std::move(design));
+  if (!list.Open()) OutOfMemoryStop(app);
+  for (;;) {
+    StatusMessageAt(app, 4, kPickHint);
+    const toolkit::PickResult result = list.Run();
+    if (result.end != toolkit::PickEnd::Chosen) break;
+    const ArchiveEntry& chosen = entries[static_cast<size_t>(result.index)];
+    if (!IsPlainMemberName(chosen.Name)) {
+      InvalidKeySound(app);
+      continue;
+    }
+    // Here the member is extracted and shown.
+    if (openMember) {
+      openMember(app, {kind, path, std::string(directory), chosen.Name, chosen.Path});
+      list.Draw();
+    }
+  }
+}
+
+}  // namespace kalmo

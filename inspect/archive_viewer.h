@@ -1,0 +1,47 @@
+// The internal archive viewer: the directory of an archive in a list window, read by kalmo's own
+// archive readers, with a pick list to choose a member. Pictures (".GIF", ".JPG") asked for
+// through the same command get the picture information window instead.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "frame/kalmo_app.h"
+#include "inspect/archive_entry.h"
+
+namespace kalmo {
+
+// The member chosen with Return (or a click) in the viewer's pick list.
+struct ArchiveMember {
+  ArchiveKind kind = ArchiveKind::None;
+  std::string archivePath;  // directory + file name of the archive
+  std::string directory;    // the archive's directory, as given to the viewer
+  std::string name;         // the member's name as listed (a plain name, IsPlainMemberName)
+  std::string path;         // its directory inside the archive
+};
+
+// What Return on a member does: extract it and show it. The viewer shows its pick list again
+// at the same line afterwards. Empty: Return does nothing.
+using OpenArchiveMember = std::function<void(KalmoApp&, const ArchiveMember&)>;
+
+// Most lines the viewer keeps.
+inline constexpr int kArchiveViewerLines = 300;
+
+// One line of the list: a blank, the name padded to 14, the unpacked size right-aligned in 7,
+// three blanks, the date in the "Date Style" given, three blanks and the path cut to
+// pathWidth characters.
+std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, int pathWidth);
+
+// Views the file directory + fileName (directory ends in "\", or "/" for a native one):
+//   - trailing blanks of the name are removed; an empty name does nothing;
+//   - ".GIF" and ".JPG" show the picture window;
+//   - a file that cannot be opened or is no archive is said so in a message window;
+//   - otherwise the entries that are files are listed (at most 300; the 301st brings the
+//     message " More than 300 files in this archive!") and the operator moves through them
+//     until Esc. An archive without any file entry shows nothing at all.
+// The caller redraws its own screen afterwards.
+void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fileName,
+                 const OpenArchiveMember& openMember = {});
+
+}  // namespace kalmo

@@ -1,0 +1,66 @@
+// The emulator on a full-screen window.
+#include "inspect/emulator_window.h"
+
+#include <array>
+
+#include "frame/key_input.h"
+
+namespace kalmo {
+
+namespace {
+
+toolkit::WindowSpec FullScreen(KalmoApp& app, uint8_t attr) {
+  toolkit::WindowSpec spec = toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
+  spec.insideAttr = attr;
+  spec.frameAttr = attr;
+  spec.mayExplode = false;
+  return spec;
+}
+
+}  // namespace
+
+void RisingTone(KalmoApp& app) {
+  constexpr std::array<toolkit::Tone, 5> kSweep = {
+      toolkit::Tone{1000, 12}, toolkit::Tone{1500, 12}, toolkit::Tone{2000, 12},
+      toolkit::Tone{2500, 12}, toolkit::Tone{3000, 12}};
+  app.console.Play(kSweep);
+}
+
+EmulatorWindow::EmulatorWindow(KalmoApp& app, uint8_t attr)
+    : app_(app),
+      window_(app.console, FullScreen(app, attr)),
+      grid_(80, app.ScreenRows()),
+      emulator_(grid_, [&app] { RisingTone(app); }),
+      cursorShape_(app.screen().Shape()) {
+  grid_.Fill(CellArea{1, 1, grid_.Columns(), grid_.Rows()}, Cell{' ', attr});
+}
+
+EmulatorWindow::~EmulatorWindow() {
+  window_.Close();
+  app_.screen().SetCursorShape(cursorShape_);
+}
+
+bool EmulatorWindow::Open() {
+  if (!window_.Open()) return false;
+  app_.screen().SetCursorShape(toolkit::CursorShape::Hidden);
+  return true;
+}
+
+void EmulatorWindow::Show() {
+  toolkit::Screen& screen = app_.screen();
+  for (int row = 1; row <= grid_.Rows(); ++row) {
+    for (int column = 1; column <= grid_.Columns(); ++column) {
+      const Cell& cell = grid_.At(column, row);
+      screen.Put(column, row, cell.ch, cell.attr);
+    }
+  }
+}
+
+void EmulatorWindow::WaitAndClose() {
+  Show();
+  WaitForKeyMessage(app_);
+  window_.Close();
+  app_.screen().SetCursorShape(cursorShape_);
+}
+
+}  // namespace kalmo

@@ -1,0 +1,140 @@
+// The internal hex viewer.
+#include "inspect/hex_viewer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "frame/key_input.h"
+#include "inspect/hex_dump.h"
+#include "platform/dos_file.h"
+#include "platform/text.h"
+#include "toolkit/input_field.h"
+#include "toolkit/window.h"
+
+namespace kalmo {
+
+namespace {
+
+using toolkit::KeyCode;
+
+constexpr std::string_view kKeyLine =
+    "             [Cr]=address  [Esc]=Quit  PgUp/PgDn  Home/End   Up/Dn            ";
+constexpr uint8_t kPromptAttr = 0x70;
+
+class HexViewer {
+ public:
+  HexViewer(KalmoApp& app, platform::DosFile& file, const std::function<void()>& showHelp)
+      : app_(app),
+        file_(file),
+        showHelp_(showHelp),
+        window_(app.console, Design(app)),
+        dataRows_(app.ScreenRows() - 1),
+        // One screen needs dataRows_ rows; the 821 bytes of a page are read at the least.
+        buffer_(static_cast<size_t>(std::max(kHexPageBytes, dataRows_ * kHexRowBytes))) {}
+
+  void Run() {
+    if (!window_.Open()) return;
+    const toolkit::CursorShape shape = app_.screen().Shape();
+    app_.screen().SetCursorShape(toolkit::CursorShape::Hidden);
+    for (;;) {
+      Draw();
+      const KeyCode key = ReadKey(app_);
+      if (key == toolkit::kKeyEsc || key == toolkit::kKeyCtrlC) break;
+      HandleKey(key);
+      offset_ = SettleHexOffset(offset_, FileSize());
+      app_.console.DrainKeys();
+    }
+    app_.screen().SetCursorShape(shape);
+    window_.Close();
+  }
+
+ private:
+  static toolkit::WindowSpec Design(KalmoApp& app) {
+    toolkit::WindowSpec spec =
+        toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
+    const uint8_t colour = app.Colour(Colour::EditScreen);
+    spec.Colours(colour, colour);
+    spec.mayExplode = false;
+    return spec;
+  }
+
+  int64_t FileSize() const {
+    uint32_t size = 0;
+    return file_.Size(&size) == platform::kDosOk ? size : 0;
+  }
+
+  // Reads what the screen shows: as much as could be read (nothing when the read fails at once).
+  size_t ReadScreen() {
+    uint32_t got = 0;
+    if (file_.Seek(static_cast<uint32_t>(offset_)) != platform::kDosOk) return 0;
+    file_.Read(buffer_.data(), static_cast<uint32_t>(buffer_.size()), &got);  // *got: what came
+    return got;
+  }
+
+  void Draw() {
+    const size_t got = ReadScreen();
+    for (int row = 0; row < dataRows_; ++row) {
+      if (row > 0 && app_.console.KeyWaiting()) break;
+      const size_t start = static_cast<size_t>(row) * kHexRowBytes;
+      const size_t count = start < got ? std::min<size_t>(got - start, kHexRowBytes) : 0;
+      window_.WriteAt(1, row + 1,
+                      HexRow(offset_ + static_cast<int64_t>(start), std::span(buffer_).subspan(start, count)));
+    }
+    window_.WriteAt(1, app_.ScreenRows(), platform::PadRight(kKeyLine, 80), app_.Colour(Colour::StatusLine));
+  }
+
+  void HandleKey(KeyCode key) {
+    switch (key) {
+      case toolkit::kKeyHome: offset_ = 0; break;
+      case toolkit::kKeyUp: offset_ -= kHexRowBytes; break;
+      case toolkit::kKeyDown: offset_ += kHexRowBytes; break;
+      case toolkit::kKeyPgUp: offset_ -= kHexPageBytes; break;
+      case toolkit::kKeyPgDn: offset_ += kHexPageBytes; break;
+      case toolkit::kKeyEnd: offset_ = HexEndOffset(FileSize(), dataRows_); break;
+      case toolkit::kKeyEnter: AskAddress(); break;
+      case toolkit::kKeyF1:
+        if (showHelp_) showHelp_();
+        break;
+      default: break;
+    }
+  }
+
+  void AskAddress() {
+    window_.WriteAt(1, app_.ScreenRows(), std::string(80, ' '), app_.Colour(Colour::StatusLine));
+    toolkit::InputFieldSpec field;
+    field.column = 1;
+    field.row = app_.ScreenRows();
+    field.prompt = "Enter new address >";
+    field.promptAttr = kPromptAttr;
+    field.fieldAttr = kPromptAttr;
+    field.width = 8;
+    field.maxLength = 8;
+    const toolkit::InputResult answer = toolkit::InputField(app_.console, field).Run();
+    if (!answer.accepted()) return;
+    if (std::optional<int64_t> address = ParseHexAddress(answer.text)) {
+      offset_ = std::min(*address, FileSize());
+    }
+  }
+
+  KalmoApp& app_;
+  platform::DosFile& file_;
+  const std::function<void()>& showHelp_;
+  toolkit::Window window_;
+  int dataRows_;
+  std::vector<uint8_t> buffer_;
+  int64_t offset_ = 0;
+};
+
+}  // namespace
+
+void ViewBinary(KalmoApp& app, std::string_view path, const std::function<void()>& showHelp) {
+  platform::DosFile file;
+  if (file.Open(path, platform::OpenMode::Read) != platform::kDosOk) return;
+  HexViewer(app, file, showHelp).Run();
+  file.Close();
+}
+
+}  // namespace kalmo

@@ -1,0 +1,4 @@
+// The upper layer of the fixture.
+#pragma once
+
+int High();

@@ -1,0 +1,4 @@
+// The lower layer of the fixture.
+#pragma once
+
+int Low();

@@ -1,0 +1,93 @@
+// The viewer commands from their default keys in the editor: which viewer each file reaches,
+// that a set external viewer runs instead, and the editor screen back as it was afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/editor/editor_fixture.h"
+
+namespace kalmo::testing {
+namespace {
+
+constexpr toolkit::KeyCode kAltV = 0x2F00;      // "View TXT file using internal/external viewer"
+constexpr toolkit::KeyCode kAltB = 0x3000;      // "View BIN file using internal/external viewer"
+constexpr toolkit::KeyCode kF5 = 0x3F00;        // "Show Files.Bbs the way the user sees it"
+constexpr toolkit::KeyCode kShiftF10 = 0x5D00;  // "Show ANSI or AVATAR file"
+
+class ViewerCommandsTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    WriteFile(AreaFile("LOGO.ANS"), "\x1b[1;33;44mANSI logo\x1b[0m");
+    WriteFile(AreaFile("TOOL.EXE"), "MZ program bytes");
+    WriteFile(AreaFile("README.TXT"), "plain text");
+    Open({"LOGO.ANS      The logo", "TOOL.EXE      A program", "README.TXT    Read me", "- end"});
+    backend().RecordScreens(true);
+  }
+
+  // Runs the command's key on a line; the viewer's wait is answered by the Esc that the
+  // exhausted script gives. The first row the viewer showed while it waited, or "" when no
+  // viewer ran (the only wait was the editor's own for the command key).
+  std::string Viewed(int line, toolkit::KeyCode key) {
+    view().GoToLine(line, line);
+    view().RefreshScreen();
+    const toolkit::Screen before = app().screen();
+    const size_t screens = backend().Screens().size();
+    Press(key);
+    const bool viewed = backend().Screens().size() > screens + 1;
+    shown_ = viewed ? backend().Screens()[screens + 1] : toolkit::Screen();
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(app().screen().RowText(row), before.RowText(row)) << row;
+    return viewed ? shown_.RowText(1) : "";
+  }
+
+  toolkit::Screen shown_;
+};
+
+TEST_F(ViewerCommandsTest, ScreenFilesGoToTheAnsiViewerFromBothKeys) {
+  for (toolkit::KeyCode key : {kShiftF10, kAltV}) {
+    EXPECT_EQ(Viewed(1, key).substr(0, 9), "ANSI logo");
+    EXPECT_EQ(shown_.AttrAt(1, 1), 0x1E);
+    EXPECT_EQ(shown_.Text(27, 25, 26), "Press any key to continue.");
+  }
+  EXPECT_EQ(Viewed(3, kShiftF10), "");  // README.TXT is no screen file
+  EXPECT_EQ(Viewed(4, kShiftF10), "");  // nor is a comment line
+}
+
+TEST_F(ViewerCommandsTest, ProgramsGoToTheHexViewerUnlessABinaryViewerIsSet) {
+  EXPECT_EQ(Viewed(2, kAltB).substr(0, 9), "0000:0000");
+  EXPECT_EQ(Viewed(2, kAltV).substr(0, 9), "0000:0000");
+  EXPECT_EQ(Viewed(3, kAltB).substr(0, 9), "0000:0000");  // any file, by the binary command
+  // A set binary viewer runs as its external program instead, on the file of the line.
+  setenv("COMSPEC", "/bin/sh", 1);
+  app().setup.SetText(Setting::BinaryFileViewer, "echo hex ~F >> VIEWED");
+  EXPECT_NE(Viewed(2, kAltB).substr(0, 9), "0000:0000");
+  EXPECT_NE(Viewed(2, kAltV).substr(0, 9), "0000:0000");
+  unsetenv("COMSPEC");
+  EXPECT_EQ(ReadFile(AreaFile("VIEWED")), "hex TOOL.EXE\nhex TOOL.EXE\n");
+  EXPECT_EQ(backend().Suspends(), 2);
+}
+
+TEST_F(ViewerCommandsTest, TextFilesHaveNoBuiltInViewerAndASetTextViewerTakesEveryFile) {
+  EXPECT_EQ(Viewed(3, kAltV), "");
+  setenv("COMSPEC", "/bin/sh", 1);
+  app().setup.SetText(Setting::TextFileViewer, "echo text ~F >> VIEWED");
+  EXPECT_NE(Viewed(1, kAltV).substr(0, 9), "ANSI logo");
+  EXPECT_NE(Viewed(2, kAltV).substr(0, 9), "0000:0000");
+  unsetenv("COMSPEC");
+  EXPECT_EQ(ReadFile(AreaFile("VIEWED")), "text LOGO.ANS\ntext TOOL.EXE\n");
+}
+
+TEST_F(ViewerCommandsTest, TheCallersViewStartsAtTheWindowsTopLine) {
+  view().GoToLine(3, 2);  // line 3 on window row 2: line 2 is on top
+  view().RedrawWindow();
+  view().RefreshScreen();
+  Press(kF5);
+  ASSERT_FALSE(backend().Screens().empty());
+  const toolkit::Screen& shown = backend().Screens().back();
+  EXPECT_EQ(shown.Text(1, 1, 14), "TOOL.EXE      ");
+  EXPECT_EQ(shown.Text(1, 2, 14), "README.TXT    ");
+  EXPECT_EQ(shown.Text(1, 3, 5), "- end");
+}
+
+}  // namespace
+}  // namespace kalmo::testing

@@ -1,0 +1,44 @@
+#!/bin/sh
+# Writes the archives the archive reader tests read, made by the real archivers of the system
+# (zip, arj, jlha, arc) and, for the formats no tool here creates, by archive_fixtures.py.
+# Every member is dated 3 February 2001 04:05:06 (DOS stamp 2A4320A3 hex).
+# Usage: make_archive_fixtures.sh OUTDIR
+set -eu
+out=$1
+fixtures="$(cd "$(dirname "$0")/../support" && pwd)/archive_fixtures.py"
+export TZ=UTC
+rm -rf "$out"
+mkdir -p "$out/src/sub" "$out/many"
+cd "$out"
+
+printf 'hello alpha\r\n' > src/a.txt
+printf 'bravo bravo bravo bravo bravo\r\n' > src/b.txt
+printf 'charlie in sub\r\n' > src/sub/c.txt
+touch -d '2001-02-03 04:05:06' src/a.txt src/b.txt src/sub/c.txt src/sub
+
+# The real archivers. -X: no extra fields, -D: no directory entries; arj -2d: DOS time stamps.
+(cd src && zip -q -X -D ../t.zip a.txt b.txt sub/c.txt)
+(cd src && zip -q -r ../extra.zip a.txt sub)                # extra fields and a "sub/" entry
+(cd src && arj a -2d -y ../t.arj a.txt b.txt sub/c.txt > /dev/null)
+(cd src && for level in 0 1 2; do jlha "a$level" "../t-h$level.lzh" a.txt b.txt sub/c.txt > /dev/null; done)
+(cd src && arc a ../t.arc a.txt b.txt sub/c.txt > /dev/null)
+
+# The formats and header orders no tool here writes.
+for kind in zoo hyp sqz arcdirs pak lzh1 lzh2; do
+  python3 "$fixtures" "$kind" "fix-$kind"
+done
+python3 "$fixtures" zoo fix-longzoo "LongFileName_Number1.txt=x" "deep/er/dir/short.txt=y"
+# A level-2 header longer than 255 bytes (a directory of 240 characters).
+python3 "$fixtures" lzh2 fix-longlzh2 "$(printf '%0240d' 0 | tr 0 d)/x.txt=x" "b.txt=y"
+
+# Self-extracting look-alikes: a program stub of zeros before the archive.
+head -c 15000 /dev/zero | cat - t.zip > sfx15000.exe
+head -c 33000 /dev/zero | cat - t.zip > sfx33000.exe
+
+# 301 members, and a text file that merely holds "-lz".
+i=1
+while [ $i -le 301 ]; do printf 'member %d\r\n' $i > "many/M$i.TXT"; i=$((i + 1)); done
+touch -d '2001-02-03 04:05:06' many/*
+(cd many && zip -q -X ../many.zip M*.TXT)
+printf 'Options such as -lz are described below.\r\n' > dashlz.txt
+touch stamp
