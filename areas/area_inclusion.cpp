@@ -70,37 +70,13 @@ DosError ApplyAreaInclusion(AreaList& list, std::string_view path) {
 }
 
 DosError WriteAreaInclusion(const AreaList& list, std::string_view path) {
-  const std::string base = platform::WithoutExtension(path);
-  const std::string work = base + ".$$$";  // the new content until it is complete
-  const std::string aside = base + ".$$O"; // the old file while the new one takes its name
-  platform::DeleteFile(work);
   platform::TextWriter writer;
-  DosError error = writer.Create(work);
+  DosError error = writer.CreateReplacing(path);
   for (int i = 0; error == kDosOk && i < list.AreaCount(); ++i) {
     error = writer.WriteLine(AreaInclusionLine(list, i));
   }
-  DosError closed = writer.Close();
-  if (error == kDosOk) error = closed;
-  if (error != kDosOk) {
-    platform::DeleteFile(work);
-    return error;
-  }
-  // Move the old file aside (if there is one), give the new one its name, then drop the old.
-  platform::DeleteFile(aside);
-  DosError moved = platform::RenameFile(path, aside);
-  const bool hadOld = moved == kDosOk;
-  if (!hadOld && moved != platform::kDosFileNotFound) {
-    platform::DeleteFile(work);
-    return moved;
-  }
-  error = platform::RenameFile(work, path);
-  if (error != kDosOk) {
-    if (hadOld) platform::RenameFile(aside, path);
-    platform::DeleteFile(work);
-    return error;
-  }
-  if (hadOld) platform::DeleteFile(aside);
-  return kDosOk;
+  if (error != kDosOk) return error;  // the writer's end leaves the old file as it was
+  return writer.Close();
 }
 
 }  // namespace kalmo

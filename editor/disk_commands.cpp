@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/file_commands.h"
+#include "toolkit/hidden_cursor.h"
 #include "editor/line_grammar.h"
 #include "frame/date_format.h"
 #include "frame/dialogs.h"
@@ -61,6 +62,36 @@ bool IsCrapFile(const SetupRecord& setup, const platform::DirEntry& entry) {
     if (setup.Text(crap) == entry.name) return true;
   }
   return false;
+}
+
+// True for a name that files.bbs can list: a line starting with it reads back as that file's
+// line. Names the line grammar takes for something else ("-R.ZIP" and "@LIST.TXT" start
+// comment lines) would be adopted again on every run.
+bool IsListableName(const std::string& name) { return LineFileName(name) == name; }
+
+// Rows of names in the summary of files that could not be adopted; the last row says how many
+// more there were when they do not all fit.
+constexpr int kNameRows = 4;
+constexpr size_t kNamesPerRow = 5;
+
+// The summary of the files adopting passed over because files.bbs cannot list their names.
+void ShowNotAdoptable(KalmoApp& app, const std::vector<std::string>& names) {
+  toolkit::HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 5, 8, 76, 17, "\xB4 Not adoptable \xC3");
+  ErrorSound(app);
+  window->WriteCentred(2, "These files were not adopted: files.bbs would read a line that");
+  window->WriteCentred(3, "starts with their name as a comment. Rename them to list them.");
+  const size_t room = kNameRows * kNamesPerRow;
+  const size_t shown = names.size() <= room ? names.size() : room - kNamesPerRow;
+  for (size_t i = 0; i < shown; ++i) {
+    window->WriteAt(static_cast<int>(2 + (i % kNamesPerRow) * kFileNameFieldWidth),
+                    static_cast<int>(5 + i / kNamesPerRow), names[i]);
+  }
+  if (shown < names.size()) {
+    window->WriteAt(2, 5 + kNameRows - 1,
+                    "... and " + std::to_string(names.size() - shown) + " more");
+  }
+  WaitForKeyMessage(app);
 }
 
 std::string TodayText() {
@@ -221,8 +252,13 @@ void AdoptMissingFiles(EditorSession& session) {
   platform::DirEntry entry;
   DosError result = search.FindFirst(directory + "*.*", platform::kAttrAny, &entry);
   bool documentFull = false;
+  std::vector<std::string> notAdoptable;
   for (; result == platform::kDosOk; result = search.FindNext(&entry)) {
     if (IsCrapFile(app.setup, entry)) continue;
+    if (!IsListableName(entry.name)) {
+      notAdoptable.push_back(entry.name);
+      continue;
+    }
     auto lines = waiting.find(entry.name);
     if (lines != waiting.end() && !lines->second.empty()) {
       document.SetMarked(lines->second.back(), true);
@@ -239,6 +275,7 @@ void AdoptMissingFiles(EditorSession& session) {
   }
   session.RedrawWindow();
   session.ShowKeyHints();
+  if (!notAdoptable.empty()) ShowNotAdoptable(app, notAdoptable);
   bool listedToTheEnd = result == platform::kDosFileNotFound || result == platform::kDosNoMoreFiles;
   if (!listedToTheEnd && !documentFull) ReportDosError(session, result);
 }

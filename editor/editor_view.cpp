@@ -314,7 +314,7 @@ LoadResult EditorView::LoadCurrentArea() {
   DrawAreaName();
   LoadOptions options;
   options.strip255 = app_.setup.Flag(Setting::StripChar255);
-  const LoadResult result = LoadFilesBbs(document, AreaFilesBbs(), AreaPath(), options, dialogs_);
+  const LoadResult result = LoadFilesBbs(document, AreaFilesBbs(), AreaPath(), options, dialogs_, &diskIdentity_);
   if (result == LoadResult::TooLong) TooLongToEditStop(app_);
   if (result != LoadResult::Loaded) {
     state_.QuitRequested = true;
@@ -338,7 +338,7 @@ int EditorView::SaveDocument() {
   SaveOptions options;
   options.keepBak = app_.setup.Flag(Setting::KeepBakFiles);
   options.emptyLinesLast = static_cast<uint16_t>(std::clamp(app_.setup.Number(Setting::EmptyLinesLast), 0, 0xFFFF));
-  const int result = SaveFilesBbs(Document(), AreaFilesBbs(), options, dialogs_);
+  const int result = SaveFilesBbs(Document(), AreaFilesBbs(), options, dialogs_, &diskIdentity_);
   // The save drops trailing empty lines; the cursor stays on the document or just below it.
   FilesBbsDocument& document = Document();
   if (document.CurrentLine > document.LineCount() + 1) {

@@ -99,6 +99,7 @@ class EditorView : public EditorSession {
   KalmoApp& app_;
   EditorState state_;
   EditorFileDialogs dialogs_;
+  platform::FileIdentity diskIdentity_;  // the files.bbs as loaded or last saved
   std::unique_ptr<toolkit::Window> window_;
   bool rightHalfShown_ = false;
   int thumbRow_ = 2;   // the thumb stands at screen row thumbRow_ + 2

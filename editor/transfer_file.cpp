@@ -1,8 +1,6 @@
 // One file moved or copied, with its window.
 #include "editor/transfer_file.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 #include "frame/key_input.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/file_replace.h"
 #include "toolkit/text_console.h"
 #include "toolkit/toolkit_settings.h"
 
@@ -90,66 +89,44 @@ class TransferWindow {
   int shown_ = 0;
 };
 
-// A name for the copy in the target directory until it is complete: one no directory search
-// returns (it begins with a dot), so that nothing adopts a copy left by a crash.
-std::string TemporaryCopyName(std::string_view target) {
-  return platform::DirectoryPart(target) + ".kalmo-copy-" + std::to_string(getpid()) + ".tmp";
-}
-
 struct CopyOutcome {
   TransferResult result;
   bool failedMessage;  // the read or write error message is to be shown
 };
 
-// Copies the open source to target through the temporary name; the target name is taken over
-// only when the copy is complete (an existing target replaced only when replacing).
-CopyOutcome CopyFile(TransferWindow& window, DosFile& in, std::string_view target, bool replacing) {
-  const std::string temporary = TemporaryCopyName(target);
-  DosFile out;
-  DosError error = out.Create(temporary);
+// Copies the open source to target through the file replacement of the platform: the copy is
+// made under a temporary name and takes the target's name (over an old target) only once it
+// is complete and on the disk.
+CopyOutcome CopyFile(TransferWindow& window, DosFile& in, std::string_view target) {
+  platform::FileReplacer replacer;
+  DosError error = replacer.Begin(target);
   if (error != platform::kDosOk) {
     return {error == platform::kDosDiskFull ? TransferResult::DiskFull : TransferResult::CopyError,
             error != platform::kDosDiskFull};
   }
+  DosFile& out = replacer.File();
   uint32_t size = 0;
   in.Size(&size);
   window.StartBar();
   static char buffer[kBlockSize];
   uint64_t total = 0;
-  TransferResult result = TransferResult::Copied;
   for (;;) {
     uint32_t got = 0;
-    if (in.Read(buffer, kBlockSize, &got) != platform::kDosOk) {
-      result = TransferResult::CopyError;
-      break;
-    }
+    if (in.Read(buffer, kBlockSize, &got) != platform::kDosOk) return {TransferResult::CopyError, true};
     if (got == 0) break;
     uint32_t written = 0;
     error = out.Write(buffer, got, &written);
-    if (error == platform::kDosDiskFull || (error == platform::kDosOk && written < got)) {
-      result = TransferResult::DiskFull;
-      break;
-    }
-    if (error != platform::kDosOk) {
-      result = TransferResult::CopyError;
-      break;
-    }
+    if (error == platform::kDosDiskFull || (error == platform::kDosOk && written < got))
+      return {TransferResult::DiskFull, false};
+    if (error != platform::kDosOk) return {TransferResult::CopyError, true};
     total += got;
     window.Progress(total, size);
   }
-  if (result == TransferResult::Copied) {
-    platform::CopyModificationTime(in, out);  // a copy without its time is still a good copy
-    error = out.Close();
-    if (error == platform::kDosDiskFull) result = TransferResult::DiskFull;
-    if (error != platform::kDosOk && result == TransferResult::Copied) result = TransferResult::CopyError;
-  }
-  out.Close();
-  if (result == TransferResult::Copied) {
-    error = replacing ? platform::ReplaceFile(temporary, target) : platform::RenameFile(temporary, target);
-    if (error != platform::kDosOk) result = TransferResult::CopyError;
-  }
-  if (result != TransferResult::Copied) platform::DeleteFile(temporary);
-  return {result, result == TransferResult::CopyError};
+  platform::CopyModificationTime(in, out);  // a copy without its time is still a good copy
+  error = replacer.Commit();
+  if (error == platform::kDosDiskFull) return {TransferResult::DiskFull, false};
+  if (error != platform::kDosOk) return {TransferResult::CopyError, true};
+  return {TransferResult::Copied, false};
 }
 
 void ShowCopyError(TransferWindow& window) {
@@ -251,7 +228,7 @@ TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::str
     }
   }
 
-  const CopyOutcome copy = CopyFile(window, in, target, replacing);
+  const CopyOutcome copy = CopyFile(window, in, target);
   in.Close();
   if (copy.failedMessage) ShowCopyError(window);
   if (copy.result != TransferResult::Copied) return copy.result;

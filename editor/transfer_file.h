@@ -3,8 +3,9 @@
 //
 // Nothing the operator has is put at risk by a transfer that does not complete:
 //   - a copy is written under a temporary name in the target directory and takes the target's
-//     name only once it is complete (replacing an old target at once); on a full disk or a read
-//     or write error the temporary file is deleted and an old target is as it was;
+//     name only once it is complete and on the disk (platform/file_replace.h: an old target is
+//     replaced at once and keeps its permissions); on a full disk or a read or write error the
+//     temporary file is deleted and an old target is as it was;
 //   - a move is a rename where it can be (same drive letter, or "Fast move between drives"),
 //     and a copy followed by deleting the source where the kernel refuses the rename (another
 //     file system); the source goes only after its copy is complete;

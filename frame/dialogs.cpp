@@ -190,6 +190,27 @@ std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::Do
   return answer.accepted() ? answer.text : std::string();
 }
 
+bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 6, 4, 76, 9, FrameTitle("WARNING"));
+  ErrorSound(app);
+  window->WriteCentred(2, "This files.bbs was changed on disk after Kalmo loaded it :");
+  window->WriteCentred(3, path);
+  window->WriteCentred(4, "Do you wish to overwrite it with your work?");
+  return YesNoChoice(app);
+}
+
+void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path) {
+  HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 5, 10, 76, 18, FrameTitle("WARNING"));
+  ErrorSound(app);
+  window->WriteCentred(2, "A work file of an earlier save is still there :");
+  window->WriteCentred(3, path);
+  window->WriteCentred(5, "It may hold the only whole copy of an older files.bbs.");
+  window->WriteCentred(6, "Kalmo leaves it alone. Compare it with files.bbs, then delete it.");
+  WaitForKeyMessage(app);
+}
+
 void SetupErrorBox(KalmoApp& app, std::string_view message) {
   auto window = OpenMessageWindow(app, 10, 10, 72, 16, FrameTitle("error"));
   window->WriteCentred(2, message);
@@ -223,6 +244,12 @@ std::string EditorFileDialogs::SaveError(const std::string& path, platform::DosE
 }
 void EditorFileDialogs::LoadingStarted(const std::string& path) {
   StatusMessage(app_, "Loading Files.Bbs : " + path);
+}
+bool EditorFileDialogs::ChangedOnDisk(const std::string& path) {
+  return ChangedOnDiskDialog(app_, path);
+}
+void EditorFileDialogs::WorkFileLeftOver(const std::string& path) {
+  WorkFileLeftOverDialog(app_, path);
 }
 
 }  // namespace kalmo

@@ -51,6 +51,12 @@ void TooManyFilesDialog(KalmoApp& app, std::string_view name);
 void AccessDeniedDialog(KalmoApp& app, std::string_view name);
 // DOS error e while saving to path: the new name the operator entered, or empty (Escape).
 std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::DosError e);
+// The files.bbs at path changed on disk since it was loaded: asks whether to write over it.
+// True for "Yes".
+bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path);
+// The work file of an older or interrupted save is beside files.bbs: says so (it is kept) and
+// waits for a key.
+void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path);
 // The message and "Please, correct the setup and try again.", gone by itself after a second;
 // waiting keys are discarded.
 void SetupErrorBox(KalmoApp& app, std::string_view message);
@@ -79,6 +85,8 @@ class EditorFileDialogs : public FilesBbsDialogs {
   void AccessDenied(const std::string& name) override;
   std::string SaveError(const std::string& path, platform::DosError e) override;
   void LoadingStarted(const std::string& path) override;
+  bool ChangedOnDisk(const std::string& path) override;
+  void WorkFileLeftOver(const std::string& path) override;
 
  private:
   KalmoApp& app_;

@@ -8,6 +8,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/file_replace.h"
 #include "platform/text.h"
 
 namespace kalmo {
@@ -39,11 +40,6 @@ constexpr int32_t kVideoModeAutomatic = 3;
 // when such a file is read.
 constexpr ReservedRange kClearedInOldFiles[] = {{409, 25, false}, {765, 191, false},
                                                 {1041, 114, false}};
-
-// Extensions tried for the work files beside the settings file: the new file is written under
-// the first, the old one is moved to the second while the new one takes its name. A candidate
-// equal to the settings file's own extension is skipped.
-constexpr std::string_view kWorkExtensions[] = {".$$$", ".$$O", ".$$1"};
 
 uint16_t GetWord(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 
@@ -154,21 +150,6 @@ bool ReadForgivingly(std::string_view path, SetupRecord* record, KeyDefinitionTa
   return file.Close() == kDosOk;
 }
 
-std::string WorkFileName(std::string_view path, std::string_view extension) {
-  return platform::WithoutExtension(path) + std::string(extension);
-}
-
-// The two work-file names for path: [0] the new file, [1] the old one while it is replaced.
-std::array<std::string, 2> WorkFileNames(std::string_view path) {
-  const std::string own =
-      platform::UpperCase(platform::ExtensionPart(platform::FileNamePart(path)));
-  std::array<std::string, 2> names;
-  size_t used = 0;
-  for (std::string_view extension : kWorkExtensions)
-    if (used < names.size() && extension != own) names[used++] = WorkFileName(path, extension);
-  return names;
-}
-
 DosError WriteBlock(DosFile* file, const void* data, uint32_t size) {
   uint32_t written = 0;
   const DosError error = file->Write(data, size, &written);
@@ -176,9 +157,8 @@ DosError WriteBlock(DosFile* file, const void* data, uint32_t size) {
   return written == size ? kDosOk : platform::kDosDiskFull;
 }
 
-// Writes the whole file under the name given. 0, or the error of the create, write or close.
-DosError WriteWholeFile(const std::string& name, const SetupRecord& record,
-                        const KeyDefinitionTable& table) {
+// Writes the whole file into an open file. 0, or the error of a write.
+DosError WriteWholeFile(DosFile& file, const SetupRecord& record, const KeyDefinitionTable& table) {
   uint8_t header[kSetupFileHeaderSize] = {};
   PutText(header + kMagicAt, kSetupFileMagic);
   static_assert(kSetupFileMagic.size() <= kMagicCapacity);
@@ -191,9 +171,6 @@ DosError WriteWholeFile(const std::string& name, const SetupRecord& record,
   PutText(keyHeader + kKeyTitleAt, kKeyBlockTitle);
   const KeyTableBytes stored = EncodeKeyTable(table);
 
-  DosFile file;
-  DosError error = file.Create(name);
-  if (error != kDosOk) return error;
   const struct {
     const void* data;
     uint32_t size;
@@ -202,11 +179,9 @@ DosError WriteWholeFile(const std::string& name, const SetupRecord& record,
                 {keyHeader, kKeyBlockHeaderSize},
                 {stored.data(), kKeyDefinitionTableSize}};
   for (const auto& block : blocks) {
-    error = WriteBlock(&file, block.data, block.size);
-    if (error != kDosOk) break;
+    if (DosError error = WriteBlock(&file, block.data, block.size)) return error;
   }
-  const DosError closed = file.Close();
-  return error != kDosOk ? error : closed;
+  return kDosOk;
 }
 
 // CRC-32 table of the reflected polynomial 0xEDB88320.
@@ -275,31 +250,11 @@ void SetDefaultSetup(SetupRecord* record) noexcept {
 
 DosError WriteSetupFile(std::string_view path, const SetupRecord& record,
                         const KeyDefinitionTable& table) noexcept {
-  const std::string target(path);
-  const auto [fresh, old] = WorkFileNames(path);
-  platform::DeleteFile(fresh);  // left over from an interrupted save
-  DosError error = WriteWholeFile(fresh, record, table);
-  if (error != kDosOk) {
-    platform::DeleteFile(fresh);
-    return error;
-  }
-  // DOS renames refuse an existing target: the old file steps aside first and comes back
-  // when the new one cannot take its name.
-  platform::DeleteFile(old);
-  error = platform::RenameFile(target, old);
-  const bool hadOld = error == kDosOk;
-  if (error != kDosOk && error != platform::kDosFileNotFound) {
-    platform::DeleteFile(fresh);
-    return error;
-  }
-  error = platform::RenameFile(fresh, target);
-  if (error != kDosOk) {
-    if (hadOld) platform::RenameFile(old, target);
-    platform::DeleteFile(fresh);
-    return error;
-  }
-  if (hadOld) platform::DeleteFile(old);
-  return kDosOk;
+  platform::FileReplacer replacement;
+  DosError error = replacement.Begin(path);
+  if (error == kDosOk) error = WriteWholeFile(replacement.File(), record, table);
+  if (error == kDosOk) error = replacement.Commit();
+  return error;
 }
 
 std::string SetupChecksum(const SetupRecord& record, const KeyDefinitionTable& table) {

@@ -35,40 +35,51 @@ std::string OpeningLine(const platform::DateTime& now, std::string_view version)
 }  // namespace
 
 void BatchLog::Open(std::string_view name, std::string_view version) {
-  if (name.empty() || failed_) return;
-  if (open_) Close();
-  // Only a missing log is created: any other failure must not truncate an existing one.
-  platform::DosError error = file_.Open(name, platform::OpenMode::ReadWrite);
-  if (error == platform::kDosFileNotFound) error = file_.Create(name);
-  if (error != platform::kDosOk) return;
-  open_ = true;
+  if (name.empty()) return;
+  if (open_ || toStandardError_) Close();
   version_ = std::string(version.substr(0, kMaxVersionText));
+  open_ = !failed_ && file_.OpenForAppend(name) == platform::kDosOk;
+  toStandardError_ = !open_;
   Append("\r\n" + OpeningLine(platform::Now(), version_) + "\r\n");
 }
 
 void BatchLog::Entry(std::string_view text) {
-  if (!open_) return;
+  if (!open_ && !toStandardError_) return;
   platform::DateTime now = platform::Now();
   Append("> " + TwoDigits(now.hour) + "." + TwoDigits(now.minute) + "." + TwoDigits(now.second) +
          " " + std::string(text) + "\r\n");
 }
 
 void BatchLog::Close() {
-  if (!open_) return;
+  if (!open_ && !toStandardError_) return;
   Entry("End, " + version_);
   if (open_) file_.Close();
   open_ = false;
+  toStandardError_ = false;
 }
 
 void BatchLog::Append(const std::string& bytes) {
-  uint32_t written = 0;
-  if (file_.SeekToEnd() == platform::kDosOk &&
-      file_.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written) ==
-          platform::kDosOk)
-    return;
-  file_.Close();
-  open_ = false;
-  failed_ = true;
+  if (open_) {
+    uint32_t written = 0;
+    if (file_.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written) ==
+        platform::kDosOk)
+      return;
+    file_.Close();
+    open_ = false;
+    failed_ = true;
+    toStandardError_ = true;
+  }
+  if (toStandardError_) ToStandardError(bytes);
+}
+
+// The log's lines with plain LF line ends.
+void BatchLog::ToStandardError(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (char c : bytes)
+    if (c != '\r') text += c;
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
 }
 
 BatchLog& ProgramBatchLog() {

@@ -6,15 +6,17 @@
 
 namespace kalmo {
 
-bool CreateFileListsBatch(KalmoApp& app) {
+bool CreateFileListsBatch(KalmoApp& app, int* exitStatus) {
   const StartupOptions& options = app.options;
   if (!options.AnyListRequested()) return false;
   OpenBatchLog(app.setup.Text(Setting::NameOfLogfile), kProgramVersionText);
+  ListRunOutcome outcome;
   {
     BatchProgressWindow progress(app, options.makeTotal, options.makeNews, options.makeCondensed);
-    CreateFileLists(app, options.makeTotal, options.makeNews, options.makeCondensed);
+    outcome = CreateFileLists(app, options.makeTotal, options.makeNews, options.makeCondensed);
   }
   CloseBatchLog();
+  if (exitStatus != nullptr) *exitStatus = static_cast<int>(outcome);
   return true;
 }
 

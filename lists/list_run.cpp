@@ -89,12 +89,12 @@ class ListRun {
         news_(kNewsTexts, makeNews, app.setup),
         condensed_(kCondensedTexts, makeCondensed, app.setup) {}
 
-  void Run() {
-    if (!Prepare()) return;
+  ListRunOutcome Run() {
+    if (!Prepare()) return ListRunOutcome::NoneWritten;
     ScanningWindow window(app_);
     window_ = &window;
     StartDates();
-    if (!CreateLists()) return;
+    if (!CreateLists()) return ListRunOutcome::NoneWritten;
     CopyHeaders();
     if (total_.wanted || news_.wanted || condensed_.wanted) {
       for (int i = 0; i < app_.areas.AreaCount(); ++i)
@@ -102,6 +102,9 @@ class ListRun {
     }
     Finish();
     window.Close();
+    if (listsWritten_ == 0) return ListRunOutcome::NoneWritten;
+    const int failures = failures_ + statistics_.Failures() + (report_.Failed() ? 1 : 0);
+    return failures == 0 ? ListRunOutcome::AllWritten : ListRunOutcome::SomeFailed;
   }
 
  private:
@@ -114,11 +117,19 @@ class ListRun {
       return false;
     }
     ApplyAreaInclusion(app_.areas, ProgramAreaInclusionPath());
+    if (!AnyAreaListed())
+      log_.Entry("No area is marked for the lists (no areafile.klm, or every List flag off)");
     wideNumbers_ = app_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
     headerTemplate_ = ReadAreaHeaders(setup_.Text(Setting::AreaHeaderCtlFile), wideNumbers_, log_);
     indentColumn_ = ListIndentColumn(setup_.Number(Setting::IndentToColumn));
     missingField_ = MissingField(setup_.Text(Setting::MissingFiles));
     return true;
+  }
+
+  bool AnyAreaListed() const {
+    for (int i = 0; i < app_.areas.AreaCount(); ++i)
+      if (app_.areas.GetListFlag(i)) return true;
+    return false;
   }
 
   void StartDates() {
@@ -149,7 +160,10 @@ class ListRun {
     for (ListFile* list : {&news_, &condensed_}) {
       if (!list->wanted) continue;
       if (IsBlankName(list->name)) {
+        // Asked for but not made: the run has not done all it was asked.
         list->wanted = false;
+        ++failures_;
+        log_.Entry("Error : " + std::string(list->texts.summary) + "has no name, not made");
         continue;
       }
       if (!CreateList(*list)) return false;
@@ -160,7 +174,7 @@ class ListRun {
   // Creates one list; on failure says so in the window and the log and ends the run.
   bool CreateList(ListFile& list) {
     platform::DosError error =
-        IsBlankName(list.name) ? kBlankNameError : list.writer.Create(list.name);
+        IsBlankName(list.name) ? kBlankNameError : list.writer.CreateReplacing(list.name);
     if (error == platform::kDosOk) {
       log_.Entry(std::string(list.texts.creating) + list.name);
       return true;
@@ -176,8 +190,9 @@ class ListRun {
     areas.reserve(static_cast<size_t>(app_.areas.AreaCount()));
     for (int i = 0; i < app_.areas.AreaCount(); ++i)
       areas.push_back({app_.areas.AreaPath(i), app_.areas.GetDirListFlag(i)});
-    WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
-                           setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_);
+    if (!WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
+                                setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_))
+      ++failures_;
   }
 
   void CopyHeaders() {
@@ -243,16 +258,23 @@ class ListRun {
     if (!ranked.empty()) statistics_.MergeBestDownloads(ranked);
   }
 
-  // Footer, totals line, log entry and credit box, then the list is closed.
+  // Footer, totals line and credit box; then the list is closed and takes its name, and the
+  // log tells what it holds -- or, when it could not be written to its end, that it failed
+  // (the old list stays).
   void EndList(ListFile& list, uint32_t files, uint32_t megabytes) {
     if (!CopyHeaderFile(setup_.Text(list.texts.footer), list.writer, todayText_,
                         dates_.newsDays))
       log_.Entry(list.texts.footerError);
     list.writer.WriteLine(TotalsLine(files, megabytes));
+    WriteCreditBox(list.writer);
+    if (!CloseListFile(list.writer, log_)) {
+      ++failures_;
+      window_->CouldNotWrite(list.name);
+      return;
+    }
+    ++listsWritten_;
     log_.Entry(std::string(list.texts.summary) + std::to_string(files) + " Files, " +
                std::to_string(megabytes) + " MByte");
-    WriteCreditBox(list.writer);
-    list.writer.Close();
   }
 
   // Steps 9 to 13.
@@ -295,14 +317,17 @@ class ListRun {
   uint32_t totalFiles_ = 0;
   uint64_t newsBytes_ = 0;
   uint32_t newsFiles_ = 0;
+
+  int listsWritten_ = 0;  // total, news and condensed lists in place
+  int failures_ = 0;      // lists and the directory list that could not be written
 };
 
 }  // namespace
 
-void CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed) {
+ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed) {
   // The run's tables (name index, date texts) are too large for the stack.
   auto run = std::make_unique<ListRun>(app, makeTotal, makeNews, makeCondensed);
-  run->Run();
+  return run->Run();
 }
 
 }  // namespace kalmo

@@ -140,6 +140,14 @@ platform::DosError WriteCreditBox(platform::TextWriter& list) {
   return list.Error();
 }
 
+bool CloseListFile(platform::TextWriter& file, BatchLog& log) {
+  const std::string name = file.Path();
+  const platform::DosError error = file.Close();
+  if (error == platform::kDosOk) return true;
+  log.Entry("Error : " + std::to_string(error) + " when writing : " + name);
+  return false;
+}
+
 bool CopyHeaderFile(std::string_view headerName, platform::TextWriter& list,
                     std::string_view dateText, int daysForNews) {
   if (!list.IsOpen() || headerName.empty()) return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/batch_log.h"
 #include "platform/line_reader.h"
 
 namespace kalmo {
@@ -50,6 +51,11 @@ std::string TotalsLine(uint32_t fileCount, uint32_t megabytes);
 std::vector<std::string> CreditBoxLines();
 // Writes them into a list: 0, or the first write error of the list.
 platform::DosError WriteCreditBox(platform::TextWriter& list);
+
+// Closes a file of a list run, made with CreateReplacing: complete, it takes the place of the
+// file of that name. After any error on the way (a full disk) the old file stays as it was,
+// "Error : <code> when writing : <name>" is logged and the result is false.
+bool CloseListFile(platform::TextWriter& file, BatchLog& log);
 
 // Copies a header or footer file into an open list, with "~D" replaced by dateText and "~N" by
 // daysForNews in decimal.

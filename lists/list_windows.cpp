@@ -33,11 +33,15 @@ void ScanningWindow::ShowArea(int index, std::string_view name) {
   app_.console.Flush();
 }
 
-void ScanningWindow::CouldNotCreate(std::string_view name) {
+void ScanningWindow::CouldNotCreate(std::string_view name) { Complain("Couldn't Create ", name); }
+
+void ScanningWindow::CouldNotWrite(std::string_view name) { Complain("Couldn't Write ", name); }
+
+void ScanningWindow::Complain(std::string_view what, std::string_view name) {
   if (!console_) return;
   console_->WriteLine();
   // The bell character itself leaves no mark in the window; the console sounds it.
-  console_->Write(std::string(1, kBell) + " \xFE Couldn't Create " + std::string(name));
+  console_->Write(std::string(1, kBell) + " \xFE " + std::string(what) + std::string(name));
   app_.console.Play({kBellTone});
   app_.console.Delay(kCouldNotCreatePauseMs);
 }

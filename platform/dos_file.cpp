@@ -1,6 +1,7 @@
 // Files opened the DOS way: DOS error numbers, a directory is never a file, a read-only file
 // (no write permission bit at all) is never written, truncated or deleted, and a rename never
-// overwrites. Every operation asks the fault injector first.
+// overwrites. Opens never wait: every one is non-blocking and takes regular files only. Every
+// operation asks the fault injector first.
 #include "platform/dos_file.h"
 
 #include <fcntl.h>
@@ -31,6 +32,35 @@ bool IsReadOnly(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_I
 uint32_t CappedSize(off_t size) {
   if (size < 0) return 0;
   return static_cast<uint64_t>(size) > kMaxDosSize ? kMaxDosSize : static_cast<uint32_t>(size);
+}
+
+FileIdentity IdentityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.exists = true;
+  identity.device = static_cast<uint64_t>(info.st_dev);
+  identity.inode = static_cast<uint64_t>(info.st_ino);
+  identity.size = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  identity.modifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+  identity.modifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
+  return identity;
+}
+
+// Opens native without blocking and keeps the descriptor only when it is a regular file that
+// may be used as asked (written only when it is not read-only).
+//   0 opened (*fd, *info); the error of the open; 5 not a regular file, or read-only.
+DosError OpenRegular(const std::string& native, int flags, mode_t mode, int* fd,
+                     struct stat* info) {
+  int opened = ::open(native.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+  if (opened < 0) return LastError();
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  if (fstat(opened, info) != 0 || !S_ISREG(info->st_mode) || (writing && IsReadOnly(*info))) {
+    ::close(opened);
+    return kDosAccessDenied;
+  }
+  // Non-blocking only mattered for the open: the file is a regular one.
+  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  *fd = opened;
+  return kDosOk;
 }
 
 int OpenFlags(OpenMode mode) {
@@ -76,9 +106,14 @@ DosFile::~DosFile() {
 }
 
 DosFile::DosFile(DosFile&& other) noexcept
-    : fd_(other.fd_), position_(other.position_), path_(std::move(other.path_)) {
+    : fd_(other.fd_),
+      position_(other.position_),
+      path_(std::move(other.path_)),
+      identity_(other.identity_),
+      readLimit_(other.readLimit_) {
   other.fd_ = -1;
   other.position_ = 0;
+  other.readLimit_ = UINT64_MAX;
 }
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
@@ -87,8 +122,11 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     fd_ = other.fd_;
     position_ = other.position_;
     path_ = std::move(other.path_);
+    identity_ = other.identity_;
+    readLimit_ = other.readLimit_;
     other.fd_ = -1;
     other.position_ = 0;
+    other.readLimit_ = UINT64_MAX;
   }
   return *this;
 }
@@ -98,17 +136,12 @@ DosError DosFile::Open(std::string_view dosPath, OpenMode mode) {
   if (DosError injected = CheckFault(FileOp::Open, dosPath)) return injected;
   std::string native;
   if (DosError error = ResolvePath(dosPath, ResolveFor::Existing, &native)) return error;
-  int fd = ::open(native.c_str(), OpenFlags(mode) | O_CLOEXEC);
-  if (fd < 0) return LastError();
+  int fd = -1;
   struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) ||
-      (mode != OpenMode::Read && S_ISREG(info.st_mode) && IsReadOnly(info))) {
-    ::close(fd);
-    return kDosAccessDenied;
-  }
-  fd_ = fd;
-  position_ = 0;
-  path_ = std::string(dosPath);
+  if (DosError error = OpenRegular(native, OpenFlags(mode), 0, &fd, &info)) return error;
+  Attach(fd, dosPath);
+  identity_ = IdentityOf(info);
+  if (mode == OpenMode::Read && identity_.size > 0) readLimit_ = identity_.size;
   return kDosOk;
 }
 
@@ -118,16 +151,45 @@ DosError DosFile::Create(std::string_view dosPath) {
   std::string native;
   if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
   struct stat info;
-  if (stat(native.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnly(info))) {
+  // Checked before the open truncates anything.
+  if (stat(native.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnly(info))) {
     return kDosAccessDenied;
   }
-  int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return LastError();
+  int fd = -1;
+  if (DosError error = OpenRegular(native, O_RDWR | O_CREAT | O_TRUNC, 0666, &fd, &info)) {
+    return error;
+  }
+  Attach(fd, dosPath);
+  identity_ = IdentityOf(info);
   NoteNameAdded(native);
+  return kDosOk;
+}
+
+DosError DosFile::OpenForAppend(std::string_view dosPath) {
+  if (fd_ >= 0) Close();
+  if (DosError injected = CheckFault(FileOp::Open, dosPath)) return injected;
+  std::string native;
+  if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
+  int fd = -1;
+  struct stat info;
+  if (DosError error = OpenRegular(native, O_WRONLY | O_APPEND | O_CREAT, 0666, &fd, &info)) {
+    return error;
+  }
+  Attach(fd, dosPath);
+  identity_ = IdentityOf(info);
+  position_ = CappedSize(info.st_size);
+  NoteNameAdded(native);
+  return kDosOk;
+}
+
+void DosFile::Attach(int fd, std::string_view dosPath) {
   fd_ = fd;
   position_ = 0;
   path_ = std::string(dosPath);
-  return kDosOk;
+  identity_ = FileIdentity{};
+  readLimit_ = UINT64_MAX;
+  struct stat info;
+  if (fstat(fd, &info) == 0) identity_ = IdentityOf(info);
 }
 
 DosError DosFile::Read(void* buffer, uint32_t count, uint32_t* got) {
@@ -135,6 +197,9 @@ DosError DosFile::Read(void* buffer, uint32_t count, uint32_t* got) {
   if (fd_ < 0) return kDosInvalidHandle;
   if (DosError injected = CheckFault(FileOp::Read, path_)) return injected;
   char* target = static_cast<char*>(buffer);
+  const uint64_t start = position_;
+  const uint64_t left = readLimit_ > start ? readLimit_ - start : 0;
+  if (left < count) count = static_cast<uint32_t>(left);
   while (*got < count) {
     size_t wanted = std::min<size_t>(count - *got, SSIZE_MAX);
     ssize_t n = ::read(fd_, target + *got, wanted);
@@ -228,6 +293,25 @@ DosError DosFile::SetStamp(DosStamp stamp) {
   return kDosOk;
 }
 
+DosError DosFile::Sync() {
+  if (fd_ < 0) return kDosInvalidHandle;
+  if (DosError injected = CheckFault(FileOp::Sync, path_)) return injected;
+  if (fsync(fd_) != 0) {
+    DosError error = LastError();
+    return error == kDosGeneralFailure ? kDosWriteFault : error;
+  }
+  return kDosOk;
+}
+
+DosError DosFile::CurrentIdentity(FileIdentity* identity) const {
+  *identity = FileIdentity{};
+  if (fd_ < 0) return kDosInvalidHandle;
+  struct stat info;
+  if (fstat(fd_, &info) != 0) return LastError();
+  *identity = IdentityOf(info);
+  return kDosOk;
+}
+
 DosError DosFile::Close() {
   if (fd_ < 0) return kDosInvalidHandle;
   DosError result = CheckFault(FileOp::Close, path_);
@@ -235,7 +319,20 @@ DosError DosFile::Close() {
   if (::close(fd_) != 0 && result == kDosOk && errno != EINTR) result = LastError();
   fd_ = -1;
   position_ = 0;
+  readLimit_ = UINT64_MAX;
   return result;
+}
+
+DosError IdentifyFile(std::string_view dosPath, FileIdentity* identity) {
+  *identity = FileIdentity{};
+  std::string native;
+  if (DosError error = ResolvePath(dosPath, ResolveFor::Existing, &native)) return error;
+  struct stat info;
+  if (stat(native.c_str(), &info) != 0) {
+    return errno == ENOENT ? kDosFileNotFound : LastError();
+  }
+  *identity = IdentityOf(info);
+  return kDosOk;
 }
 
 DosError DeleteFile(std::string_view dosPath) {
@@ -289,14 +386,10 @@ DosError ReplaceFile(std::string_view fromPath, std::string_view toPath) {
 }
 
 bool SameFile(std::string_view pathA, std::string_view pathB) {
-  std::string a;
-  std::string b;
-  if (ResolvePath(pathA, ResolveFor::Existing, &a) != kDosOk) return false;
-  if (ResolvePath(pathB, ResolveFor::Existing, &b) != kDosOk) return false;
-  struct stat first;
-  struct stat second;
-  if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  FileIdentity a;
+  FileIdentity b;
+  return IdentifyFile(pathA, &a) == kDosOk && IdentifyFile(pathB, &b) == kDosOk && a.device == b.device &&
+         a.inode == b.inode;
 }
 
 DosError CopyModificationTime(const DosFile& from, DosFile& to) {

@@ -61,9 +61,11 @@ int RunKalmo(int argc, char** argv) {
 
   auto setup = std::make_unique<SetupRecord>();
   KeyDefinitionTable keys = DefaultKeyTable();
+  // A batch run tells cron by its exit status; an interactive start always ends with 0.
+  const int batchFailure = options.AnyListRequested() ? 1 : 0;
   if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys)) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
-    return 0;
+    return batchFailure;
   }
   InitDateFormat();
 
@@ -93,9 +95,10 @@ int RunKalmo(int argc, char** argv) {
   PaintWelcomeScreen(app);
   console.DrainKeys();
 
-  if (options.hasArguments && CreateFileListsBatch(app)) {
+  int batchStatus = 0;
+  if (options.hasArguments && CreateFileListsBatch(app, &batchStatus)) {
     app.areas.Done();
-    return 0;
+    return batchStatus;
   }
 
   MainMenu menu(app);

@@ -64,7 +64,7 @@ class TransferFileTest : public ::testing::Test {
   bool TemporaryCopyLeft() const {
     for (const TempDir* dir : {&board.temp, &other})
       for (const auto& entry : std::filesystem::recursive_directory_iterator(dir->path()))
-        if (entry.path().filename().string().starts_with(".kalmo-copy")) return true;
+        if (entry.path().filename().string().find(".kalmo-") != std::string::npos) return true;
     return false;
   }
 
@@ -138,9 +138,9 @@ TEST_F(TransferFileTest, Table) {
        true, "source", "Nothing was moved.", kSource, "C:\\files\\utils\\tool.zip"},
       {"the same file, copied over itself", HurlMode::Copy, nullptr, {kKeyEnter}, TransferResult::SameFile, true,
        "source", "Nothing was copied.", kSource, "c:\\FILES\\UTILS\\TOOL.ZIP"},
-      {"disk full at the first block", HurlMode::Copy, both(oldTarget, fault(FileOp::Write, "kalmo-copy", 0, 39)),
+      {"disk full at the first block", HurlMode::Copy, both(oldTarget, fault(FileOp::Write, "GAMES\\TOOL", 0, 39)),
        {kKeyEnter}, TransferResult::DiskFull, true, "old"},
-      {"disk full at a later block", HurlMode::Move, both(oldTarget, fault(FileOp::Write, "kalmo-copy", 2, 39)),
+      {"disk full at a later block", HurlMode::Move, both(oldTarget, fault(FileOp::Write, "D:\\TOOL", 2, 39)),
        {kKeyEnter}, TransferResult::DiskFull, true, "old", "", kSource, "D:\\TOOL.ZIP"},
       {"a read error", HurlMode::Copy, both(oldTarget, fault(FileOp::Read, "UTILS", 1, 30)), {kKeyEnter, kKeyEnter},
        TransferResult::CopyError, true, "old", "Something went wrong in the copy process."},
@@ -160,7 +160,7 @@ TEST_F(TransferFileTest, Table) {
       {"a rename the kernel refuses falls back to copying", HurlMode::Move, fault(FileOp::Rename, "UTILS", 0, 17),
        {}, TransferResult::Copied, false, "source"},
       {"the temporary copy cannot take the target's name", HurlMode::Copy,
-       both(oldTarget, fault(FileOp::Rename, "kalmo-copy", 0, 5)), {kKeyEnter, kKeyEnter}, TransferResult::CopyError,
+       both(oldTarget, fault(FileOp::Rename, "GAMES\\TOOL", 0, 5)), {kKeyEnter, kKeyEnter}, TransferResult::CopyError,
        true, "old"},
   };
   for (TransferCase& c : cases) Run(c);

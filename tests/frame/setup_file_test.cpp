@@ -2,6 +2,8 @@
 #include "frame/setup_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/fault_injection.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo {
@@ -347,6 +350,37 @@ TEST(SetupFileName, LastSlashSArgumentOrTheProgramDirectory) {
 }
 
 // A save that fails at any step leaves the old file as it was and no work file behind.
+// A FIFO or a device in place of KALMO.CTL is refused at once: kalmo reports the settings as
+// unusable, kalset starts from the defaults. (In a child with a deadline: a blocking open would
+// hang the test.)
+TEST_F(SetupFileTest, FifoOrDeviceInPlaceOfTheFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0666), 0);
+  for (const char* target : {"fifo", "/dev/zero"}) {
+    SCOPED_TRACE(target);
+    std::remove(Path().c_str());
+    ASSERT_EQ(symlink(target, Path().c_str()), 0);
+    testing::ChildResult child = testing::RunInChild(
+        [&] {
+          SetupRecord record;
+          KeyDefinitionTable table{};
+          if (LoadSetupFile(Path(), false, &record, &table)) return 1;
+          ReadSetupFile(Path(), &record, &table);
+          return record == Defaults() ? 0 : 2;
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(child.finished) << "the settings file was waited for";
+    EXPECT_EQ(child.exitStatus, 0);
+  }
+}
+
+// Saved again, the settings file keeps the spelling it has on disk.
+TEST_F(SetupFileTest, SaveKeepsTheSpellingOnDisk) {
+  WriteFile(dir_ / "kalmo.ctl", "old");
+  ASSERT_EQ(WriteSetupFile(Path(), Defaults(), DefaultKeyTable()), 0);
+  EXPECT_EQ(FilesInDirectory(), std::vector<std::string>{"kalmo.ctl"});
+  EXPECT_EQ(ReadFile(dir_ / "kalmo.ctl"), GoodFile(Defaults(), DefaultKeyTable()));
+}
+
 TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileUntouched) {
   SetupRecord old = Defaults();
   old.SetText(Setting::TotalListName, "ALLFILES.TXT");
@@ -364,10 +398,9 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileUntouched) {
       {"disk full in the record", {FileOp::Write, "", 1, 1, platform::kDosDiskFull}, 39},
       {"disk full in the key table", {FileOp::Write, "", 3, 1, platform::kDosDiskFull}, 39},
       {"cannot create", {FileOp::Create, "", 0, 1, platform::kDosAccessDenied}, 5},
-      {"close fails", {FileOp::Close, ".$$$", 0, 1, platform::kDosWriteFault}, 29},
-      {"old file cannot step aside", {FileOp::Rename, "KALMO.CTL", 0, 1,
-                                      platform::kDosAccessDenied}, 5},
-      {"new file cannot take the name", {FileOp::Rename, ".$$$", 0, 1,
+      {"flush fails", {FileOp::Sync, "KALMO.CTL", 0, 1, platform::kDosWriteFault}, 29},
+      {"close fails", {FileOp::Close, "KALMO.CTL", 0, 1, platform::kDosWriteFault}, 29},
+      {"new file cannot take the name", {FileOp::Rename, "KALMO.CTL", 0, 1,
                                          platform::kDosAccessDenied}, 5},
   };
   for (const auto& c : cases) {

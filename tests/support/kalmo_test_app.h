@@ -28,9 +28,8 @@ class TestApp {
   std::string Dump() const {
     std::string all;
     for (int row = 1; row <= console.screen().Rows(); ++row) {
-      char number[8];
-      std::snprintf(number, sizeof number, "%2d|", row);
-      all += number + Row(row) + "|\n";
+      if (row < 10) all += ' ';
+      all += std::to_string(row) + "|" + Row(row) + "|\n";
     }
     return all;
   }
