@@ -10,7 +10,7 @@
 #include "frame/run_program.h"
 #include "frame/temporary_files.h"
 #include "platform/dos_file.h"
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 #include "platform/text.h"
 
 namespace kalmo {

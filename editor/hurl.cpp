@@ -13,7 +13,7 @@
 #include "frame/temporary_files.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 #include "platform/path_lookup.h"
 #include "platform/text.h"
 #include "toolkit/input_field.h"

@@ -12,6 +12,7 @@
 #include "editor/filesbbs_io.h"
 #include "frame/kalmo_app.h"
 #include "platform/dos_error.h"
+#include "toolkit/menu_bar.h"
 #include "toolkit/window.h"
 
 namespace kalmo {
@@ -33,6 +34,11 @@ struct CentredLine {
 };
 void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
                   std::initializer_list<CentredLine> lines);
+
+// A menu bar on row 1 in the menu colours ("Menu Normal", "Menu Border", "Menu Select bar",
+// "Menu Hi character") with the help of its entries on the status line in "Status Line"; the
+// caller adds the titles.
+toolkit::MenuBarSpec MenuBarInMenuColours(const KalmoApp& app);
 
 // One-row menu at column 30, row 12: "Yes" (highlighted first) and "No". True only when "Yes"
 // was chosen with Enter (or its hot letter or a click).

@@ -71,10 +71,10 @@ bool IsPictureName(std::string_view name) {
 
 }  // namespace
 
-std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, int pathWidth) {
+std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, const DateFormat& host, int pathWidth) {
   const platform::DateTime date = platform::FromDosStamp(entry.Stamp);
   return " " + platform::PadRight(entry.Name, 14) + platform::PadLeft(std::to_string(entry.UnpackedSize), 7) +
-         "   " + DateText(date.year, date.month, date.day, dateStyle) + "   " +
+         "   " + DateText(date.year, date.month, date.day, dateStyle, host) + "   " +
          entry.Path.substr(0, static_cast<size_t>(std::max(pathWidth, 0)));
 }
 
@@ -110,7 +110,7 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
       window = std::make_unique<toolkit::Window>(app.console, ListWindowSpec(app));
       if (!window->Open()) OutOfMemoryStop(app);
     }
-    lines.push_back(ArchiveListLine(entry, dateStyle, app.ScreenRows()));
+    lines.push_back(ArchiveListLine(entry, dateStyle, app.dateFormat, app.ScreenRows()));
     entries.push_back(entry);
     ShowReadingProgress(*window, lines);
   }

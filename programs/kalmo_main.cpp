@@ -67,7 +67,6 @@ int RunKalmo(int argc, char** argv) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
     return batchFailure;
   }
-  InitDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
   std::string reason;
@@ -89,6 +88,7 @@ int RunKalmo(int argc, char** argv) {
   app.keys = keys;
   app.options = options;
   app.environmentText = EnvironmentText();
+  app.dateFormat = HostDateFormat();
   app.tallScreenAtStart = tallScreen;
 
   console.screen().SetCursorShape(toolkit::CursorShape::Hidden);

@@ -59,12 +59,18 @@ void HeadlessBackend::QueueBytes(std::string_view bytes) {
   }
 }
 
+void HeadlessBackend::QueuePause() { input_.push_back(InputEvent{}); }  // kind None marks it
+
 void HeadlessBackend::Present(const Screen& screen) {
   ++presents_;
   if (recordScreens_) screens_.push_back(screen);
 }
 
 bool HeadlessBackend::WaitEvent(int timeoutMs, InputEvent* event) {
+  if (!input_.empty() && input_.front().kind == InputEvent::Kind::None) {
+    if (timeoutMs >= 0) return false;
+    input_.pop_front();
+  }
   if (!input_.empty()) {
     *event = input_.front();
     input_.pop_front();

@@ -27,6 +27,9 @@ class HeadlessBackend : public Backend {
   // Raw terminal input, decoded as the terminal backend decodes it (erase character DEL); an
   // ESC left over at the end counts as the Esc key, as it would once the lone-ESC delay passed.
   void QueueBytes(std::string_view bytes);
+  // What is queued after a pause is typed only once the program waits for a key: a look at
+  // input already waiting (emptying the keyboard buffer, KeyWaiting) stops at the pause.
+  void QueuePause();
   size_t PendingInput() const { return input_.size(); }
 
   // What happened.

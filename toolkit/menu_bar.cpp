@@ -139,8 +139,8 @@ bool MenuBar::OpenBox(const std::vector<MenuEntry>& entries, int left, int top) 
   ws.outer = PlaceBox(left, top, TextWidth(entries) + 2, static_cast<int>(entries.size()),
                       console_.screen());
   ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadows);
-  box.window = std::make_unique<Window>(console_, ws);
-  if (!box.window->Open()) return false;
+  box.window = OpenedWindow(console_, ws);
+  if (!box.window) return false;
   boxes_.push_back(std::move(box));
   DrawBox(boxes_.back());
   return true;

@@ -37,11 +37,8 @@ int PickList::VisibleRows() const {
 
 bool PickList::Open() {
   if (IsOpen()) return true;
-  window_ = std::make_unique<Window>(console_, design_.window);
-  if (!window_->Open()) {
-    window_.reset();
-    return false;
-  }
+  window_ = OpenedWindow(console_, design_.window);
+  if (!window_) return false;
   Scroll();
   Draw();
   return true;

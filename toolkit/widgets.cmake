@@ -13,3 +13,11 @@ target_sources(kalmo_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/input_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_console.cpp
 )
+
+# The setup program's building blocks: data-entry screens, the one-row question, the editor.
+target_sources(kalmo_toolkit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/entry_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/row_question.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/texture.cpp
+)

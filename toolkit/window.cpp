@@ -288,4 +288,10 @@ void Window::PlaceCursor(int column, int row) {
   console_.screen().SetCursor(ScreenColumn(column), ScreenRow(row));
 }
 
+std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design) {
+  auto window = std::make_unique<Window>(console, std::move(design));
+  if (!window->Open()) return nullptr;
+  return window;
+}
+
 }  // namespace kalmo::toolkit

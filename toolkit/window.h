@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -150,5 +151,8 @@ class Window {
   Rect saved_{};
   std::vector<Cell> below_;
 };
+
+// A window of the design, opened on the console; nullptr when it cannot be opened.
+std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design);
 
 }  // namespace kalmo::toolkit

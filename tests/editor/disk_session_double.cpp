@@ -85,7 +85,6 @@ void TestBoard::Stamp(int area, std::string_view name, const platform::DateTime&
 TestEditor::TestEditor(int rows)
     : backend(80, rows), console(backend, rows), app(console), clock({2026, 12, 20, 10, 30, 0, 0}) {
   SetDefaultSetup(&app.setup);
-  ProgramDateFormat() = DateFormat{};
   platform::InstallClock(&clock);
   app.areas.Create(BbsKind::RemoteAccess1, "C:\\BBS\\");
   app.areas.ReadAll();
