@@ -50,7 +50,7 @@ int RunChoice(KalmoApp& app, int left, int top, std::vector<RowMenuEntry> entrie
   design.entries = std::move(entries);
   design.start = start;
   design.colours = ChoiceColours(app);
-  design.helpLine = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
+  design.helpLine = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
   design.help = std::move(help);
   RowMenu menu(app.console, std::move(design));
   toolkit::RowMenuResult result = menu.Run();
@@ -69,9 +69,13 @@ std::unique_ptr<Window> OpenMessageWindow(KalmoApp& app, int left, int top, int 
 
 std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right, int bottom,
                                        std::string_view title) {
-  WindowSpec design = WindowSpec::Outer(left, top, right, bottom)
-                          .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
+  WindowSpec design = WindowSpec::Outer(left, top, right, bottom);
   if (!title.empty()) design.WithTitle(std::string(title));
+  return OpenMenuWindow(app, std::move(design));
+}
+
+std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, WindowSpec design) {
+  design.Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
   return OpenWindow(app, std::move(design));
 }
 
@@ -91,7 +95,7 @@ toolkit::MenuBarSpec MenuBarInMenuColours(const KalmoApp& app) {
   design.colours.frame = app.Colour(Colour::MenuBorder);
   design.colours.highlight = app.Colour(Colour::MenuSelectBar);
   design.colours.hot = app.Colour(Colour::MenuHiCharacter);
-  design.help = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
+  design.help = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
   return design;
 }
 

@@ -25,6 +25,8 @@ std::unique_ptr<toolkit::Window> OpenMessageWindow(KalmoApp& app, int left, int 
 // The same in "Menu Normal" with a "Menu Border" frame.
 std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right,
                                                 int bottom, std::string_view title = {});
+// A window of any design (a title, rows that follow ScreenRows) in those colours.
+std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, toolkit::WindowSpec design);
 
 // A message window (title optional) with lines centred on their rows, the error sound and a
 // wait for a key; the text cursor is hidden meanwhile and the window closed on return.

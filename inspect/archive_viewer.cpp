@@ -26,9 +26,11 @@ const std::string kListTitle =
 constexpr std::string_view kPickHint = "Direction Keys to Change Location - Esc to End - Return to look at file";
 constexpr std::string_view kTooManyFiles = " More than 300 files in this archive!";
 
-// The list window's place: columns 7 to 70, rows 3 to two above the bottom.
+// The list window's place: columns 7 to 70, rows 3 to two above the bottom (also after the
+// screen changed its rows).
 toolkit::WindowSpec ListWindowSpec(KalmoApp& app) {
   return toolkit::WindowSpec::Outer(7, 3, 70, app.ScreenRows() - 2)
+      .BottomFromEnd(2)
       .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
       .WithText(toolkit::FrameText::TopLeft(kListTitle));
 }

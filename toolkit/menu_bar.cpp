@@ -55,13 +55,17 @@ Rect PlaceBox(int left, int top, int insideWidth, int count, const Screen& scree
 
 MenuBar::MenuBar(Console& console, MenuBarSpec design) : console_(console), design_(std::move(design)) {}
 
-MenuBar::~MenuBar() { CloseBoxes(); }
+MenuBar::~MenuBar() {
+  CloseBoxes();
+  if (painter_ != 0) console_.RemovePainter(painter_);
+}
 
 void MenuBar::Draw() {
   Screen& screen = console_.screen();
   if (!shown_) {
     underBar_ = screen.Save(Rect{1, design_.row, screen.Columns(), design_.row});
     shown_ = true;
+    if (painter_ == 0) painter_ = console_.AddPainter([this] { DrawBar(); });
   }
   DrawBar();
 }
@@ -71,6 +75,8 @@ void MenuBar::Erase() {
   Screen& screen = console_.screen();
   screen.Restore(Rect{1, design_.row, screen.Columns(), design_.row}, underBar_);
   shown_ = false;
+  if (painter_ != 0) console_.RemovePainter(painter_);
+  painter_ = 0;
 }
 
 void MenuBar::DrawBar() {

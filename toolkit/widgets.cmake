@@ -5,6 +5,7 @@ target_sources(kalmo_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frame_chars.h
   ${CMAKE_CURRENT_LIST_DIR}/hidden_cursor.h
   ${CMAKE_CURRENT_LIST_DIR}/window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp
