@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "frame/dialogs.h"
 #include "editor/file_commands.h"
 #include "editor/filesbbs_io.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/run_program.h"
 #include "frame/temporary_files.h"
 #include "platform/dos_file.h"
-#include "platform/text_writer.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "areas/area_pick.h"
-#include "frame/dialogs.h"
 #include "editor/filesbbs_io.h"
-#include "toolkit/hidden_cursor.h"
+#include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
-#include "platform/text_writer.h"
 #include "platform/path_lookup.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
+#include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 #include "toolkit/text_console.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "frame/dialogs.h"
-#include "toolkit/hidden_cursor.h"
 #include "frame/key_input.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/file_replace.h"
+#include "toolkit/hidden_cursor.h"
 #include "toolkit/text_console.h"
 #include "toolkit/toolkit_settings.h"
 
