@@ -79,6 +79,15 @@ std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, WindowSpec design) {
   return OpenWindow(app, std::move(design));
 }
 
+void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
+                  std::initializer_list<CentredLine> lines) {
+  toolkit::HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, left, top, right, bottom, title);
+  for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
+  ErrorSound(app);
+  WaitForKeyMessage(app);
+}
+
 toolkit::MenuBarSpec MenuBarInMenuColours(const KalmoApp& app) {
   toolkit::MenuBarSpec design;
   design.row = 1;

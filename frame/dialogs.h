@@ -4,6 +4,7 @@
 // information box shown while area data is read, and the out-of-memory stop.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top
                                                 int bottom, std::string_view title = {});
 // A window of any design (a title, rows that follow ScreenRows) in those colours.
 std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, toolkit::WindowSpec design);
+
+// A message window (title optional) with lines centred on their rows, the error sound and a
+// wait for a key; the text cursor is hidden meanwhile and the window closed on return.
+struct CentredLine {
+  int row;
+  std::string_view text;
+};
+void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
+                  std::initializer_list<CentredLine> lines);
 
 // A menu bar on row 1 in the menu colours ("Menu Normal", "Menu Border", "Menu Select bar",
 // "Menu Hi character") with the help of its entries on the status line in "Status Line"; the
