@@ -7,8 +7,8 @@
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/line_reader.h"
-#include "platform/program_dir.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -40,10 +40,6 @@ void ApplyLine(AreaList& list, const std::vector<std::string>& numbers, std::str
 
 }  // namespace
 
-std::string ProgramAreaInclusionPath() {
-  return platform::ProgramDirectory() + std::string(kAreaInclusionFileName);
-}
-
 std::string AreaInclusionLine(const AreaList& list, int index) {
   std::string flags = "    ";
   if (list.GetListFlag(index)) flags[0] = 'L';
@@ -70,37 +66,13 @@ DosError ApplyAreaInclusion(AreaList& list, std::string_view path) {
 }
 
 DosError WriteAreaInclusion(const AreaList& list, std::string_view path) {
-  const std::string base = platform::WithoutExtension(path);
-  const std::string work = base + ".$$$";  // the new content until it is complete
-  const std::string aside = base + ".$$O"; // the old file while the new one takes its name
-  platform::DeleteFile(work);
   platform::TextWriter writer;
-  DosError error = writer.Create(work);
+  DosError error = writer.CreateReplacing(path);
   for (int i = 0; error == kDosOk && i < list.AreaCount(); ++i) {
     error = writer.WriteLine(AreaInclusionLine(list, i));
   }
-  DosError closed = writer.Close();
-  if (error == kDosOk) error = closed;
-  if (error != kDosOk) {
-    platform::DeleteFile(work);
-    return error;
-  }
-  // Move the old file aside (if there is one), give the new one its name, then drop the old.
-  platform::DeleteFile(aside);
-  DosError moved = platform::RenameFile(path, aside);
-  const bool hadOld = moved == kDosOk;
-  if (!hadOld && moved != platform::kDosFileNotFound) {
-    platform::DeleteFile(work);
-    return moved;
-  }
-  error = platform::RenameFile(work, path);
-  if (error != kDosOk) {
-    if (hadOld) platform::RenameFile(aside, path);
-    platform::DeleteFile(work);
-    return error;
-  }
-  if (hadOld) platform::DeleteFile(aside);
-  return kDosOk;
+  if (error != kDosOk) return error;  // the writer's end leaves the old file as it was
+  return writer.Close();
 }
 
 }  // namespace kalmo

@@ -18,9 +18,6 @@ namespace kalmo {
 
 inline constexpr std::string_view kAreaInclusionFileName = "areafile.klm";
 
-// Where both programs read areafile.klm: the program directory ($KALMO_HOME when set).
-std::string ProgramAreaInclusionPath();
-
 // The line of areafile.klm for one area (15 characters, without the line end).
 std::string AreaInclusionLine(const AreaList& list, int index);
 
@@ -30,8 +27,8 @@ std::string AreaInclusionLine(const AreaList& list, int index);
 //   (the lines before it stay applied).
 platform::DosError ApplyAreaInclusion(AreaList& list, std::string_view path);
 
-// Writes the file at path for every area of the list. The new content goes to a work file in
-// the same directory first and replaces the old file only once it is complete.
+// Writes the file at path for every area of the list. The new content replaces the old file
+// whole (platform/file_replace.h), keeping its spelling on disk, only once it is complete.
 //   0 written; otherwise the DOS error, and the old file is still there unchanged.
 platform::DosError WriteAreaInclusion(const AreaList& list, std::string_view path);
 

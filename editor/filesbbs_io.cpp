@@ -5,8 +5,10 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/file_replace.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -23,21 +25,21 @@ constexpr const char* kFilesBbsName = "files.bbs";
 constexpr char kLastByte = static_cast<char>(255);
 
 // Writes lines 1..LineCount() without their trailing blanks, then the extra empty lines, each
-// ended by CR LF. A file that could not be written completely is deleted.
-//   0 written; the DOS error of creating, writing or closing.
+// ended by CR LF, as a new version of the file at path that takes its place only once it is
+// complete (the backup as replace asks).
+//   0 written (*saved the new file); the DOS error of creating, writing or putting it in place.
 DosError WriteDocument(const FilesBbsDocument& document, const std::string& path,
-                       uint16_t emptyLinesLast) {
+                       uint16_t emptyLinesLast, const platform::ReplaceOptions& replace,
+                       platform::FileIdentity* saved) {
   platform::TextWriter writer;
-  DosError error = writer.Create(path);
+  DosError error = writer.CreateReplacing(path, replace);
   if (error != kDosOk) return error;
   for (uint16_t line = 1; line <= document.LineCount() && error == kDosOk; ++line) {
     error = writer.WriteLine(platform::TrimTrailingSpaces(document.GetText(line)));
   }
   for (uint16_t i = 0; i < emptyLinesLast && error == kDosOk; ++i) error = writer.WriteLine("");
-  DosError closed = writer.Close();
-  if (error == kDosOk) error = closed;
-  if (error != kDosOk) platform::DeleteFile(path);
-  return error;
+  DosError closed = writer.Close(saved);
+  return error != kDosOk ? error : closed;
 }
 
 // True when two DOS paths name the same file (as the case-blind resolution finds it).
@@ -62,7 +64,7 @@ uint16_t LinesToKeep(const FilesBbsDocument& document) {
 
 LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
                         std::string_view downloadPath, const LoadOptions& options,
-                        FilesBbsDialogs& dialogs) {
+                        FilesBbsDialogs& dialogs, platform::FileIdentity* loaded) {
   document.ResetDocument();
   const std::string path(filesBbsPath);
   const std::string directory =
@@ -88,6 +90,11 @@ LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPat
       default:
         return LoadResult::Failed;
     }
+  }
+  if (loaded != nullptr) *loaded = reader.File().IdentityAtOpen();
+  platform::FileIdentity workFile;
+  if (platform::IdentifyFile(TemporaryName(path), &workFile) == kDosOk) {
+    dialogs.WorkFileLeftOver(TemporaryName(path));
   }
   dialogs.LoadingStarted(path);
   std::string line;
@@ -147,49 +154,37 @@ std::string BackupName(std::string_view filesBbsPath) {
 }
 
 DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
-                      const SaveOptions& options, FilesBbsDialogs& dialogs) {
+                      const SaveOptions& options, FilesBbsDialogs& dialogs,
+                      platform::FileIdentity* diskIdentity) {
   document.TruncateTo(LinesToKeep(document));
   const std::string path(filesBbsPath);
-  const std::string temporary = TemporaryName(path);
-  const std::string backup = BackupName(path);
-
-  platform::DeleteFile(temporary);
-  DosError error = platform::RenameFile(path, temporary);
-  if (error == platform::kDosAccessDenied) {
-    dialogs.AccessDenied(path);
-    return error;
+  if (diskIdentity != nullptr && diskIdentity->exists) {
+    platform::FileIdentity now;
+    platform::IdentifyFile(path, &now);
+    if (!(now == *diskIdentity) && !dialogs.ChangedOnDisk(path)) return kSaveDeclined;
   }
-  const bool movedAside = error == kDosOk;
+
   std::string target = path;
-  if (!movedAside && error != platform::kDosFileNotFound && error != platform::kDosPathNotFound) {
-    // The old file may still be there without a copy: writing over it is the operator's call.
-    target = dialogs.SaveError(path, error);
-    if (target.empty()) return error;
-  }
-
-  for (;;) {
-    error = WriteDocument(document, target, options.emptyLinesLast);
-    if (error == kDosOk) break;
-    target = dialogs.SaveError(target, error);
-    if (target.empty()) {
-      if (movedAside) platform::RenameFile(temporary, path);
+  for (bool firstAttempt = true;; firstAttempt = false) {
+    // Only the area's own files.bbs has a backup; another name is written as it is.
+    const bool own = SamePath(target, path);
+    platform::ReplaceOptions replace;
+    if (own) replace.backup = options.keepBak ? platform::BackupMode::Keep : platform::BackupMode::Drop;
+    platform::FileIdentity saved;
+    const DosError error = WriteDocument(document, target, options.emptyLinesLast, replace, &saved);
+    if (error == kDosOk) {
+      if (own && diskIdentity != nullptr) *diskIdentity = saved;
+      document.Modified = false;
+      return kDosOk;
+    }
+    // A files.bbs locked or read-only (or in a directory that may not be written).
+    if (firstAttempt && error == platform::kDosAccessDenied) {
+      dialogs.AccessDenied(path);
       return error;
     }
+    target = dialogs.SaveError(target, error);
+    if (target.empty()) return error;
   }
-
-  if (SamePath(target, path)) {
-    platform::DeleteFile(backup);
-    if (options.keepBak) {
-      platform::RenameFile(temporary, backup);
-    } else {
-      platform::DeleteFile(temporary);
-    }
-  } else if (movedAside) {
-    // Saved under another name: the area keeps its own files.bbs as it was.
-    platform::RenameFile(temporary, path);
-  }
-  document.Modified = false;
-  return kDosOk;
 }
 
 DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path, bool afterCurrent,

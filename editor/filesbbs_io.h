@@ -1,11 +1,12 @@
-// Loading an area's files.bbs into the document and saving it back with its ".$$$" and ".BAK"
-// work copies, creating a new files.bbs from headtext.klm, and importing a text file's lines
-// into the document. The screen stays out: every question and message goes through
-// FilesBbsDialogs, which the editor's dialog windows implement.
+// Loading an area's files.bbs into the document and saving it back, creating a new files.bbs
+// from headtext.klm, and importing a text file's lines into the document. The screen stays out:
+// every question and message goes through FilesBbsDialogs, which the editor's dialog windows
+// implement.
 //
-// Nothing the sysop had on disk is lost by a save: the old file is moved aside as ".$$$" before
-// the new one is written, and whenever the save does not complete it comes back under its own
-// name.
+// Nothing the sysop had on disk is lost by a save: the new content replaces the old file whole
+// (platform/file_replace.h), so the files.bbs name holds the old or the new file complete
+// whatever ends the program on the way, and a change made on disk since the load is not written
+// over without asking.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "editor/filesbbs_document.h"
 #include "platform/dos_error.h"
+#include "platform/dos_file.h"
 
 namespace kalmo {
 
@@ -38,6 +40,14 @@ class FilesBbsDialogs {
   virtual std::string SaveError(const std::string& path, platform::DosError e) = 0;
   // The file is open and its lines are being read ("Loading Files.Bbs : " + path).
   virtual void LoadingStarted(const std::string& path) { (void)path; }
+  // The files.bbs on disk is not the one loaded (or last saved) any more: another program
+  // changed, replaced or removed it. true to write over it; false leaves it and the document
+  // as they are.
+  virtual bool ChangedOnDisk(const std::string& filesBbsPath) = 0;
+  // The ".$$$" work file of a save by an older version (or one cut short) is beside the
+  // files.bbs being loaded. It may hold the only whole copy of an older files.bbs: it is
+  // kept, and the operator is told.
+  virtual void WorkFileLeftOver(const std::string& workFilePath) { (void)workFilePath; }
 };
 
 struct LoadOptions {
@@ -57,10 +67,12 @@ enum class LoadResult {
 // lone LF; a final Ctrl-Z is dropped; lines are cut to 150 characters. The read that meets the
 // end of the file stores one empty line after the last line. File lines are put in the
 // standard layout. downloadPath is the directory offered to PathMissing ("" means the
-// directory of filesBbsPath).
+// directory of filesBbsPath). Only a regular file is read (anything else is access denied),
+// and only as far as it reached when it was opened; *loaded (when given) gets the identity of
+// the file as it was read, for SaveFilesBbs to tell whether it changed since.
 LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
                         std::string_view downloadPath, const LoadOptions& options,
-                        FilesBbsDialogs& dialogs);
+                        FilesBbsDialogs& dialogs, platform::FileIdentity* loaded = nullptr);
 
 // What "Yes" in the missing-files.bbs question does: creates an empty files.bbs and copies the
 // lines of headtext.klm into it (CR LF). A headtext.klm that cannot be read leaves the new file
@@ -79,22 +91,32 @@ struct SaveOptions {
   uint16_t emptyLinesLast = 0;  // "eMpty lines last": empty lines written after the last line
 };
 
-// The ".$$$" and ".BAK" names beside a files.bbs (same directory and base name).
+// What SaveFilesBbs returns when the operator chose not to write over a files.bbs that changed
+// on disk.
+inline constexpr platform::DosError kSaveDeclined = 0xFFFF;
+
+// The ".$$$" work file an older version moved files.bbs to while saving, and the ".BAK" name
+// beside a files.bbs (same directory and base name).
 std::string TemporaryName(std::string_view filesBbsPath);
 std::string BackupName(std::string_view filesBbsPath);
 
 // Writes the document to files.bbs. Trailing empty lines are dropped first (never below 2
 // lines); lines are written without their trailing blanks, each ended by CR LF, then
-// emptyLinesLast empty lines. The old file is moved aside as ".$$$" and afterwards kept as
-// ".BAK" or deleted. When creating or writing fails, SaveError offers another name: the
-// document is then written there and the old files.bbs comes back under its own name; giving
-// up also puts the old file back. Modified is cleared on success.
+// emptyLinesLast empty lines. The new file replaces the old one whole, keeping its spelling on
+// disk (and its target, when it is a symlink); with keepBak the old content becomes the
+// ".BAK" (spelt like the file: files.bbs -> files.bak), without it an old ".BAK" is removed.
+// When diskIdentity holds the identity of the file loaded (or last saved) and the file on disk
+// is another by now, ChangedOnDisk asks first; on success *diskIdentity becomes the new
+// file's. When writing fails, SaveError offers another name (the area's files.bbs then stays as
+// it was); giving up leaves the old file untouched too. Modified is cleared on success.
 //   0 saved;
-//   5 access denied when moving the old file aside (AccessDenied was shown; nothing written,
-//     the file on disk untouched, the document still modified);
-//   any other DOS error: not saved, the old file is back under its own name.
+//   5 access denied to the area's files.bbs (AccessDenied was shown; nothing written, the file
+//     on disk untouched, the document still modified);
+//   kSaveDeclined: the operator would not write over the changed file; nothing written;
+//   any other DOS error: not saved, the old file untouched.
 platform::DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
-                                const SaveOptions& options, FilesBbsDialogs& dialogs);
+                                const SaveOptions& options, FilesBbsDialogs& dialogs,
+                                platform::FileIdentity* diskIdentity = nullptr);
 
 // Where an import put its lines, for the editor to place its window.
 struct ImportedLines {

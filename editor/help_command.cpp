@@ -1,4 +1,4 @@
-// The editor's help command and its fallback window.
+// The editor's help command, kalmo's help window and its fallback window.
 #include "editor/help_command.h"
 
 #include <array>
@@ -6,8 +6,9 @@
 
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
-#include "platform/dos_file.h"
-#include "platform/program_dir.h"
+#include "helpc/help_file.h"
+#include "helpc/help_file_location.h"
+#include "toolkit/help_viewer.h"
 #include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
@@ -15,6 +16,7 @@ namespace kalmo {
 namespace {
 
 constexpr std::string_view kHelpFileName = "KALMO.HLP";
+constexpr uint16_t kEditorTopic = 2;
 
 constexpr std::array<std::string_view, 7> kNoHelpLines = {
     "I went to fetch some help for you,",
@@ -26,20 +28,7 @@ constexpr std::array<std::string_view, 7> kNoHelpLines = {
     "",
 };
 
-bool CanRead(const std::string& path) {
-  platform::DosFile file;
-  return file.Open(path, platform::OpenMode::Read) == platform::kDosOk;
-}
-
-// A directory of PATH with the help file's name behind it.
-std::string InDirectory(std::string_view directory) {
-  std::string path(directory);
-  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-  return path + std::string(kHelpFileName);
-}
-
-void ShowNoHelpWindow(EditorSession& session) {
-  KalmoApp& app = session.App();
+void ShowNoHelpWindow(KalmoApp& app) {
   toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 10, 2, 70, 12);
   for (size_t i = 0; i < kNoHelpLines.size(); ++i) {
@@ -49,30 +38,41 @@ void ShowNoHelpWindow(EditorSession& session) {
   WaitForKeyMessage(app);
 }
 
+// Column 7, rows 2 to ScreenRows - 2, as wide as the file was made for; zoomed it leaves the
+// status line free.
+toolkit::HelpViewerLook KalmoHelpLook(KalmoApp& app, int fileWidth) {
+  toolkit::HelpViewerLook look;
+  const int rows = app.ScreenRows();
+  look.outer = toolkit::HelpWindowAt(7, 2, rows - 2, fileWidth);
+  look.bottomFromEnd = 2;
+  look.zoomed = toolkit::Rect{1, 1, 80, rows - 1};
+  look.text = look.frameAttr = app.Colour(Colour::HelpScreen);
+  const uint8_t hiLight = app.Colour(Colour::HelpScreenHiLight);
+  look.alternate = {hiLight, hiLight, hiLight};
+  look.crossRef = hiLight;
+  look.selected = app.Colour(Colour::MenuSelectBar);
+  look.frameTexts = {toolkit::FrameText::BottomLeft(" F1-Index / Alt-Z Zoom ")};
+  return look;
+}
+
 }  // namespace
 
-std::string FindHelpFile() {
-  const std::string beside = platform::ProgramDirectory() + std::string(kHelpFileName);
-  if (CanRead(beside)) return beside;
-  const std::string path = platform::GetEnvironment("PATH");
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find(':', start);
-    if (end == std::string::npos) end = path.size();
-    const std::string_view directory = std::string_view(path).substr(start, end - start);
-    if (!directory.empty()) {
-      const std::string candidate = InDirectory(directory);
-      if (CanRead(candidate)) return candidate;
+std::string FindHelpFile() { return LocateHelpFile(kHelpFileName, true); }
+
+void ShowKalmoHelp(KalmoApp& app) {
+  const std::string path = FindHelpFile();
+  HelpFile help;
+  if (!path.empty() && help.Open(path) == HelpFileStatus::Ok) {
+    StatusMessage(app, "Press escape to leave the help system");
+    if (toolkit::RunHelpViewer(app.console, help, kEditorTopic, KalmoHelpLook(app, help.WindowWidth()))) {
+      return;
     }
-    start = end + 1;
   }
-  return {};
+  ShowNoHelpWindow(app);
 }
 
 void OnLineHelpCommand(EditorSession& session) {
-  // The viewer for KALMO.HLP (FindHelpFile) comes with the compiled help format; until then
-  // the window for a help file that cannot be opened stands for it.
-  ShowNoHelpWindow(session);
+  ShowKalmoHelp(session.App());
   session.ShowKeyHints();
 }
 

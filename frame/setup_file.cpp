@@ -8,6 +8,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/file_replace.h"
 #include "platform/text.h"
 
 namespace kalmo {
@@ -39,11 +40,6 @@ constexpr int32_t kVideoModeAutomatic = 3;
 // when such a file is read.
 constexpr ReservedRange kClearedInOldFiles[] = {{409, 25, false}, {765, 191, false},
                                                 {1041, 114, false}};
-
-// Extensions tried for the work files beside the settings file: the new file is written under
-// the first, the old one is moved to the second while the new one takes its name. A candidate
-// equal to the settings file's own extension is skipped.
-constexpr std::string_view kWorkExtensions[] = {".$$$", ".$$O", ".$$1"};
 
 uint16_t GetWord(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 
@@ -126,6 +122,20 @@ bool ReadKeyBlock(DosFile* file, int32_t keyBlock, int32_t keyBlockEnd,
   return true;
 }
 
+// A record shorter than the current one (an older or damaged file) gets the factory defaults
+// in every field it did not reach, so that kalset shows usable colours and values.
+void DefaultsBeyond(uint32_t recordBytes, SetupRecord* record) {
+  for (const SettingDescriptor& field : SettingDescriptors()) {
+    if (!field.hasDefault || uint32_t{field.offset} + field.size <= recordBytes) continue;
+    if (field.kind == FieldKind::Text)
+      record->SetText(field.id, field.defaultText);
+    else
+      record->SetNumber(field.id, field.defaultNumber);
+  }
+  for (const ColourDescriptor& colour : ColourDescriptors())
+    if (colour.offset >= recordBytes) record->SetColour(colour.id, colour.defaultAttribute);
+}
+
 // kalset's reading of the file. false when it cannot be opened, read or closed.
 bool ReadForgivingly(std::string_view path, SetupRecord* record, KeyDefinitionTable* table) {
   DosFile file;
@@ -141,10 +151,12 @@ bool ReadForgivingly(std::string_view path, SetupRecord* record, KeyDefinitionTa
     if (file.Close() != kDosOk) return false;
     for (const ReservedRange& range : kClearedInOldFiles)
       std::fill_n(record->bytes.begin() + range.offset, range.size, 0);
+    DefaultsBeyond(got, record);
     return true;
   }
 
   if (file.Read(record->bytes.data(), RecordSizeOf(header), &got) != kDosOk) return false;
+  DefaultsBeyond(got, record);
   if (record->Number(Setting::VideoMode) == 0)
     record->SetNumber(Setting::VideoMode, kVideoModeAutomatic);
   const int32_t keyBlock = GetInt32(header + kKeyBlockAt);
@@ -154,21 +166,6 @@ bool ReadForgivingly(std::string_view path, SetupRecord* record, KeyDefinitionTa
   return file.Close() == kDosOk;
 }
 
-std::string WorkFileName(std::string_view path, std::string_view extension) {
-  return platform::WithoutExtension(path) + std::string(extension);
-}
-
-// The two work-file names for path: [0] the new file, [1] the old one while it is replaced.
-std::array<std::string, 2> WorkFileNames(std::string_view path) {
-  const std::string own =
-      platform::UpperCase(platform::ExtensionPart(platform::FileNamePart(path)));
-  std::array<std::string, 2> names;
-  size_t used = 0;
-  for (std::string_view extension : kWorkExtensions)
-    if (used < names.size() && extension != own) names[used++] = WorkFileName(path, extension);
-  return names;
-}
-
 DosError WriteBlock(DosFile* file, const void* data, uint32_t size) {
   uint32_t written = 0;
   const DosError error = file->Write(data, size, &written);
@@ -176,9 +173,8 @@ DosError WriteBlock(DosFile* file, const void* data, uint32_t size) {
   return written == size ? kDosOk : platform::kDosDiskFull;
 }
 
-// Writes the whole file under the name given. 0, or the error of the create, write or close.
-DosError WriteWholeFile(const std::string& name, const SetupRecord& record,
-                        const KeyDefinitionTable& table) {
+// Writes the whole file into an open file. 0, or the error of a write.
+DosError WriteWholeFile(DosFile& file, const SetupRecord& record, const KeyDefinitionTable& table) {
   uint8_t header[kSetupFileHeaderSize] = {};
   PutText(header + kMagicAt, kSetupFileMagic);
   static_assert(kSetupFileMagic.size() <= kMagicCapacity);
@@ -191,9 +187,6 @@ DosError WriteWholeFile(const std::string& name, const SetupRecord& record,
   PutText(keyHeader + kKeyTitleAt, kKeyBlockTitle);
   const KeyTableBytes stored = EncodeKeyTable(table);
 
-  DosFile file;
-  DosError error = file.Create(name);
-  if (error != kDosOk) return error;
   const struct {
     const void* data;
     uint32_t size;
@@ -202,11 +195,9 @@ DosError WriteWholeFile(const std::string& name, const SetupRecord& record,
                 {keyHeader, kKeyBlockHeaderSize},
                 {stored.data(), kKeyDefinitionTableSize}};
   for (const auto& block : blocks) {
-    error = WriteBlock(&file, block.data, block.size);
-    if (error != kDosOk) break;
+    if (DosError error = WriteBlock(&file, block.data, block.size)) return error;
   }
-  const DosError closed = file.Close();
-  return error != kDosOk ? error : closed;
+  return kDosOk;
 }
 
 // CRC-32 table of the reflected polynomial 0xEDB88320.
@@ -275,31 +266,11 @@ void SetDefaultSetup(SetupRecord* record) noexcept {
 
 DosError WriteSetupFile(std::string_view path, const SetupRecord& record,
                         const KeyDefinitionTable& table) noexcept {
-  const std::string target(path);
-  const auto [fresh, old] = WorkFileNames(path);
-  platform::DeleteFile(fresh);  // left over from an interrupted save
-  DosError error = WriteWholeFile(fresh, record, table);
-  if (error != kDosOk) {
-    platform::DeleteFile(fresh);
-    return error;
-  }
-  // DOS renames refuse an existing target: the old file steps aside first and comes back
-  // when the new one cannot take its name.
-  platform::DeleteFile(old);
-  error = platform::RenameFile(target, old);
-  const bool hadOld = error == kDosOk;
-  if (error != kDosOk && error != platform::kDosFileNotFound) {
-    platform::DeleteFile(fresh);
-    return error;
-  }
-  error = platform::RenameFile(fresh, target);
-  if (error != kDosOk) {
-    if (hadOld) platform::RenameFile(old, target);
-    platform::DeleteFile(fresh);
-    return error;
-  }
-  if (hadOld) platform::DeleteFile(old);
-  return kDosOk;
+  platform::FileReplacer replacement;
+  DosError error = replacement.Begin(path);
+  if (error == kDosOk) error = WriteWholeFile(replacement.File(), record, table);
+  if (error == kDosOk) error = replacement.Commit();
+  return error;
 }
 
 std::string SetupChecksum(const SetupRecord& record, const KeyDefinitionTable& table) {

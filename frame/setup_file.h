@@ -65,7 +65,8 @@ std::string SetupFileNameFromArgs(const std::vector<std::string>& args,
                                   std::string_view programDirectory);
 
 // kalset's reader; it never fails. A file without the magic text is an old headerless record
-// (the key table stays built in); the version is not checked; a "Video mode" of 0 becomes 3;
+// (the key table stays built in); the version is not checked; a record shorter than 2868 bytes
+// gets the factory defaults in the fields it does not reach; a "Video mode" of 0 becomes 3;
 // a version-1 key block is converted. When the file cannot be opened, read or closed, the
 // factory defaults are written over what the record holds by then.
 void ReadSetupFile(std::string_view path, SetupRecord* record, KeyDefinitionTable* table) noexcept;
@@ -74,11 +75,10 @@ void ReadSetupFile(std::string_view path, SetupRecord* record, KeyDefinitionTabl
 // bytes of the record stay as they are.
 void SetDefaultSetup(SetupRecord* record) noexcept;
 
-// Writes the whole 3309-byte file. It goes to a work file beside the target first (the name
-// with the extension ".$$$") and replaces the old file only once every block was written and
-// the work file closed; on any failure the work file is removed and the old file stays as it
-// was.
-//   0 saved; otherwise the DOS error of the step that failed (create, write, close, rename).
+// Writes the whole 3309-byte file. It replaces the old file whole (platform/file_replace.h):
+// only once every block is written and on the disk does it take the name, which keeps its
+// spelling on disk; on any failure the old file stays as it was.
+//   0 saved; otherwise the DOS error of the step that failed (create, write, flush, rename).
 platform::DosError WriteSetupFile(std::string_view path, const SetupRecord& record,
                                   const KeyDefinitionTable& table) noexcept;
 

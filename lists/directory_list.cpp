@@ -1,6 +1,8 @@
 // The area directory list and the missing-files report.
 #include "lists/directory_list.h"
 
+#include "lists/list_text.h"
+#include "platform/line_reader.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
 
@@ -26,14 +28,14 @@ std::string DirectoryEntry(std::string_view path, int style) {
 
 std::string OkFilePath() { return platform::ProgramDirectory() + "OKFILE.KLM"; }
 
-void WriteAreaDirectoryList(std::string_view listName, int style, std::string_view okFilePath,
+bool WriteAreaDirectoryList(std::string_view listName, int style, std::string_view okFilePath,
                             const std::vector<DirectoryListArea>& areas, BatchLog& log) {
-  if (IsBlank(listName)) return;
+  if (IsBlank(listName)) return true;
   platform::TextWriter list;
-  platform::DosError error = list.Create(listName);
+  platform::DosError error = list.CreateReplacing(listName);
   if (error != platform::kDosOk) {
     log.Entry(CreateError(error, listName));
-    return;
+    return false;
   }
   log.Entry("Creating Area Directory list : " + std::string(listName));
   platform::LineReader okFile;
@@ -44,14 +46,15 @@ void WriteAreaDirectoryList(std::string_view listName, int style, std::string_vi
   }
   for (const DirectoryListArea& area : areas)
     if (area.inDirectoryList) list.WriteLine(DirectoryEntry(area.path, style));
-  list.Close();
+  return CloseListFile(list, log);
 }
 
 void MissingReport::Open(std::string_view name) {
   if (file_.IsOpen() || IsBlank(name)) return;
-  platform::DosError error = file_.Create(name);
+  platform::DosError error = file_.CreateReplacing(name);
   if (error != platform::kDosOk) {
     log_.Entry(CreateError(error, name));
+    failed_ = true;
     return;
   }
   name_ = std::string(name);
@@ -75,8 +78,9 @@ void MissingReport::Report(const MissingArea& area, std::string_view fileName) {
 void MissingReport::Close() {
   if (!file_.IsOpen()) return;
   platform::DosError error = file_.Close();
-  if (error != platform::kDosOk)
-    log_.Entry("Error : " + std::to_string(error) + " when closing : " + name_);
+  if (error == platform::kDosOk) return;
+  log_.Entry("Error : " + std::to_string(error) + " when closing : " + name_);
+  failed_ = true;
 }
 
 }  // namespace kalmo

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/batch_log.h"
-#include "platform/line_reader.h"
+#include "frame/batch_log.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -26,8 +26,11 @@ std::string OkFilePath();
 
 // Writes the whole area directory list: the lines of okFilePath (when it can be opened), then
 // one line per area with the directory-list flag, in the order given. A blank name makes no
-// file; one that cannot be created is logged and left out.
-void WriteAreaDirectoryList(std::string_view listName, int style, std::string_view okFilePath,
+// file; one that cannot be created is logged and left out; one that cannot be written to its
+// end is logged and the old list stays. The new list takes the place of the old one only when
+// it is complete.
+//   true: written, or not asked for; false: it failed (logged).
+bool WriteAreaDirectoryList(std::string_view listName, int style, std::string_view okFilePath,
                             const std::vector<DirectoryListArea>& areas, BatchLog& log);
 
 // The area a missing file belongs to; index tells the areas apart.
@@ -41,14 +44,17 @@ class MissingReport {
  public:
   explicit MissingReport(BatchLog& log) : log_(log) {}
 
-  // Creates the report and writes its title; a blank name leaves it closed, a failure too
-  // (logged).
+  // Creates the report (under a temporary name until Close) and writes its title; a blank
+  // name leaves it closed, a failure too (logged).
   void Open(std::string_view name);
   // One file line; before the first one of an area, an empty line and the area line.
   void Report(const MissingArea& area, std::string_view fileName);
-  // Closes the report; a failure to close is logged.
+  // Closes the report, which then takes the place of the old one; a failure to write it to
+  // its end is logged ("Error : <code> when closing : <name>") and the old report stays.
   void Close();
   bool IsOpen() const { return file_.IsOpen(); }
+  // The report could not be created or written.
+  bool Failed() const { return failed_; }
 
  private:
   BatchLog& log_;
@@ -56,6 +62,7 @@ class MissingReport {
   std::string name_;
   int lastArea_ = -1;
   bool anyArea_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace kalmo

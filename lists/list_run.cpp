@@ -10,11 +10,11 @@
 #include "areas/access_level.h"
 #include "areas/area_inclusion.h"
 #include "areas/area_pick.h"
+#include "frame/batch_log.h"
 #include "frame/date_format.h"
 #include "lists/area_entries.h"
 #include "lists/area_header.h"
 #include "lists/area_scan.h"
-#include "lists/batch_log.h"
 #include "lists/directory_list.h"
 #include "lists/list_files_bbs.h"
 #include "lists/list_text.h"
@@ -22,8 +22,8 @@
 #include "lists/name_index.h"
 #include "lists/statistics_lists.h"
 #include "platform/clock.h"
-#include "platform/line_reader.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -75,26 +75,26 @@ struct ListFile {
   platform::TextWriter writer;
 };
 
-// Everything one call of CreateFileLists does, step by step.
+// Everything one call of CreateFileLists does, in the order Run() takes the steps.
 class ListRun {
  public:
   ListRun(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed)
       : app_(app),
         setup_(app.setup),
-        log_(ProgramBatchLog()),
+        log_(app.batchLog),
         report_(log_),
         statistics_(log_),
-        dateTexts_(setup_.Number(Setting::DateStyle)),
+        dateTexts_(setup_.Number(Setting::DateStyle), app.dateFormat),
         total_(kTotalTexts, makeTotal, app.setup),
         news_(kNewsTexts, makeNews, app.setup),
         condensed_(kCondensedTexts, makeCondensed, app.setup) {}
 
-  void Run() {
-    if (!Prepare()) return;
+  ListRunOutcome Run() {
+    if (!Prepare()) return ListRunOutcome::NoneWritten;
     ScanningWindow window(app_);
     window_ = &window;
     StartDates();
-    if (!CreateLists()) return;
+    if (!CreateLists()) return ListRunOutcome::NoneWritten;
     CopyHeaders();
     if (total_.wanted || news_.wanted || condensed_.wanted) {
       for (int i = 0; i < app_.areas.AreaCount(); ++i)
@@ -102,10 +102,14 @@ class ListRun {
     }
     Finish();
     window.Close();
+    if (listsWritten_ == 0) return ListRunOutcome::NoneWritten;
+    const int failures = failures_ + statistics_.Failures() + (report_.Failed() ? 1 : 0);
+    return failures == 0 ? ListRunOutcome::AllWritten : ListRunOutcome::SomeFailed;
   }
 
  private:
-  // Step 1. False when the BBS's area database could not be read: then no list is touched, so
+  // The area list, the area inclusion file, the area header template and the settings the run
+  // keeps. False when the BBS's area database could not be read: then no list is touched, so
   // that a board whose database is locked or misconfigured for one night keeps yesterday's
   // lists instead of getting empty ones.
   bool Prepare() {
@@ -113,7 +117,9 @@ class ListRun {
       log_.Entry("Error reading BBS area information, no lists were made");
       return false;
     }
-    ApplyAreaInclusion(app_.areas, ProgramAreaInclusionPath());
+    ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));
+    if (!AnyAreaListed())
+      log_.Entry("No area is marked for the lists (no areafile.klm, or every List flag off)");
     wideNumbers_ = app_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
     headerTemplate_ = ReadAreaHeaders(setup_.Text(Setting::AreaHeaderCtlFile), wideNumbers_, log_);
     indentColumn_ = ListIndentColumn(setup_.Number(Setting::IndentToColumn));
@@ -121,17 +127,23 @@ class ListRun {
     return true;
   }
 
+  bool AnyAreaListed() const {
+    for (int i = 0; i < app_.areas.AreaCount(); ++i)
+      if (app_.areas.GetListFlag(i)) return true;
+    return false;
+  }
+
   void StartDates() {
     platform::DateTime now = platform::Now();
-    dates_.today = DayNumber(now.year, now.month, now.day);
+    dates_.today = platform::DayNumber(now.year, now.month, now.day);
     dates_.errorDateDays = setup_.Number(Setting::ErrorDateHandling);
     dates_.newsDays = setup_.Number(Setting::DaysForNewsList);
     dates_.dateStyle = setup_.Number(Setting::DateStyle);
-    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle);
+    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, app_.dateFormat);
   }
 
-  // Steps 3 to 5: the lists and, with the total list, the report, the directory list and the
-  // statistics. False when a list could not be created: the run has ended then.
+  // Creating the lists and, with the total list, the missing-files report, the directory list
+  // and the statistics lists. False when a list could not be created: the run has ended then.
   bool CreateLists() {
     if (total_.wanted) {
       report_.Open(setup_.Text(Setting::MissingFilesReport));
@@ -149,7 +161,10 @@ class ListRun {
     for (ListFile* list : {&news_, &condensed_}) {
       if (!list->wanted) continue;
       if (IsBlankName(list->name)) {
+        // Asked for but not made: the run has not done all it was asked.
         list->wanted = false;
+        ++failures_;
+        log_.Entry("Error : " + std::string(list->texts.summary) + "has no name, not made");
         continue;
       }
       if (!CreateList(*list)) return false;
@@ -160,7 +175,7 @@ class ListRun {
   // Creates one list; on failure says so in the window and the log and ends the run.
   bool CreateList(ListFile& list) {
     platform::DosError error =
-        IsBlankName(list.name) ? kBlankNameError : list.writer.Create(list.name);
+        IsBlankName(list.name) ? kBlankNameError : list.writer.CreateReplacing(list.name);
     if (error == platform::kDosOk) {
       log_.Entry(std::string(list.texts.creating) + list.name);
       return true;
@@ -176,8 +191,9 @@ class ListRun {
     areas.reserve(static_cast<size_t>(app_.areas.AreaCount()));
     for (int i = 0; i < app_.areas.AreaCount(); ++i)
       areas.push_back({app_.areas.AreaPath(i), app_.areas.GetDirListFlag(i)});
-    WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
-                           setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_);
+    if (!WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
+                                setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_))
+      ++failures_;
   }
 
   void CopyHeaders() {
@@ -243,19 +259,27 @@ class ListRun {
     if (!ranked.empty()) statistics_.MergeBestDownloads(ranked);
   }
 
-  // Footer, totals line, log entry and credit box, then the list is closed.
+  // Footer, totals line and credit box; then the list is closed and takes its name, and the
+  // log tells what it holds -- or, when it could not be written to its end, that it failed
+  // (the old list stays).
   void EndList(ListFile& list, uint32_t files, uint32_t megabytes) {
     if (!CopyHeaderFile(setup_.Text(list.texts.footer), list.writer, todayText_,
                         dates_.newsDays))
       log_.Entry(list.texts.footerError);
     list.writer.WriteLine(TotalsLine(files, megabytes));
+    WriteCreditBox(list.writer);
+    if (!CloseListFile(list.writer, log_)) {
+      ++failures_;
+      window_->CouldNotWrite(list.name);
+      return;
+    }
+    ++listsWritten_;
     log_.Entry(std::string(list.texts.summary) + std::to_string(files) + " Files, " +
                std::to_string(megabytes) + " MByte");
-    WriteCreditBox(list.writer);
-    list.writer.Close();
   }
 
-  // Steps 9 to 13.
+  // Closing the run: the report and the best-download lists, then each list's closing rows,
+  // footer, totals line and credit box.
   void Finish() {
     report_.Close();
     int items = setup_.Number(Setting::ItemsInTheAbove);
@@ -295,14 +319,17 @@ class ListRun {
   uint32_t totalFiles_ = 0;
   uint64_t newsBytes_ = 0;
   uint32_t newsFiles_ = 0;
+
+  int listsWritten_ = 0;  // total, news and condensed lists in place
+  int failures_ = 0;      // lists and the directory list that could not be written
 };
 
 }  // namespace
 
-void CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed) {
+ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed) {
   // The run's tables (name index, date texts) are too large for the stack.
   auto run = std::make_unique<ListRun>(app, makeTotal, makeNews, makeCondensed);
-  run->Run();
+  return run->Run();
 }
 
 }  // namespace kalmo

@@ -18,8 +18,9 @@ constexpr int kCouldNotCreatePauseMs = 1000;
 
 ScanningWindow::ScanningWindow(KalmoApp& app) : app_(app) {
   // ┤ and ├ (code page 437 180 and 195) around the title.
-  window_ = OpenMenuWindow(app, 2, 3, 53, app.ScreenRows() - 3,
-                           "\xB4 Scanning areas and creating list \xC3");
+  window_ = OpenMenuWindow(app, toolkit::WindowSpec::Outer(2, 3, 53, app.ScreenRows() - 3)
+                                    .WithTitle("\xB4 Scanning areas and creating list \xC3")
+                                    .BottomFromEnd(3));
   console_ = std::make_unique<toolkit::TextConsole>(*window_);
   app_.console.Flush();
 }
@@ -33,11 +34,15 @@ void ScanningWindow::ShowArea(int index, std::string_view name) {
   app_.console.Flush();
 }
 
-void ScanningWindow::CouldNotCreate(std::string_view name) {
+void ScanningWindow::CouldNotCreate(std::string_view name) { Complain("Couldn't Create ", name); }
+
+void ScanningWindow::CouldNotWrite(std::string_view name) { Complain("Couldn't Write ", name); }
+
+void ScanningWindow::Complain(std::string_view what, std::string_view name) {
   if (!console_) return;
   console_->WriteLine();
   // The bell character itself leaves no mark in the window; the console sounds it.
-  console_->Write(std::string(1, kBell) + " \xFE Couldn't Create " + std::string(name));
+  console_->Write(std::string(1, kBell) + " \xFE " + std::string(what) + std::string(name));
   app_.console.Play({kBellTone});
   app_.console.Delay(kCouldNotCreatePauseMs);
 }

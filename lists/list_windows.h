@@ -24,9 +24,14 @@ class ScanningWindow {
   void ShowArea(int index, std::string_view name);
   // On a new line: the bell and " ■ Couldn't Create " + name; then one second's wait.
   void CouldNotCreate(std::string_view name);
+  // The same with " ■ Couldn't Write " + name: the list could not be written to its end (the
+  // old list stays).
+  void CouldNotWrite(std::string_view name);
   void Close();
 
  private:
+  void Complain(std::string_view what, std::string_view name);
+
   KalmoApp& app_;
   std::unique_ptr<toolkit::Window> window_;
   std::unique_ptr<toolkit::TextConsole> console_;

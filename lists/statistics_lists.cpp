@@ -8,6 +8,7 @@
 #include "editor/line_grammar.h"
 #include "frame/date_format.h"
 #include "lists/box_chars.h"
+#include "lists/list_text.h"
 #include "platform/text.h"
 
 namespace kalmo {
@@ -56,7 +57,6 @@ void WriteFoot(platform::TextWriter& list, ColourStyle style) {
                  ColourCode(kLineColour, style));
   list.WriteLine("");
   list.WriteLine(ColourCode(kEndColour, style));
-  list.Close();
 }
 
 // The description of a ranked line: from column 14 on, without its download counter and
@@ -93,9 +93,10 @@ int BestDownloadItems(int stored) {
 bool StatisticsLists::OpenList(platform::TextWriter& list, std::string_view name,
                                std::string_view what, ColourStyle style) {
   if (platform::TrimTrailingSpaces(name).empty()) return false;
-  platform::DosError error = list.Create(name);
+  platform::DosError error = list.CreateReplacing(name);
   if (error != platform::kDosOk) {
     log_.Entry("Error : " + std::to_string(error) + " when Creating : " + std::string(name));
+    ++failures_;
     return false;
   }
   log_.Entry("Creating " + std::string(what) + " (" + std::string(ColourStyleName(style)) +
@@ -140,6 +141,7 @@ void StatisticsLists::CloseBestDownloadList(ColourStyle style, int itemsSetting)
   }
   list.WriteLine(c(kLineColour) + RankingRule(box::kTeeUp));
   WriteFoot(list, style);
+  if (!CloseListFile(list, log_)) ++failures_;
 }
 
 bool StatisticsLists::OpenAreaOverviewList(ColourStyle style, std::string_view name,
@@ -175,6 +177,7 @@ void StatisticsLists::CloseAreaOverviewList(ColourStyle style, uint32_t megabyte
   list.WriteLine(" Total :                                   \xB3    " + Number(megabytes, 4) +
                  " Mb  \xB3   " + Number(fileCount, 5));
   WriteFoot(list, style);
+  if (!CloseListFile(list, log_)) ++failures_;
 }
 
 }  // namespace kalmo

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 #include "lists/colour_code.h"
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -40,8 +40,11 @@ class BestDownloadTable {
 // "# items in the above" as the lists use it: a stored value outside 5..50 is taken as 50.
 int BestDownloadItems(int stored);
 
-// The statistics files of one list run. Files that cannot be created are logged
-// ("Error : <code> when Creating : <name>") and left out; write errors are ignored.
+// The statistics files of one list run. Each is written under a temporary name and takes its
+// place when it is closed complete. Files that cannot be created are logged ("Error : <code>
+// when Creating : <name>") and left out; one that cannot be written to its end is logged
+// ("Error : <code> when writing : <name>") and the old file of that name stays. Failures()
+// counts both.
 class StatisticsLists {
  public:
   explicit StatisticsLists(BatchLog& log) : log_(log) {}
@@ -62,6 +65,8 @@ class StatisticsLists {
   void AddOverviewRow(std::string_view areaName, uint32_t kilobytes, uint32_t fileCount);
   // Writes the totals and the foot and closes the list; nothing when it is not open.
   void CloseAreaOverviewList(ColourStyle style, uint32_t megabytes, uint32_t fileCount);
+  // Statistics files that could not be created or written so far.
+  int Failures() const { return failures_; }
 
  private:
   bool OpenList(platform::TextWriter& list, std::string_view name, std::string_view what,
@@ -71,6 +76,7 @@ class StatisticsLists {
   BestDownloadTable table_;
   std::array<platform::TextWriter, 3> bestDownload_;
   std::array<platform::TextWriter, 3> overview_;
+  int failures_ = 0;
 };
 
 }  // namespace kalmo

@@ -13,14 +13,18 @@ struct ErrnoMapping {
 };
 
 // EEXIST and ENOTEMPTY are what DOS calls access denied: a rename or mkdir onto an existing
-// name, or removing a directory that still holds files.
+// name, or removing a directory that still holds files. ENXIO is a FIFO or device opened
+// without blocking that has nobody at its other end: a file that cannot be opened. EFBIG (a
+// file grown past the size limit) is a write that could not write every byte, as on a full
+// disk.
 constexpr ErrnoMapping kErrnoTable[] = {
     {EACCES, kDosAccessDenied},   {EPERM, kDosAccessDenied},      {EROFS, kDosAccessDenied},
     {EISDIR, kDosAccessDenied},   {ETXTBSY, kDosAccessDenied},    {EBUSY, kDosAccessDenied},
     {EEXIST, kDosAccessDenied},   {ENOTEMPTY, kDosAccessDenied},  {ENOENT, kDosFileNotFound},
     {ENOTDIR, kDosPathNotFound},  {ENAMETOOLONG, kDosPathNotFound},
     {EMFILE, kDosTooManyOpenFiles}, {ENFILE, kDosTooManyOpenFiles},
-    {ENOSPC, kDosDiskFull},       {EDQUOT, kDosDiskFull},         {EXDEV, kDosNotSameDevice},
+    {ENXIO, kDosAccessDenied},    {ENOSPC, kDosDiskFull},         {EDQUOT, kDosDiskFull},
+    {EFBIG, kDosDiskFull},        {EXDEV, kDosNotSameDevice},
 };
 
 }  // namespace

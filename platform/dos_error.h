@@ -28,8 +28,9 @@ inline constexpr DosError kDosDiskFull = 39;           // a write that could not
 inline constexpr DosError kDosFileExists = 80;
 inline constexpr DosError kDosCannotMake = 82;
 
-// The DOS number for a POSIX errno value (EACCES, EROFS, EISDIR -> 5; ENOENT -> 2 or 3 as the
-// caller decides; ENOSPC -> 39; EMFILE/ENFILE -> 4; anything unknown -> 31).
+// The DOS number for a POSIX errno value (EACCES, EROFS, EISDIR, ENXIO -> 5; ENOENT -> 2 or 3
+// as the caller decides; ENOSPC, EDQUOT, EFBIG -> 39; EMFILE/ENFILE -> 4; anything unknown ->
+// 31).
 DosError DosErrorFromErrno(int err) noexcept;
 
 }  // namespace kalmo::platform

@@ -1,6 +1,7 @@
 // Files opened the DOS way: DOS error numbers, a directory is never a file, a read-only file
 // (no write permission bit at all) is never written, truncated or deleted, and a rename never
-// overwrites. Every operation asks the fault injector first.
+// overwrites. Opens never wait: every one is non-blocking and takes regular files only. Every
+// operation asks the fault injector first.
 #include "platform/dos_file.h"
 
 #include <fcntl.h>
@@ -33,6 +34,35 @@ uint32_t CappedSize(off_t size) {
   return static_cast<uint64_t>(size) > kMaxDosSize ? kMaxDosSize : static_cast<uint32_t>(size);
 }
 
+FileIdentity IdentityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.exists = true;
+  identity.device = static_cast<uint64_t>(info.st_dev);
+  identity.inode = static_cast<uint64_t>(info.st_ino);
+  identity.size = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  identity.modifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+  identity.modifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
+  return identity;
+}
+
+// Opens native without blocking and keeps the descriptor only when it is a regular file that
+// may be used as asked (written only when it is not read-only).
+//   0 opened (*fd, *info); the error of the open; 5 not a regular file, or read-only.
+DosError OpenRegular(const std::string& native, int flags, mode_t mode, int* fd,
+                     struct stat* info) {
+  int opened = ::open(native.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+  if (opened < 0) return LastError();
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  if (fstat(opened, info) != 0 || !S_ISREG(info->st_mode) || (writing && IsReadOnly(*info))) {
+    ::close(opened);
+    return kDosAccessDenied;
+  }
+  // Non-blocking only mattered for the open: the file is a regular one.
+  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  *fd = opened;
+  return kDosOk;
+}
+
 int OpenFlags(OpenMode mode) {
   switch (mode) {
     case OpenMode::Read: return O_RDONLY;
@@ -50,6 +80,25 @@ DosError FreeBytesOf(const std::string& native, uint64_t* freeBytes) {
   return kDosOk;
 }
 
+// The two names of a rename, after asking the fault injector: the source must exist, the
+// target's directory must.
+DosError ResolveRename(std::string_view fromPath, std::string_view toPath, std::string* from,
+                       std::string* to) {
+  if (DosError injected = CheckFault(FileOp::Rename, fromPath, toPath)) return injected;
+  if (DosError error = ResolvePath(fromPath, ResolveFor::Existing, from)) return error;
+  if (DosError error = ResolvePath(toPath, ResolveFor::Create, to)) {
+    return error == kDosFileNotFound ? kDosPathNotFound : error;
+  }
+  return kDosOk;
+}
+
+// A rename done: the listing cache learns of it.
+DosError Renamed(const std::string& from, const std::string& to) {
+  NoteNameRemoved(from);
+  NoteNameAdded(to);
+  return kDosOk;
+}
+
 }  // namespace
 
 DosFile::~DosFile() {
@@ -57,9 +106,14 @@ DosFile::~DosFile() {
 }
 
 DosFile::DosFile(DosFile&& other) noexcept
-    : fd_(other.fd_), position_(other.position_), path_(std::move(other.path_)) {
+    : fd_(other.fd_),
+      position_(other.position_),
+      path_(std::move(other.path_)),
+      identity_(other.identity_),
+      readLimit_(other.readLimit_) {
   other.fd_ = -1;
   other.position_ = 0;
+  other.readLimit_ = UINT64_MAX;
 }
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
@@ -68,8 +122,11 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     fd_ = other.fd_;
     position_ = other.position_;
     path_ = std::move(other.path_);
+    identity_ = other.identity_;
+    readLimit_ = other.readLimit_;
     other.fd_ = -1;
     other.position_ = 0;
+    other.readLimit_ = UINT64_MAX;
   }
   return *this;
 }
@@ -79,17 +136,12 @@ DosError DosFile::Open(std::string_view dosPath, OpenMode mode) {
   if (DosError injected = CheckFault(FileOp::Open, dosPath)) return injected;
   std::string native;
   if (DosError error = ResolvePath(dosPath, ResolveFor::Existing, &native)) return error;
-  int fd = ::open(native.c_str(), OpenFlags(mode) | O_CLOEXEC);
-  if (fd < 0) return LastError();
+  int fd = -1;
   struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) ||
-      (mode != OpenMode::Read && S_ISREG(info.st_mode) && IsReadOnly(info))) {
-    ::close(fd);
-    return kDosAccessDenied;
-  }
-  fd_ = fd;
-  position_ = 0;
-  path_ = std::string(dosPath);
+  if (DosError error = OpenRegular(native, OpenFlags(mode), 0, &fd, &info)) return error;
+  Attach(fd, dosPath);
+  identity_ = IdentityOf(info);
+  if (mode == OpenMode::Read && identity_.size > 0) readLimit_ = identity_.size;
   return kDosOk;
 }
 
@@ -99,15 +151,45 @@ DosError DosFile::Create(std::string_view dosPath) {
   std::string native;
   if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
   struct stat info;
-  if (stat(native.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnly(info))) {
+  // Checked before the open truncates anything.
+  if (stat(native.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnly(info))) {
     return kDosAccessDenied;
   }
-  int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return LastError();
+  int fd = -1;
+  if (DosError error = OpenRegular(native, O_RDWR | O_CREAT | O_TRUNC, 0666, &fd, &info)) {
+    return error;
+  }
+  Attach(fd, dosPath);
+  identity_ = IdentityOf(info);
+  NoteNameAdded(native);
+  return kDosOk;
+}
+
+DosError DosFile::OpenForAppend(std::string_view dosPath) {
+  if (fd_ >= 0) Close();
+  if (DosError injected = CheckFault(FileOp::Open, dosPath)) return injected;
+  std::string native;
+  if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
+  int fd = -1;
+  struct stat info;
+  if (DosError error = OpenRegular(native, O_WRONLY | O_APPEND | O_CREAT, 0666, &fd, &info)) {
+    return error;
+  }
+  Attach(fd, dosPath);
+  identity_ = IdentityOf(info);
+  position_ = CappedSize(info.st_size);
+  NoteNameAdded(native);
+  return kDosOk;
+}
+
+void DosFile::Attach(int fd, std::string_view dosPath) {
   fd_ = fd;
   position_ = 0;
   path_ = std::string(dosPath);
-  return kDosOk;
+  identity_ = FileIdentity{};
+  readLimit_ = UINT64_MAX;
+  struct stat info;
+  if (fstat(fd, &info) == 0) identity_ = IdentityOf(info);
 }
 
 DosError DosFile::Read(void* buffer, uint32_t count, uint32_t* got) {
@@ -115,6 +197,9 @@ DosError DosFile::Read(void* buffer, uint32_t count, uint32_t* got) {
   if (fd_ < 0) return kDosInvalidHandle;
   if (DosError injected = CheckFault(FileOp::Read, path_)) return injected;
   char* target = static_cast<char*>(buffer);
+  const uint64_t start = position_;
+  const uint64_t left = readLimit_ > start ? readLimit_ - start : 0;
+  if (left < count) count = static_cast<uint32_t>(left);
   while (*got < count) {
     size_t wanted = std::min<size_t>(count - *got, SSIZE_MAX);
     ssize_t n = ::read(fd_, target + *got, wanted);
@@ -208,6 +293,25 @@ DosError DosFile::SetStamp(DosStamp stamp) {
   return kDosOk;
 }
 
+DosError DosFile::Sync() {
+  if (fd_ < 0) return kDosInvalidHandle;
+  if (DosError injected = CheckFault(FileOp::Sync, path_)) return injected;
+  if (fsync(fd_) != 0) {
+    DosError error = LastError();
+    return error == kDosGeneralFailure ? kDosWriteFault : error;
+  }
+  return kDosOk;
+}
+
+DosError DosFile::CurrentIdentity(FileIdentity* identity) const {
+  *identity = FileIdentity{};
+  if (fd_ < 0) return kDosInvalidHandle;
+  struct stat info;
+  if (fstat(fd_, &info) != 0) return LastError();
+  *identity = IdentityOf(info);
+  return kDosOk;
+}
+
 DosError DosFile::Close() {
   if (fd_ < 0) return kDosInvalidHandle;
   DosError result = CheckFault(FileOp::Close, path_);
@@ -215,7 +319,20 @@ DosError DosFile::Close() {
   if (::close(fd_) != 0 && result == kDosOk && errno != EINTR) result = LastError();
   fd_ = -1;
   position_ = 0;
+  readLimit_ = UINT64_MAX;
   return result;
+}
+
+DosError IdentifyFile(std::string_view dosPath, FileIdentity* identity) {
+  *identity = FileIdentity{};
+  std::string native;
+  if (DosError error = ResolvePath(dosPath, ResolveFor::Existing, &native)) return error;
+  struct stat info;
+  if (stat(native.c_str(), &info) != 0) {
+    return errno == ENOENT ? kDosFileNotFound : LastError();
+  }
+  *identity = IdentityOf(info);
+  return kDosOk;
 }
 
 DosError DeleteFile(std::string_view dosPath) {
@@ -227,17 +344,17 @@ DosError DeleteFile(std::string_view dosPath) {
   if (S_ISDIR(info.st_mode)) return kDosAccessDenied;
   if (S_ISREG(info.st_mode) && IsReadOnly(info)) return kDosAccessDenied;
   if (unlink(native.c_str()) != 0) return LastError();
+  NoteNameRemoved(native);
   return kDosOk;
 }
 
 DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
-  if (DosError injected = CheckFault(FileOp::Rename, fromPath, toPath)) return injected;
   std::string from;
-  if (DosError error = ResolvePath(fromPath, ResolveFor::Existing, &from)) return error;
   std::string to;
-  if (DosError error = ResolvePath(toPath, ResolveFor::Create, &to)) {
-    return error == kDosFileNotFound ? kDosPathNotFound : error;
-  }
+  if (DosError error = ResolveRename(fromPath, toPath, &from, &to)) return error;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed(from, to);
+  const bool noReplaceFlag = errno != EINVAL && errno != ENOSYS;
+  if (noReplaceFlag && errno != EEXIST) return LastError();
   struct stat source;
   struct stat target;
   if (lstat(from.c_str(), &source) != 0) return LastError();
@@ -248,12 +365,43 @@ DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
     std::string asWritten = JoinNative(DirectoryOfNative(to), FileNamePart(toPath));
     if (asWritten == from) return kDosOk;
     if (rename(from.c_str(), asWritten.c_str()) != 0) return LastError();
-    return kDosOk;
+    return Renamed(from, asWritten);
   }
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kDosOk;
-  if (errno != EINVAL && errno != ENOSYS) return LastError();
   // A file system without the no-replace flag: the check above has to do.
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return Renamed(from, to);
+}
+
+DosError ReplaceFile(std::string_view fromPath, std::string_view toPath) {
+  std::string from;
+  std::string to;
+  if (DosError error = ResolveRename(fromPath, toPath, &from, &to)) return error;
+  struct stat target;
+  if (lstat(to.c_str(), &target) == 0 &&
+      (S_ISDIR(target.st_mode) || (S_ISREG(target.st_mode) && IsReadOnly(target)))) {
+    return kDosAccessDenied;
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return Renamed(from, to);
+}
+
+bool SameFile(std::string_view pathA, std::string_view pathB) {
+  FileIdentity a;
+  FileIdentity b;
+  return IdentifyFile(pathA, &a) == kDosOk && IdentifyFile(pathB, &b) == kDosOk && a.device == b.device &&
+         a.inode == b.inode;
+}
+
+DosError CopyModificationTime(const DosFile& from, DosFile& to) {
+  if (!from.IsOpen() || !to.IsOpen()) return kDosInvalidHandle;
+  if (DosError injected = CheckFault(FileOp::SetStamp, to.Path())) return injected;
+  struct stat source;
+  if (fstat(from.Handle(), &source) != 0) return LastError();
+  timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1] = source.st_mtim;
+  if (futimens(to.Handle(), times) != 0) return LastError();
   return kDosOk;
 }
 
@@ -262,6 +410,7 @@ DosError MakeDirectory(std::string_view dosPath) {
   std::string native;
   if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
   if (mkdir(native.c_str(), 0777) != 0) return LastError();
+  NoteNameAdded(native);
   return kDosOk;
 }
 
@@ -280,6 +429,7 @@ DosError RemoveDirectory(std::string_view dosPath) {
   if (rmdir(native.c_str()) != 0) {
     return errno == ENOENT ? kDosPathNotFound : LastError();
   }
+  NoteNameRemoved(native);
   return kDosOk;
 }
 

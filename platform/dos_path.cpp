@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -95,6 +96,25 @@ DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* 
   if (error != kDosOk) return error;
   std::vector<std::string_view> parts = Components(start.rest, start.relative);
 
+  // While a listing cache lives, a name in a directory that can be listed as written is looked
+  // up in its listing and nothing is asked of the disk.
+  std::string parent = start.root;
+  if (!parts.empty()) {
+    for (size_t i = 0; i + 1 < parts.size(); ++i) parent = JoinNative(parent, parts[i]);
+    std::string actual;
+    switch (parts.back() == ".." ? LookupResult::NotADirectory : LookUpListed(parent, parts.back(), &actual)) {
+      case LookupResult::Found:
+        *native = JoinNative(parent, actual);
+        return kDosOk;
+      case LookupResult::Missing:
+        if (purpose == ResolveFor::Existing) return kDosFileNotFound;
+        *native = JoinNative(parent, parts.back());  // a new name keeps the case as written
+        return kDosOk;
+      case LookupResult::NotADirectory:
+        break;
+    }
+  }
+
   std::string asWritten = Join(start.root, parts);
   struct stat info;
   if (stat(asWritten.c_str(), &info) == 0) {
@@ -156,6 +176,37 @@ std::string ExtensionPart(std::string_view fileName) {
 
 std::string WithoutExtension(std::string_view path) {
   return std::string(path.substr(0, path.size() - ExtensionPart(path).size()));
+}
+
+std::string WithExtensionInSameCase(std::string_view fileName, std::string_view extension) {
+  auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+  auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  auto isLetter = [&](char c) { return isLower(c) || isUpper(c); };
+  const std::string oldExtension = ExtensionPart(fileName);
+  const std::string base = WithoutExtension(fileName);
+  // The case of each place: the old extension's letters, else the base name's.
+  std::string pattern;
+  for (char c : oldExtension)
+    if (isLetter(c)) pattern += c;
+  if (pattern.empty()) {
+    bool anyLower = false;
+    bool anyUpper = false;
+    for (char c : base) {
+      anyLower |= isLower(c);
+      anyUpper |= isUpper(c);
+    }
+    if (anyLower && !anyUpper) pattern.push_back('a');
+  }
+  std::string result(extension);
+  size_t place = 0;
+  for (char& c : result) {
+    if (!isLetter(c) || pattern.empty()) continue;
+    const char model = pattern[std::min(place, pattern.size() - 1)];
+    ++place;
+    if (isLower(model) && isUpper(c)) c = static_cast<char>(c - 'A' + 'a');
+    if (isUpper(model) && isLower(c)) c = static_cast<char>(c - 'a' + 'A');
+  }
+  return base + result;
 }
 
 bool IsValidDosName(std::string_view name) noexcept {

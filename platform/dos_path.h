@@ -57,6 +57,13 @@ std::string ExtensionPart(std::string_view fileName);
 // The path without its extension (for work files such as FILES.$$$ beside FILES.BBS).
 std::string WithoutExtension(std::string_view path);
 
+// A file name with its extension replaced by extension (".BAK"), whose letters take the letter
+// case of the old extension's letters place by place (past its end, the case of its last
+// letter): files.bbs -> files.bak, Files.Bbs -> Files.Bak, FILES.BBS -> FILES.BAK. A name
+// without letters in its extension takes the case of its base name when that is all lower
+// case, else the extension as given.
+std::string WithExtensionInSameCase(std::string_view fileName, std::string_view extension);
+
 // True for a name DOS could hold: base of 1..8 and extension of 0..3 characters, at most one
 // dot, no character DOS forbids (control characters, blank, " * + , / : ; < = > ? [ \ ] |),
 // only ASCII (DEL, code 127, counts as a control character).

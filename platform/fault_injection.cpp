@@ -43,7 +43,7 @@ DosError Check(FileOp op, std::string_view path, const std::string_view* secondP
   DosError result = kDosOk;
   for (ActiveRule& active : g_rules) {
     FaultRule& rule = active.rule;
-    if (rule.op != op) continue;
+    if (rule.op != op && rule.op != FileOp::Any) continue;
     bool matches = Contains(path, active.needle) ||
                    (secondPath != nullptr && Contains(*secondPath, active.needle));
     if (!matches) continue;
@@ -53,6 +53,7 @@ DosError Check(FileOp op, std::string_view path, const std::string_view* secondP
     }
     if (rule.times == 0) continue;
     if (rule.times > 0) --rule.times;
+    if (rule.action) rule.action();
     if (result == kDosOk) result = rule.error;
   }
   return result;

@@ -4,6 +4,7 @@
 // file unwritable.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,12 @@
 
 namespace kalmo::platform {
 
+// Sync is a flush of a file (or of a directory's entries) to the disk, Link a second name made
+// for a file. Any is for rules only: it matches every operation.
 enum class FileOp {
   Open, Create, Read, Write, Seek, Close, Truncate, GetStamp, SetStamp,
-  Delete, Rename, MakeDir, RemoveDir, FindFirst, FindNext, ChangeDir, FreeSpace
+  Delete, Rename, MakeDir, RemoveDir, FindFirst, FindNext, ChangeDir, FreeSpace,
+  Sync, Link, Any
 };
 
 struct FaultRule {
@@ -21,7 +25,10 @@ struct FaultRule {
   std::string pathContains;  // case-blind part of the DOS path; empty matches every path
   int skip = 0;              // this many matching calls succeed first
   int times = 1;             // then this many fail; -1 = every later call
-  DosError error = kDosAccessDenied;
+  DosError error = kDosAccessDenied;  // 0: the operation goes on (for a rule with an action)
+  // Called each time the rule fires, before the operation fails or goes on; a test can stop
+  // the process here at a chosen step. It must not inject or clear faults.
+  std::function<void()> action = nullptr;
 };
 
 void InjectFault(const FaultRule& rule);

@@ -31,6 +31,7 @@ class LineReader {
   bool AtEnd() const { return atEnd_; }
   DosError Close();
   bool IsOpen() const { return file_.IsOpen(); }
+  const DosFile& File() const { return file_; }
 
  private:
   DosError Fill();
@@ -42,27 +43,6 @@ class LineReader {
   bool fileEnded_ = false;
   bool atEnd_ = false;
   bool skipLf_ = false;  // the previous line ended in CR; an LF that follows belongs to it
-};
-
-// Writes text files with CR LF line ends through a buffer. The first error is kept: after it
-// nothing more is written and every later call returns it.
-class TextWriter {
- public:
-  ~TextWriter();
-  DosError Create(std::string_view dosPath);      // create or truncate
-  DosError OpenAppend(std::string_view dosPath);  // append, creating a missing file
-  DosError Write(std::string_view text);          // no line end
-  DosError WriteLine(std::string_view text);      // text + CR LF
-  DosError Flush();
-  DosError Close();  // flushes, then closes; returns the first error of the whole life
-  DosError Error() const { return error_; }
-  bool IsOpen() const { return file_.IsOpen(); }
-  const std::string& Path() const { return file_.Path(); }
-
- private:
-  DosFile file_;
-  std::string buffer_;
-  DosError error_ = kDosOk;
 };
 
 }  // namespace kalmo::platform

@@ -16,6 +16,8 @@
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
+#include "platform/dos_path.h"
+#include "platform/file_limits.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
 #include "programs/main_menu.h"
@@ -35,6 +37,20 @@ std::string SetupFilePath(const StartupOptions& options) {
   return platform::ProgramDirectory() + "KALMO.CTL";
 }
 
+// Why kalmo cannot take the terminal, in one line.
+std::string NoTerminalLine(toolkit::TerminalProblem problem) {
+  switch (problem) {
+    case toolkit::TerminalProblem::TermNotSet:
+      return "kalmo needs a terminal it can draw on, and TERM is not set: set TERM to the "
+             "terminal's type (for example TERM=xterm-256color).";
+    case toolkit::TerminalProblem::DumbTerminal:
+      return "kalmo needs a terminal it can draw on, and TERM=dumb cannot show a full screen: "
+             "run it in a terminal such as xterm.";
+    default:
+      return "kalmo needs a terminal; only the list letters F, N and C run without one.";
+  }
+}
+
 void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
   toolkit::ToolkitSettings switches;
   switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
@@ -47,6 +63,7 @@ void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
 
 int RunKalmo(int argc, char** argv) {
   platform::SetProgramPath(argc > 0 ? argv[0] : "kalmo");
+  platform::LetOverlargeWritesFail();
 
   // The start-up line is for a sysop watching; runs from cron (no terminal on standard
   // output) stay silent.
@@ -61,25 +78,29 @@ int RunKalmo(int argc, char** argv) {
 
   auto setup = std::make_unique<SetupRecord>();
   KeyDefinitionTable keys = DefaultKeyTable();
+  // A batch run tells cron by its exit status; an interactive start always ends with 0.
+  const int batchFailure = options.AnyListRequested() ? 1 : 0;
   if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys)) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
-    return 0;
+    return batchFailure;
   }
-  InitDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
-  std::string reason;
-  std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(&reason);
+  toolkit::TerminalProblem problem = toolkit::TerminalProblem::None;
+  std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(nullptr, &problem);
   if (!backend) {
     if (!options.AnyListRequested()) {
-      WriteConsoleLine("kalmo needs a terminal (" + reason + "); only the list letters F, N and C run without one.");
+      WriteConsoleLine(NoTerminalLine(problem));
       return 0;
     }
     backend = std::make_unique<toolkit::HeadlessBackend>(80, 25);
   }
   const bool tallScreen = backend->Rows() >= kTallScreenRows;
-  const int rows = toolkit::ScreenRowsFor(setup->Number(Setting::VideoMode), backend->Rows());
-  toolkit::Console console(*backend, rows);
+  const int videoMode = setup->Number(Setting::VideoMode);
+  toolkit::Console console(*backend, toolkit::ScreenRowsFor(videoMode, backend->Rows()));
+  console.SetRowsRule([videoMode](int terminalRows) { return toolkit::ScreenRowsFor(videoMode, terminalRows); });
+  // Ctrl-Z suspends kalmo as it does every full-screen program, unless the key table binds it.
+  if (LookupCommand(keys, toolkit::kKeyCtrlZ) == 0) console.SetSuspendKey(toolkit::kKeyCtrlZ);
   ApplyWindowSwitches(*setup, console);
 
   KalmoApp app(console);
@@ -87,15 +108,20 @@ int RunKalmo(int argc, char** argv) {
   app.keys = keys;
   app.options = options;
   app.environmentText = EnvironmentText();
+  if (!platform::Trim(options.setupFileName).empty())
+    app.settingsDirectory = platform::DirectoryPart(options.setupFileName);
+  app.dateFormat = HostDateFormat();
   app.tallScreenAtStart = tallScreen;
 
   console.screen().SetCursorShape(toolkit::CursorShape::Hidden);
   PaintWelcomeScreen(app);
+  toolkit::ScreenPainterScope welcome(console, [&app] { PaintWelcomeScreen(app); });
   console.DrainKeys();
 
-  if (options.hasArguments && CreateFileListsBatch(app)) {
+  int batchStatus = 0;
+  if (options.hasArguments && CreateFileListsBatch(app, &batchStatus)) {
     app.areas.Done();
-    return 0;
+    return batchStatus;
   }
 
   MainMenu menu(app);

@@ -48,6 +48,9 @@ bool WriteBoardFrame(const std::string& dir, BbsKind kind, const std::vector<Pla
 bool MakeDemoBoard(const std::string& dir, BbsKind kind, const std::string& assetDir,
                    std::string* error);
 
+// Copies KALMO.TXT, KALMO.HLP and KALSET.HLP from helpDir into the board's directory.
+bool CopyHelpFiles(const std::string& dir, const std::string& helpDir, std::string* error);
+
 // A board of areaCount areas with fileCount files each, for benchmarks.
 bool MakeSyntheticBoard(const std::string& dir, BbsKind kind, int areaCount, int fileCount,
                         std::string* error);

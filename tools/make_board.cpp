@@ -2,9 +2,9 @@
 //
 // Writes a board into DIR: the area database of BBS kind N (default 5, RemoteAccess 1.1x) in
 // DIR/BBS, download directories below DIR/FILES, DIR/LISTS, DIR/TEMP, DIR/KALMO.CTL and
-// DIR/areafile.klm. Without --files it is the demo board of a dozen areas with real files;
-// with --areas and --files a synthetic board of N areas with M files each. Use the board with
-// KALMO_DRIVE_C=DIR and KALMO_HOME=DIR.
+// DIR/areafile.klm. Without --files it is the demo board of a dozen areas with real files
+// (and the build's KALMO.TXT, KALMO.HLP and KALSET.HLP); with --areas and --files a synthetic
+// board of N areas with M files each. Use the board with KALMO_DRIVE_C=DIR and KALMO_HOME=DIR.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +15,9 @@
 
 #ifndef KALMO_DEMO_ASSETS_DIR
 #define KALMO_DEMO_ASSETS_DIR "tools/demo-assets"
+#endif
+#ifndef KALMO_HELP_FILES_DIR
+#define KALMO_HELP_FILES_DIR "."
 #endif
 
 namespace {
@@ -65,7 +68,8 @@ int main(int argc, char** argv) {
   const kalmo::BbsKind bbsKind = static_cast<kalmo::BbsKind>(kind);
   std::string error;
   const bool made = files < 0
-                        ? kalmo::MakeDemoBoard(absolute, bbsKind, KALMO_DEMO_ASSETS_DIR, &error)
+                        ? kalmo::MakeDemoBoard(absolute, bbsKind, KALMO_DEMO_ASSETS_DIR, &error) &&
+                              kalmo::CopyHelpFiles(absolute, KALMO_HELP_FILES_DIR, &error)
                         : kalmo::MakeSyntheticBoard(absolute, bbsKind, areas, files, &error);
   if (!made) {
     std::fprintf(stderr, "make_board: %s\n", error.c_str());

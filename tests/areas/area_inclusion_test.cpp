@@ -1,8 +1,11 @@
 // areafile.klm: applying its lines to the area flags, and writing it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "areas/area_inclusion.h"
 #include "areas/area_list.h"
@@ -29,6 +32,15 @@ void MakeList(const TempDir& dir, int count, AreaList* list) {
   WriteFile(dir / "BBS/CONFIG.RA", EncodeConfigRa(BbsKind::RemoteAccess1, ""));
   WriteFile(dir / "BBS/FILES.RA", records);
   ReadRows(BbsKind::RemoteAccess1, dir / "BBS", list);
+}
+
+// Every name in the directory, sorted.
+std::vector<std::string> NamesIn(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The flags of every area as "LPF" letters, "." for a flag that is off, "|" between areas.
@@ -131,10 +143,10 @@ TEST(WriteAreaInclusion, AFailureLeavesTheOldFile) {
     platform::FaultRule fault;
   };
   const std::vector<Case> cases = {
-      {"disk full", {platform::FileOp::Write, "areafile.$$$", 0, -1, platform::kDosDiskFull}},
-      {"work file cannot be made", {platform::FileOp::Create, "areafile.$$$", 0, 1, platform::kDosAccessDenied}},
-      {"new file cannot take the name", {platform::FileOp::Rename, "areafile.$$$", 0, 1, platform::kDosAccessDenied}},
-      {"old file cannot be moved aside", {platform::FileOp::Rename, "areafile.klm", 0, 1, platform::kDosAccessDenied}},
+      {"disk full", {platform::FileOp::Write, "areafile.klm", 0, -1, platform::kDosDiskFull}},
+      {"new file cannot be made", {platform::FileOp::Create, "areafile.klm", 0, 1, platform::kDosAccessDenied}},
+      {"flush fails", {platform::FileOp::Sync, "areafile.klm", 0, 1, platform::kDosWriteFault}},
+      {"new file cannot take the name", {platform::FileOp::Rename, "areafile.klm", 0, 1, platform::kDosAccessDenied}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -146,9 +158,19 @@ TEST(WriteAreaInclusion, AFailureLeavesTheOldFile) {
     EXPECT_EQ(WriteAreaInclusion(list, dir / "areafile.klm"), c.fault.error);
     platform::ClearFaults();
     EXPECT_EQ(ReadFile(dir / "areafile.klm"), "old\r\n");
-    EXPECT_FALSE(FileExists(dir / "areafile.$$$"));
-    EXPECT_FALSE(FileExists(dir / "areafile.$$O"));
+    EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"BBS", "areafile.klm"}));
   }
+}
+
+// Rewritten, the file keeps the spelling it has on disk.
+TEST(WriteAreaInclusion, KeepsTheSpellingOnDisk) {
+  TempDir dir;
+  AreaList list;
+  MakeList(dir, 2, &list);
+  WriteFile(dir / "AREAFILE.KLM", "old\r\n");
+  ASSERT_EQ(WriteAreaInclusion(list, dir / "areafile.klm"), 0);
+  EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"AREAFILE.KLM", "BBS"}));
+  EXPECT_EQ(ReadFile(dir / "AREAFILE.KLM").size(), 2u * 17u);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "areas/area_list.h"
 #include "tests/areas/area_test_support.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 #include "tools/board_writer.h"
 
@@ -227,6 +230,41 @@ TEST(RemoteQuickSuperReaders, MissingOrShortFilesFailToOpen) {
     ReadRows(c.kind, dir.path(), &list);
     EXPECT_EQ(list.Status(), c.status);
     EXPECT_EQ(list.AreaCount(), c.status == AreaListStatus::Usable ? 1 : 0);
+  }
+}
+
+// A FIFO or a device (through a symlink) in place of the database is refused at once, as an
+// unreadable file is: a cron run must never wait on one or read endless records. (In a child
+// with a deadline: a blocking open would hang the test.)
+TEST(RemoteQuickSuperReaders, FifoOrDeviceInPlaceOfTheDatabaseIsRefusedAtOnce) {
+  const struct {
+    const char* title;
+    BbsKind kind;
+    const char* special;  // the database file made special
+    const char* target;   // "fifo" or a device the symlink points to
+  } cases[] = {
+      {"files.ra a FIFO", BbsKind::RemoteAccess1, "FILES.RA", "fifo"},
+      {"config.ra /dev/zero", BbsKind::RemoteAccess2, "CONFIG.RA", "/dev/zero"},
+      {"flsearch.bbs /dev/zero", BbsKind::SuperBbs, "FLSEARCH.BBS", "/dev/zero"},
+      {"flsearch.ctl a FIFO", BbsKind::QuickBbs264, "FLSEARCH.CTL", "fifo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempDir dir;
+    WriteFile(dir / "CONFIG.RA", EncodeConfigRa(c.kind, ""));
+    WriteFile(dir / "FILES.RA", EncodeAreaRecord(c.kind, {"A", "C:\\A\\"}));
+    std::filesystem::remove(dir / c.special);
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+    ASSERT_EQ(symlink(c.target, (dir / c.special).c_str()), 0);
+    testing::ChildResult child = testing::RunInChild(
+        [&] {
+          AreaList list;
+          ReadRows(c.kind, dir.path(), &list);
+          return list.Status() == AreaListStatus::OpenFailed && list.AreaCount() == 0 ? 0 : 1;
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(child.finished) << "the reader waited";
+    EXPECT_EQ(child.exitStatus, 0);
   }
 }
 

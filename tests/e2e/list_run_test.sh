@@ -5,6 +5,8 @@
 #   2. The same command in an 80x25 tmux pane: the same files byte for byte, the same log
 #      block, exit code 0 and the terminal as it was.
 #   3. The main menu's "Both Total/New" and "Condensed List": the same lists again, and no log.
+#   4. What cron is told: without usable settings "kalmo F" ends with 1 (a start without list
+#      letters with 0, as ever).
 # Usage: list_run_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) without tmux or faketime.
 set -u
 kalmo=$(realpath "$1")
@@ -97,6 +99,18 @@ status=$(tmux_wait_exit 10) || { tmux_capture >&2; status=x; }
 tmux_terminal_restored || fail "the terminal was not restored after the menu runs"
 same_lists ALLFILES.TXT NEWFILES.TXT CONDENSE.TXT
 [ "$(wc -c < "$board/LISTS/KALMO.LOG")" = "$log_size" ] || fail "a run from the menu wrote to the log"
+
+# --- 4. exit statuses without settings ----------------------------------------------------------
+mkdir "$work/nosettings"
+cron_run() {  # kalmo as cron starts it, with KALMO_HOME pointing where there are no settings
+  (cd "$work" && env -i PATH="$PATH" HOME="$work" ASAN_OPTIONS="$ASAN_OPTIONS" \
+     KALMO_HOME="$work/nosettings" KALMO_DRIVE_C="$board" setsid "$kalmo" "$@" < /dev/null > "$work/nosettings.out" 2>&1)
+}
+cron_run F; status=$?
+[ "$status" = 1 ] || fail "kalmo F without settings ended with $status, not 1"
+grep -q "problem with the config file" "$work/nosettings.out" || fail "kalmo F without settings said nothing"
+cron_run; status=$?
+[ "$status" = 0 ] || fail "kalmo without list letters and settings ended with $status, not 0"
 
 [ "$failures" = 0 ] && echo "list run: all checks passed"
 [ "$failures" = 0 ]

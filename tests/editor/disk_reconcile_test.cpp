@@ -88,6 +88,29 @@ TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
   EXPECT_TRUE(editor.StatusLine().find("Comparing") == std::string::npos) << "key hints are back";
 }
 
+// A file whose name files.bbs would read as a comment ("-R.ZIP", "@LIST.TXT") is never
+// adopted: its line could never be found as listed, so every adopt would add it again. The
+// summary names it instead, and a second adopt adds nothing.
+TEST_F(DiskReconcileTest, AdoptPassesOverNamesFilesBbsCannotList) {
+  board.Put(0, "-R.ZIP");
+  board.Put(0, "@LIST.TXT");
+  board.Put(0, "GOOD.ZIP");
+  Load("\r\n");
+  editor.backend.QueueKey(toolkit::kKeyEsc);  // the key the summary waits for
+  AdoptMissingFiles(editor);
+  EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"", "", "GOOD.ZIP     [00] Description Missing"}));
+  EXPECT_TRUE(editor.backend.Showed("\xB4 Not adoptable \xC3"));
+  EXPECT_TRUE(editor.backend.Showed("-R.ZIP"));
+  EXPECT_TRUE(editor.backend.Showed("@LIST.TXT"));
+  EXPECT_EQ(editor.backend.PendingInput(), 0u);
+
+  editor.app.document.Modified = false;
+  editor.backend.QueueKey(toolkit::kKeyEsc);
+  AdoptMissingFiles(editor);
+  EXPECT_EQ(editor.app.document.LineCount(), 3);
+  EXPECT_FALSE(editor.app.document.Modified);
+}
+
 TEST_F(DiskReconcileTest, AdoptWithNothingNewLeavesTheDocumentAlone) {
   board.Put(0, "A.ZIP");
   Load("A.ZIP        listed\r\n");

@@ -27,13 +27,15 @@ inline std::vector<std::string> Lines(const FilesBbsDocument& document) {
 }
 
 // Answers the dialogs from a script and records what was asked, one entry per call
-// ("missing <path>", "path <path>", "toomany <name>", "denied <name>", "saveerror <e> <path>").
+// ("missing <path>", "path <path>", "toomany <name>", "denied <name>", "saveerror <e> <path>",
+// "changed <path>", "leftover <path>").
 class ScriptedDialogs : public FilesBbsDialogs {
  public:
   bool createMissingFile = false;     // answer to FilesBbsMissing
   std::string headTextPath;           // what "Yes" copies into the new file
   bool createMissingPath = false;     // answer to PathMissing
   std::deque<std::string> saveAnswers;  // answers to SaveError; "" (give up) when used up
+  bool overwriteChanged = false;      // answer to ChangedOnDisk
   std::vector<std::string> calls;
 
   bool FilesBbsMissing(const std::string& filesBbsPath) override {
@@ -53,6 +55,11 @@ class ScriptedDialogs : public FilesBbsDialogs {
     saveAnswers.pop_front();
     return answer;
   }
+  bool ChangedOnDisk(const std::string& path) override {
+    calls.push_back("changed " + path);
+    return overwriteChanged;
+  }
+  void WorkFileLeftOver(const std::string& path) override { calls.push_back("leftover " + path); }
 };
 
 }  // namespace kalmo::testing

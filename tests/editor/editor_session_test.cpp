@@ -66,6 +66,31 @@ TEST_F(EditorTest, SaveRefusedByTheBoardLeavesFileAndDocumentAsTheyWere) {
   EXPECT_EQ(screen().Text(32, 25, 20), "<F1>-Help <F10>-Menu");
 }
 
+// Another program appends an upload line while the sysop edits: F2 asks before writing over
+// it. "No" writes nothing and the document stays modified; "Yes" saves, the appended line is
+// in the .BAK, and the next F2 asks nothing.
+TEST_F(EditorTest, SaveAsksWhenTheFileChangedOnDisk) {
+  Open(kThreeLines);
+  Type("x");
+  const std::string appended = kThreeLinesBytes + "UPLOAD.ZIP   Uploaded meanwhile\r\n";
+  testing::WriteFile(FilesBbs() + ".new", appended);
+  ASSERT_EQ(std::rename((FilesBbs() + ".new").c_str(), FilesBbs().c_str()), 0);
+  backend().RecordScreens(true);
+  Press({kF2, kKeyRight, kKeyEnter});  // "No"
+  EXPECT_TRUE(ScreenHas(backend().Screens().back(), "This files.bbs was changed on disk"));
+  EXPECT_EQ(ReadFile(FilesBbs()), appended);
+  EXPECT_TRUE(document().Modified);
+
+  Press({kF2, kKeyEnter, kKeyDown});  // "Yes", then the key after the count
+  EXPECT_FALSE(document().Modified);
+  EXPECT_EQ(ReadFile(AreaFile("FILES.BAK")), appended);
+  EXPECT_NE(ReadFile(FilesBbs()), appended);
+
+  Type("y");
+  Press({kF2, kKeyDown});
+  EXPECT_FALSE(document().Modified) << "saved without a question";
+}
+
 TEST_F(EditorTest, QuitWithoutChangesLeavesAtOnce) {
   for (KeyCode key : {kKeyEsc, kF3, kKeyClickRight}) {
     Open(kThreeLines);
@@ -336,8 +361,7 @@ TEST_F(EditorTest, HelpFileIsLookedForBesideTheProgramThenAlongThePath) {
 }
 
 TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
-  const DateFormat hostFormat = ProgramDateFormat();
-  ProgramDateFormat() = DateFormat{1, '-'};
+  app().dateFormat = DateFormat{1, '-'};
   app().setup.SetNumber(Setting::DateStyle, 1);  // day month year
   app().setup.SetFlag(Setting::DisplayFileInfo, true);
   WriteFile(AreaFile("DEMO.ZIP"), std::string(1234, 'z'));
@@ -365,7 +389,6 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
   EXPECT_FALSE(app().setup.Flag(Setting::DisplayFileInfo));
   EXPECT_EQ(screen().Text(1, 25, 31), std::string(31, ' '));
   EXPECT_EQ(screen().Text(32, 25, 20), "<F1>-Help <F10>-Menu");
-  ProgramDateFormat() = hostFormat;
 }
 
 TEST_F(EditorTest, RealFilesLoadNormalisedAndLineByLine) {

@@ -15,6 +15,7 @@ class NoDialogs : public kalmo::FilesBbsDialogs {
   void TooManyFiles(const std::string&) override {}
   void AccessDenied(const std::string&) override {}
   std::string SaveError(const std::string&, kalmo::platform::DosError) override { return ""; }
+  bool ChangedOnDisk(const std::string&) override { return false; }
 };
 
 }  // namespace

@@ -3,11 +3,19 @@
 #include "editor/filesbbs_io.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "editor/line_grammar.h"
 #include "platform/fault_injection.h"
 #include "platform/text.h"
 #include "tests/editor/document_fixture.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo {
@@ -35,6 +43,15 @@ std::string NumberedLines(int n, size_t width = 0) {
 class FilesBbsIoTest : public ::testing::Test {
  protected:
   void TearDown() override { platform::ClearFaults(); }
+
+  // Every name in the directory, hidden ones included, sorted.
+  Strings Names() const {
+    Strings names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   LoadResult Load(const LoadOptions& options = {}) {
     return LoadFilesBbs(document, path, "", options, dialogs);
@@ -237,45 +254,45 @@ TEST_F(FilesBbsIoTest, SaveKeepsTheOldFileAsBakOnlyWhenAsked) {
   EXPECT_TRUE(dialogs.calls.empty());
 }
 
-// The board holds the file open: the rename is refused, nothing is written.
-TEST_F(FilesBbsIoTest, RefusedRenameLeavesEverythingAsItWas) {
-  WriteFile(path, "old\r\n");
-  Fill(document, {"new"});
-  document.Modified = true;
-  platform::InjectFault({.op = FileOp::Rename, .pathContains = "FILES.BBS", .error = 5});
-  EXPECT_EQ(Save(), 5);
-  EXPECT_EQ(ReadFile(path), "old\r\n");
-  EXPECT_TRUE(document.Modified);
-  EXPECT_EQ(dialogs.calls, Strings{"denied " + path});
-  EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
-}
-
-// Any other refusal of the rename leaves the old file where it is with no copy: the operator
-// is asked before anything overwrites it.
-TEST_F(FilesBbsIoTest, OtherRenameFailureAsksBeforeOverwriting) {
-  WriteFile(path, "old\r\n");
-  Fill(document, {"new"});
-  document.Modified = true;
-  platform::InjectFault({.op = FileOp::Rename, .pathContains = "FILES.BBS", .error = 31});
-  EXPECT_EQ(Save(), 31);
-  EXPECT_EQ(ReadFile(path), "old\r\n");
-  EXPECT_TRUE(document.Modified);
-  EXPECT_EQ(dialogs.calls, Strings{"saveerror 31 " + path});
-}
-
-TEST_F(FilesBbsIoTest, WriteErrorMidwayPutsTheOldFileBack) {
+// Whatever step of the save fails, files.bbs and its .BAK are as they were, nothing else is
+// left in the directory and the document stays modified. Access denied (a locked or read-only
+// file) gets its own window and ends the save; any other error offers another name.
+TEST_F(FilesBbsIoTest, FailingSaveLeavesTheOldFileAndItsBackup) {
   const std::string old = NumberedLines(300, 70) + "no line end";
-  WriteFile(path, old);
-  Fill(document, {});
-  for (int i = 0; i < 2400; ++i) document.AppendLine(std::string(140, 'n'));
-  document.Modified = true;
-  platform::InjectFault({.op = FileOp::Write, .pathContains = "FILES.BBS", .skip = 1, .error = 39});
-
-  EXPECT_EQ(Save(), 39);
-  EXPECT_EQ(dialogs.calls, Strings{"saveerror 39 " + path});
-  EXPECT_EQ(ReadFile(path), old);
-  EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
-  EXPECT_TRUE(document.Modified);
+  const struct {
+    const char* what;
+    platform::FaultRule fault;
+    bool readOnly;
+    platform::DosError result;
+  } cases[] = {
+      {"locked", {.op = FileOp::Create, .pathContains = "FILES.BBS", .error = 5}, false, 5},
+      {"read-only", {.op = FileOp::Create, .pathContains = "NOTHING"}, true, 5},
+      {"disk full midway", {.op = FileOp::Write, .pathContains = "FILES.BBS", .skip = 1, .error = 39}, false, 39},
+      {"flush", {.op = FileOp::Sync, .pathContains = "FILES.BBS", .error = 29}, false, 29},
+      {"backup", {.op = FileOp::Link, .pathContains = "FILES.BBS", .error = 31}, false, 31},
+      {"rename", {.op = FileOp::Rename, .pathContains = "FILES.BBS", .error = 5}, false, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.path());
+    WriteFile(path, old);
+    WriteFile(dir / "FILES.BAK", "older\r\n");
+    if (c.readOnly) chmod(path.c_str(), 0444);
+    Fill(document, {});
+    for (int i = 0; i < 2400; ++i) document.AppendLine(std::string(140, 'n'));
+    document.Modified = true;
+    dialogs.calls.clear();
+    platform::InjectFault(c.fault);
+    EXPECT_EQ(Save({.keepBak = true}), c.result);
+    platform::ClearFaults();
+    const std::string call = c.result == 5 ? "denied " + path
+                                           : "saveerror " + std::to_string(c.result) + " " + path;
+    EXPECT_EQ(dialogs.calls, Strings{call});
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(ReadFile(dir / "FILES.BAK"), std::string(c.fault.op == FileOp::Rename ? old : "older\r\n"));
+    EXPECT_EQ(Names(), (Strings{"FILES.BAK", "FILES.BBS"}));
+    EXPECT_TRUE(document.Modified);
+  }
 }
 
 // Saving elsewhere after an error: the document goes to the new name and the area's own
@@ -286,10 +303,10 @@ TEST_F(FilesBbsIoTest, SaveErrorThenNewNameSavesThere) {
   Fill(document, {"new", ""});
   document.Modified = true;
   dialogs.saveAnswers = {other};
-  platform::InjectFault({.op = FileOp::Create, .pathContains = "FILES.BBS", .error = 5});
+  platform::InjectFault({.op = FileOp::Create, .pathContains = "FILES.BBS", .error = 39});
 
   EXPECT_EQ(Save({.keepBak = true}), 0);
-  EXPECT_EQ(dialogs.calls, Strings{"saveerror 5 " + path});
+  EXPECT_EQ(dialogs.calls, Strings{"saveerror 39 " + path});
   EXPECT_EQ(ReadFile(other), "new\r\n\r\n");
   EXPECT_EQ(ReadFile(path), "old\r\n");
   EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
@@ -308,6 +325,122 @@ TEST_F(FilesBbsIoTest, EveryNewNameFailingUntilTheOperatorGivesUp) {
   EXPECT_EQ(dialogs.calls, (Strings{"saveerror 39 " + path, "saveerror 3 " + missingDir}));
   EXPECT_EQ(ReadFile(path), "old\r\n");
   EXPECT_FALSE(testing::FileExists(dir / "FILES.$$$"));
+}
+
+// A files.bbs changed, replaced or removed on disk since it was loaded is not written over
+// without asking. "No" writes nothing and keeps the document; "Yes" keeps what was on disk as
+// the .BAK. After a save the file on disk is the one the document knows: no question then.
+TEST_F(FilesBbsIoTest, ChangeOnDiskIsAskedAbout) {
+  WriteFile(path, "A.ZIP        first\r\n");
+  platform::FileIdentity identity;
+  ASSERT_EQ(LoadFilesBbs(document, path, "", {}, dialogs, &identity), LoadResult::Loaded);
+  document.SetText(1, "A.ZIP        edited");
+  document.Modified = true;
+  {
+    std::ofstream upload(path, std::ios::binary | std::ios::app);
+    upload << "B.ZIP        uploaded\r\n";
+  }
+  const std::string onDisk = "A.ZIP        first\r\nB.ZIP        uploaded\r\n";
+  EXPECT_EQ(SaveFilesBbs(document, path, {.keepBak = true}, dialogs, &identity), kSaveDeclined);
+  EXPECT_EQ(dialogs.calls, Strings{"changed " + path});
+  EXPECT_EQ(ReadFile(path), onDisk);
+  EXPECT_TRUE(document.Modified);
+
+  dialogs.overwriteChanged = true;
+  ASSERT_EQ(SaveFilesBbs(document, path, {.keepBak = true}, dialogs, &identity), 0);
+  EXPECT_EQ(ReadFile(path), "A.ZIP        edited\r\n\r\n");  // two lines are always written
+  EXPECT_EQ(ReadFile(dir / "FILES.BAK"), onDisk) << "the uploaded line is not lost";
+
+  dialogs.calls.clear();
+  document.Modified = true;
+  ASSERT_EQ(SaveFilesBbs(document, path, {}, dialogs, &identity), 0);
+  EXPECT_TRUE(dialogs.calls.empty()) << "a file saved by the editor is not a change on disk";
+
+  // Another file of the same size and time under the name, and no file at all.
+  struct stat old;
+  ASSERT_EQ(stat(path.c_str(), &old), 0);
+  WriteFile(dir / "other", ReadFile(path));
+  const timespec times[2] = {old.st_atim, old.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, (dir / "other").c_str(), times, 0), 0);
+  ASSERT_EQ(std::rename((dir / "other").c_str(), path.c_str()), 0);
+  dialogs.overwriteChanged = false;
+  EXPECT_EQ(SaveFilesBbs(document, path, {}, dialogs, &identity), kSaveDeclined);
+  std::remove(path.c_str());
+  EXPECT_EQ(SaveFilesBbs(document, path, {}, dialogs, &identity), kSaveDeclined);
+  EXPECT_EQ(dialogs.calls, (Strings{"changed " + path, "changed " + path}));
+}
+
+// The .$$$ an older version (or a save cut short) left beside files.bbs may be the only whole
+// copy of an older list: the load says it is there, and no save touches it.
+TEST_F(FilesBbsIoTest, WorkFileOfAnOlderSaveIsReportedAndKept) {
+  WriteFile(path, "-cut short\r\n");
+  WriteFile(dir / "files.$$$", "-the whole old list\r\n");
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  EXPECT_EQ(dialogs.calls, Strings{"leftover " + TemporaryName(path)});
+  document.Modified = true;
+  ASSERT_EQ(Save({.keepBak = true}), 0);
+  ASSERT_EQ(Save({.keepBak = false}), 0);
+  EXPECT_EQ(ReadFile(dir / "files.$$$"), "-the whole old list\r\n");
+}
+
+// A files.bbs that is a symlink stays one; the file it points to gets the new content and its
+// backup beside it.
+TEST_F(FilesBbsIoTest, SymlinkedFilesBbsIsSavedAtItsTarget) {
+  WriteFile(dir / "store/area1.bbs", "-old\r\n");
+  ASSERT_EQ(symlink("store/area1.bbs", path.c_str()), 0);
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  Fill(document, {"-new"});
+  ASSERT_EQ(Save({.keepBak = true}), 0);
+  struct stat info;
+  ASSERT_EQ(lstat(path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(ReadFile(dir / "store/area1.bbs"), "-new\r\n");
+  EXPECT_EQ(ReadFile(dir / "store/area1.bak"), "-old\r\n");
+  EXPECT_EQ(Names(), (Strings{"FILES.BBS", "store"}));
+}
+
+// The area database names FILES.BBS; the file keeps the spelling it has on disk, and the .BAK
+// takes the same spelling.
+TEST_F(FilesBbsIoTest, SaveKeepsTheNamesOnDisk) {
+  const struct {
+    const char* onDisk;
+    bool keepBak;
+    Strings names;
+  } cases[] = {
+      {"files.bbs", true, {"files.bak", "files.bbs"}}, {"files.bbs", false, {"files.bbs"}},
+      {"Files.Bbs", true, {"Files.Bak", "Files.Bbs"}}, {"Files.Bbs", false, {"Files.Bbs"}},
+      {"FILES.BBS", true, {"FILES.BAK", "FILES.BBS"}}, {"FILES.BBS", false, {"FILES.BBS"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.onDisk) + (c.keepBak ? " keep" : ""));
+    std::filesystem::remove_all(dir.path());
+    WriteFile(dir / c.onDisk, "-old\r\n");
+    Fill(document, {"-new"});
+    ASSERT_EQ(Save({.keepBak = c.keepBak}), 0);
+    EXPECT_EQ(Names(), c.names);
+    EXPECT_EQ(ReadFile(dir / c.onDisk), "-new\r\n");
+    if (c.keepBak) {
+      EXPECT_EQ(ReadFile(dir / c.names[0]), "-old\r\n");
+    }
+  }
+}
+
+// A FIFO or a device where files.bbs should be never blocks the editor; it is refused as an
+// unreadable file is. (In a child with a deadline: a blocking open would hang the test.)
+TEST_F(FilesBbsIoTest, FifoOrDeviceInPlaceOfTheFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+  for (const char* target : {"fifo", "/dev/zero"}) {
+    SCOPED_TRACE(target);
+    std::remove(path.c_str());
+    ASSERT_EQ(symlink(target, path.c_str()), 0);
+    testing::ChildResult child = testing::RunInChild(
+        [&] {
+          return Load() == LoadResult::Failed && dialogs.calls == Strings{"denied files.bbs"} ? 0 : 1;
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(child.finished) << "the load waited";
+    EXPECT_EQ(child.exitStatus, 0);
+  }
 }
 
 TEST_F(FilesBbsIoTest, CreateFromHeadTextFailsCleanly) {

@@ -122,6 +122,41 @@ TEST_F(FileDialogTest, SaveErrorOffersTheEditedNameOrNothing) {
   EXPECT_EQ(SaveErrorDialog(t.app, path, 39), "");
 }
 
+// The question before writing over a files.bbs changed on disk: the path in a warning window,
+// the error sound, and "Yes" only when chosen.
+TEST_F(FileDialogTest, ChangedOnDiskAsksBeforeOverwriting) {
+  const std::string path = "C:\\FILES\\UTIL\\FILES.BBS";
+  t.backend.RecordScreens(true);
+  t.backend.QueueKey(kKeyEnter);
+  EXPECT_TRUE(ChangedOnDiskDialog(t.app, path));
+  ASSERT_FALSE(t.backend.Screens().empty());
+  const Screen& shown = t.backend.Screens().back();
+  EXPECT_NE(shown.RowText(4).find("\xB4 WARNING \xC3"), std::string::npos);
+  EXPECT_NE(shown.RowText(6).find("This files.bbs was changed on disk after Kalmo loaded it :"), std::string::npos);
+  EXPECT_NE(shown.RowText(7).find(path), std::string::npos);
+  EXPECT_NE(shown.RowText(8).find("Do you wish to overwrite it with your work?"), std::string::npos);
+  EXPECT_EQ(shown.AttrAt(10, 6), t.app.Colour(Colour::MessageWindow));
+  EXPECT_FALSE(t.backend.Tones().empty());
+  EXPECT_EQ(t.Row(6), std::string(80, ' '));  // closed again
+
+  for (auto keys : {std::vector<KeyCode>{kKeyRight, kKeyEnter}, std::vector<KeyCode>{kKeyEsc}}) {
+    for (KeyCode key : keys) t.backend.QueueKey(key);
+    EXPECT_FALSE(ChangedOnDiskDialog(t.app, path));
+  }
+}
+
+TEST_F(FileDialogTest, WorkFileLeftOverIsShownUntilAKey) {
+  t.backend.RecordScreens(true);
+  t.backend.QueueKey(kKeyEsc);
+  WorkFileLeftOverDialog(t.app, "C:\\FILES\\UTIL\\FILES.$$$");
+  EXPECT_EQ(t.backend.PendingInput(), 0u);
+  ASSERT_FALSE(t.backend.Screens().empty());
+  const Screen& shown = t.backend.Screens().back();
+  EXPECT_NE(shown.RowText(12).find("A work file of an earlier save is still there :"), std::string::npos);
+  EXPECT_NE(shown.RowText(13).find("C:\\FILES\\UTIL\\FILES.$$$"), std::string::npos);
+  EXPECT_NE(shown.RowText(16).find("Kalmo leaves it alone."), std::string::npos);
+}
+
 TEST_F(FileDialogTest, SetupErrorBoxGoesAfterASecondAndDiscardsKeys) {
   t.backend.QueueKeys({KeyForCharacter('a'), KeyForCharacter('b')});
   SetupErrorBox(t.app, "Error reading BBS area file");

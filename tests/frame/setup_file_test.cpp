@@ -2,13 +2,17 @@
 #include "frame/setup_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/fault_injection.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo {
@@ -242,6 +246,67 @@ TEST_F(SetupFileTest, LoaderAcceptsWhatItCanUseAndRefusesTheRest) {
   }
 }
 
+// Any bytes at all: neither the loader nor the reader reads beyond what the file holds (the
+// sanitizers watch), and the loader keeps its promises. Random bytes lack the magic text and
+// are refused; a file cut short is taken exactly when its key block header is whole, with the
+// table entries the file still holds and the built-in ones behind them; changed bytes of the
+// record or the key table never make it refuse the file.
+TEST_F(SetupFileTest, AnyBytesAreLoadedOrRefusedSafely) {
+  std::mt19937 random(405);
+  const std::string good = GoodFile(Defaults(), CustomTable());
+  const KeyTableBytes custom = EncodeKeyTable(CustomTable());
+  const KeyTableBytes builtIn = EncodeKeyTable(DefaultKeyTable());
+  constexpr size_t kTableAt = kKeyBlockOffset + kKeyBlockHeaderSize;
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    std::string bytes;
+    size_t cut = good.size();
+    switch (round % 4) {
+      case 0:
+        bytes.resize(random() % 4000);
+        for (char& c : bytes) c = static_cast<char>(random());
+        break;
+      case 1:
+        cut = random() % good.size();
+        bytes = good.substr(0, cut);
+        break;
+      case 2:  // bytes of the record or of the key table changed
+        bytes = good;
+        for (int n = 0; n < 20; ++n) {
+          size_t at = kSetupFileHeaderSize + random() % kSetupRecordSize;
+          if (n % 2 == 1) at = kTableAt + random() % kKeyDefinitionTableSize;
+          bytes[at] = static_cast<char>(random());
+        }
+        break;
+      case 3:  // key block offsets anywhere, before, inside and past the file
+        bytes = Header(kSetupFileMagic, 405, 2868, static_cast<int32_t>(random()),
+                       static_cast<int32_t>(random())) +
+                good.substr(kSetupFileHeaderSize);
+        break;
+    }
+    Put(bytes);
+    SetupRecord record;
+    KeyDefinitionTable table{};
+    const bool loaded = LoadSetupFile(Path(), false, &record, &table);
+    if (round % 4 == 0) {
+      EXPECT_FALSE(loaded);
+    } else if (round % 4 == 2) {
+      EXPECT_TRUE(loaded);
+    } else if (round % 4 == 1) {
+      EXPECT_EQ(loaded, cut >= kTableAt) << cut;
+      if (loaded) {
+        const size_t fromFile = cut - kTableAt;
+        const KeyTableBytes stored = EncodeKeyTable(table);
+        EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + fromFile, custom.begin()));
+        EXPECT_TRUE(std::equal(stored.begin() + fromFile, stored.end(), builtIn.begin() + fromFile));
+      }
+    }
+    SetupRecord forgiven;
+    KeyDefinitionTable forgivenTable = DefaultKeyTable();
+    ReadSetupFile(Path(), &forgiven, &forgivenTable);  // never fails; must not crash either
+  }
+}
+
 TEST_F(SetupFileTest, ReaderTakesOldHeaderlessFilesAndSavesThemInTheCurrentForm) {
   SetupRecord old = Defaults();
   old.SetText(Setting::TotalListName, "ALLFILES.TXT");
@@ -347,6 +412,37 @@ TEST(SetupFileName, LastSlashSArgumentOrTheProgramDirectory) {
 }
 
 // A save that fails at any step leaves the old file as it was and no work file behind.
+// A FIFO or a device in place of KALMO.CTL is refused at once: kalmo reports the settings as
+// unusable, kalset starts from the defaults. (In a child with a deadline: a blocking open would
+// hang the test.)
+TEST_F(SetupFileTest, FifoOrDeviceInPlaceOfTheFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0666), 0);
+  for (const char* target : {"fifo", "/dev/zero"}) {
+    SCOPED_TRACE(target);
+    std::remove(Path().c_str());
+    ASSERT_EQ(symlink(target, Path().c_str()), 0);
+    testing::ChildResult child = testing::RunInChild(
+        [&] {
+          SetupRecord record;
+          KeyDefinitionTable table{};
+          if (LoadSetupFile(Path(), false, &record, &table)) return 1;
+          ReadSetupFile(Path(), &record, &table);
+          return record == Defaults() ? 0 : 2;
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(child.finished) << "the settings file was waited for";
+    EXPECT_EQ(child.exitStatus, 0);
+  }
+}
+
+// Saved again, the settings file keeps the spelling it has on disk.
+TEST_F(SetupFileTest, SaveKeepsTheSpellingOnDisk) {
+  WriteFile(dir_ / "kalmo.ctl", "old");
+  ASSERT_EQ(WriteSetupFile(Path(), Defaults(), DefaultKeyTable()), 0);
+  EXPECT_EQ(FilesInDirectory(), std::vector<std::string>{"kalmo.ctl"});
+  EXPECT_EQ(ReadFile(dir_ / "kalmo.ctl"), GoodFile(Defaults(), DefaultKeyTable()));
+}
+
 TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileUntouched) {
   SetupRecord old = Defaults();
   old.SetText(Setting::TotalListName, "ALLFILES.TXT");
@@ -364,10 +460,9 @@ TEST_F(SetupFileTest, FailedSaveLeavesTheOldFileUntouched) {
       {"disk full in the record", {FileOp::Write, "", 1, 1, platform::kDosDiskFull}, 39},
       {"disk full in the key table", {FileOp::Write, "", 3, 1, platform::kDosDiskFull}, 39},
       {"cannot create", {FileOp::Create, "", 0, 1, platform::kDosAccessDenied}, 5},
-      {"close fails", {FileOp::Close, ".$$$", 0, 1, platform::kDosWriteFault}, 29},
-      {"old file cannot step aside", {FileOp::Rename, "KALMO.CTL", 0, 1,
-                                      platform::kDosAccessDenied}, 5},
-      {"new file cannot take the name", {FileOp::Rename, ".$$$", 0, 1,
+      {"flush fails", {FileOp::Sync, "KALMO.CTL", 0, 1, platform::kDosWriteFault}, 29},
+      {"close fails", {FileOp::Close, "KALMO.CTL", 0, 1, platform::kDosWriteFault}, 29},
+      {"new file cannot take the name", {FileOp::Rename, "KALMO.CTL", 0, 1,
                                          platform::kDosAccessDenied}, 5},
   };
   for (const auto& c : cases) {

@@ -4,8 +4,14 @@
 #include "lists/list_run.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "platform/fault_injection.h"
+#include "tests/support/child_process.h"
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
 #include "tests/lists/list_test_support.h"
@@ -42,11 +48,14 @@ class ListRun : public ::testing::Test {
   ~ListRun() override { platform::ClearFaults(); }
   KalmoApp& app() { return board.App().app; }
   toolkit::HeadlessBackend& backend() { return board.App().backend; }
-  void Batch(bool total, bool news, bool condensed) {
+  // A batch run; its exit status.
+  int Batch(bool total, bool news, bool condensed) {
     app().options.makeTotal = total;
     app().options.makeNews = news;
     app().options.makeCondensed = condensed;
-    ASSERT_TRUE(CreateFileListsBatch(app()));
+    int status = -1;
+    EXPECT_TRUE(CreateFileListsBatch(app(), &status));
+    return status;
   }
   std::string Golden(std::string_view name) {
     return GoldenBytes(GoldenPath("board/" + std::string(name)));
@@ -109,6 +118,22 @@ TEST_F(ListRun, ProgressAndScanningWindows) {
   EXPECT_EQ(last.at(3, 4).attr, app().Colour(Colour::MenuNormal));
   EXPECT_EQ(last.at(2, 3).attr, app().Colour(Colour::MenuBorder));
   EXPECT_TRUE(SameCells(board.App().console.screen(), before));
+}
+
+// The terminal grows while the run shows its windows: the scanning window stretches to the
+// new ScreenRows - 3, the progress window stays as it was.
+TEST_F(ListRun, WindowsFollowAResizeDuringTheRun) {
+  app().console.SetRowsRule([](int rows) { return rows; });
+  backend().QueueResize(80, 40);
+  backend().RecordScreens(true);
+  Batch(true, false, false);
+  const toolkit::Screen* shown = LastScanningScreen(backend());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->Rows(), 40);
+  EXPECT_EQ(shown->Text(53, 37, 1), "\xD9");
+  EXPECT_EQ(shown->Text(57, 3, 20), "Creating filelist(s)");
+  EXPECT_EQ(shown->Text(3, 4, 17), "General Utilities");
+  EXPECT_EQ(shown->Text(3, 14, 17), "One Line Too Many");
 }
 
 TEST_F(ListRun, InteractiveRunWritesNoLog) {
@@ -175,8 +200,10 @@ TEST(ListRunFaults, ListThatCannotBeCreated) {
     app.setup.SetText(c.setting, c.name);
     platform::InjectFault(c.fault);
     fresh.App().backend.RecordScreens(true);
+    testing::WriteFile(fresh.Native("LISTS/ALLFILES.TXT"), "last night's list\r\n");
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
-    ASSERT_TRUE(CreateFileListsBatch(app));
+    int status = -1;
+    ASSERT_TRUE(CreateFileListsBatch(app, &status));
     platform::ClearFaults();
 
     std::string log = fresh.Read("LISTS/KALMO.LOG");
@@ -194,10 +221,9 @@ TEST(ListRunFaults, ListThatCannotBeCreated) {
     const auto& delays = fresh.App().backend.Delays();
     EXPECT_NE(std::find(delays.begin(), delays.end(), 1000), delays.end());
     EXPECT_FALSE(fresh.App().backend.Tones().empty());
-    // Lists made before the failure hold what was written up to it, and nothing else.
-    if (c.setting != Setting::TotalListName) {
-      EXPECT_EQ(fresh.Read("LISTS/ALLFILES.TXT"), "");
-    }
+    // A list made before the failure is not put in place: last night's stays.
+    EXPECT_EQ(fresh.Read("LISTS/ALLFILES.TXT"), "last night's list\r\n");
+    EXPECT_EQ(status, 1);
   }
 }
 
@@ -243,13 +269,21 @@ TEST(ListRunFaults, UnreadableFilesBbs) {
   }
 }
 
-// A log that cannot be opened leaves the run without a log; the existing file is untouched.
-TEST_F(ListRun, LogThatCannotBeOpened) {
+// A log that cannot be opened leaves the existing file untouched; what the log would have
+// said goes to standard error, for cron to mail.
+TEST_F(ListRun, LogThatCannotBeOpenedGoesToStandardError) {
   platform::InjectFault({.op = platform::FileOp::Open, .pathContains = "KALMO.LOG", .times = -1,
                          .error = platform::kDosAccessDenied});
+  ::testing::internal::CaptureStderr();
   Batch(true, true, true);
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
   platform::ClearFaults();
   EXPECT_EQ(board.Read("LISTS/KALMO.LOG"), kOldLog);
+  EXPECT_TRUE(stderrText.starts_with("\n----------  Tue 19 Dec 95, Kalmo 1.96\n")) << stderrText;
+  EXPECT_NE(stderrText.find("\n> 14.03.07 Creating Total filelist : C:\\LISTS\\ALLFILES.TXT\n"),
+            std::string::npos);
+  EXPECT_TRUE(stderrText.ends_with("> 14.03.07 End, Kalmo 1.96\n"));
+  EXPECT_EQ(stderrText.find('\r'), std::string::npos);
   for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", "BESTDL.ASC", "AREAS.ANS"})
     ExpectGolden(name);
 }
@@ -293,6 +327,145 @@ TEST_F(ListRun, AreaDatabaseUnreadableLeavesTheListsAlone) {
   EXPECT_EQ(board.Read("LISTS/ALLFILES.TXT"), "yesterday's list\r\n");
   EXPECT_TRUE(Logged("Error reading BBS area information, no lists were made"));
   EXPECT_FALSE(Logged("Total List"));
+}
+
+
+// Every file of the run.
+constexpr const char* kRunFiles[] = {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", "BESTDL.ASC",
+                                     "BESTDL.ANS",   "BESTDL.AVT",   "AREAS.ASC",    "AREAS.ANS",
+                                     "AREAS.AVT",    "DIRLIST.TXT",  "MISSING.TXT"};
+
+std::string LastNights(std::string_view name) { return "last night's " + std::string(name) + "\r\n"; }
+
+// A full disk while the lists are written: every file that could not be written to its end is
+// last night's file still, each failure is logged with its DOS error (a list's summary is not
+// logged then), the window says so, and cron gets exit status 2. The rest is complete.
+TEST_F(ListRun, DiskFullKeepsLastNightsFiles) {
+  for (const char* name : kRunFiles) testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
+  const std::vector<std::string> failing = {"ALLFILES.TXT", "BESTDL.ANS", "AREAS.AVT", "DIRLIST.TXT", "MISSING.TXT"};
+  for (const std::string& name : failing)
+    platform::InjectFault({.op = platform::FileOp::Write, .pathContains = "LISTS\\" + name, .times = -1,
+                           .error = platform::kDosDiskFull});
+  backend().RecordScreens(true);
+  EXPECT_EQ(Batch(true, true, true), 2);
+  platform::ClearFaults();
+  for (const char* name : kRunFiles) {
+    if (std::find(failing.begin(), failing.end(), name) != failing.end()) {
+      EXPECT_EQ(board.Read("LISTS/" + std::string(name)), LastNights(name)) << name;
+    } else {
+      ExpectGolden(name);
+    }
+  }
+  for (const char* name : {"ALLFILES.TXT", "BESTDL.ANS", "AREAS.AVT", "DIRLIST.TXT"})
+    EXPECT_TRUE(Logged("Error : 39 when writing : C:\\LISTS\\" + std::string(name))) << name;
+  EXPECT_TRUE(Logged("Error : 39 when closing : C:\\LISTS\\MISSING.TXT"));
+  EXPECT_TRUE(Logged("Condensed List 25 Files, 12 MByte"));
+  for (const std::string& entry : LogEntries()) EXPECT_FALSE(entry.starts_with("Total List")) << entry;
+  const toolkit::Screen* screen = LastScanningScreen(backend());
+  ASSERT_NE(screen, nullptr);
+  bool shown = false;
+  for (int row = 4; row <= 21; ++row)
+    shown |= screen->Text(3, row, 50).starts_with(" \xFE Couldn't Write C:\\LISTS\\ALLFILES.TXT");
+  EXPECT_TRUE(shown);
+  // Nothing but the run's files and the log in the directory: no temporary file is left.
+  size_t names = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(board.Native("LISTS"))) ++names;
+  EXPECT_EQ(names, std::size(kRunFiles) + 1);
+}
+
+// The same with the kernel saying no: past the file size limit (SIGXFSZ ignored) a write fails
+// with EFBIG, which is a full disk. In a child, whose limit is its own.
+TEST(ListRunFaults, FileSizeLimitIsAFullDiskToo) {
+  FixtureBoard board;
+  for (const char* name : kRunFiles) testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
+  KalmoApp& app = board.App().app;
+  testing::ChildResult child = testing::RunInChild(
+      [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{5000, 5000};  // the total and the condensed list are larger, the rest not
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
+        app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
+        int status = -1;
+        CreateFileListsBatch(app, &status);
+        return status;
+      },
+      std::chrono::seconds(60));
+  ASSERT_TRUE(child.finished);
+  EXPECT_EQ(child.exitStatus, 2);
+  EXPECT_EQ(board.Read("LISTS/ALLFILES.TXT"), LastNights("ALLFILES.TXT"));
+  EXPECT_EQ(board.Read("LISTS/CONDENSE.TXT"), LastNights("CONDENSE.TXT"));
+  EXPECT_EQ(CompareWithGolden(board.Read("LISTS/NEWFILES.TXT"), GoldenBytes(GoldenPath("board/NEWFILES.TXT"))), "");
+  const std::string log = board.Read("LISTS/KALMO.LOG");
+  EXPECT_NE(log.find("> 14.03.07 Error : 39 when writing : C:\\LISTS\\ALLFILES.TXT\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("> 14.03.07 Error : 39 when writing : C:\\LISTS\\CONDENSE.TXT\r\n"), std::string::npos) << log;
+}
+
+// The exit status of a batch run: 0 when everything asked for was written, 1 when no list
+// could be made, 2 when some lists or reports failed.
+TEST(ListRunFaults, BatchExitStatus) {
+  const struct {
+    const char* what;
+    Setting setting;
+    const char* value;
+    std::vector<std::string> fullLists;  // lists on a disk that is full for them
+    int status;
+  } cases[] = {
+      {"everything written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG", {}, 0},
+      {"area database unreadable", Setting::PathToBbsFiles, "C:\\NOBBS\\", {}, 1},
+      {"list directory missing", Setting::TotalListName, "C:\\NODIR\\ALLFILES.TXT", {}, 1},
+      {"no list can be written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG",
+       {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT"}, 1},
+      {"one list cannot be written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG", {"NEWFILES.TXT"}, 2},
+      {"a statistics file cannot be made", Setting::BestDownloadAnsi, "C:\\NODIR\\BESTDL.ANS", {}, 2},
+      {"a list asked for has no name", Setting::NewsListName, "", {}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureBoard board;
+    KalmoApp& app = board.App().app;
+    app.setup.SetText(c.setting, c.value);
+    for (const std::string& name : c.fullLists)
+      platform::InjectFault({.op = platform::FileOp::Write, .pathContains = "LISTS\\" + name, .times = -1,
+                             .error = platform::kDosDiskFull});
+    app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
+    int status = -1;
+    ASSERT_TRUE(CreateFileListsBatch(app, &status));
+    platform::ClearFaults();
+    EXPECT_EQ(status, c.status);
+  }
+}
+
+// No area with the list flag (here: no areafile.klm at all) gives lists without areas, and the
+// log says why.
+TEST_F(ListRun, NoAreaMarkedForTheLists) {
+  std::filesystem::remove(board.Native("areafile.klm"));
+  EXPECT_EQ(Batch(true, false, false), 0);
+  EXPECT_TRUE(Logged("No area is marked for the lists (no areafile.klm, or every List flag off)"));
+  EXPECT_TRUE(Logged("Total List 0 Files, 0 MByte"));
+}
+
+// Settings named with /S: bring their own areafile.klm, the one kalset wrote beside them; the
+// program directory's is not read then.
+TEST_F(ListRun, AreaInclusionFileBesideNamedSettings) {
+  std::filesystem::create_directories(board.Native("OTHER"));
+  std::filesystem::rename(board.Native("areafile.klm"), board.Native("OTHER/areafile.klm"));
+  testing::WriteFile(board.Native("areafile.klm"), "");
+  board.App().app.settingsDirectory = board.Native("OTHER/");
+  Batch(true, false, false);
+  EXPECT_FALSE(Logged("No area is marked for the lists (no areafile.klm, or every List flag off)"));
+  EXPECT_EQ(CompareWithGolden(board.Read("LISTS/ALLFILES.TXT"), Golden("ALLFILES.TXT")), "");
+}
+
+// A list rewritten keeps the spelling it has on disk; a new one is named as written.
+TEST_F(ListRun, ListsKeepTheirSpellingOnDisk) {
+  testing::WriteFile(board.Native("LISTS/allfiles.txt"), "last night\r\n");
+  testing::WriteFile(board.Native("LISTS/Bestdl.Asc"), "last night\r\n");
+  Batch(true, false, false);
+  EXPECT_EQ(CompareWithGolden(board.Read("LISTS/allfiles.txt"), Golden("ALLFILES.TXT")), "");
+  EXPECT_EQ(CompareWithGolden(board.Read("LISTS/Bestdl.Asc"), Golden("BESTDL.ASC")), "");
+  EXPECT_FALSE(testing::FileExists(board.Native("LISTS/ALLFILES.TXT")));
+  EXPECT_FALSE(testing::FileExists(board.Native("LISTS/BESTDL.ASC")));
+  EXPECT_TRUE(testing::FileExists(board.Native("LISTS/BESTDL.ANS")));
 }
 
 }  // namespace

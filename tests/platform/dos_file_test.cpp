@@ -3,10 +3,15 @@
 #include "platform/dos_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "platform/clock.h"
+#include "platform/file_limits.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace kalmo::platform {
 namespace {
@@ -84,14 +89,99 @@ TEST_F(DosFileTest, OpenReportsDosErrors) {
   EXPECT_EQ(file.Close(), kDosInvalidHandle);
 }
 
-TEST_F(DosFileTest, WriteOnAFullDiskReportsDiskFull) {
+// A FIFO or a device where a file is expected is refused at once, as an unreadable file is:
+// nothing may wait for a writer that never comes or read endless bytes. Each case runs in a
+// child with a deadline, so that a regression shows as a failure instead of a hung test.
+TEST_F(DosFileTest, OnlyRegularFilesOpenAndNothingWaits) {
+  ASSERT_EQ(mkfifo(Native("fifo").c_str(), 0666), 0);
+  ASSERT_EQ(symlink("/dev/zero", Native("zero.lnk").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/null", Native("null.lnk").c_str()), 0);
+  const struct {
+    const char* path;
+    std::function<DosError(DosFile&, const char*)> open;
+  } cases[] = {
+      {"C:\\FIFO", [](DosFile& f, const char* p) { return f.Open(p, OpenMode::Read); }},
+      {"C:\\FIFO", [](DosFile& f, const char* p) { return f.Open(p, OpenMode::Write); }},
+      {"C:\\FIFO", [](DosFile& f, const char* p) { return f.Create(p); }},
+      {"C:\\FIFO", [](DosFile& f, const char* p) { return f.OpenForAppend(p); }},
+      {"C:\\ZERO.LNK", [](DosFile& f, const char* p) { return f.Open(p, OpenMode::Read); }},
+      {"C:\\NULL.LNK", [](DosFile& f, const char* p) { return f.Create(p); }},
+      {"/dev/full", [](DosFile& f, const char* p) { return f.Open(p, OpenMode::Write); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    testing::ChildResult child = testing::RunInChild(
+        [&] {
+          DosFile file;
+          return c.open(file, c.path) == kDosAccessDenied && !file.IsOpen() ? 0 : 1;
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(child.finished) << "the open waited";
+    EXPECT_EQ(child.exitStatus, 0);
+  }
   struct stat info;
-  if (stat("/dev/full", &info) != 0) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(lstat(Native("fifo").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is still a FIFO";
+}
+
+// A file read while another program appends to it ends where it ended at the open, and the
+// identity taken at the open is of that state.
+TEST_F(DosFileTest, ReadsStopAtTheSizeSeenAtOpen) {
+  Write("growing.dat", "0123456789");
   DosFile file;
-  ASSERT_EQ(file.Open("/dev/full", OpenMode::Write), kDosOk);
-  uint32_t written = 99;
-  EXPECT_EQ(file.Write("data", 4, &written), kDosDiskFull);
-  EXPECT_EQ(written, 0u);
+  ASSERT_EQ(file.Open("C:\\GROWING.DAT", OpenMode::Read), kDosOk);
+  EXPECT_EQ(file.IdentityAtOpen().size, 10u);
+  int appender = open(Native("growing.dat").c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(appender, 0);
+  ASSERT_EQ(write(appender, "appended", 8), 8);
+  close(appender);
+  char buffer[64];
+  uint32_t got = 0;
+  ASSERT_EQ(file.Read(buffer, sizeof buffer, &got), kDosOk);
+  EXPECT_EQ(std::string(buffer, got), "0123456789");
+  ASSERT_EQ(file.Read(buffer, sizeof buffer, &got), kDosOk);
+  EXPECT_EQ(got, 0u);
+  FileIdentity now;
+  ASSERT_EQ(IdentifyFile("C:\\GROWING.DAT", &now), kDosOk);
+  EXPECT_NE(now, file.IdentityAtOpen());
+  EXPECT_EQ(now.inode, file.IdentityAtOpen().inode);
+  EXPECT_EQ(IdentifyFile("C:\\NONE.DAT", &now), kDosFileNotFound);
+  EXPECT_FALSE(now.exists);
+}
+
+// A write past the file size limit fails like a write on a full disk instead of ending the
+// program (SIGXFSZ ignored, as the programs have it); in a child, whose limits are its own.
+TEST_F(DosFileTest, WritePastTheSizeLimitIsDiskFull) {
+  testing::ChildResult child = testing::RunInChild(
+      [&] {
+        LetOverlargeWritesFail();
+        rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        DosFile file;
+        if (file.Create("C:\\BIG.DAT") != kDosOk) return 3;
+        std::string block(3000, 'x');
+        uint32_t written = 0;
+        if (file.Write(block.data(), 3000, &written) != kDosOk) return 4;
+        return file.Write(block.data(), 3000, &written) == kDosDiskFull && written == 1096 ? 0 : 5;
+      },
+      std::chrono::seconds(10));
+  EXPECT_TRUE(child.finished);
+  EXPECT_EQ(child.exitStatus, 0);
+}
+
+// Appending never writes over what is there, and creates a missing file.
+TEST_F(DosFileTest, OpenForAppendOnlyEverAppends) {
+  DosFile file;
+  uint32_t count = 0;
+  ASSERT_EQ(file.OpenForAppend("C:\\Log.Txt"), kDosOk);
+  ASSERT_EQ(file.Write("one ", 4, &count), kDosOk);
+  ASSERT_EQ(file.Seek(0), kDosOk);
+  ASSERT_EQ(file.Write("two ", 4, &count), kDosOk);
+  file.Close();
+  ASSERT_EQ(file.OpenForAppend("C:\\LOG.TXT"), kDosOk);
+  ASSERT_EQ(file.Write("three", 5, &count), kDosOk);
+  file.Close();
+  EXPECT_EQ(Read("Log.Txt"), "one two three");
 }
 
 TEST_F(DosFileTest, DeleteFollowsDosRules) {

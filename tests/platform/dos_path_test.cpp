@@ -139,6 +139,21 @@ TEST(DosPathText, SplitsPathsTheDosWay) {
   }
 }
 
+TEST(DosPathText, NewExtensionTakesTheLetterCaseOfTheOld) {
+  const struct {
+    const char* name;
+    const char* extension;
+    const char* result;
+  } cases[] = {
+      {"files.bbs", ".BAK", "files.bak"}, {"Files.Bbs", ".BAK", "Files.Bak"},
+      {"FILES.BBS", ".BAK", "FILES.BAK"}, {"files.Bb", ".BAK", "files.Bak"},
+      {"files", ".BAK", "files.bak"},     {"FILES", ".BAK", "FILES.BAK"},
+      {"Files", ".BAK", "Files.BAK"},     {"files.1", ".BAK", "files.bak"},
+      {"kalmo.ctl", ".$$$", "kalmo.$$$"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithExtensionInSameCase(c.name, c.extension), c.result) << c.name;
+}
+
 TEST(DosPathText, KnowsWhichNamesDosCouldHold) {
   const char* valid[] = {"README.TXT", "readme.txt", "A", "12345678.123", "NOEXT", "NAME.",
                          "A-B_C.$$$", "~TMP!#.@&'"};

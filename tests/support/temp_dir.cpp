@@ -10,8 +10,10 @@ namespace kalmo::testing {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "kalmo-test-XXXXXX").string();
+TempDir::TempDir() : TempDir(fs::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern = (fs::path(parent) / "kalmo-test-XXXXXX").string();
   char* made = mkdtemp(pattern.data());
   path_ = (made ? std::string(made) : pattern) + "/";
 }

@@ -10,6 +10,8 @@ namespace kalmo::testing {
 class TempDir {
  public:
   TempDir();
+  // A directory made below parent (a native directory) instead of the system's temporary one.
+  explicit TempDir(const std::string& parent);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

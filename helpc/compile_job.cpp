@@ -1,0 +1,52 @@
+// The help compiler run from kalset's menu, in its window.
+#include "helpc/compile_job.h"
+
+#include <string>
+
+#include "helpc/help_compiler.h"
+#include "helpc/key_names_pass.h"
+#include "platform/dos_file.h"
+#include "platform/program_dir.h"
+#include "toolkit/console_window.h"
+
+namespace kalmo {
+
+namespace {
+
+// The compiler's console text written into the window.
+class WindowConsole : public CompilerConsole {
+ public:
+  explicit WindowConsole(toolkit::TextConsole& text) : text_(text) {}
+  void Write(std::string_view text) override { text_.Write(text); }
+
+ private:
+  toolkit::TextConsole& text_;
+};
+
+}  // namespace
+
+HelpJobResult CompileKalmoHelp(toolkit::Console& console, const KeyDefinitionTable& keys,
+                               const HelpCompilerColours& colours) {
+  const std::string home = platform::ProgramDirectory();
+  const KeyNamesFiles files{home + "KALMO.TXT", "Kalmo.Txt", home + "Help.$$$", "Help.$$$"};
+  const HelpCompileJob job{files.targetPath, files.targetName, home + "KALMO.HLP", "Kalmo.Hlp",
+                           home};
+  toolkit::WindowSpec design = toolkit::WindowSpec::Inside(7, 3, 74, 22);
+  design.Colours(colours.text, colours.frame).WithShadow();
+  design.WithText(toolkit::FrameText::TopLeft(" Help file compiler "));
+
+  HelpJobResult result = HelpJobResult::NoSource;
+  toolkit::RunInConsoleWindow(console, design, "Press any key : ", [&](toolkit::TextConsole& text) {
+    WindowConsole output(text);
+    if (!InsertKeyNames(files, keys, output)) return;
+    switch (CompileHelp(job, output)) {
+      case HelpCompileResult::Compiled: result = HelpJobResult::Compiled; break;
+      case HelpCompileResult::SourceError: result = HelpJobResult::SourceError; break;
+      case HelpCompileResult::OtherError: result = HelpJobResult::OtherError; break;
+    }
+  });
+  platform::DeleteFile(files.targetPath);
+  return result;
+}
+
+}  // namespace kalmo

@@ -1,0 +1,19 @@
+// Where the programs find their help files (KALMO.HLP, KALSET.HLP) and the help source.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalmo {
+
+// The directory of the files installed with the programs: share/kalmo/ beside the bin/ that
+// holds the executable (with a trailing "/").
+std::string InstalledHelpDirectory();
+
+// The first place where a file of this name can be opened for reading: the program directory
+// ($KALMO_HOME, else the executable's), then, with alongPath, each directory of PATH, and last
+// the installed files, so that a fresh install has help before the sysop compiles his own.
+// "" when there is none.
+std::string LocateHelpFile(std::string_view name, bool alongPath);
+
+}  // namespace kalmo

@@ -1,0 +1,272 @@
+// Replacing a file whole through a temporary file, fsync and rename, with an optional backup
+// made before the rename.
+#include "platform/file_replace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/dos_path.h"
+#include "platform/fault_injection.h"
+#include "platform/path_lookup.h"
+
+namespace kalmo::platform {
+
+namespace {
+
+constexpr int kMaxLinksFollowed = 40;
+constexpr size_t kMaxNameInTemporary = 200;  // keeps the temporary name within NAME_MAX
+constexpr int kNameAttempts = 16;
+
+DosError LastError() { return DosErrorFromErrno(errno); }
+
+// A missing directory where a new file was to go is "path not found".
+DosError CreateError() { return errno == ENOENT ? kDosPathNotFound : LastError(); }
+
+bool IsReadOnly(const struct stat& info) {
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string NameOfNative(const std::string& native) {
+  size_t slash = native.rfind('/');
+  return slash == std::string::npos ? native : native.substr(slash + 1);
+}
+
+// The native path a name finally stands for once every symlink on it is followed (the last
+// link may point to a file that does not exist yet).
+//   0 followed; 5 too many links.
+DosError FollowLinks(std::string native, std::string* target) {
+  for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+    struct stat info;
+    if (lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      *target = native;
+      return kDosOk;
+    }
+    char link[PATH_MAX];
+    ssize_t length = readlink(native.c_str(), link, sizeof link - 1);
+    if (length < 0) return LastError();
+    std::string pointed(link, static_cast<size_t>(length));
+    native = pointed.starts_with('/') ? pointed : JoinNative(DirectoryOfNative(native), pointed);
+  }
+  return kDosAccessDenied;
+}
+
+// "dir/.NAME.kalmo-XXXXXX" beside native, for mkostemp.
+std::string TemporaryTemplate(const std::string& native) {
+  return JoinNative(DirectoryOfNative(native),
+                    "." + NameOfNative(native).substr(0, kMaxNameInTemporary) + ".kalmo-XXXXXX");
+}
+
+// Creates a fresh temporary file beside native, readable and writable by its owner only.
+//   0 (*fd, *path); the error of the create.
+DosError CreateTemporary(const std::string& native, int* fd, std::string* path) {
+  std::string name = TemporaryTemplate(native);
+  int made = mkostemp(name.data(), O_CLOEXEC);
+  if (made < 0) return CreateError();
+  *fd = made;
+  *path = name;
+  return kDosOk;
+}
+
+// The permission bits a new file gets (0666 less the umask).
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Gives fd the permissions, owner and group of the file it replaces. Owner and group are set
+// only where the process may (root; or a group the user is in); failing that they stay the
+// process's own.
+void CarryOverAttributes(int fd, const struct stat* old) {
+  if (old == nullptr) {
+    fchmod(fd, NewFileMode());
+    return;
+  }
+  if (fchown(fd, old->st_uid, old->st_gid) != 0 &&
+      fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0)
+    errno = 0;  // the process's own owner and group stay
+  fchmod(fd, old->st_mode & 07777);
+}
+
+// Flushes a directory's entries (the rename) to the disk. Best effort: the rename has
+// happened either way.
+void SyncDirectory(const std::string& directory, std::string_view dosPath) {
+  if (CheckFault(FileOp::Sync, DirectoryPart(dosPath)) != kDosOk) return;
+  int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  ::close(fd);
+}
+
+// Copies the file at from into a new file at to (which must not exist), flushed to the disk,
+// with from's permission bits.
+//   0 copied; the error of the step that failed (a part-made copy is removed).
+DosError CopyFile(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0) return LastError();
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (out < 0) {
+    DosError error = LastError();
+    ::close(in);
+    return error;
+  }
+  DosError error = kDosOk;
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = kDosReadFault;
+      break;
+    }
+    if (got == 0) break;
+    for (ssize_t done = 0; done < got && error == kDosOk;) {
+      ssize_t put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) error = put < 0 ? LastError() : kDosDiskFull;
+      else done += put;
+    }
+    if (error != kDosOk) break;
+  }
+  struct stat info;
+  if (error == kDosOk && fstat(in, &info) == 0) fchmod(out, info.st_mode & 07777);
+  if (error == kDosOk && fsync(out) != 0) error = LastError();
+  if (::close(out) != 0 && error == kDosOk) error = LastError();
+  ::close(in);
+  if (error != kDosOk) unlink(to.c_str());
+  return error;
+}
+
+// A second name for a file.
+//   0 linked; 80 the name is taken; 1 the disk makes no links (FAT); another DOS error.
+DosError LinkFile(const std::string& from, const std::string& to) {
+  if (link(from.c_str(), to.c_str()) == 0) return kDosOk;
+  if (errno == EEXIST) return kDosFileExists;
+  if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS)
+    return kDosInvalidFunction;
+  return LastError();
+}
+
+// A name beside native that nothing has (for the backup's hard link before it takes its
+// place). mkostemp makes it unique; it is given up again at once.
+DosError FreeTemporaryName(const std::string& native, std::string* path) {
+  int fd = -1;
+  if (DosError error = CreateTemporary(native, &fd, path)) return error;
+  ::close(fd);
+  unlink(path->c_str());
+  return kDosOk;
+}
+
+// Removes the regular files of the directory whose names equal the name of keep but for letter
+// case (keep itself too, when it is not there to be kept): older backups, however spelt.
+void RemoveOtherSpellings(const std::string& keep, bool keepItself) {
+  const std::string directory = DirectoryOfNative(keep);
+  const std::string name = NameOfNative(keep);
+  struct stat kept = {};
+  if (keepItself && stat(keep.c_str(), &kept) != 0) return;
+  DIR* listing = opendir(directory.empty() ? "." : directory.c_str());
+  if (listing == nullptr) return;
+  while (dirent* entry = readdir(listing)) {
+    std::string_view other(entry->d_name);
+    if ((keepItself && other == name) || !EqualsIgnoringAsciiCase(other, name)) continue;
+    const std::string path = JoinNative(directory, other);
+    struct stat info;
+    // On a case-blind disk the other spelling is the kept backup itself.
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        (!keepItself || info.st_dev != kept.st_dev || info.st_ino != kept.st_ino))
+      unlink(path.c_str());
+  }
+  closedir(listing);
+}
+
+}  // namespace
+
+FileReplacer::~FileReplacer() { Abandon(); }
+
+DosError FileReplacer::Begin(std::string_view dosPath, const ReplaceOptions& options) {
+  Abandon();
+  if (DosError injected = CheckFault(FileOp::Create, dosPath)) return injected;
+  std::string native;
+  if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
+  std::string target;
+  if (DosError error = FollowLinks(native, &target)) return error;
+
+  struct stat old;
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists && (!S_ISREG(old.st_mode) || IsReadOnly(old))) return kDosAccessDenied;
+
+  int fd = -1;
+  std::string temporary;
+  if (DosError error = CreateTemporary(target, &fd, &temporary)) return error;
+  CarryOverAttributes(fd, exists ? &old : nullptr);
+
+  file_.Attach(fd, dosPath);
+  dosPath_ = std::string(dosPath);
+  target_ = target;
+  temporary_ = temporary;
+  targetExists_ = exists;
+  const std::string backupName = WithExtensionInSameCase(NameOfNative(target), options.backupExtension);
+  backup_ = JoinNative(DirectoryOfNative(target), backupName);
+  // A file that has the backup's extension itself is never its own backup.
+  backupMode_ = EqualsIgnoringAsciiCase(backupName, NameOfNative(target)) ? BackupMode::None
+                                                                         : options.backup;
+  return kDosOk;
+}
+
+DosError FileReplacer::MakeBackup() {
+  const std::string backupDosPath = DirectoryPart(dosPath_) + NameOfNative(backup_);
+  // 1 (invalid function) is a disk that cannot make links, so the backup is a copy.
+  const DosError injected = CheckFault(FileOp::Link, dosPath_, backupDosPath);
+  if (injected != kDosOk && injected != kDosInvalidFunction) return injected;
+  std::string staged;
+  DosError error = kDosFileExists;
+  for (int attempt = 0; attempt < kNameAttempts && error == kDosFileExists; ++attempt) {
+    if ((error = FreeTemporaryName(backup_, &staged)) != kDosOk) return error;
+    error = injected == kDosOk ? LinkFile(target_, staged) : injected;
+    if (error == kDosInvalidFunction) error = CopyFile(target_, staged);
+  }
+  if (error != kDosOk) return error;
+  if (rename(staged.c_str(), backup_.c_str()) != 0) {
+    error = LastError();
+    unlink(staged.c_str());
+    return error;
+  }
+  RemoveOtherSpellings(backup_, true);
+  return kDosOk;
+}
+
+DosError FileReplacer::Commit(FileIdentity* saved) {
+  if (!Active()) return kDosInvalidHandle;
+  FileIdentity identity;
+  DosError error = file_.Sync();
+  if (error == kDosOk) error = file_.CurrentIdentity(&identity);
+  DosError closed = file_.Close();
+  if (error == kDosOk) error = closed;
+  if (error == kDosOk && targetExists_ && backupMode_ == BackupMode::Keep) error = MakeBackup();
+  if (error == kDosOk) error = CheckFault(FileOp::Rename, dosPath_);
+  if (error == kDosOk && rename(temporary_.c_str(), target_.c_str()) != 0) error = LastError();
+  if (error != kDosOk) {
+    Abandon();
+    return error;
+  }
+  temporary_.clear();
+  NoteNameAdded(target_);
+  if (backupMode_ == BackupMode::Drop) RemoveOtherSpellings(backup_, false);
+  SyncDirectory(DirectoryOfNative(target_), dosPath_);
+  if (saved != nullptr) *saved = identity;
+  return kDosOk;
+}
+
+void FileReplacer::Abandon() {
+  if (file_.IsOpen()) file_.Close();
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+}  // namespace kalmo::platform

@@ -1,0 +1,170 @@
+// Replacing a file whole: what is under the name before, during and after a replacement, the
+// spelling, mode and symlink of the file kept, the backup, what is refused, and every failing
+// step leaving the old file and its backup as they were with nothing left behind.
+#include "platform/file_replace.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "tests/platform/platform_fixture.h"
+
+namespace kalmo::platform {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FileReplace : public PlatformTest {
+ protected:
+  // Every name in a directory below drive C:, hidden ones included, sorted.
+  Names NamesIn(std::string_view relative) const {
+    Names names;
+    for (const auto& entry : std::filesystem::directory_iterator(Native(relative)))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static DosError Replace(std::string_view dosPath, std::string_view bytes,
+                          const ReplaceOptions& options = {}, FileIdentity* saved = nullptr) {
+    FileReplacer replacement;
+    if (DosError error = replacement.Begin(dosPath, options)) return error;
+    uint32_t written = 0;
+    if (DosError error = replacement.File().Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written))
+      return error;
+    return replacement.Commit(saved);
+  }
+};
+
+TEST_F(FileReplace, NewContentTakesTheNameWithTheFilesSpellingAndMode) {
+  Write("Area/files.bbs", "old");
+  chmod(Native("Area/files.bbs").c_str(), 0640);
+  FileReplacer replacement;
+  ASSERT_EQ(replacement.Begin("C:\\AREA\\FILES.BBS"), kDosOk);
+  uint32_t written = 0;
+  ASSERT_EQ(replacement.File().Write("new", 3, &written), kDosOk);
+  EXPECT_EQ(Read("Area/files.bbs"), "old") << "the name holds the old file until the commit";
+  FileIdentity saved;
+  ASSERT_EQ(replacement.Commit(&saved), kDosOk);
+  EXPECT_EQ(Read("Area/files.bbs"), "new");
+  EXPECT_EQ(NamesIn("Area"), Names{"files.bbs"});
+  struct stat info;
+  ASSERT_EQ(stat(Native("Area/files.bbs").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  FileIdentity now;
+  ASSERT_EQ(IdentifyFile("C:\\AREA\\FILES.BBS", &now), kDosOk);
+  EXPECT_EQ(saved, now);
+
+  ASSERT_EQ(Replace("C:\\AREA\\New.Txt", "fresh"), kDosOk);
+  EXPECT_EQ(NamesIn("Area"), (Names{"New.Txt", "files.bbs"})) << "a new file is named as written";
+}
+
+TEST_F(FileReplace, BackupIsKeptDroppedOrLeftAlone) {
+  const struct {
+    BackupMode mode;
+    Names names;
+    const char* backup;
+  } cases[] = {
+      {BackupMode::Keep, {"files.bak", "files.bbs"}, "old"},  // the older FILES.BAK is gone
+      {BackupMode::Drop, {"files.bbs"}, nullptr},
+      {BackupMode::None, {"FILES.BAK", "files.bbs"}, "older"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    std::filesystem::remove_all(Native("Area"));
+    Write("Area/files.bbs", "old");
+    Write("Area/FILES.BAK", "older");
+    ASSERT_EQ(Replace("C:\\AREA\\FILES.BBS", "new", {.backup = c.mode}), kDosOk);
+    EXPECT_EQ(NamesIn("Area"), c.names);
+    EXPECT_EQ(Read("Area/files.bbs"), "new");
+    if (c.backup != nullptr) {
+      EXPECT_EQ(Read("Area/" + c.names[0]), c.backup);
+    }
+  }
+  // A file without an old version has nothing to back up.
+  ASSERT_EQ(Replace("C:\\AREA\\NEW.BBS", "first", {.backup = BackupMode::Keep}), kDosOk);
+  EXPECT_FALSE(testing::FileExists(Native("Area/NEW.BAK")));
+}
+
+// The file a symlink points to is replaced (its backup beside it); the link stays a link.
+TEST_F(FileReplace, FollowsASymlinkToItsTarget) {
+  Write("Store/area1.bbs", "old");
+  testing::MakeDirs(Native("Area"));
+  ASSERT_EQ(symlink("../Store/area1.bbs", Native("Area/FILES.BBS").c_str()), 0);
+  ASSERT_EQ(Replace("C:\\AREA\\FILES.BBS", "new", {.backup = BackupMode::Keep}), kDosOk);
+  struct stat info;
+  ASSERT_EQ(lstat(Native("Area/FILES.BBS").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(Read("Store/area1.bbs"), "new");
+  EXPECT_EQ(Read("Store/area1.bak"), "old");
+  EXPECT_EQ(NamesIn("Area"), Names{"FILES.BBS"});
+}
+
+TEST_F(FileReplace, OnlyARegularWritableFileIsReplaced) {
+  ASSERT_EQ(mkfifo(Native("fifo").c_str(), 0666), 0);
+  ASSERT_EQ(symlink("/dev/null", Native("null.lnk").c_str()), 0);
+  testing::MakeDirs(Native("Dir"));
+  Write("ro.txt", "kept");
+  chmod(Native("ro.txt").c_str(), 0444);
+  for (const char* path : {"C:\\FIFO", "C:\\NULL.LNK", "C:\\DIR", "C:\\RO.TXT"}) {
+    EXPECT_EQ(Replace(path, "new"), kDosAccessDenied) << path;
+  }
+  EXPECT_EQ(Replace("C:\\NODIR\\X.TXT", "new"), kDosPathNotFound);
+  EXPECT_EQ(Read("ro.txt"), "kept");
+  EXPECT_EQ(NamesIn(""), (Names{"Dir", "fifo", "null.lnk", "ro.txt"}));
+}
+
+// Whatever step fails, the old file is as it was and no temporary file is left; so is the
+// backup, but for a failing rename, before which the old file has become the backup already.
+// A replacement given up or never committed changes nothing either.
+TEST_F(FileReplace, FailingStepLeavesTheOldFileAndNothingElse) {
+  const FileOp steps[] = {FileOp::Create, FileOp::Write, FileOp::Sync,
+                          FileOp::Close,  FileOp::Link,  FileOp::Rename};
+  for (FileOp step : steps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    Write("Area/FILES.BBS", "old");
+    Write("Area/FILES.BAK", "older");
+    InjectFault({.op = step, .pathContains = "FILES.BBS", .error = kDosWriteFault});
+    EXPECT_EQ(Replace("C:\\AREA\\FILES.BBS", "new", {.backup = BackupMode::Keep}), kDosWriteFault);
+    ClearFaults();
+    EXPECT_EQ(Read("Area/FILES.BBS"), "old");
+    EXPECT_EQ(Read("Area/FILES.BAK"), step == FileOp::Rename ? "old" : "older");
+    EXPECT_EQ(NamesIn("Area"), (Names{"FILES.BAK", "FILES.BBS"}));
+  }
+  {
+    FileReplacer replacement;
+    ASSERT_EQ(replacement.Begin("C:\\AREA\\FILES.BBS"), kDosOk);
+    uint32_t written = 0;
+    replacement.File().Write("new", 3, &written);
+  }
+  FileReplacer replacement;
+  ASSERT_EQ(replacement.Begin("C:\\AREA\\FILES.BBS"), kDosOk);
+  replacement.Abandon();
+  EXPECT_EQ(replacement.Commit(), kDosInvalidHandle);
+  EXPECT_EQ(Read("Area/FILES.BBS"), "old");
+  EXPECT_EQ(NamesIn("Area"), (Names{"FILES.BAK", "FILES.BBS"}));
+}
+
+// The backup is the old file itself under a second name; a disk without hard links (told by
+// DOS error 1 here) gets a copy instead.
+TEST_F(FileReplace, BackupIsALinkOrACopy) {
+  for (bool links : {true, false}) {
+    SCOPED_TRACE(links);
+    Write("Area/FILES.BBS", "old");
+    struct stat old;
+    ASSERT_EQ(stat(Native("Area/FILES.BBS").c_str(), &old), 0);
+    if (!links) InjectFault({.op = FileOp::Link, .pathContains = "FILES.BBS", .error = kDosInvalidFunction});
+    ASSERT_EQ(Replace("C:\\AREA\\FILES.BBS", "new", {.backup = BackupMode::Keep}), kDosOk);
+    ClearFaults();
+    EXPECT_EQ(Read("Area/FILES.BAK"), "old");
+    struct stat backup;
+    ASSERT_EQ(stat(Native("Area/FILES.BAK").c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_ino == old.st_ino, links);
+    EXPECT_EQ(NamesIn("Area"), (Names{"FILES.BAK", "FILES.BBS"}));
+  }
+}
+
+}  // namespace
+}  // namespace kalmo::platform

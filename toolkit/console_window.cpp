@@ -1,0 +1,19 @@
+// A job's console text in a framed window, a closing prompt and a key.
+#include "toolkit/console_window.h"
+
+namespace kalmo::toolkit {
+
+bool RunInConsoleWindow(Console& console, const WindowSpec& design, std::string_view prompt,
+                        const std::function<void(TextConsole&)>& job) {
+  Window window(console, design);
+  if (!window.Open()) return false;
+  TextConsole text(window);
+  text.ShowCursor(true);
+  job(text);
+  if (text.Column() != 1) text.WriteLine();
+  text.Write(prompt);
+  console.ReadKey();
+  return true;
+}
+
+}  // namespace kalmo::toolkit
