@@ -98,7 +98,9 @@ bool TopicCoder::Span(std::string_view line, size_t from, size_t to) {
   size_t at = from;
   while (at < to) {
     const uint8_t c = static_cast<uint8_t>(line[at]);
-    Emit(c);
+    // A character 0 would be the topic's end code, cutting the topic short in the middle of
+    // its bytes (which the reader refuses); the screen shows it as a blank anyway.
+    Emit(c == toolkit::kHelpEnd ? static_cast<uint8_t>(kBlank) : c);
     if (c == kCrossRef) {
       const size_t five = CrossRefEnd(line, at);
       const std::optional<uint16_t> target = CrossRefNumber(line.substr(at + 1, five - at - 1));

@@ -55,6 +55,8 @@ TEST(HelpCompiler, DirectivesAndWrapGiveTheseCodes) {
       {"directive words: any case, five letters, up to a blank or ';'",
        Source({"!topics 1", "!line;", "!NoWrapping", "x"}), "|x|"},
       {"a topic without text is its end code alone", Source({"!TOPIC 1"}), ""},
+      {"a character 0 in the text is a blank, not the end of the topic",
+       Source({"!TOPIC 1", std::string("a\0b", 3)}), "a b "},
   };
   for (const Case& c : cases) {
     TempDir dir;
