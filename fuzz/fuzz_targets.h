@@ -27,5 +27,6 @@ std::span<const FuzzTarget> AreaTargets();
 std::span<const FuzzTarget> TextFileTargets();
 std::span<const FuzzTarget> ArchiveTargets();
 std::span<const FuzzTarget> ScreenAndPictureTargets();
+std::span<const FuzzTarget> HelpTargets();
 
 }  // namespace kalmo::fuzz

@@ -6,10 +6,10 @@
 
 #include "editor/filesbbs_document.h"
 #include "editor/filesbbs_io.h"
+#include "frame/batch_log.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
 #include "lists/area_header.h"
-#include "lists/batch_log.h"
 #include "lists/list_files_bbs.h"
 #include "lists/name_index.h"
 
@@ -27,6 +27,7 @@ class SilentDialogs : public FilesBbsDialogs {
   void TooManyFiles(const std::string&) override {}
   void AccessDenied(const std::string&) override {}
   std::string SaveError(const std::string&, platform::DosError) override { return ""; }
+  bool ChangedOnDisk(const std::string&) override { return false; }
 };
 
 void CheckDocument(const FilesBbsDocument& document) {
