@@ -59,15 +59,30 @@ constexpr std::string_view kInclusionBoard =
     "C:\\F\\ 10 Six\r\nC:\\G\\ 10 Seven\r\nC:\\H\\ 10 Eight\r\nC:\\I\\ 10 Nine\r\nC:\\J\\ 10 Ten\r\n"
     "C:\\K\\ 10 Eleven\r\nC:\\L\\ 10 Twelve\r\n";
 
-void FuzzAreaInclusion(const uint8_t* data, size_t size) {
-  WriteScratchFile("FLSEARCH.CTL", kInclusionBoard);
-  AreaList list;
+AreaList& ReadInclusionBoard(AreaList& list) {
   list.Create(BbsKind::QuickBbs264, ScratchDirectory());
   list.ReadAll();
   Require(list.AreaCount() == 12, "the inclusion board is read");
+  return list;
+}
+
+void FuzzAreaInclusion(const uint8_t* data, size_t size) {
+  WriteScratchFile("FLSEARCH.CTL", kInclusionBoard);
+  AreaList list;
+  ReadInclusionBoard(list);
   const std::string path = WriteScratchFile("AREAFILE.KLM", FuzzInput(data, size).Rest());
   Require(ApplyAreaInclusion(list, path) == 0, "a readable areafile.klm applies");
   UseAreas(BbsKind::QuickBbs264, list);
+
+  // kalset writes the flags it read; read back onto the same areas they are the same.
+  Require(WriteAreaInclusion(list, path) == 0, "kalset can write areafile.klm");
+  AreaList again;
+  Require(ApplyAreaInclusion(ReadInclusionBoard(again), path) == 0, "a written areafile.klm applies");
+  for (int i = 0; i < list.AreaCount(); ++i) {
+    Require(again.GetListFlag(i) == list.GetListFlag(i) && again.GetPasswordFlag(i) == list.GetPasswordFlag(i) &&
+                again.GetDirListFlag(i) == list.GetDirListFlag(i),
+            "areafile.klm written and read gives the flags it was written from");
+  }
 }
 
 constexpr FuzzTarget kTargets[] = {

@@ -102,6 +102,16 @@ std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
   return path;
 }
 
+std::string ReadNativeFile(const std::string& path) {
+  std::string bytes;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buffer[8192];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<size_t>(n));
+  close(fd);
+  return bytes;
+}
+
 void RemoveScratchFile(std::string_view name) {
   unlink((ScratchDirectory() + std::string(name)).c_str());
 }

@@ -47,6 +47,8 @@ const std::string& ScratchDirectory();
 // Writes bytes as the named file of the scratch directory, in place of what it held, and
 // gives the file's native path.
 std::string WriteScratchFile(std::string_view name, std::string_view bytes);
+// The whole content of a file (native path); empty when it cannot be read.
+std::string ReadNativeFile(const std::string& path);
 // Removes the named file of the scratch directory if it is there.
 void RemoveScratchFile(std::string_view name);
 

@@ -2,7 +2,7 @@
 // reader, and its key block on its own (in memory, and behind a valid header and record so that
 // every input reaches the key block readers of both programs).
 #include <algorithm>
-#include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "frame/setup_file.h"
@@ -36,6 +36,17 @@ void UseSettings(const SetupRecord& record, const KeyDefinitionTable& table) {
   Require(SetupChecksum(record, table).size() == 8, "the checksum has eight digits");
 }
 
+// True when the records hold the same bytes outside the field of the setting.
+bool SameApartFrom(const SetupRecord& a, const SetupRecord& b, std::initializer_list<Setting> settings) {
+  SetupRecord left = a, right = b;
+  for (Setting setting : settings) {
+    const SettingDescriptor& field = DescriptorOf(setting);
+    std::fill_n(left.bytes.begin() + field.offset, field.size, 0);
+    std::fill_n(right.bytes.begin() + field.offset, field.size, 0);
+  }
+  return left == right;
+}
+
 void ReadBothWays(const std::string& path) {
   SetupRecord record;
   KeyDefinitionTable table;
@@ -44,6 +55,17 @@ void ReadBothWays(const std::string& path) {
   }
   ReadSetupFile(path, &record, &table);
   UseSettings(record, table);
+
+  // kalset saves what it read, and kalmo must take that file with the same settings in it (the
+  // loader puts its stand-ins into an empty "Missing files" and "Name of Swapfile").
+  const std::string saved = ScratchDirectory() + "SAVED.CTL";
+  Require(WriteSetupFile(saved, record, table) == 0, "kalset can save what it read");
+  SetupRecord loaded;
+  KeyDefinitionTable loadedTable;
+  Require(LoadSetupFile(saved, false, &loaded, &loadedTable), "kalmo takes a file kalset wrote");
+  Require(loadedTable == table, "kalmo finds the key table kalset wrote");
+  Require(SameApartFrom(loaded, record, {Setting::MissingFiles, Setting::NameOfSwapfile}),
+          "kalmo finds the settings kalset wrote");
 }
 
 void FuzzSetupFile(const uint8_t* data, size_t size) {
@@ -59,12 +81,7 @@ std::string FileBeforeKeyBlock(size_t keyBlockSize) {
     SetDefaultSetup(&record);
     const std::string path = ScratchDirectory() + "DEFAULT.CTL";
     Require(WriteSetupFile(path, record, DefaultKeyTable()) == 0, "the default settings can be written");
-    std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    Require(file != nullptr, "the default settings can be read back");
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-    std::fclose(file);
+    const std::string bytes = ReadNativeFile(path);
     Require(bytes.size() == kSetupFileSize, "the default settings file is whole");
     return bytes.substr(0, kKeyBlockOffset);
   }();
@@ -80,6 +97,10 @@ void FuzzKeyBlock(const uint8_t* data, size_t size) {
   KeyDefinitionTable table = DefaultKeyTable();
   const std::string_view stored = block.substr(std::min<size_t>(block.size(), kKeyBlockHeaderSize));
   DecodeKeyTable(std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()), &table);
+  const KeyTableBytes encoded = EncodeKeyTable(table);
+  Require(std::equal(encoded.begin(), encoded.begin() + std::min(stored.size(), encoded.size()),
+                     reinterpret_cast<const uint8_t*>(stored.data())),
+          "the stored key table encodes back to its bytes");
   SetupRecord record;
   UseSettings(record, table);
   ReadBothWays(WriteScratchFile(kSettingsName, FileBeforeKeyBlock(block.size()) + std::string(block)));

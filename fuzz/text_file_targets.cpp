@@ -47,11 +47,17 @@ void FuzzFilesBbsLoad(const uint8_t* data, size_t size) {
   SilentDialogs dialogs;
   const LoadResult result = LoadFilesBbs(document, path, "", options, dialogs);
   Require(result != LoadResult::Failed, "a readable files.bbs loads");
-  if (result == LoadResult::Loaded) {
-    Require(document.LineCount() >= 1 && document.LineCount() < kLoadLimit, "a loaded file has 1..2449 lines");
-    Require(document.CurrentLine == 1 && !document.Modified, "a load starts on line 1, unmodified");
-  }
   CheckDocument(document);
+  if (result != LoadResult::Loaded) return;
+  Require(document.LineCount() >= 1 && document.LineCount() < kLoadLimit, "a loaded file has 1..2449 lines");
+  Require(document.CurrentLine == 1 && !document.Modified, "a load starts on line 1, unmodified");
+
+  // A save writes the file in its standard form: loading and saving that again changes nothing.
+  Require(SaveFilesBbs(document, path, {}, dialogs) == 0, "a loaded files.bbs can be saved");
+  const std::string saved = ReadNativeFile(path);
+  Require(LoadFilesBbs(document, path, "", options, dialogs) == LoadResult::Loaded, "a saved files.bbs loads");
+  Require(SaveFilesBbs(document, path, {}, dialogs) == 0, "a reloaded files.bbs can be saved");
+  Require(ReadNativeFile(path) == saved, "a second load and save changes nothing");
 }
 
 void FuzzListLines(const uint8_t* data, size_t size) {
