@@ -132,6 +132,13 @@ DosError OpenForAppend(platform::TextWriter& writer, const std::string& path) {
   return error;
 }
 
+// How the description output ended.
+enum class OutputEnd {
+  Kept,      // every line reported written is in the file
+  Unknown,   // closing found a failure that no write had reported
+  Vanished,  // another program removed or replaced the file meanwhile: the lines went with it
+};
+
 // The description output of a hurl, each line on disk once it is written.
 class DescriptionOutput {
  public:
@@ -140,7 +147,10 @@ class DescriptionOutput {
     place_ = place;
     path_ = place ? TemporaryFilePath(app.setup, kHurlFileName) : target.filesBbs;
     const DosError error = place ? writer_.Create(path_) : OpenForAppend(writer_, path_);
-    if (error == platform::kDosOk) return true;
+    if (error == platform::kDosOk) {
+      platform::IdentifyFile(path_, &opened_);
+      return true;
+    }
     if (place) {
       const std::string code = "DOS Error : " + std::to_string(error);
       ErrorMessage(app, 10, 3, 70, 8, "",
@@ -157,8 +167,14 @@ class DescriptionOutput {
     failed_ = writer_.Flush() != platform::kDosOk;
     return !failed_;
   }
-  // false when closing found a failure that no write had reported.
-  bool Close() { return writer_.Close() == platform::kDosOk || failed_; }
+  OutputEnd Close() {
+    const bool closed = writer_.Close() == platform::kDosOk || failed_;
+    platform::FileIdentity now;
+    platform::IdentifyFile(path_, &now);
+    if (now.device != opened_.device || now.inode != opened_.inode) return OutputEnd::Vanished;
+    return closed ? OutputEnd::Kept : OutputEnd::Unknown;
+  }
+  const std::string& Path() const { return path_; }
   // A HURLTMP.KLM that is not to be placed goes; a target files.bbs stays.
   void Discard() {
     writer_.Close();
@@ -169,8 +185,17 @@ class DescriptionOutput {
   bool place_ = false;
   bool failed_ = false;
   std::string path_;
+  platform::FileIdentity opened_;  // the file the lines go to
   platform::TextWriter writer_;
 };
+
+// The description output is not the file of that name any more.
+void OutputVanishedDialog(KalmoApp& app, const std::string& path) {
+  ErrorMessage(app, 5, 3, 75, 8, "",
+               {{1, "The file the descriptions went to :"}, {2, path},
+                {3, "was removed or replaced by another program meanwhile."},
+                {4, "The descriptions stay where they were."}});
+}
 
 enum class LineOutcome { Send, Keep, RemoveOnly, Abort, StopAfter };
 
@@ -326,9 +351,15 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     session.ShowKeyHints();
     return;
   }
-  if (!output.Close()) {
-    // What reached the disk is not known: every description stays in the source.
-    NotEnoughSpaceDialog(app, mode);
+  const OutputEnd end = output.Close();
+  if (end != OutputEnd::Kept) {
+    // What reached the disk is not known, or it went with the file: every description stays in
+    // the source.
+    if (end == OutputEnd::Vanished) {
+      OutputVanishedDialog(app, output.Path());
+    } else {
+      NotEnoughSpaceDialog(app, mode);
+    }
     UnmarkAll(document);
     hurlCount = 0;
   }
