@@ -163,8 +163,11 @@ class DescriptionOutput {
   // false when the line did not reach the disk (every line is written out at once, so that a
   // full disk is noticed at the line it hit).
   bool Write(std::string_view line) {
+    platform::FileIdentity start;
+    platform::IdentifyFile(path_, &start);
     writer_.WriteLine(line);
     failed_ = writer_.Flush() != platform::kDosOk;
+    if (failed_) TakeBack(start, line.size() + 4);  // with a line end put in front of it
     return !failed_;
   }
   OutputEnd Close() {
@@ -182,6 +185,21 @@ class DescriptionOutput {
   }
 
  private:
+  // The part of a line that the disk took before it was full is cut off again, so that the
+  // file ends with a whole line -- unless the file is not the one written to any more, or
+  // another program has appended behind it meanwhile.
+  void TakeBack(const platform::FileIdentity& start, size_t length) {
+    platform::FileIdentity now;
+    platform::IdentifyFile(path_, &now);
+    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= start.size ||
+        now.size > start.size + length)
+      return;
+    platform::DosFile file;
+    if (file.Open(path_, platform::OpenMode::ReadWrite) == platform::kDosOk &&
+        file.Seek(static_cast<uint32_t>(start.size)) == platform::kDosOk)
+      file.Truncate();
+  }
+
   bool place_ = false;
   bool failed_ = false;
   std::string path_;
@@ -375,12 +393,14 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     return;
   }
 
-  session.SaveDocument();
-  if (!session.SwitchToArea(target.area)) {
-    // The target's files.bbs could not be opened: the descriptions wait in HURLTMP.KLM and
-    // can be placed here instead, so that none is lost.
+  // Only a source saved without the lines that left it may be left: else the next load would
+  // bring them back, and placing them would double them. When it cannot be saved, or the
+  // target's files.bbs cannot be opened, the descriptions wait in HURLTMP.KLM and can be placed
+  // here instead, so that none is lost.
+  const bool saved = session.SaveDocument() == 0;
+  if (!saved || !session.SwitchToArea(target.area)) {
     state.QuitRequested = false;
-    if (!session.SwitchToArea(source)) return;
+    if (saved && !session.SwitchToArea(source)) return;
   }
   const CommandId command = mode == HurlMode::Copy ? kCmdCopyFiles : kCmdHurlFiles;
   session.StatusUntilKey("Move to the position you want your hurled files and press " +

@@ -149,7 +149,7 @@ class FilesBbsScene : public EditorScene {
   }
 
   std::string FaultPath() const override { return "UTILS\\FILES.BBS"; }
-  std::string VanishingFile() const override { return Utils("FILES.BBS"); }
+  std::string WrittenFile() const override { return Utils("FILES.BBS"); }
   std::string Directory() const override { return Utils(""); }
   void Run() override {
     Keys({kKeyEsc, kKeyEsc, kKeyEsc});  // the save-error window: skip the save; any message: a key
@@ -180,7 +180,7 @@ class RescueScene : public EditorScene {
   }
 
   std::string FaultPath() const override { return "UTILS\\FILES.SAV"; }
-  std::string VanishingFile() const override { return Utils("FILES.SAV"); }
+  std::string WrittenFile() const override { return Utils("FILES.SAV"); }
   std::string Directory() const override { return Utils(""); }
   void Run() override { returned_ = view_->KeepUnsavedWork(); }
   std::string Observe() const override {
@@ -259,7 +259,7 @@ class HurlCopyScene : public HurlScene {
     Tag({2});
   }
   std::string FaultPath() const override { return "GAMES\\AAA.ZIP"; }
-  std::string VanishingFile() const override { return Games("AAA.ZIP"); }
+  std::string WrittenFile() const override { return Games("AAA.ZIP"); }
   std::string Directory() const override { return Games(""); }
   void Run() override { HurlTo(HurlMode::Copy, false); }
   std::string Observe() const override {
@@ -279,6 +279,7 @@ class HurlMoveScene : public HurlScene {
  public:
   HurlMoveScene() { Tag({2}); }
   std::string FaultPath() const override { return "GAMES\\AAA.ZIP"; }
+  std::string WrittenFile() const override { return Games("AAA.ZIP"); }
   std::string VanishingFile() const override { return Utils("AAA.ZIP"); }  // the source, mid-copy
   std::string Directory() const override { return Games(""); }
   void Run() override {
@@ -304,7 +305,8 @@ class HurlDescriptionsScene : public HurlScene {
  public:
   HurlDescriptionsScene() { Tag({2, 3, 4}); }
   std::string FaultPath() const override { return "GAMES\\FILES.BBS"; }
-  std::string VanishingFile() const override { return Games("FILES.BBS"); }
+  bool Appends() const override { return true; }
+  std::string WrittenFile() const override { return Games("FILES.BBS"); }
   std::string Directory() const override { return Games(""); }
   void Run() override { HurlTo(HurlMode::Move, false); }
   std::string Observe() const override { return ContentOf(Games("FILES.BBS")); }
@@ -320,7 +322,8 @@ class HurlPlaceFileScene : public HurlScene {
  public:
   HurlPlaceFileScene() { Tag({2, 3, 4}); }
   std::string FaultPath() const override { return "HURLTMP.KLM"; }
-  std::string VanishingFile() const override { return Temp("HURLTMP.KLM"); }
+  bool Appends() const override { return true; }
+  std::string WrittenFile() const override { return Temp("HURLTMP.KLM"); }
   std::string Directory() const override { return Temp(""); }
   void Run() override { HurlTo(HurlMode::Move, true); }
   std::string Observe() const override { return ContentOf(Temp("HURLTMP.KLM")); }
@@ -343,7 +346,7 @@ class TagFileScene : public EditorScene {
     app().document.SetTagged(4, true);
   }
   std::string FaultPath() const override { return "TAGTMP.KLM"; }
-  std::string VanishingFile() const override { return Temp("TAGTMP.KLM"); }
+  std::string WrittenFile() const override { return Temp("TAGTMP.KLM"); }
   std::string Directory() const override { return Temp(""); }
   void Run() override {
     Keys({kKeyEnter, kKeyEnter});

@@ -53,7 +53,7 @@ class KalsetScene : public WriteScene {
 class SettingsFileScene : public KalsetScene {
  public:
   std::string FaultPath() const override { return "KALMO.CTL"; }
-  std::string VanishingFile() const override { return state_.settingsPath; }
+  std::string WrittenFile() const override { return state_.settingsPath; }
   void Run() override { SaveKalsetSetup(state_); }
   std::string Observe() const override { return ContentOf(state_.settingsPath); }
 };
@@ -76,7 +76,7 @@ class AreaFileScene : public KalsetScene {
     state_.areas.TogglePasswordFlag(2);
   }
   std::string FaultPath() const override { return "areafile.klm"; }
-  std::string VanishingFile() const override { return state_.AreaInclusionPath(); }
+  std::string WrittenFile() const override { return state_.AreaInclusionPath(); }
   void Run() override { SaveKalsetSetup(state_); }
   std::string Observe() const override { return ContentOf(state_.AreaInclusionPath()); }
   std::string Broken() const override {
@@ -92,7 +92,7 @@ class HelpFileScene : public KalsetScene {
     WriteFile(dir_ / "KALMO.HLP", "an older KALMO.HLP");
   }
   std::string FaultPath() const override { return "KALMO.HLP"; }
-  std::string VanishingFile() const override { return dir_ / "KALMO.HLP"; }
+  std::string WrittenFile() const override { return dir_ / "KALMO.HLP"; }
   void Run() override {
     backend_.QueueKey(toolkit::kKeyEnter);  // "Press any key : "
     CompileKalmoHelp(console_, state_.liveKeys, {});

@@ -33,14 +33,15 @@ class ListScene : public WriteScene {
   }
 
   std::string FaultPath() const override { return "LISTS\\" + name_; }
-  std::string VanishingFile() const override { return board_.Native("LISTS/" + name_); }
+  std::string WrittenFile() const override { return board_.Native("LISTS/" + name_); }
   std::string Directory() const override { return board_.Native("LISTS/"); }
+  bool Appends() const override { return name_ == "KALMO.LOG"; }
   void Run() override {
     ::testing::internal::CaptureStderr();
     CreateFileListsBatch(board_.App().app, &exitStatus_);
     standardError_ = ::testing::internal::GetCapturedStderr();
   }
-  std::string Observe() const override { return ContentOf(VanishingFile()); }
+  std::string Observe() const override { return ContentOf(WrittenFile()); }
   std::string Told() const override {
     return ContentOf(board_.Native("LISTS/KALMO.LOG")) + "\n" + standardError_ + "\nexit status " +
            std::to_string(exitStatus_);

@@ -16,13 +16,20 @@
 //   AccessDenied   opening or creating the file is refused (error 5)
 //   Vanishes       another program deletes the file while it is written (at its first block)
 //   RenameRefused  putting the new file in place under its name is refused (error 5)
+//   ShortWrite     the disk fills in the middle of a block: the kernel writes part of it (a file
+//                  size limit of the process, halfway through what a good write adds). Run for
+//                  the files written line by line, where a part would stay, for the copy of a
+//                  hurl and for one file of each kind written through the replacement.
 // kNone marks what cannot happen: nothing is renamed into the place of an appended file (the
 // batch log, a target's files.bbs, HURLTMP.KLM) or of TAGTMP.KLM; a rescue file never takes an
 // existing name, so none can vanish; the entries of a log that another program deletes go with
 // it, as does the list of a TAGTMP.KLM deleted under a program that is about to read it.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -38,9 +45,9 @@ namespace {
 using platform::FileOp;
 using W = WriterId;
 
-enum class Fault { DiskFullFirst, DiskFullLater, AccessDenied, Vanishes, RenameRefused };
-constexpr Fault kFaults[] = {Fault::DiskFullFirst, Fault::DiskFullLater, Fault::AccessDenied, Fault::Vanishes,
-                             Fault::RenameRefused};
+enum class Fault { DiskFullFirst, DiskFullLater, AccessDenied, Vanishes, RenameRefused, ShortWrite };
+constexpr Fault kFaults[] = {Fault::DiskFullFirst, Fault::DiskFullLater, Fault::AccessDenied,
+                             Fault::Vanishes,      Fault::RenameRefused, Fault::ShortWrite};
 
 enum class Outcome {
   None,        // the fault cannot meet this writer: no cell
@@ -77,6 +84,7 @@ const char* FaultName(Fault fault) {
     case Fault::AccessDenied: return "AccessDenied";
     case Fault::Vanishes: return "Vanishes";
     case Fault::RenameRefused: return "RenameRefused";
+    case Fault::ShortWrite: return "ShortWrite";
   }
   return "?";
 }
@@ -87,7 +95,7 @@ void PrintTo(const Cell& cell, std::ostream* out) { *out << WriterName(cell.writ
 // goes on and ends with exit status 2; one of the three lists that cannot be created ends the
 // run (1).
 Row ListRow(WriterId writer, const std::string& name, const char* created, const char* written,
-            int notCreated) {
+            int notCreated, bool shortWrite = false) {
   const std::string path = "C:\\LISTS\\" + name;
   const std::string failed = std::string(" when ") + written + " : " + path;
   return {writer,
@@ -96,7 +104,8 @@ Row ListRow(WriterId writer, const std::string& name, const char* created, const
            {Outcome::Old, {std::string("Error : 5 when ") + created + " : " + path,
                            "exit status " + std::to_string(notCreated)}},
            {Outcome::New, {"exit status 0"}},
-           {Outcome::Old, {"Error : 5" + failed, "exit status 2"}}}};
+           {Outcome::Old, {"Error : 5" + failed, "exit status 2"}},
+           shortWrite ? Expect{Outcome::Old, {"Error : 39" + failed, "exit status 2"}} : Expect{}}};
 }
 
 // The table: writer x fault -> outcome and message.
@@ -118,13 +127,13 @@ const std::vector<Row>& Rows() {
   static const Expect kNew{O::New, {}};
   static const Expect kNone{};
   static const std::vector<Row> rows = {
-      //                       disk full first, later,  access denied, vanishes, rename refused
-      {W::FilesBbsWithBak, {kSaveError, kSaveError, kDenied, kNew, kDenied}},
+      //                   disk full first, later, access denied, vanishes, rename refused, short write
+      {W::FilesBbsWithBak, {kSaveError, kSaveError, kDenied, kNew, kDenied, kSaveError}},
       {W::FilesBbsNoBak, {kSaveError, kSaveError, kDenied, kNew, kDenied}},
       {W::RescueFile, {kNoRescue39, kNoRescue39, kNoRescue5, kNone, kNoRescue5}},
-      {W::SettingsFile, {kNoSettings, kNoSettings, kNoSettings, kNew, kNoSettings}},
+      {W::SettingsFile, {kNoSettings, kNoSettings, kNoSettings, kNew, kNoSettings, kNoSettings}},
       {W::AreaFile, {kNoAreaFile, kNoAreaFile, kNoAreaFile, kNew, kNoAreaFile}},
-      ListRow(W::TotalList, "ALLFILES.TXT", "creating", "writing", 1),
+      ListRow(W::TotalList, "ALLFILES.TXT", "creating", "writing", 1, true),
       ListRow(W::NewsList, "NEWFILES.TXT", "creating", "writing", 1),
       ListRow(W::CondensedList, "CONDENSE.TXT", "creating", "writing", 1),
       ListRow(W::BestDownloadList, "BESTDL.ANS", "Creating", "writing", 2),
@@ -135,14 +144,16 @@ const std::vector<Row>& Rows() {
       {W::BatchLog,
        {{O::Old, {"Creating Total filelist", "End, Kalmo 1.96", "exit status 0"}},
         {O::WholeLines, {"End, Kalmo 1.96", "exit status 0"}},
-        {O::Old, {"Creating Total filelist", "exit status 0"}}, kNone, kNone}},
-      {W::HurlCopy, {kNoSpace, kNoSpace, kTargetBusy, kNew, kCopyError}},
+        {O::Old, {"Creating Total filelist", "exit status 0"}}, kNone, kNone,
+        {O::WholeLines, {"End, Kalmo 1.96"}}}},
+      {W::HurlCopy, {kNoSpace, kNoSpace, kTargetBusy, kNew, kCopyError, kNoSpace}},
       // The source vanishes while it is copied: the copy is whole all the same.
       {W::HurlMove, {kNoSpace, kNoSpace, kTargetBusy, kNew, kCopyError}},
-      {W::HurlDescriptions, {kNoSpace, kLineByLine, {O::Old, {"Couldn't open Files.Bbs file!"}}, kStayHere, kNone}},
+      {W::HurlDescriptions,
+       {kNoSpace, kLineByLine, {O::Old, {"Couldn't open Files.Bbs file!"}}, kStayHere, kNone, kLineByLine}},
       {W::HurlPlaceFile,
        {kNoSpace, kLineByLine, {O::Old, {"Couldn't create temporary hurl File!", "DOS Error : 5"}}, kStayHere,
-        kNone}},
+        kNone, kLineByLine}},
       // The program does not run without its whole list.
       {W::TagFile, {kNoTagFile, kNoTagFile, kNoTagFile, kNone, kNone}},
       {W::HelpFile, {kHelpWrite, kHelpWrite, {O::Old, {"ERROR: Cannot create Kalmo.Hlp"}}, kNew, kHelpWrite}},
@@ -158,12 +169,50 @@ std::vector<Cell> Cells() {
   return cells;
 }
 
-// How a writer writes its file: the blocks, flushes and closes of a run without faults.
+// How a writer writes its file: the blocks, flushes and closes of a run without faults, and
+// the file's size before and after.
 struct Steps {
   int writes = 0;
   int syncs = 0;
   int closes = 0;
+  uint64_t sizeBefore = 0;
+  uint64_t sizeAfter = 0;
 };
+
+uint64_t SizeOf(const std::string& nativePath) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(nativePath, error);
+  return error ? 0 : size;
+}
+
+// The kernel's own full disk, cutting a block in the middle: a file size limit of the process
+// (the write puts what fits and reports fewer bytes, the next one fails with EFBIG, as on a
+// full disk). SIGXFSZ is ignored meanwhile, as the programs ignore it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(uint64_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*handler_)(int) = SIG_DFL;
+};
+
+// Where the limit cuts: halfway through what a good write adds to the file (every file written
+// meanwhile is held to it).
+uint64_t ShortWriteLimit(const WriteScene& scene, const Steps& steps) {
+  const uint64_t start = scene.Appends() ? steps.sizeBefore : 0;
+  return start + (steps.sizeAfter - start) / 2;
+}
 
 void CountSteps(const std::string& path, Steps* steps) {
   auto count = [&](FileOp op, int* counter) {
@@ -204,6 +253,7 @@ void InjectTheFault(Fault fault, const WriteScene& scene, const Steps& steps, in
       break;
     }
     case Fault::RenameRefused: fail(FileOp::Rename, 0, platform::kDosAccessDenied); break;
+    case Fault::ShortWrite: break;  // no injection: the kernel cuts the block (FileSizeLimit)
   }
 }
 
@@ -240,10 +290,12 @@ TEST_P(WriteFaults, LeaveTheOldOrTheNewContentWholeAndTellTheOperator) {
     std::unique_ptr<WriteScene> scene = MakeScene(cell.writer);
     ASSERT_NE(scene, nullptr);
     before = scene->Observe();
+    steps.sizeBefore = SizeOf(scene->WrittenFile());
     CountSteps(scene->FaultPath(), &steps);
     scene->Run();
     platform::ClearFaults();
     after = scene->Observe();
+    steps.sizeAfter = SizeOf(scene->WrittenFile());
     ASSERT_TRUE(after != before) << "without faults the writer wrote nothing";
     ASSERT_EQ(scene->Broken(), "") << "without faults";
     ASSERT_GT(steps.writes, 0) << "the writer never wrote to " << scene->FaultPath();
@@ -253,11 +305,20 @@ TEST_P(WriteFaults, LeaveTheOldOrTheNewContentWholeAndTellTheOperator) {
   ASSERT_TRUE(scene->Observe() == before) << "the scene is not made the same way twice";
   int fired = 0;
   InjectTheFault(cell.fault, *scene, steps, &fired);
-  scene->Run();
+  if (cell.fault == Fault::ShortWrite) {
+    FileSizeLimit limit(ShortWriteLimit(*scene, steps));
+    scene->Run();
+  } else {
+    scene->Run();
+  }
   platform::ClearFaults();
-  EXPECT_GT(fired, 0) << "the fault never met the writer";
-
   const std::string now = scene->Observe();
+  if (cell.fault == Fault::ShortWrite) {
+    EXPECT_TRUE(now != after) << "the limit never cut the write";
+  } else {
+    EXPECT_GT(fired, 0) << "the fault never met the writer";
+  }
+
   SCOPED_TRACE("now " + Shown(now) + ", before " + Shown(before) + ", a good write " + Shown(after));
   switch (cell.expect.outcome) {
     case Outcome::Old: EXPECT_TRUE(now == before) << "the previous content is not intact"; break;

@@ -41,8 +41,13 @@ class WriteScene {
   virtual ~WriteScene() = default;
   // The part of the DOS path the faults are aimed at (matched case-blind): the file written.
   virtual std::string FaultPath() const = 0;
+  // The native path of the file written.
+  virtual std::string WrittenFile() const = 0;
+  // True for a file that grows at its end, line by line (appended, or written out a line at a
+  // time); false for one replaced whole.
+  virtual bool Appends() const { return false; }
   // The native path that another program deletes when the table makes the file vanish.
-  virtual std::string VanishingFile() const = 0;
+  virtual std::string VanishingFile() const { return WrittenFile(); }
   // Runs the program's path to the write, with the keys of every question and message queued.
   virtual void Run() = 0;
   // What the write is about, as bytes that tell the previous state from the new one: the file's
