@@ -52,6 +52,13 @@ export PATH="$prefix/bin:/usr/bin:/bin"
 kalmo '?' < /dev/null > "$work/usage" 2>&1 || fail "kalmo ? ended with $?"
 grep -q "/S:<FileName>   - Use <FileName> as setupfile." "$work/usage" || fail "kalmo ? printed: $(cat "$work/usage")"
 
+# Without KALMO_HOME and without a KALMO.CTL beside the installed program: kalmo says so, and
+# where it looked (share/kalmo/KALMO.CTL is only a sample, never read).
+(cd "$work" && env -u KALMO_HOME kalmo < /dev/null > "$work/nosettings" 2>&1) || fail "kalmo without settings ended with $?"
+grep -q "Please run KALSET to correct the problem" "$work/nosettings" &&
+  grep -q "no usable $prefix/bin/KALMO.CTL; set KALMO_HOME" "$work/nosettings" ||
+  fail "kalmo without settings printed: $(cat "$work/nosettings")"
+
 # A demo board without its help files, with the installed sample settings file.
 board="$work/board"
 "$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
