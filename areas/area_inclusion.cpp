@@ -9,6 +9,7 @@
 #include "platform/line_reader.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

@@ -64,7 +64,8 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
 
   toolkit::PickListSpec design;
   design.window = toolkit::WindowSpec::Outer(3, 3, columns > 1 ? 78 : 60, app.ScreenRows() - 2)
-                      .Colours(app.Colour(Colour::AreaSelectWindow), app.Colour(Colour::AreaSelectFrame));
+                      .Colours(app.Colour(Colour::AreaSelectWindow), app.Colour(Colour::AreaSelectFrame))
+                      .BottomFromEnd(2);
   design.count = count;
   design.columns = columns;
   design.colours.normal = app.Colour(Colour::AreaSelectWindow);

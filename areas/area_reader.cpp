@@ -1,14 +1,10 @@
 // The parts every area reader shares, and the choice of reader by BBS kind.
 #include "areas/area_reader.h"
 
-#include "areas/concord_reader.h"
 #include "areas/flsearch_ctl_reader.h"
-#include "areas/lora_reader.h"
 #include "areas/maximus_reader.h"
-#include "areas/proboard_reader.h"
-#include "areas/quickbbs_superbbs_readers.h"
+#include "areas/record_layouts.h"
 #include "areas/remote_access_readers.h"
-#include "areas/tubbs_reader.h"
 #include "platform/dos_path.h"
 
 namespace kalmo {
@@ -54,15 +50,15 @@ void AreaReader::SetCurFilesBbs(std::string_view listFileName) {
 std::unique_ptr<AreaReader> CreateAreaReader(BbsKind kind, std::string_view bbsPath) {
   switch (kind) {
     case BbsKind::Maximus: return std::make_unique<MaximusReader>(bbsPath);
-    case BbsKind::Tubbs: return std::make_unique<TubbsReader>(bbsPath);
     case BbsKind::QuickBbs264: return std::make_unique<FlsearchCtlReader>(bbsPath);
-    case BbsKind::QuickBbs276: return std::make_unique<QuickBbs276Reader>(bbsPath);
-    case BbsKind::SuperBbs: return std::make_unique<SuperBbsReader>(bbsPath);
     case BbsKind::RemoteAccess1: return std::make_unique<RemoteAccess1Reader>(bbsPath);
     case BbsKind::RemoteAccess2: return std::make_unique<RemoteAccess2Reader>(bbsPath);
-    case BbsKind::ProBoard: return std::make_unique<ProBoardReader>(bbsPath);
-    case BbsKind::Lora: return std::make_unique<LoraReader>(bbsPath);
-    case BbsKind::Concord: return std::make_unique<ConcordReader>(bbsPath);
+    case BbsKind::Tubbs:
+    case BbsKind::QuickBbs276:
+    case BbsKind::SuperBbs:
+    case BbsKind::ProBoard:
+    case BbsKind::Lora:
+    case BbsKind::Concord: return std::make_unique<RecordFileReader>(bbsPath, *RecordLayoutOf(kind));
   }
   return nullptr;
 }

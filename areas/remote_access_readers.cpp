@@ -17,7 +17,6 @@
 #include "areas/record_fields.h"
 #include "platform/dir_search.h"
 #include "platform/dos_path.h"
-#include "platform/text.h"
 
 namespace kalmo {
 
@@ -26,23 +25,47 @@ namespace {
 constexpr size_t kListDirBytes = 61;
 constexpr size_t kListDirMax = 60;
 
-constexpr RemoteAccessLayout kVersion1 = {2630, 126, 0, 32, 32, 82, 114};
-constexpr RemoteAccessLayout kVersion2 = {3089, 168, 4, 42, 46, 82, 128};
+constexpr RemoteAccessLayout kVersion1 = {
+    .listDirOffset = 2630,
+    .areas = {
+        .fileName = "FILES.RA",
+        .recordSize = 126,
+        .presence = {.form = TextForm::LengthPrefixed, .offset = 0, .width = 32, .trimmed = true},
+        .name = {.form = TextForm::LengthPrefixed, .offset = 0, .width = 32},
+        .path = {.form = TextForm::LengthPrefixed, .offset = 32, .width = 82},
+        .listFile = kNoTextField,
+        .level = {.form = NumberForm::Word, .offset = 114},
+        .areaNumber = kNoNumberField,
+    },
+};
+constexpr RemoteAccessLayout kVersion2 = {
+    .listDirOffset = 3089,
+    .areas = {
+        .fileName = "FILES.RA",
+        .recordSize = 168,
+        .presence = {.form = TextForm::LengthPrefixed, .offset = 4, .width = 42, .trimmed = true},
+        .name = {.form = TextForm::LengthPrefixed, .offset = 4, .width = 42},
+        .path = {.form = TextForm::LengthPrefixed, .offset = 46, .width = 82},
+        .listFile = kNoTextField,
+        .level = {.form = NumberForm::Word, .offset = 128},
+        .areaNumber = kNoNumberField,
+    },
+};
 
 }  // namespace
 
 RemoteAccessReader::RemoteAccessReader(std::string_view bbsPath,
                                        const RemoteAccessLayout& layout)
-    : RecordFileReader(bbsPath, layout.recordSize), layout_(layout) {
-  if (ReadListDir()) OpenDataFile(dataFile_, "FILES.RA");
+    : RecordFileReader(bbsPath, layout.areas, /*openNow=*/false) {
+  if (ReadListDir(layout.listDirOffset)) OpenAreaFile();
 }
 
 // Reads ListDir from config.ra; a file too short to hold it fails like a missing one.
-bool RemoteAccessReader::ReadListDir() noexcept {
+bool RemoteAccessReader::ReadListDir(uint32_t offset) noexcept {
   platform::DosFile config;
   if (!OpenDataFile(config, "CONFIG.RA")) return false;
   std::string bytes(kListDirBytes, '\0');
-  uint16_t result = config.Seek(layout_.listDirOffset);
+  uint16_t result = config.Seek(offset);
   if (result == 0) result = record_fields::ReadRecord(config, &bytes);
   platform::DosError closed = config.Close();
   closeResult_ = closed;
@@ -54,19 +77,6 @@ bool RemoteAccessReader::ReadListDir() noexcept {
   std::string_view text = record_fields::LengthPrefixed(bytes, 0, kListDirBytes);
   listDir_ = platform::WithTrailingBackslash(text).substr(0, kListDirMax);
   return true;
-}
-
-bool RemoteAccessReader::HoldsArea(std::string_view record) const noexcept {
-  return !platform::Trim(
-              record_fields::LengthPrefixed(record, layout_.nameOffset, layout_.nameWidth))
-              .empty();
-}
-
-void RemoteAccessReader::TakeArea(std::string_view record) noexcept {
-  SetCurName(record_fields::LengthPrefixed(record, layout_.nameOffset, layout_.nameWidth));
-  SetCurPath(record_fields::LengthPrefixed(record, layout_.pathOffset, layout_.pathWidth));
-  SetCurFilesBbs("");
-  curLevel_ = record_fields::Word(record, layout_.levelOffset);
 }
 
 RemoteAccess1Reader::RemoteAccess1Reader(std::string_view bbsPath)
@@ -81,7 +91,7 @@ RemoteAccess1Reader::RemoteAccess1Reader(std::string_view bbsPath)
 }
 
 void RemoteAccess1Reader::TakeArea(std::string_view record) noexcept {
-  RemoteAccessReader::TakeArea(record);
+  RecordFileReader::TakeArea(record);
   std::string listName = "FILES." + std::to_string(recordNumber_);
   if (listFiles_.count(listName) != 0) curFilesBbs_ = (listDir_ + listName).substr(0, kAreaPathMax);
 }

@@ -13,12 +13,7 @@ namespace kalmo {
 // What the two versions differ in.
 struct RemoteAccessLayout {
   uint32_t listDirOffset;  // of the ListDir string in config.ra
-  size_t recordSize;       // of a files.ra record
-  size_t nameOffset;
-  size_t nameWidth;        // length byte included
-  size_t pathOffset;
-  size_t pathWidth;
-  size_t levelOffset;
+  RecordLayout areas;      // of files.ra
 };
 
 class RemoteAccessReader : public RecordFileReader {
@@ -26,15 +21,13 @@ class RemoteAccessReader : public RecordFileReader {
   const std::string& ListDir() const { return listDir_; }
 
  protected:
+  // Reads ListDir from config.ra, then opens files.ra.
   RemoteAccessReader(std::string_view bbsPath, const RemoteAccessLayout& layout);
-  bool HoldsArea(std::string_view record) const noexcept override;
-  void TakeArea(std::string_view record) noexcept override;
 
-  RemoteAccessLayout layout_;
   std::string listDir_;
 
  private:
-  bool ReadListDir() noexcept;
+  bool ReadListDir(uint32_t offset) noexcept;
 };
 
 // Version 1.1x: an area's list is ListDir + "FILES." + its record number when such a file

@@ -4,8 +4,10 @@
 #include "editor/disk_commands.h"
 #include "editor/editing_commands.h"
 #include "editor/editor_menu.h"
+#include "editor/external_programs.h"
 #include "editor/file_commands.h"
 #include "editor/help_command.h"
+#include "editor/hurl.h"
 #include "editor/search_commands.h"
 #include "editor/session_commands.h"
 #include "editor/sort_block_mode.h"
@@ -17,8 +19,8 @@ namespace kalmo {
 
 namespace {
 
-// The commands still to come in kalmo: external programs, the internal archive viewer, copy and
-// hurl, the tagged status and the FILE_ID.DIZ import. Until they come they do nothing.
+// The commands still to come in kalmo: the internal archive viewer and the FILE_ID.DIZ import.
+// Until they come they do nothing.
 void LaterCommand(EditorSession&) {}
 
 void EditorMenuCommand(EditorSession& session) {
@@ -30,6 +32,11 @@ void EditorMenuCommand(EditorSession& session) {
 template <int Number>
 void TextMacro(EditorSession& session) {
   InsertTextMacroCommand(session, Number);
+}
+
+template <int Slot>
+void ExternalSlot(EditorSession& session) {
+  RunExternalSlot(session, Slot);
 }
 
 struct CommandEntry {
@@ -80,23 +87,23 @@ constexpr CommandEntry kCommands[] = {
     {kCmdEditorMenu, EditorMenuCommand},
     {kCmdStripDownloadCounter, StripDownloadCounterCommand},
     {kCmdTagOlderFiles, TagFilesOlderThanDate},
-    {kCmdShellToDos, LaterCommand},
-    {kCmdGifViewer, LaterCommand},
-    {kCmdArchiveViewer, LaterCommand},
-    {kCmdDosUtility1, LaterCommand},
-    {kCmdDosUtility2, LaterCommand},
-    {kCmdDosUtility3, LaterCommand},
-    {kCmdDosUtility4, LaterCommand},
-    {kCmdDosUtility5, LaterCommand},
+    {kCmdShellToDos, ShellToDos},
+    {kCmdGifViewer, ExternalSlot<8>},
+    {kCmdArchiveViewer, ExternalSlot<9>},
+    {kCmdDosUtility1, ExternalSlot<1>},
+    {kCmdDosUtility2, ExternalSlot<2>},
+    {kCmdDosUtility3, ExternalSlot<3>},
+    {kCmdDosUtility4, ExternalSlot<4>},
+    {kCmdDosUtility5, ExternalSlot<5>},
     {kCmdViewArchiveInternal, LaterCommand},
     {kCmdViewTextFile, ViewTextFileCommand},
     {kCmdViewBinaryFile, ViewBinaryFileCommand},
-    {kCmdCopyFiles, LaterCommand},
-    {kCmdHurlFiles, LaterCommand},
-    {kCmdTagStatus, LaterCommand},
+    {kCmdCopyFiles, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/true); }},
+    {kCmdHurlFiles, [](EditorSession& s) { Hurl(s, HurlMode::Move, /*place=*/true); }},
+    {kCmdTagStatus, TaggedStatus},
     {kCmdShowAsUserSees, ShowAsUserSeesCommand},
-    {kCmdHurlWithoutChangingArea, LaterCommand},
-    {kCmdCopyWithoutChangingArea, LaterCommand},
+    {kCmdHurlWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Move, /*place=*/false); }},
+    {kCmdCopyWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/false); }},
     {kCmdShowAnsiFile, ShowAnsiFileCommand},
     {kCmdImportFileIdDiz, LaterCommand},
     {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},

@@ -10,7 +10,7 @@
 #include "editor/disk_commands.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -94,9 +94,9 @@ void ShowNotAdoptable(KalmoApp& app, const std::vector<std::string>& names) {
   WaitForKeyMessage(app);
 }
 
-std::string TodayText() {
+std::string TodayText(const DateFormat& host) {
   platform::DateTime now = platform::Now();
-  return CountryDateText(now.year, now.month, now.day);
+  return CountryDateText(now.year, now.month, now.day, host);
 }
 
 // The descriptions of adopted files, with "~D" (today in the host's order) and, for pictures,
@@ -104,9 +104,9 @@ std::string TodayText() {
 // picture text or template that itself holds "~G" cannot start an endless replacement.
 class AdoptedDescriptions {
  public:
-  explicit AdoptedDescriptions(const SetupRecord& setup)
-      : plain_(platform::ReplaceAll(setup.Text(Setting::AdoptedFiles), "~D", TodayText())),
-        picture_(platform::ReplaceAll(setup.Text(Setting::AdoptedGifFiles), "~D", TodayText())),
+  AdoptedDescriptions(const SetupRecord& setup, const DateFormat& host)
+      : plain_(platform::ReplaceAll(setup.Text(Setting::AdoptedFiles), "~D", TodayText(host))),
+        picture_(platform::ReplaceAll(setup.Text(Setting::AdoptedGifFiles), "~D", TodayText(host))),
         gifTemplate_(setup.Text(Setting::GifInfoStyle)),
         jpegTemplate_(setup.Text(Setting::JpegInfoStyle)) {}
 
@@ -122,72 +122,6 @@ class AdoptedDescriptions {
   std::string gifTemplate_;
   std::string jpegTemplate_;
 };
-
-// Days since 1 January 1980 by the rule of DayNumber, in 32 bits so that dates after 2069 do
-// not wrap.
-int32_t DayCount(int year, int month, int day) {
-  if (month <= 2) {
-    month += 12;
-    year -= 1;
-  }
-  return 365 * (year - 1976) + (year - 1976) / 4 + (306 * (month + 1)) / 10 + day - 1524;
-}
-
-enum class DatePart : uint8_t { Month, Day, Year };
-using DateOrder = std::array<DatePart, 3>;
-
-// Date orders by number: 0 month day year, 1 day month year, 2 year month day.
-constexpr DateOrder kDateOrders[] = {
-    {DatePart::Month, DatePart::Day, DatePart::Year},
-    {DatePart::Day, DatePart::Month, DatePart::Year},
-    {DatePart::Year, DatePart::Month, DatePart::Day},
-};
-
-const DateOrder& OrderOfDateStyle(int dateStyle) {
-  int order = dateStyle >= 0 && dateStyle <= 2 ? dateStyle : ProgramDateFormat().countryDateOrder;
-  return kDateOrders[order >= 0 && order <= 2 ? order : 0];
-}
-
-// "MM-DD-YY" and the like: the date's parts in the order, joined by the host's separator.
-std::string DatePattern(const DateOrder& order) {
-  std::string pattern;
-  for (DatePart part : order) {
-    if (!pattern.empty()) pattern += ProgramDateFormat().dateSeparator;
-    pattern += part == DatePart::Month ? "MM" : part == DatePart::Day ? "DD" : "YY";
-  }
-  return pattern;
-}
-
-// Reads a date typed in the order: the separator counts as a blank, the first three words are
-// the numbers. A two-digit year is read with a pivot so that dates of this century work:
-// 80..99 are 1980..1999 and 00..79 are 2000..2079; a year of three or more digits is taken as
-// written. False for anything that is not such a date (the command then changes nothing).
-bool ReadDate(std::string_view text, const DateOrder& order, CalendarDate* date) {
-  std::string words(text);
-  std::replace(words.begin(), words.end(), ProgramDateFormat().dateSeparator, ' ');
-  std::array<long, 3> numbers{};
-  size_t position = 0;
-  for (long& number : numbers) {
-    size_t start = words.find_first_not_of(' ', position);
-    if (start == std::string::npos) return false;
-    size_t end = std::min(words.find(' ', start), words.size());
-    if (!platform::ParseInteger(std::string_view(words).substr(start, end - start), &number) || number < 0)
-      return false;
-    position = end;
-  }
-  CalendarDate result;
-  for (size_t i = 0; i < order.size(); ++i) {
-    int value = static_cast<int>(std::min(numbers[i], 9999L));
-    switch (order[i]) {
-      case DatePart::Month: result.month = value; break;
-      case DatePart::Day: result.day = value; break;
-      case DatePart::Year: result.year = value >= 100 ? value : value >= 80 ? 1900 + value : 2000 + value; break;
-    }
-  }
-  if (result.month < 1 || result.month > 12 || result.day < 1 || result.day > 31) return false;
-  *date = result;
-  return true;
-}
 
 // Sets a file's date and time to the program's clock.
 //   0 touched, or the file could not be opened (no message for that);
@@ -247,7 +181,7 @@ void AdoptMissingFiles(EditorSession& session) {
   StatusMessage(app, "Comparing Files.Bbs with Reality...");
 
   const std::string directory = session.AreaPath();
-  AdoptedDescriptions descriptions(app.setup);
+  AdoptedDescriptions descriptions(app.setup, app.dateFormat);
   platform::DirSearch search;
   platform::DirEntry entry;
   DosError result = search.FindFirst(directory + "*.*", platform::kAttrAny, &entry);
@@ -341,11 +275,10 @@ void TagFilesOlderThanDate(EditorSession& session) {
   KalmoApp& app = session.App();
   FilesBbsDocument& document = session.Document();
   const int dateStyle = app.setup.Number(Setting::DateStyle);
-  const DateOrder& order = OrderOfDateStyle(dateStyle);
 
   auto window = OpenMenuWindow(app, 15, 10, 65, 17, "[ Tag files older then date ]");
   window->WriteAt(1, 2, " Enter date to tag files older then.");
-  window->WriteAt(1, 3, " Use the " + DatePattern(order) + " as style of the date.");
+  window->WriteAt(1, 3, " Use the " + DatePattern(dateStyle, app.dateFormat) + " as style of the date.");
   platform::DateTime now = platform::Now();
   toolkit::InputFieldSpec field;
   field.column = window->ScreenColumn(2);
@@ -355,18 +288,19 @@ void TagFilesOlderThanDate(EditorSession& session) {
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);
   field.width = 8;
   field.maxLength = 8;
-  field.text = DateText(now.year, now.month, now.day, dateStyle);
+  field.text = DateText(now.year, now.month, now.day, dateStyle, app.dateFormat);
   toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
   if (!answer.accepted()) return;
 
-  CalendarDate cutOff;
-  if (!ReadDate(answer.text, order, &cutOff)) {
+  const std::optional<platform::CalendarDate> cutOff = ReadDateText(answer.text, dateStyle, app.dateFormat);
+  if (!cutOff) {
     EdgeBlip(app);
     return;
   }
-  const int32_t cutOffDay = DayCount(cutOff.year, cutOff.month, cutOff.day);
+  const int32_t cutOffDay = platform::DayNumber(cutOff->year, cutOff->month, cutOff->day);
   window->ClearInside();
-  window->WriteAt(1, 2, " Tagging all files before " + CountryDateText(cutOff.year, cutOff.month, cutOff.day));
+  window->WriteAt(1, 2, " Tagging all files before " +
+                            CountryDateText(cutOff->year, cutOff->month, cutOff->day, app.dateFormat));
   window->WriteAt(1, 3, " Please wait ...");
   app.console.Flush();
 
@@ -385,7 +319,7 @@ void TagFilesOlderThanDate(EditorSession& session) {
     }
     if (error != platform::kDosOk) continue;
     platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
-    if (DayCount(stamp.year, stamp.month, stamp.day) < cutOffDay) document.SetTagged(line, true);
+    if (platform::DayNumber(stamp.year, stamp.month, stamp.day) < cutOffDay) document.SetTagged(line, true);
   }
   window->WriteAt(1, 5, " Done.");
   app.console.Delay(200);

@@ -2,6 +2,7 @@
 #include "editor/editor_keys.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "editor/editing_commands.h"
 #include "editor/key_edits.h"
@@ -161,6 +162,10 @@ constexpr BuiltInKey kBuiltInKeys[] = {
     {kKeyTab, KeyTab},
 };
 
+// Characters that would break the file they were typed into: LF and CR split the line when it
+// is loaded again, Ctrl-Z ends the file for every DOS-style reader, NUL ends strings.
+constexpr uint8_t kNeverTyped[] = {0x00, 0x0A, 0x0D, 0x1A};
+
 }  // namespace
 
 bool HandleBuiltInKey(EditorSession& session, KeyCode key) {
@@ -174,6 +179,10 @@ bool HandleBuiltInKey(EditorSession& session, KeyCode key) {
 }
 
 void TypeKeyCharacter(EditorSession& session, uint8_t character) {
+  if (std::find(std::begin(kNeverTyped), std::end(kNeverTyped), character) != std::end(kNeverTyped)) {
+    InvalidKeySound(session.App());
+    return;
+  }
   Edit(session, [character](FilesBbsDocument& document, TextCursor& cursor) {
     return TypeCharacter(document, cursor, static_cast<char>(character));
   });

@@ -13,7 +13,8 @@ namespace kalmo {
 bool HandleBuiltInKey(EditorSession& session, toolkit::KeyCode key);
 
 // Types one character at the cursor as a typed key does: inserted or overwriting, the edge blip
-// at column 61 (typed) and 150 (not typed), the right half shown from column 79 on.
+// at column 61 (typed) and 150 (not typed), the right half shown from column 79 on. NUL, LF,
+// CR and Ctrl-Z are never typed (the invalid-key sound instead): they would break the file.
 void TypeKeyCharacter(EditorSession& session, uint8_t character);
 
 }  // namespace kalmo

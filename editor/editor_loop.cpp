@@ -15,7 +15,11 @@ void HandleEditorKey(EditorSession& session, KeyCode key) {
   CommandId command = LookupCommand(app.keys, key);
   if (key == kKeyClickLeft) {
     switch (session.ClickedAt(app.console.LastClick())) {
-      case EditorClick::MenuBar: command = kCmdEditorMenu; break;
+      case EditorClick::MenuBar:
+        // The menu bar takes the click itself: it opens the title that was clicked.
+        command = kCmdEditorMenu;
+        app.console.PushClick(key, app.console.LastClick());
+        break;
       case EditorClick::StatusLine: command = kCmdOnLineHelp; break;
       case EditorClick::ScrollUp:
         command = 0;

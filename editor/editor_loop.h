@@ -9,9 +9,9 @@
 namespace kalmo {
 
 // Handles one key or click: the key table first (a bound key never performs its built-in
-// meaning), then the mouse rules (row 1 the menu, the status row help, the scroll arrows PgUp
-// and PgDn, a right click quit), then the built-in keys, then typing; a key without a
-// character that is none of these gets the invalid-key sound.
+// meaning), then the mouse rules (row 1 the menu, opened on the title clicked; the status row
+// help; the scroll arrows PgUp and PgDn; a right click quit), then the built-in keys, then
+// typing; a key without a character that is none of these gets the invalid-key sound.
 void HandleEditorKey(EditorSession& session, toolkit::KeyCode key);
 
 // One turn of the main loop.

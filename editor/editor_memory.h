@@ -1,6 +1,6 @@
 // What the files.bbs editor remembers for the whole run of the program, from one time it is
-// open to the next: the search text with the hits of the last global scan, and the menu bar
-// entry chosen last. The program state holds it (KalmoApp::editorMemory), so that nothing of
+// open to the next: the search text with the hits of the last global scan, the menu bar entry
+// chosen last, and the directory typed last for a hurl. The program state holds it (KalmoApp::editorMemory), so that nothing of
 // it hides in the editor's code.
 #pragma once
 
@@ -27,6 +27,7 @@ struct SearchMemory {
 struct EditorMemory {
   SearchMemory search;
   int menuLastChoice = 0;  // command number of the menu bar entry chosen last; 0 before any
+  std::string hurlTargetPath;  // the directory typed last for a hurl (at most 79 characters)
 };
 
 }  // namespace kalmo

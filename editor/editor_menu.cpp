@@ -1,6 +1,7 @@
 // The editor's menu bar.
 #include "editor/editor_menu.h"
 
+#include "frame/dialogs.h"
 #include "setup/key_table.h"
 
 namespace kalmo {
@@ -111,14 +112,8 @@ std::vector<MenuTitle> EditorMenuTitles() {
 }  // namespace
 
 toolkit::MenuBarSpec EditorMenuDesign(const KalmoApp& app) {
-  toolkit::MenuBarSpec design;
-  design.row = 1;
+  toolkit::MenuBarSpec design = MenuBarInMenuColours(app);
   design.titles = EditorMenuTitles();
-  design.colours.normal = app.Colour(Colour::MenuNormal);
-  design.colours.frame = app.Colour(Colour::MenuBorder);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.colours.hot = app.Colour(Colour::MenuHiCharacter);
-  design.help = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
   return design;
 }
 

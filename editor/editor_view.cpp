@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "editor/file_info_line.h"
+#include "editor/rescue_file.h"
 #include "frame/console_text.h"
 #include "frame/key_input.h"
+#include "platform/dos_path.h"
 #include "platform/text.h"
 #include "toolkit/frame_chars.h"
 
@@ -73,8 +76,12 @@ bool EditorView::Open() {
   const int rows = app_.ScreenRows();
   window_ = std::make_unique<toolkit::Window>(
       app_.console, toolkit::WindowSpec::Outer(1, 2, 80, rows - 1)
-                        .Colours(app_.Colour(Colour::EditScreen), app_.Colour(Colour::EditBorder)));
+                        .Colours(app_.Colour(Colour::EditScreen), app_.Colour(Colour::EditBorder))
+                        .BottomFromEnd(1));
   if (!window_->Open()) return false;
+  window_->OnReshape([this] { RedrawAfterReshape(); });
+  menuBarPainter_ = std::make_unique<toolkit::ScreenPainterScope>(app_.console, [this] { DrawMenuBarText(); });
+  rescueHook_ = std::make_unique<toolkit::EndHookScope>(app_.console, [this] { return KeepUnsavedWork(); });
   DrawMenuBarText();
   ShowKeyHints();
   DrawFrameMarks();
@@ -86,9 +93,53 @@ bool EditorView::Open() {
 
 void EditorView::Close() {
   if (!window_) return;
+  rescueHook_.reset();
+  menuBarPainter_.reset();
   app_.screen().SetCursorShape(CursorShape::Underline);
   window_->Close();
   window_.reset();
+}
+
+// The window has another height: the current line keeps its row where it still fits.
+void EditorView::RedrawAfterReshape() {
+  GoToLine(Document().CurrentLine, state_.CursorRow);
+  state_.PreviousMarkedRow = 0;
+  thumbRow_ = std::clamp(thumbRow_, 2, std::max(2, app_.ScreenRows() - 5));
+  DrawFrameMarks();
+  DrawAreaName();
+  DrawInsertMark();
+  DrawCopyMoveIndicator();
+  RedrawWindow();
+  DrawScrollBar();
+  RefreshScreen(false);
+}
+
+std::string EditorView::KeepUnsavedWork() {
+  if (!Document().Modified) return {};
+  std::string filesBbs = AreaFilesBbs();
+  std::string rescue;
+  const platform::DosError error = WriteRescueFile(Document(), filesBbs, &rescue);
+  std::string native;
+  if (platform::ResolvePath(filesBbs, platform::ResolveFor::Create, &native) == platform::kDosOk)
+    filesBbs = native;
+  if (error != platform::kDosOk)
+    return "kalmo: the unsaved changes to " + filesBbs + " are lost: no rescue file could be written beside it (DOS error " +
+           std::to_string(error) + "); " + filesBbs + " itself was not touched.";
+  return "kalmo: the unsaved changes to " + filesBbs + " were kept in " + rescue + ".";
+}
+
+void EditorView::ShowRescueFiles() {
+  const std::vector<std::string> found = ExistingRescueFiles(AreaFilesBbs());
+  if (found.empty()) return;
+  std::string names;
+  for (const std::string& path : found) names += (names.empty() ? "" : ", ") + platform::FileNamePart(path);
+  auto window = OpenMessageWindow(app_, 8, 8, 72, 14, "\xB4 Rescue file \xC3");
+  window->WriteAt(2, 1, "Kalmo was ended before this files.bbs was saved.");
+  window->WriteAt(2, 2, "The unsaved work is kept beside it in " + names + ".");
+  window->WriteAt(2, 4, "Nothing has been loaded from it.");
+  WaitForKeyMessage(app_);
+  window.reset();
+  ShowKeyHints();
 }
 
 void EditorView::DrawMenuBarText() {
@@ -331,6 +382,7 @@ LoadResult EditorView::LoadCurrentArea() {
   RedrawWindow();
   ShowKeyHints();
   document.Modified = false;
+  ShowRescueFiles();
   return result;
 }
 

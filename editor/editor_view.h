@@ -4,6 +4,10 @@
 // the cursor and scrolling model that keeps the window row in step with the current line.
 // EditorView is the EditorSession that every editor command works on.
 //
+// While it is open the view also follows the screen's rows (the window stretches and is drawn
+// again, row 1 is painted again) and keeps the work when kalmo is told to end with the document
+// modified: it is written to the area's rescue file (editor/rescue_file.h).
+//
 // Screen layout (25 rows shown; ScreenRows in general):
 //   row 1                 the menu bar text in "Menu Normal"
 //   row 2                 top frame: "┤ area name ├" from column 4, "┬" at 63, "┤ INS ├" at 69-75
@@ -78,6 +82,9 @@ class EditorView : public EditorSession {
   void DrawScrollBar();
   void UpdateScrollThumb();
 
+  // The end hook: a modified document goes to the rescue file; the note for standard error.
+  std::string KeepUnsavedWork();
+
   // Screen rows of the window and of the scroll bar's arrows (in column 80).
   int ScreenRowOf(int row) const { return row + 2; }
   int BottomFrameRow() const;
@@ -95,12 +102,18 @@ class EditorView : public EditorSession {
   void ScrollRows(int shift);
   void DrawAreaName();
   void DrawFrameMarks();
+  // Everything of the window again after the screen changed its rows.
+  void RedrawAfterReshape();
+  // "A rescue file is there" after a load, when one is.
+  void ShowRescueFiles();
 
   KalmoApp& app_;
   EditorState state_;
   EditorFileDialogs dialogs_;
   platform::FileIdentity diskIdentity_;  // the files.bbs as loaded or last saved
   std::unique_ptr<toolkit::Window> window_;
+  std::unique_ptr<toolkit::ScreenPainterScope> menuBarPainter_;
+  std::unique_ptr<toolkit::EndHookScope> rescueHook_;
   bool rightHalfShown_ = false;
   int thumbRow_ = 2;   // the thumb stands at screen row thumbRow_ + 2
   long rowDraws_ = 0;

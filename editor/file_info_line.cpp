@@ -23,7 +23,7 @@ std::string FileInfoText(const KalmoApp& app, std::string_view areaPath, std::st
   const int32_t size = static_cast<int32_t>(
       std::min<uint32_t>(entry.size, static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
   std::string text = "Date : " +
-                     DateText(stamp.year, stamp.month, stamp.day, app.setup.Number(Setting::DateStyle)) +
+                     DateText(stamp.year, stamp.month, stamp.day, app.setup.Number(Setting::DateStyle), app.dateFormat) +
                      ", Size : " + GroupedNumber(size, 11) + " \xB3";
   return text.substr(0, std::min(text.size(), kFileInfoWidth));
 }

@@ -8,6 +8,7 @@
 #include "platform/file_replace.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

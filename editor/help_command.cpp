@@ -44,6 +44,7 @@ toolkit::HelpViewerLook KalmoHelpLook(KalmoApp& app, int fileWidth) {
   toolkit::HelpViewerLook look;
   const int rows = app.ScreenRows();
   look.outer = toolkit::HelpWindowAt(7, 2, rows - 2, fileWidth);
+  look.bottomFromEnd = 2;
   look.zoomed = toolkit::Rect{1, 1, 80, rows - 1};
   look.text = look.frameAttr = app.Colour(Colour::HelpScreen);
   const uint8_t hiLight = app.Colour(Colour::HelpScreenHiLight);

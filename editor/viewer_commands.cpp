@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/external_programs.h"
 #include "editor/help_command.h"
 #include "inspect/ansi_viewer.h"
 #include "inspect/hex_viewer.h"
@@ -14,11 +15,13 @@ namespace kalmo {
 
 namespace {
 
-// True when the setting names an external viewer. Those are run by the external-program
-// slots; until the editor has them, a set viewer makes the command do nothing.
+// True when the setting names an external viewer; it is then run as its external-program slot.
 bool ExternalViewerSet(EditorSession& session, Setting viewer) {
   return !platform::Trim(session.App().setup.Text(viewer)).empty();
 }
+
+constexpr int kTextViewerSlot = 6;
+constexpr int kBinaryViewerSlot = 7;
 
 }  // namespace
 
@@ -34,14 +37,20 @@ void ShowAsUserSeesCommand(EditorSession& session) {
 }
 
 void ViewBinaryFileCommand(EditorSession& session) {
-  if (ExternalViewerSet(session, Setting::BinaryFileViewer)) return;
+  if (ExternalViewerSet(session, Setting::BinaryFileViewer)) {
+    RunExternalSlot(session, kBinaryViewerSlot);
+    return;
+  }
   const std::string path = session.CurrentFilePath();
   if (path.empty()) return;
   ViewBinary(session.App(), path, [&session] { OnLineHelpCommand(session); });
 }
 
 void ViewTextFileCommand(EditorSession& session) {
-  if (ExternalViewerSet(session, Setting::TextFileViewer)) return;
+  if (ExternalViewerSet(session, Setting::TextFileViewer)) {
+    RunExternalSlot(session, kTextViewerSlot);
+    return;
+  }
   const std::string path = session.CurrentFilePath();
   switch (ViewKindOf(path)) {
     case ViewKind::ScreenFile: ViewAnsiFile(session.App(), path); break;

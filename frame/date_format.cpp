@@ -1,49 +1,57 @@
-// Day numbers, eight-character dates and grouped numbers, and the host's date order.
+// Date texts in an order, date patterns, typed dates, grouped numbers and the host's date order.
 #include "frame/date_format.h"
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
+
+#include "platform/text.h"
 
 namespace kalmo {
 
 namespace {
 
 // The three orders by number: which part comes first, second and third.
-enum Part { kMonth, kDay, kYear };
-constexpr Part kOrders[3][3] = {
-    {kMonth, kDay, kYear},  // 0 month day year
-    {kDay, kMonth, kYear},  // 1 day month year
-    {kYear, kMonth, kDay},  // 2 year month day
+enum class DatePart : uint8_t { Month, Day, Year };
+using DateOrder = std::array<DatePart, 3>;
+constexpr DateOrder kOrders[3] = {
+    {DatePart::Month, DatePart::Day, DatePart::Year},  // 0 month day year
+    {DatePart::Day, DatePart::Month, DatePart::Year},  // 1 day month year
+    {DatePart::Year, DatePart::Month, DatePart::Day},  // 2 year month day
 };
 
-// Integer division rounding towards minus infinity.
-int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+const DateOrder& HostOrder(const DateFormat& host) {
+  return kOrders[host.countryDateOrder <= 2 ? host.countryDateOrder : 0];
+}
+
+// The order of a "Date Style": 0..2 its own, anything else the host's.
+const DateOrder& OrderOfStyle(int dateStyle, const DateFormat& host) {
+  return dateStyle >= 0 && dateStyle <= 2 ? kOrders[dateStyle] : HostOrder(host);
+}
 
 std::string TwoDigits(int value) {
   value = std::abs(value % 100);
   return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
-std::string DateInOrder(int year, int month, int day, int order) {
-  if (order < 0 || order > 2) order = 0;
-  const char separator = ProgramDateFormat().dateSeparator;
+std::string DateInOrder(int year, int month, int day, const DateOrder& order, char separator) {
   std::string text;
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) text += separator;
-    const Part part = kOrders[order][i];
-    text += TwoDigits(part == kMonth ? month : part == kDay ? day : year);
+  for (DatePart part : order) {
+    if (!text.empty()) text += separator;
+    text += TwoDigits(part == DatePart::Month ? month : part == DatePart::Day ? day : year);
   }
   return text;
 }
 
-// The part a strftime conversion letter stands for, or -1.
-int PartOfConversion(char letter) {
+// The part a strftime conversion letter stands for, if any.
+std::optional<DatePart> PartOfConversion(char letter) {
   switch (letter) {
-    case 'd': case 'e': return kDay;
-    case 'm': case 'b': case 'h': case 'B': return kMonth;
-    case 'y': case 'Y': case 'C': return kYear;
-    default: return -1;
+    case 'd': case 'e': return DatePart::Day;
+    case 'm': case 'b': case 'h': case 'B': return DatePart::Month;
+    case 'y': case 'Y': case 'C': return DatePart::Year;
+    default: return std::nullopt;
   }
 }
 
@@ -62,16 +70,11 @@ bool IsPlainCLocale(const std::string& name) {
 
 }  // namespace
 
-DateFormat& ProgramDateFormat() noexcept {
-  static DateFormat format;
-  return format;
-}
-
 bool DateFormatFromPattern(std::string_view pattern, DateFormat* format) noexcept {
   // %D and %F are shorthands for whole dates.
   if (pattern.find("%D") != std::string_view::npos) pattern = "%m/%d/%y";
   if (pattern.find("%F") != std::string_view::npos) pattern = "%Y-%m-%d";
-  int parts[3];
+  DateOrder parts{};
   int found = 0;
   char separator = 0;
   for (size_t i = 0; i + 1 < pattern.size() && found < 3; ++i) {
@@ -82,70 +85,77 @@ bool DateFormatFromPattern(std::string_view pattern, DateFormat* format) noexcep
                                        pattern[letter] == '0' || pattern[letter] == '^'))
       ++letter;  // flags and modifiers
     if (letter >= pattern.size()) break;
-    const int part = PartOfConversion(pattern[letter]);
+    const std::optional<DatePart> part = PartOfConversion(pattern[letter]);
     i = letter;
-    if (part < 0) continue;
-    parts[found++] = part;
+    if (!part) continue;
+    parts[static_cast<size_t>(found++)] = *part;
     if (found == 1 && letter + 1 < pattern.size()) separator = pattern[letter + 1];
   }
   if (found < 3) return false;
-  for (int order = 0; order < 3; ++order) {
-    if (parts[0] == kOrders[order][0] && parts[1] == kOrders[order][1] &&
-        parts[2] == kOrders[order][2]) {
-      format->countryDateOrder = static_cast<uint16_t>(order);
-      const bool printable = separator >= ' ' && separator < 127 && separator != '%';
-      format->dateSeparator = printable ? separator : '-';
-      return true;
-    }
-  }
-  return false;
+  const auto order = std::find(std::begin(kOrders), std::end(kOrders), parts);
+  if (order == std::end(kOrders)) return false;
+  format->countryDateOrder = static_cast<uint16_t>(order - std::begin(kOrders));
+  const bool printable = separator >= ' ' && separator < 127 && separator != '%';
+  format->dateSeparator = printable ? separator : '-';
+  return true;
 }
 
-void InitDateFormat() {
-  DateFormat& format = ProgramDateFormat();
-  format = DateFormat{};
-  if (IsPlainCLocale(TimeLocaleName())) return;
+DateFormat HostDateFormat() {
+  DateFormat format;
+  if (IsPlainCLocale(TimeLocaleName())) return format;
   const char* current = std::setlocale(LC_TIME, nullptr);
   const std::string previous = current != nullptr ? current : "C";
-  if (std::setlocale(LC_TIME, "") == nullptr) return;  // not installed
+  if (std::setlocale(LC_TIME, "") == nullptr) return format;  // not installed
   const char* pattern = nl_langinfo(D_FMT);
   DateFormat read;
   if (pattern != nullptr && DateFormatFromPattern(pattern, &read)) format = read;
   std::setlocale(LC_TIME, previous.c_str());
+  return format;
 }
 
-int16_t DayNumber(int year, int month, int day) noexcept {
-  int64_t y = year;
-  int64_t m = month;
-  if (m <= 2) {
-    m += 12;
-    y -= 1;
+std::string CountryDateText(int year, int month, int day, const DateFormat& host) {
+  return DateInOrder(year, month, day, HostOrder(host), host.dateSeparator);
+}
+
+std::string DateText(int year, int month, int day, int dateStyle, const DateFormat& host) {
+  return DateInOrder(year, month, day, OrderOfStyle(dateStyle, host), host.dateSeparator);
+}
+
+std::string DatePattern(int dateStyle, const DateFormat& host) {
+  std::string pattern;
+  for (DatePart part : OrderOfStyle(dateStyle, host)) {
+    if (!pattern.empty()) pattern += host.dateSeparator;
+    pattern += part == DatePart::Month ? "MM" : part == DatePart::Day ? "DD" : "YY";
   }
-  const int64_t years = y - 1976;
-  const int64_t days = 365 * years + years / 4 + (306 * (m + 1)) / 10 + day - 1524;
-  return static_cast<int16_t>(days);
+  return pattern;
 }
 
-CalendarDate DateOfDayNumber(int16_t dayNumber) noexcept {
-  // Count from 1 March 1976 (day -1401), so that the leap day ends each four-year cycle.
-  const int sinceMarch = dayNumber + 1401;
-  const int years = FloorDiv(4 * sinceMarch + 3, 1461);
-  const int dayOfYear = sinceMarch - (365 * years + FloorDiv(years, 4));
-  const int monthFromMarch = (5 * dayOfYear + 2) / 153;
-  CalendarDate date;
-  date.day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-  date.month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-  date.year = 1976 + years + (date.month <= 2 ? 1 : 0);
+std::optional<platform::CalendarDate> ReadDateText(std::string_view text, int dateStyle,
+                                                   const DateFormat& host) {
+  std::string words(text);
+  std::replace(words.begin(), words.end(), host.dateSeparator, ' ');
+  std::array<long, 3> numbers{};
+  size_t position = 0;
+  for (long& number : numbers) {
+    const size_t start = words.find_first_not_of(' ', position);
+    if (start == std::string::npos) return std::nullopt;
+    const size_t end = std::min(words.find(' ', start), words.size());
+    if (!platform::ParseInteger(std::string_view(words).substr(start, end - start), &number) || number < 0)
+      return std::nullopt;
+    position = end;
+  }
+  const DateOrder& order = OrderOfStyle(dateStyle, host);
+  platform::CalendarDate date;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int value = static_cast<int>(std::min(numbers[i], 9999L));
+    switch (order[i]) {
+      case DatePart::Month: date.month = value; break;
+      case DatePart::Day: date.day = value; break;
+      case DatePart::Year: date.year = value >= 100 ? value : value >= 80 ? 1900 + value : 2000 + value; break;
+    }
+  }
+  if (!platform::IsCalendarDate(date.year, date.month, date.day)) return std::nullopt;
   return date;
-}
-
-std::string CountryDateText(int year, int month, int day) {
-  return DateInOrder(year, month, day, ProgramDateFormat().countryDateOrder);
-}
-
-std::string DateText(int year, int month, int day, int dateStyle) {
-  if (dateStyle >= 0 && dateStyle <= 2) return DateInOrder(year, month, day, dateStyle);
-  return CountryDateText(year, month, day);
 }
 
 std::string GroupedNumber(int32_t n, int width) {

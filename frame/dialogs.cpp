@@ -7,6 +7,7 @@
 #include "frame/console_text.h"
 #include "frame/key_input.h"
 #include "platform/program_dir.h"
+#include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 #include "toolkit/row_menu.h"
 
@@ -25,29 +26,9 @@ std::string FrameTitle(std::string_view word) {
   return std::string("\xB4 ") + std::string(word) + " \xC3";
 }
 
-// While an error dialog is open the text cursor is hidden; afterwards the cursor the editor
-// had comes back.
-class HiddenCursor {
- public:
-  explicit HiddenCursor(toolkit::Screen& screen)
-      : screen_(screen), shape_(screen.Shape()), column_(screen.CursorColumn()), row_(screen.CursorRow()) {
-    screen_.SetCursorShape(toolkit::CursorShape::Hidden);
-  }
-  ~HiddenCursor() {
-    screen_.SetCursor(column_, row_);
-    screen_.SetCursorShape(shape_);
-  }
-
- private:
-  toolkit::Screen& screen_;
-  toolkit::CursorShape shape_;
-  int column_;
-  int row_;
-};
-
 std::unique_ptr<Window> OpenWindow(KalmoApp& app, WindowSpec design) {
-  auto window = std::make_unique<Window>(app.console, std::move(design));
-  if (!window->Open()) OutOfMemoryStop(app);
+  auto window = toolkit::OpenedWindow(app.console, std::move(design));
+  if (!window) OutOfMemoryStop(app);
   return window;
 }
 
@@ -69,7 +50,7 @@ int RunChoice(KalmoApp& app, int left, int top, std::vector<RowMenuEntry> entrie
   design.entries = std::move(entries);
   design.start = start;
   design.colours = ChoiceColours(app);
-  design.helpLine = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
+  design.helpLine = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
   design.help = std::move(help);
   RowMenu menu(app.console, std::move(design));
   toolkit::RowMenuResult result = menu.Run();
@@ -88,10 +69,34 @@ std::unique_ptr<Window> OpenMessageWindow(KalmoApp& app, int left, int top, int 
 
 std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right, int bottom,
                                        std::string_view title) {
-  WindowSpec design = WindowSpec::Outer(left, top, right, bottom)
-                          .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
+  WindowSpec design = WindowSpec::Outer(left, top, right, bottom);
   if (!title.empty()) design.WithTitle(std::string(title));
+  return OpenMenuWindow(app, std::move(design));
+}
+
+std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, WindowSpec design) {
+  design.Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
   return OpenWindow(app, std::move(design));
+}
+
+void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
+                  std::initializer_list<CentredLine> lines) {
+  toolkit::HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, left, top, right, bottom, title);
+  for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
+  ErrorSound(app);
+  WaitForKeyMessage(app);
+}
+
+toolkit::MenuBarSpec MenuBarInMenuColours(const KalmoApp& app) {
+  toolkit::MenuBarSpec design;
+  design.row = 1;
+  design.colours.normal = app.Colour(Colour::MenuNormal);
+  design.colours.frame = app.Colour(Colour::MenuBorder);
+  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  design.colours.hot = app.Colour(Colour::MenuHiCharacter);
+  design.help = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
+  return design;
 }
 
 bool YesNoChoice(KalmoApp& app) {
@@ -110,7 +115,7 @@ QuitAnswer QuitChoice(KalmoApp& app) {
 }
 
 bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 6, 4, 76, 9, FrameTitle("ERROR"));
   ErrorSound(app);
   window->WriteCentred(2, "Kalmo couldn't find files.bbs.");
@@ -127,7 +132,7 @@ bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath) {
 }
 
 bool PathMissingDialog(KalmoApp& app, const std::string& path) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 10, 3, 70, 9);
   window->WriteCentred(2, "The following path does not exist");
   window->WriteCentred(3, path);
@@ -143,7 +148,7 @@ bool PathMissingDialog(KalmoApp& app, const std::string& path) {
 }
 
 void TooManyFilesDialog(KalmoApp& app, std::string_view name) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 5, 10, 76, 16, "[ ERROR ]");
   ErrorSound(app);
   window->WriteCentred(2, "To many open files.");
@@ -153,7 +158,7 @@ void TooManyFilesDialog(KalmoApp& app, std::string_view name) {
 }
 
 void AccessDeniedDialog(KalmoApp& app, std::string_view name) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 6, 10, 76, 17, "[ Access denied ]");
   ErrorSound(app);
   window->WriteCentred(2, "Access denied to " + std::string(name));
@@ -163,7 +168,7 @@ void AccessDeniedDialog(KalmoApp& app, std::string_view name) {
 }
 
 std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::DosError e) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 5, 10, 76, 20, FrameTitle("ERROR"));
   ErrorSound(app);
   window->WriteAt(3, 2, "DOS Reports error " + std::to_string(e) + " while saving : ");
@@ -182,7 +187,7 @@ std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::Do
 }
 
 bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 6, 4, 76, 9, FrameTitle("WARNING"));
   ErrorSound(app);
   window->WriteCentred(2, "This files.bbs was changed on disk after Kalmo loaded it :");
@@ -192,7 +197,7 @@ bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path) {
 }
 
 void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path) {
-  HiddenCursor cursor(app.screen());
+  toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 5, 10, 76, 18, FrameTitle("WARNING"));
   ErrorSound(app);
   window->WriteCentred(2, "A work file of an earlier save is still there :");

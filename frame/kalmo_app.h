@@ -9,7 +9,9 @@
 #include "areas/area_list.h"
 #include "editor/editor_memory.h"
 #include "editor/filesbbs_document.h"
+#include "frame/batch_log.h"
 #include "frame/command_line.h"
+#include "frame/date_format.h"
 #include "frame/setup_record.h"
 #include "setup/key_table.h"
 #include "toolkit/console.h"
@@ -26,6 +28,7 @@ struct KalmoApp {
   KeyDefinitionTable keys = DefaultKeyTable();
   StartupOptions options;
   std::string environmentText;
+  DateFormat dateFormat;           // the host's date order and separator, read at start
   bool tallScreenAtStart = false;  // the terminal had 26 or more rows at start
   bool exitRequested = false;      // ends the main menu loop (also "Fast exit from program")
 
@@ -35,6 +38,7 @@ struct KalmoApp {
 
   FilesBbsDocument document;
   EditorMemory editorMemory;       // what the editor keeps from one session to the next
+  BatchLog batchLog;               // open only while a batch list run goes on
 
   // Shortcuts.
   toolkit::Screen& screen() { return console.screen(); }

@@ -122,6 +122,20 @@ bool ReadKeyBlock(DosFile* file, int32_t keyBlock, int32_t keyBlockEnd,
   return true;
 }
 
+// A record shorter than the current one (an older or damaged file) gets the factory defaults
+// in every field it did not reach, so that kalset shows usable colours and values.
+void DefaultsBeyond(uint32_t recordBytes, SetupRecord* record) {
+  for (const SettingDescriptor& field : SettingDescriptors()) {
+    if (!field.hasDefault || uint32_t{field.offset} + field.size <= recordBytes) continue;
+    if (field.kind == FieldKind::Text)
+      record->SetText(field.id, field.defaultText);
+    else
+      record->SetNumber(field.id, field.defaultNumber);
+  }
+  for (const ColourDescriptor& colour : ColourDescriptors())
+    if (colour.offset >= recordBytes) record->SetColour(colour.id, colour.defaultAttribute);
+}
+
 // kalset's reading of the file. false when it cannot be opened, read or closed.
 bool ReadForgivingly(std::string_view path, SetupRecord* record, KeyDefinitionTable* table) {
   DosFile file;
@@ -137,10 +151,12 @@ bool ReadForgivingly(std::string_view path, SetupRecord* record, KeyDefinitionTa
     if (file.Close() != kDosOk) return false;
     for (const ReservedRange& range : kClearedInOldFiles)
       std::fill_n(record->bytes.begin() + range.offset, range.size, 0);
+    DefaultsBeyond(got, record);
     return true;
   }
 
   if (file.Read(record->bytes.data(), RecordSizeOf(header), &got) != kDosOk) return false;
+  DefaultsBeyond(got, record);
   if (record->Number(Setting::VideoMode) == 0)
     record->SetNumber(Setting::VideoMode, kVideoModeAutomatic);
   const int32_t keyBlock = GetInt32(header + kKeyBlockAt);

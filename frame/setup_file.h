@@ -65,7 +65,8 @@ std::string SetupFileNameFromArgs(const std::vector<std::string>& args,
                                   std::string_view programDirectory);
 
 // kalset's reader; it never fails. A file without the magic text is an old headerless record
-// (the key table stays built in); the version is not checked; a "Video mode" of 0 becomes 3;
+// (the key table stays built in); the version is not checked; a record shorter than 2868 bytes
+// gets the factory defaults in the fields it does not reach; a "Video mode" of 0 becomes 3;
 // a version-1 key block is converted. When the file cannot be opened, read or closed, the
 // factory defaults are written over what the record holds by then.
 void ReadSetupFile(std::string_view path, SetupRecord* record, KeyDefinitionTable* table) noexcept;

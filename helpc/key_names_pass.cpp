@@ -4,6 +4,7 @@
 #include "helpc/source_reader.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

@@ -26,9 +26,11 @@ const std::string kListTitle =
 constexpr std::string_view kPickHint = "Direction Keys to Change Location - Esc to End - Return to look at file";
 constexpr std::string_view kTooManyFiles = " More than 300 files in this archive!";
 
-// The list window's place: columns 7 to 70, rows 3 to two above the bottom.
+// The list window's place: columns 7 to 70, rows 3 to two above the bottom (also after the
+// screen changed its rows).
 toolkit::WindowSpec ListWindowSpec(KalmoApp& app) {
   return toolkit::WindowSpec::Outer(7, 3, 70, app.ScreenRows() - 2)
+      .BottomFromEnd(2)
       .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
       .WithText(toolkit::FrameText::TopLeft(kListTitle));
 }
@@ -71,10 +73,10 @@ bool IsPictureName(std::string_view name) {
 
 }  // namespace
 
-std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, int pathWidth) {
+std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, const DateFormat& host, int pathWidth) {
   const platform::DateTime date = platform::FromDosStamp(entry.Stamp);
   return " " + platform::PadRight(entry.Name, 14) + platform::PadLeft(std::to_string(entry.UnpackedSize), 7) +
-         "   " + DateText(date.year, date.month, date.day, dateStyle) + "   " +
+         "   " + DateText(date.year, date.month, date.day, dateStyle, host) + "   " +
          entry.Path.substr(0, static_cast<size_t>(std::max(pathWidth, 0)));
 }
 
@@ -110,7 +112,7 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
       window = std::make_unique<toolkit::Window>(app.console, ListWindowSpec(app));
       if (!window->Open()) OutOfMemoryStop(app);
     }
-    lines.push_back(ArchiveListLine(entry, dateStyle, app.ScreenRows()));
+    lines.push_back(ArchiveListLine(entry, dateStyle, app.dateFormat, app.ScreenRows()));
     entries.push_back(entry);
     ShowReadingProgress(*window, lines);
   }

@@ -29,9 +29,9 @@ using OpenArchiveMember = std::function<void(KalmoApp&, const ArchiveMember&)>;
 inline constexpr int kArchiveViewerLines = 300;
 
 // One line of the list: a blank, the name padded to 14, the unpacked size right-aligned in 7,
-// three blanks, the date in the "Date Style" given, three blanks and the path cut to
-// pathWidth characters.
-std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, int pathWidth);
+// three blanks, the date in the "Date Style" given (with the host's date format), three blanks
+// and the path cut to pathWidth characters.
+std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, const DateFormat& host, int pathWidth);
 
 // Views the file directory + fileName (directory ends in "\", or "/" for a native one):
 //   - trailing blanks of the name are removed; an empty name does nothing;

@@ -50,9 +50,9 @@ void ShowPictureWindow(KalmoApp& app, std::string_view directory, std::string_vi
   if (!window.Open()) OutOfMemoryStop(app);
   const int dateStyle = app.setup.Number(Setting::DateStyle);
   std::vector<std::string> lines =
-      PictureWindowLines(directory, name, [dateStyle](platform::DosStamp stamp) {
+      PictureWindowLines(directory, name, [dateStyle, &app](platform::DosStamp stamp) {
         platform::DateTime date = platform::FromDosStamp(stamp);
-        return DateText(date.year, date.month, date.day, dateStyle);
+        return DateText(date.year, date.month, date.day, dateStyle, app.dateFormat);
       });
   for (size_t i = 0; i < lines.size(); ++i) {
     int row = static_cast<int>(i) + 1;

@@ -16,7 +16,7 @@
 
 #include "frame/date_format.h"
 #include "inspect/emulator_window.h"
-#include "lists/list_text.h"
+#include "lists/description_wrap.h"
 #include "platform/clock.h"
 #include "platform/dir_search.h"
 #include "platform/text.h"
@@ -45,7 +45,7 @@ std::optional<FileFacts> LookUp(KalmoApp& app, std::string_view areaPath, const 
   }
   const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
   return FileFacts{entry.size,
-                   DateText(stamp.year, stamp.month, stamp.day, app.setup.Number(Setting::DateStyle))};
+                   DateText(stamp.year, stamp.month, stamp.day, app.setup.Number(Setting::DateStyle), app.dateFormat)};
 }
 
 class UserView {
@@ -69,11 +69,11 @@ class UserView {
       Emit(line + Colour(3) + description);
       return;
     }
-    WrappedText part = WrapWord(description, kWrapMargin);
-    Emit(line + Colour(3) + part.chunk);
+    WrapPoint part = WrapWord(description, kWrapMargin);
+    Emit(line + Colour(3) + std::string(part.chunk));
     while (!part.rest.empty() && RowsLeft()) {
       part = WrapWord(part.rest, kWrapMargin);
-      Emit(std::string(kContinuationIndent, ' ') + part.chunk);
+      Emit(std::string(kContinuationIndent, ' ') + std::string(part.chunk));
     }
   }
 

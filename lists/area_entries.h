@@ -14,7 +14,7 @@
 #include "lists/directory_list.h"
 #include "lists/list_files_bbs.h"
 #include "lists/statistics_lists.h"
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

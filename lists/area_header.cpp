@@ -4,6 +4,7 @@
 #include "frame/date_format.h"
 #include "lists/box_chars.h"
 #include "lists/list_text.h"
+#include "platform/line_reader.h"
 #include "platform/text.h"
 
 namespace kalmo {

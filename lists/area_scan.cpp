@@ -1,25 +1,24 @@
 // An area's download directory matched to its files.bbs lines.
 #include "lists/area_scan.h"
 
-#include "frame/date_format.h"
 #include "platform/clock.h"
 #include "platform/dir_search.h"
 
 namespace kalmo {
 
-const std::string& DateTextCache::Text(int16_t dayNumber) {
-  Slot& slot = slots_[static_cast<uint16_t>(dayNumber) % kSlots];
+const std::string& DateTextCache::Text(int32_t dayNumber) {
+  Slot& slot = slots_[static_cast<uint32_t>(dayNumber) % kSlots];
   if (!slot.filled || slot.day != dayNumber) {
-    CalendarDate date = DateOfDayNumber(dayNumber);
-    slot = {true, dayNumber, DateText(date.year, date.month, date.day, dateStyle_)};
+    const platform::CalendarDate date = platform::DateOfDayNumber(dayNumber);
+    slot = {true, dayNumber, DateText(date.year, date.month, date.day, dateStyle_, host_)};
   }
   return slot.text;
 }
 
-int16_t ListDayNumber(int16_t fileDay, const ListDates& dates) noexcept {
+int32_t ListDayNumber(int32_t fileDay, const ListDates& dates) noexcept {
   if (fileDay <= dates.today) return fileDay;
-  int day = dates.today + dates.errorDateDays;
-  return static_cast<int16_t>(day < 1 ? 1 : day);
+  const int64_t day = static_cast<int64_t>(dates.today) + dates.errorDateDays;
+  return static_cast<int32_t>(day < 1 ? 1 : day);
 }
 
 AreaTotals MatchAreaFiles(std::string_view directory, const AreaLines& lines,
@@ -40,7 +39,7 @@ AreaTotals MatchAreaFiles(std::string_view directory, const AreaLines& lines,
     totals.bytes += entry.size;
     document.SetListSize(line, static_cast<int32_t>(entry.size));
     platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
-    int16_t day = ListDayNumber(DayNumber(stamp.year, stamp.month, stamp.day), dates);
+    const int32_t day = ListDayNumber(platform::DayNumber(stamp.year, stamp.month, stamp.day), dates);
     if (dates.today - day <= dates.newsDays) {
       totals.hasNewFiles = true;
       document.SetMarked(line, true);

@@ -9,13 +9,14 @@
 #include <string_view>
 
 #include "editor/filesbbs_document.h"
+#include "frame/date_format.h"
 #include "lists/list_files_bbs.h"
 
 namespace kalmo {
 
 // The dates of one list run.
 struct ListDates {
-  int16_t today = 0;       // today's DayNumber
+  int32_t today = 0;       // today's day number
   int errorDateDays = 0;   // "Error date handling": days added to today for a future date
   int newsDays = 30;       // "Days for News list"
   int dateStyle = 1;       // "Date Style"
@@ -25,17 +26,18 @@ struct ListDates {
 // board seldom span more days than it has slots).
 class DateTextCache {
  public:
-  explicit DateTextCache(int dateStyle) : dateStyle_(dateStyle) {}
-  const std::string& Text(int16_t dayNumber);
+  DateTextCache(int dateStyle, const DateFormat& host) : dateStyle_(dateStyle), host_(host) {}
+  const std::string& Text(int32_t dayNumber);
 
  private:
   static constexpr size_t kSlots = 1024;
   struct Slot {
     bool filled = false;
-    int16_t day = 0;
+    int32_t day = 0;
     std::string text;
   };
   int dateStyle_;
+  DateFormat host_;
   std::array<Slot, kSlots> slots_;
 };
 
@@ -52,7 +54,7 @@ struct AreaTotals {
 
 // The day number a file's date counts as: a date after today becomes today plus
 // errorDateDays, and never earlier than day 1.
-int16_t ListDayNumber(int16_t fileDay, const ListDates& dates) noexcept;
+int32_t ListDayNumber(int32_t fileDay, const ListDates& dates) noexcept;
 
 // Searches the directory (a path ending in "\", or empty for the current directory) for every
 // file, skipping directories, volume labels and FILES.BBS, and matches each to the first line

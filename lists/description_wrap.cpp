@@ -1,5 +1,7 @@
-// Description wrapping for the lists, on views.
+// The word wrap of descriptions, on views.
 #include "lists/description_wrap.h"
+
+#include <algorithm>
 
 #include "lists/list_text.h"
 
@@ -9,15 +11,12 @@ namespace {
 
 constexpr size_t kListLineWidth = 80;
 
-// The word-wrap rule: how many characters of s go on this line, and where the rest starts.
-struct WrapPoint {
-  size_t chunk;
-  size_t rest;
-};
+}  // namespace
 
-WrapPoint WrapAt(std::string_view s, size_t margin) {
-  if (s.size() <= margin) return {s.size(), s.size()};
-  // Positions are 1-based columns; column c is s[c - 1].
+// Positions below are 1-based columns as the rule is stated; column c is s[c - 1].
+WrapPoint WrapWord(std::string_view s, size_t margin) {
+  margin = std::max<size_t>(margin, 1);
+  if (s.size() <= margin) return {s, s.substr(s.size())};
   auto blank = [&](size_t column) { return s[column - 1] == ' '; };
   size_t e = margin;
   while (e < s.size() && !blank(e)) ++e;
@@ -32,21 +31,18 @@ WrapPoint WrapAt(std::string_view s, size_t margin) {
   }
   size_t rest = e;
   while (rest < s.size() && s[rest] == ' ') ++rest;
-  return {e, rest};
+  return {s.substr(0, e), s.substr(rest)};
 }
-
-}  // namespace
 
 void AppendWrappedDescription(std::string& out, std::string_view description, int indentColumn) {
   indentColumn = ListIndentColumn(indentColumn);
-  WrapPoint point = WrapAt(description, kEntryDescriptionWidth);
-  out.append(description.substr(0, point.chunk)).append("\r\n");
+  WrapPoint part = WrapWord(description, kEntryDescriptionWidth);
+  out.append(part.chunk).append("\r\n");
   const size_t indent = static_cast<size_t>(indentColumn - 1);
   const size_t margin = kListLineWidth - static_cast<size_t>(indentColumn);
-  for (std::string_view rest = description.substr(point.rest); !rest.empty();
-       rest = rest.substr(point.rest)) {
-    point = WrapAt(rest, margin);
-    out.append(indent, ' ').append(rest.substr(0, point.chunk)).append("\r\n");
+  while (!part.rest.empty()) {
+    part = WrapWord(part.rest, margin);
+    out.append(indent, ' ').append(part.chunk).append("\r\n");
   }
 }
 

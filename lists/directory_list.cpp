@@ -2,6 +2,7 @@
 #include "lists/directory_list.h"
 
 #include "lists/list_text.h"
+#include "platform/line_reader.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
 

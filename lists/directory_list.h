@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/batch_log.h"
-#include "platform/line_reader.h"
+#include "frame/batch_log.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

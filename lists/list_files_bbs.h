@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editor/filesbbs_document.h"
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 #include "lists/name_index.h"
 
 namespace kalmo {

@@ -10,11 +10,11 @@
 #include "areas/access_level.h"
 #include "areas/area_inclusion.h"
 #include "areas/area_pick.h"
+#include "frame/batch_log.h"
 #include "frame/date_format.h"
 #include "lists/area_entries.h"
 #include "lists/area_header.h"
 #include "lists/area_scan.h"
-#include "lists/batch_log.h"
 #include "lists/directory_list.h"
 #include "lists/list_files_bbs.h"
 #include "lists/list_text.h"
@@ -22,8 +22,8 @@
 #include "lists/name_index.h"
 #include "lists/statistics_lists.h"
 #include "platform/clock.h"
-#include "platform/line_reader.h"
 #include "platform/text.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -75,16 +75,16 @@ struct ListFile {
   platform::TextWriter writer;
 };
 
-// Everything one call of CreateFileLists does, step by step.
+// Everything one call of CreateFileLists does, in the order Run() takes the steps.
 class ListRun {
  public:
   ListRun(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed)
       : app_(app),
         setup_(app.setup),
-        log_(ProgramBatchLog()),
+        log_(app.batchLog),
         report_(log_),
         statistics_(log_),
-        dateTexts_(setup_.Number(Setting::DateStyle)),
+        dateTexts_(setup_.Number(Setting::DateStyle), app.dateFormat),
         total_(kTotalTexts, makeTotal, app.setup),
         news_(kNewsTexts, makeNews, app.setup),
         condensed_(kCondensedTexts, makeCondensed, app.setup) {}
@@ -108,7 +108,8 @@ class ListRun {
   }
 
  private:
-  // Step 1. False when the BBS's area database could not be read: then no list is touched, so
+  // The area list, the area inclusion file, the area header template and the settings the run
+  // keeps. False when the BBS's area database could not be read: then no list is touched, so
   // that a board whose database is locked or misconfigured for one night keeps yesterday's
   // lists instead of getting empty ones.
   bool Prepare() {
@@ -134,15 +135,15 @@ class ListRun {
 
   void StartDates() {
     platform::DateTime now = platform::Now();
-    dates_.today = DayNumber(now.year, now.month, now.day);
+    dates_.today = platform::DayNumber(now.year, now.month, now.day);
     dates_.errorDateDays = setup_.Number(Setting::ErrorDateHandling);
     dates_.newsDays = setup_.Number(Setting::DaysForNewsList);
     dates_.dateStyle = setup_.Number(Setting::DateStyle);
-    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle);
+    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, app_.dateFormat);
   }
 
-  // Steps 3 to 5: the lists and, with the total list, the report, the directory list and the
-  // statistics. False when a list could not be created: the run has ended then.
+  // Creating the lists and, with the total list, the missing-files report, the directory list
+  // and the statistics lists. False when a list could not be created: the run has ended then.
   bool CreateLists() {
     if (total_.wanted) {
       report_.Open(setup_.Text(Setting::MissingFilesReport));
@@ -277,7 +278,8 @@ class ListRun {
                std::to_string(megabytes) + " MByte");
   }
 
-  // Steps 9 to 13.
+  // Closing the run: the report and the best-download lists, then each list's closing rows,
+  // footer, totals line and credit box.
   void Finish() {
     report_.Close();
     int items = setup_.Number(Setting::ItemsInTheAbove);

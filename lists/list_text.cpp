@@ -1,10 +1,11 @@
-// Cleaning, wrapping and framing of list text.
+// Cleaning and framing of list text, and header files copied into a list.
 #include "lists/list_text.h"
 
 #include <algorithm>
 
 #include "frame/date_format.h"
 #include "lists/box_chars.h"
+#include "platform/line_reader.h"
 #include "platform/text.h"
 
 namespace kalmo {
@@ -15,7 +16,6 @@ constexpr char kCtrlA = 1;
 constexpr char kCtrlV = 22;
 constexpr char kCtrlY = 25;
 constexpr size_t kFlagColumn = 13;  // column 14, counted from 0
-constexpr size_t kListLineWidth = 80;
 constexpr size_t kCreditWidth = 75;
 constexpr std::string_view kCreditText = "This list created by Kalmo 1.96";
 
@@ -79,39 +79,6 @@ std::string CleanListLine(std::string_view raw, int indentColumn) {
     if (line.size() > platform::kMaxTextLine) line.resize(platform::kMaxTextLine);
   }
   return line;
-}
-
-// Positions below are 1-based columns as the rule is stated; column c is s[c - 1].
-WrappedText WrapWord(std::string_view s, size_t margin) {
-  margin = std::max<size_t>(margin, 1);
-  if (s.size() <= margin) return {std::string(s), {}};
-  auto at = [&](size_t column) { return s[column - 1]; };
-  size_t e = margin;
-  while (e < s.size() && at(e) != ' ') ++e;
-  while (e >= 1 && at(e) == ' ') --e;
-  if (e > margin) {
-    while (e >= 1 && at(e) != ' ') --e;
-    if (e == 0) {
-      e = margin;
-    } else {
-      while (e >= 1 && at(e) == ' ') --e;
-    }
-  }
-  size_t restStart = e;
-  while (restStart < s.size() && s[restStart] == ' ') ++restStart;
-  return {std::string(s.substr(0, e)), std::string(s.substr(restStart))};
-}
-
-std::vector<std::string> WrapDescription(std::string_view description, int indentColumn) {
-  indentColumn = ListIndentColumn(indentColumn);
-  WrappedText part = WrapWord(description, kEntryDescriptionWidth);
-  std::vector<std::string> lines = {part.chunk};
-  std::string indent(static_cast<size_t>(indentColumn - 1), ' ');
-  while (!part.rest.empty()) {
-    part = WrapWord(part.rest, kListLineWidth - static_cast<size_t>(indentColumn));
-    lines.push_back(indent + part.chunk);
-  }
-  return lines;
 }
 
 std::string CentreText(std::string_view text, size_t width) {

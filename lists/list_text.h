@@ -1,5 +1,6 @@
-// Text pieces of the file lists: cleaning a files.bbs line for a list, wrapping descriptions,
-// centring, the totals line, the credit box, and header and footer files copied into a list.
+// Text pieces of the file lists: cleaning a files.bbs line for a list, centring, the totals
+// line, the credit box, and header and footer files copied into a list. Descriptions are
+// wrapped by lists/description_wrap.h.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/batch_log.h"
-#include "platform/line_reader.h"
+#include "frame/batch_log.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 
@@ -24,20 +25,6 @@ int ListIndentColumn(int stored);
 // 255 characters; control characters removed; a "/T" or "/B" flag pair (or triple such as
 // "/TB") in columns 14 to 16 removed; a leading " >" replaced by indentColumn spaces.
 std::string CleanListLine(std::string_view line, int indentColumn);
-
-// The word-wrap rule: the chunk of s that fits in margin columns, broken before a word that
-// would cross the margin (a word longer than the margin is cut there), and the rest from its
-// first non-blank character.
-struct WrappedText {
-  std::string chunk;
-  std::string rest;
-};
-WrappedText WrapWord(std::string_view s, size_t margin);
-
-// A description as a list writes it: the first element goes on the entry line (48 columns),
-// every further element is a complete continuation line of (indentColumn - 1) spaces and at
-// most 80 - indentColumn characters. An empty description gives one empty element.
-std::vector<std::string> WrapDescription(std::string_view description, int indentColumn);
 
 // t centred in w columns: (w - length) div 2 blanks, t, blanks to w; t unchanged when it is
 // not shorter than w.

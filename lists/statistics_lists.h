@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 #include "lists/colour_code.h"
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 namespace kalmo {
 

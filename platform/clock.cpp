@@ -1,10 +1,9 @@
-// Time: the host clock, a fixed clock for tests, the program-wide clock, DOS packed stamps and
-// a monotonic millisecond counter.
+// Time: the host clock, a fixed clock for tests, the program-wide clock, file times as DOS
+// stamps in local time and a monotonic millisecond counter.
 #include "platform/clock.h"
 
 #include <time.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace kalmo::platform {
@@ -40,46 +39,6 @@ const Clock& CurrentClock() { return *g_clock; }
 void InstallClock(const Clock* clock) { g_clock = clock != nullptr ? clock : &kSystemClock; }
 
 DateTime Now() { return g_clock->Now(); }
-
-DosStamp ToDosStamp(const DateTime& time) noexcept {
-  if (time.year < 1980) return (1u << 5 | 1u) << 16;  // 1 January 1980, 00:00:00
-  if (time.year > 2107) return (127u << 9 | 12u << 5 | 31u) << 16 | (23u << 11 | 59u << 5 | 29u);
-  uint32_t month = static_cast<uint32_t>(std::clamp(time.month, 1, 12));
-  uint32_t day = static_cast<uint32_t>(std::clamp(time.day, 1, 31));
-  uint32_t hour = static_cast<uint32_t>(std::clamp(time.hour, 0, 23));
-  uint32_t minute = static_cast<uint32_t>(std::clamp(time.minute, 0, 59));
-  uint32_t second = static_cast<uint32_t>(std::clamp(time.second, 0, 59));
-  uint32_t date = static_cast<uint32_t>(time.year - 1980) << 9 | month << 5 | day;
-  return date << 16 | (hour << 11 | minute << 5 | second / 2);
-}
-
-DateTime FromDosStamp(DosStamp stamp) noexcept {
-  DateTime time;
-  uint32_t date = stamp >> 16;
-  uint32_t clock = stamp & 0xFFFF;
-  time.year = 1980 + static_cast<int>(date >> 9);
-  time.month = static_cast<int>(date >> 5 & 0x0F);
-  time.day = static_cast<int>(date & 0x1F);
-  time.hour = static_cast<int>(clock >> 11);
-  time.minute = static_cast<int>(clock >> 5 & 0x3F);
-  time.second = static_cast<int>(clock & 0x1F) * 2;
-  time.weekday = WeekdayOf(time.year, time.month, time.day);
-  return time;
-}
-
-int WeekdayOf(int year, int month, int day) noexcept {
-  // Days from 1 March of year 0 in the proleptic Gregorian calendar, then modulo 7.
-  static constexpr int kMonthStart[12] = {0, 31, 61, 92, 122, 153, 184, 214, 245, 275, 306, 337};
-  month = std::clamp(month, 1, 12);
-  long y = month <= 2 ? static_cast<long>(year) - 1 : year;
-  int shifted = month <= 2 ? month + 9 : month - 3;  // March = 0
-  long days = y * 365 + (y >= 0 ? y / 4 - y / 100 + y / 400
-                                 : (y - 3) / 4 - (y - 99) / 100 + (y - 399) / 400) +
-              kMonthStart[shifted] + day - 1;
-  // 1 March of year 0 was a Wednesday (3).
-  long weekday = (days + 3) % 7;
-  return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
-}
 
 DosStamp DosStampFromFileTime(int64_t seconds) noexcept {
   time_t value = static_cast<time_t>(seconds);

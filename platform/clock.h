@@ -1,23 +1,14 @@
 // Time. Everything that needs "now" asks this one clock, so tests can fix it; whole-program tests
 // fix it from outside with faketime. File times are set from this clock, never from the kernel's
-// "now".
+// "now". Dates and the DOS packed forms are in platform/dates.h.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/dates.h"
 #include "platform/dos_file.h"
 
 namespace kalmo::platform {
-
-struct DateTime {
-  int year = 1980;
-  int month = 1;   // 1..12
-  int day = 1;     // 1..31
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int weekday = 2;  // 0 = Sunday; 1 January 1980 was a Tuesday
-};
 
 class Clock {
  public:
@@ -46,12 +37,6 @@ class FixedClock : public Clock {
 const Clock& CurrentClock();
 void InstallClock(const Clock* clock);  // nullptr restores the system clock
 DateTime Now();
-
-// Seconds rounded down to even; a time before 1980 gives 1 January 1980 00:00:00, one after
-// 2107 the last DOS time (31 December 2107 23:59:58); other fields out of range are clamped.
-DosStamp ToDosStamp(const DateTime& time) noexcept;
-DateTime FromDosStamp(DosStamp stamp) noexcept;        // weekday computed
-int WeekdayOf(int year, int month, int day) noexcept;  // 0 = Sunday; month clamped to 1..12
 
 // A file time (seconds since 1970) as a DOS stamp in local time, with the limits of ToDosStamp.
 DosStamp DosStampFromFileTime(int64_t seconds) noexcept;

@@ -80,6 +80,25 @@ DosError FreeBytesOf(const std::string& native, uint64_t* freeBytes) {
   return kDosOk;
 }
 
+// The two names of a rename, after asking the fault injector: the source must exist, the
+// target's directory must.
+DosError ResolveRename(std::string_view fromPath, std::string_view toPath, std::string* from,
+                       std::string* to) {
+  if (DosError injected = CheckFault(FileOp::Rename, fromPath, toPath)) return injected;
+  if (DosError error = ResolvePath(fromPath, ResolveFor::Existing, from)) return error;
+  if (DosError error = ResolvePath(toPath, ResolveFor::Create, to)) {
+    return error == kDosFileNotFound ? kDosPathNotFound : error;
+  }
+  return kDosOk;
+}
+
+// A rename done: the listing cache learns of it.
+DosError Renamed(const std::string& from, const std::string& to) {
+  NoteNameRemoved(from);
+  NoteNameAdded(to);
+  return kDosOk;
+}
+
 }  // namespace
 
 DosFile::~DosFile() {
@@ -142,6 +161,7 @@ DosError DosFile::Create(std::string_view dosPath) {
   }
   Attach(fd, dosPath);
   identity_ = IdentityOf(info);
+  NoteNameAdded(native);
   return kDosOk;
 }
 
@@ -158,6 +178,7 @@ DosError DosFile::OpenForAppend(std::string_view dosPath) {
   Attach(fd, dosPath);
   identity_ = IdentityOf(info);
   position_ = CappedSize(info.st_size);
+  NoteNameAdded(native);
   return kDosOk;
 }
 
@@ -323,17 +344,17 @@ DosError DeleteFile(std::string_view dosPath) {
   if (S_ISDIR(info.st_mode)) return kDosAccessDenied;
   if (S_ISREG(info.st_mode) && IsReadOnly(info)) return kDosAccessDenied;
   if (unlink(native.c_str()) != 0) return LastError();
+  NoteNameRemoved(native);
   return kDosOk;
 }
 
 DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
-  if (DosError injected = CheckFault(FileOp::Rename, fromPath, toPath)) return injected;
   std::string from;
-  if (DosError error = ResolvePath(fromPath, ResolveFor::Existing, &from)) return error;
   std::string to;
-  if (DosError error = ResolvePath(toPath, ResolveFor::Create, &to)) {
-    return error == kDosFileNotFound ? kDosPathNotFound : error;
-  }
+  if (DosError error = ResolveRename(fromPath, toPath, &from, &to)) return error;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed(from, to);
+  const bool noReplaceFlag = errno != EINVAL && errno != ENOSYS;
+  if (noReplaceFlag && errno != EEXIST) return LastError();
   struct stat source;
   struct stat target;
   if (lstat(from.c_str(), &source) != 0) return LastError();
@@ -344,12 +365,43 @@ DosError RenameFile(std::string_view fromPath, std::string_view toPath) {
     std::string asWritten = JoinNative(DirectoryOfNative(to), FileNamePart(toPath));
     if (asWritten == from) return kDosOk;
     if (rename(from.c_str(), asWritten.c_str()) != 0) return LastError();
-    return kDosOk;
+    return Renamed(from, asWritten);
   }
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kDosOk;
-  if (errno != EINVAL && errno != ENOSYS) return LastError();
   // A file system without the no-replace flag: the check above has to do.
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return Renamed(from, to);
+}
+
+DosError ReplaceFile(std::string_view fromPath, std::string_view toPath) {
+  std::string from;
+  std::string to;
+  if (DosError error = ResolveRename(fromPath, toPath, &from, &to)) return error;
+  struct stat target;
+  if (lstat(to.c_str(), &target) == 0 &&
+      (S_ISDIR(target.st_mode) || (S_ISREG(target.st_mode) && IsReadOnly(target)))) {
+    return kDosAccessDenied;
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return Renamed(from, to);
+}
+
+bool SameFile(std::string_view pathA, std::string_view pathB) {
+  FileIdentity a;
+  FileIdentity b;
+  return IdentifyFile(pathA, &a) == kDosOk && IdentifyFile(pathB, &b) == kDosOk && a.device == b.device &&
+         a.inode == b.inode;
+}
+
+DosError CopyModificationTime(const DosFile& from, DosFile& to) {
+  if (!from.IsOpen() || !to.IsOpen()) return kDosInvalidHandle;
+  if (DosError injected = CheckFault(FileOp::SetStamp, to.Path())) return injected;
+  struct stat source;
+  if (fstat(from.Handle(), &source) != 0) return LastError();
+  timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1] = source.st_mtim;
+  if (futimens(to.Handle(), times) != 0) return LastError();
   return kDosOk;
 }
 
@@ -358,6 +410,7 @@ DosError MakeDirectory(std::string_view dosPath) {
   std::string native;
   if (DosError error = ResolvePath(dosPath, ResolveFor::Create, &native)) return error;
   if (mkdir(native.c_str(), 0777) != 0) return LastError();
+  NoteNameAdded(native);
   return kDosOk;
 }
 
@@ -376,6 +429,7 @@ DosError RemoveDirectory(std::string_view dosPath) {
   if (rmdir(native.c_str()) != 0) {
     return errno == ENOENT ? kDosPathNotFound : LastError();
   }
+  NoteNameRemoved(native);
   return kDosOk;
 }
 

@@ -118,6 +118,23 @@ DosError DeleteFile(std::string_view dosPath);
 //   0 renamed; 2 no source; 3 target directory missing; 5 the target exists (or no
 //   permission); 17 the target is on another file system.
 DosError RenameFile(std::string_view fromPath, std::string_view toPath);
+// Renames fromPath to toPath on the same disk; a file of the target name is replaced, with no
+// moment in which neither is there, and keeps its on-disk spelling (the target name is matched
+// case-blind as everywhere).
+//   0 renamed; 2 no source; 3 the target's directory is missing; 5 the target is a directory
+//   or a read-only file, or no permission; 17 the target is on another file system; 15 a
+//   drive is not mapped. Asks the fault injector as a Rename.
+DosError ReplaceFile(std::string_view fromPath, std::string_view toPath);
+
+// True when both paths exist and name one file on disk: two spellings of one name, two
+// directories that are one, or hard links.
+bool SameFile(std::string_view pathA, std::string_view pathB);
+
+// Gives the open file `to` the modification time of the open file `from`, exactly (a DOS stamp
+// would round it to two seconds). Asks the fault injector as a SetStamp on `to`.
+//   0 done; 6 a file is not open; the DOS error otherwise.
+DosError CopyModificationTime(const DosFile& from, DosFile& to);
+
 //   0 made; 3 parent missing; 5 the name exists (in any letter case) or no permission.
 DosError MakeDirectory(std::string_view dosPath);
 //   0 removed; 3 missing or not a directory; 5 not empty or no permission; 16 it is the

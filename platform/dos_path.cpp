@@ -96,6 +96,25 @@ DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* 
   if (error != kDosOk) return error;
   std::vector<std::string_view> parts = Components(start.rest, start.relative);
 
+  // While a listing cache lives, a name in a directory that can be listed as written is looked
+  // up in its listing and nothing is asked of the disk.
+  std::string parent = start.root;
+  if (!parts.empty()) {
+    for (size_t i = 0; i + 1 < parts.size(); ++i) parent = JoinNative(parent, parts[i]);
+    std::string actual;
+    switch (parts.back() == ".." ? LookupResult::NotADirectory : LookUpListed(parent, parts.back(), &actual)) {
+      case LookupResult::Found:
+        *native = JoinNative(parent, actual);
+        return kDosOk;
+      case LookupResult::Missing:
+        if (purpose == ResolveFor::Existing) return kDosFileNotFound;
+        *native = JoinNative(parent, parts.back());  // a new name keeps the case as written
+        return kDosOk;
+      case LookupResult::NotADirectory:
+        break;
+    }
+  }
+
   std::string asWritten = Join(start.root, parts);
   struct stat info;
   if (stat(asWritten.c_str(), &info) == 0) {

@@ -256,6 +256,7 @@ DosError FileReplacer::Commit(FileIdentity* saved) {
     return error;
   }
   temporary_.clear();
+  NoteNameAdded(target_);
   if (backupMode_ == BackupMode::Drop) RemoveOtherSpellings(backup_, false);
   SyncDirectory(DirectoryOfNative(target_), dosPath_);
   if (saved != nullptr) *saved = identity;

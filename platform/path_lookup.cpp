@@ -1,15 +1,79 @@
 // Finding one name in a native directory: one stat for the name as written, then a pass over
-// the directory's entries comparing upper-cased ASCII.
+// the directory's entries comparing upper-cased ASCII (or the listing kept by a
+// DirectoryListingCache).
 #include "platform/path_lookup.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace kalmo::platform {
 
 namespace {
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperAscii(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = AsciiUpper(c);
+  return upper;
+}
+
+// A directory's names as they are on disk, by their upper-case form (several names differ only
+// in letter case on a Linux disk; they keep the order they were read in).
+using Listing = std::unordered_map<std::string, std::vector<std::string>>;
+
+struct ListingCache {
+  int scopes = 0;
+  std::unordered_map<std::string, Listing> listings;  // by native directory path
+};
+
+ListingCache& Cache() {
+  static ListingCache cache;
+  return cache;
+}
+
+// The directory's listing, read now or kept; nullptr when the directory cannot be listed.
+Listing* CachedListing(const std::string& dir) {
+  ListingCache& cache = Cache();
+  auto found = cache.listings.find(dir);
+  if (found != cache.listings.end()) return &found->second;
+  DIR* directory = opendir(dir.empty() ? "." : dir.c_str());
+  if (directory == nullptr) return nullptr;
+  Listing listing;
+  while (dirent* entry = readdir(directory)) {
+    std::string_view entryName(entry->d_name);
+    if (entryName == "." || entryName == "..") continue;
+    listing[UpperAscii(entryName)].emplace_back(entryName);
+  }
+  closedir(directory);
+  return &cache.listings.emplace(dir, std::move(listing)).first->second;
+}
+
+// The name in a listing: exactly as written when it is there, else the first of its letter-case
+// variants.
+LookupResult FindListed(const Listing& listing, std::string_view name, std::string* actual) {
+  auto found = listing.find(UpperAscii(name));
+  if (found == listing.end() || found->second.empty()) return LookupResult::Missing;
+  for (const std::string& entry : found->second) {
+    if (entry == name) {
+      *actual = entry;
+      return LookupResult::Found;
+    }
+  }
+  *actual = found->second.front();
+  return LookupResult::Found;
+}
+
+// The directory part and the name of a native path, as LookUpName receives them.
+std::pair<std::string, std::string_view> SplitNative(std::string_view native) {
+  size_t slash = native.rfind('/');
+  if (slash == std::string_view::npos) return {std::string(), native};
+  return {std::string(native.substr(0, slash == 0 ? 1 : slash)), native.substr(slash + 1)};
+}
 
 }  // namespace
 
@@ -40,6 +104,11 @@ LookupResult LookUpName(const std::string& dir, std::string_view name, std::stri
     *actual = std::string(name);
     return LookupResult::Found;
   }
+  return LookUpCaseBlind(dir, name, actual);
+}
+
+LookupResult LookUpCaseBlind(const std::string& dir, std::string_view name, std::string* actual) {
+  if (Cache().scopes > 0) return LookUpListed(dir, name, actual);
   DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
   if (listing == nullptr) return LookupResult::NotADirectory;
   LookupResult result = LookupResult::Missing;
@@ -54,6 +123,41 @@ LookupResult LookUpName(const std::string& dir, std::string_view name, std::stri
   }
   closedir(listing);
   return result;
+}
+
+DirectoryListingCache::DirectoryListingCache() { ++Cache().scopes; }
+
+DirectoryListingCache::~DirectoryListingCache() {
+  if (--Cache().scopes == 0) Cache().listings.clear();
+}
+
+LookupResult LookUpListed(const std::string& dir, std::string_view name, std::string* actual) {
+  if (Cache().scopes == 0) return LookupResult::NotADirectory;
+  const Listing* listing = CachedListing(dir);
+  if (listing == nullptr) return LookupResult::NotADirectory;
+  return FindListed(*listing, name, actual);
+}
+
+void NoteNameAdded(std::string_view native) {
+  ListingCache& cache = Cache();
+  if (cache.scopes == 0) return;
+  auto [dir, name] = SplitNative(native);
+  auto found = cache.listings.find(dir);
+  if (found == cache.listings.end()) return;
+  std::vector<std::string>& names = found->second[UpperAscii(name)];
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+void NoteNameRemoved(std::string_view native) {
+  ListingCache& cache = Cache();
+  if (cache.scopes == 0) return;
+  auto [dir, name] = SplitNative(native);
+  auto found = cache.listings.find(dir);
+  if (found == cache.listings.end()) return;
+  auto entry = found->second.find(UpperAscii(name));
+  if (entry == found->second.end()) return;
+  std::erase(entry->second, name);
+  if (entry->second.empty()) found->second.erase(entry);
 }
 
 }  // namespace kalmo::platform

@@ -15,6 +15,34 @@ enum class LookupResult {
 
 // dir is a native directory path; "" stands for the current directory.
 LookupResult LookUpName(const std::string& dir, std::string_view name, std::string* actual);
+// The same for a name known not to exist exactly as written: only the case-blind match.
+LookupResult LookUpCaseBlind(const std::string& dir, std::string_view name, std::string* actual);
+
+// While a DirectoryListingCache lives, the listing a case-blind match reads of a directory is
+// kept and used again, and the platform's own changes (files created, renamed or deleted,
+// directories made or removed) are written into it, so that a long run of operations in one
+// directory (a hurl of a thousand files) asks the disk nothing per name but the operation itself.
+// What other programs change in such a directory meanwhile may go unseen: a name they add is
+// taken as missing until an operation on it says otherwise (renames never overwrite, so nothing
+// is lost), a name they remove still counts as there until an operation finds it gone. Scopes
+// nest; the cache is emptied when the outermost one ends.
+class DirectoryListingCache {
+ public:
+  DirectoryListingCache();
+  ~DirectoryListingCache();
+  DirectoryListingCache(const DirectoryListingCache&) = delete;
+  DirectoryListingCache& operator=(const DirectoryListingCache&) = delete;
+};
+
+// While a DirectoryListingCache lives: the name in dir's listing (read on first need, then
+// kept), exactly as written when it is there, else in another letter case; NotADirectory when
+// no cache lives or dir cannot be listed. Asks nothing of the disk once dir is listed.
+LookupResult LookUpListed(const std::string& dir, std::string_view name, std::string* actual);
+
+// The platform's file operations tell the cache what they did (native paths); nothing happens
+// while no cache lives.
+void NoteNameAdded(std::string_view native);
+void NoteNameRemoved(std::string_view native);
 
 // dir + "/" + name, with no doubled "/" ("" + name is name itself).
 std::string JoinNative(std::string_view dir, std::string_view name);

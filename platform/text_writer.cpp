@@ -1,6 +1,6 @@
 // The text-file writer: CR LF line ends, 64 KB write blocks, the first error kept for the rest
 // of the writer's life, and new versions of a file put in place whole.
-#include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 #include <algorithm>
 

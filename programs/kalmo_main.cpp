@@ -16,6 +16,7 @@
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
+#include "platform/file_limits.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
 #include "programs/main_menu.h"
@@ -35,6 +36,20 @@ std::string SetupFilePath(const StartupOptions& options) {
   return platform::ProgramDirectory() + "KALMO.CTL";
 }
 
+// Why kalmo cannot take the terminal, in one line.
+std::string NoTerminalLine(toolkit::TerminalProblem problem) {
+  switch (problem) {
+    case toolkit::TerminalProblem::TermNotSet:
+      return "kalmo needs a terminal it can draw on, and TERM is not set: set TERM to the "
+             "terminal's type (for example TERM=xterm-256color).";
+    case toolkit::TerminalProblem::DumbTerminal:
+      return "kalmo needs a terminal it can draw on, and TERM=dumb cannot show a full screen: "
+             "run it in a terminal such as xterm.";
+    default:
+      return "kalmo needs a terminal; only the list letters F, N and C run without one.";
+  }
+}
+
 void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
   toolkit::ToolkitSettings switches;
   switches.explodingWindows = setup.Flag(Setting::ExplodingWindows);
@@ -47,6 +62,7 @@ void ApplyWindowSwitches(const SetupRecord& setup, toolkit::Console& console) {
 
 int RunKalmo(int argc, char** argv) {
   platform::SetProgramPath(argc > 0 ? argv[0] : "kalmo");
+  platform::LetOverlargeWritesFail();
 
   // The start-up line is for a sysop watching; runs from cron (no terminal on standard
   // output) stay silent.
@@ -72,21 +88,23 @@ int RunKalmo(int argc, char** argv) {
                        "; set KALMO_HOME to the directory of KALMO.CTL)");
     return batchFailure;
   }
-  InitDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
-  std::string reason;
-  std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(&reason);
+  toolkit::TerminalProblem problem = toolkit::TerminalProblem::None;
+  std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(nullptr, &problem);
   if (!backend) {
     if (!options.AnyListRequested()) {
-      WriteConsoleLine("kalmo needs a terminal (" + reason + "); only the list letters F, N and C run without one.");
+      WriteConsoleLine(NoTerminalLine(problem));
       return 0;
     }
     backend = std::make_unique<toolkit::HeadlessBackend>(80, 25);
   }
   const bool tallScreen = backend->Rows() >= kTallScreenRows;
-  const int rows = toolkit::ScreenRowsFor(setup->Number(Setting::VideoMode), backend->Rows());
-  toolkit::Console console(*backend, rows);
+  const int videoMode = setup->Number(Setting::VideoMode);
+  toolkit::Console console(*backend, toolkit::ScreenRowsFor(videoMode, backend->Rows()));
+  console.SetRowsRule([videoMode](int terminalRows) { return toolkit::ScreenRowsFor(videoMode, terminalRows); });
+  // Ctrl-Z suspends kalmo as it does every full-screen program, unless the key table binds it.
+  if (LookupCommand(keys, toolkit::kKeyCtrlZ) == 0) console.SetSuspendKey(toolkit::kKeyCtrlZ);
   ApplyWindowSwitches(*setup, console);
 
   KalmoApp app(console);
@@ -94,10 +112,12 @@ int RunKalmo(int argc, char** argv) {
   app.keys = keys;
   app.options = options;
   app.environmentText = EnvironmentText();
+  app.dateFormat = HostDateFormat();
   app.tallScreenAtStart = tallScreen;
 
   console.screen().SetCursorShape(toolkit::CursorShape::Hidden);
   PaintWelcomeScreen(app);
+  toolkit::ScreenPainterScope welcome(console, [&app] { PaintWelcomeScreen(app); });
   console.DrainKeys();
 
   int batchStatus = 0;

@@ -29,13 +29,7 @@ MenuEntry Entry(std::string text, int code, std::string help) {
 }  // namespace
 
 toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app) {
-  toolkit::MenuBarSpec design;
-  design.row = 1;
-  design.colours.normal = app.Colour(Colour::MenuNormal);
-  design.colours.frame = app.Colour(Colour::MenuBorder);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.colours.hot = app.Colour(Colour::MenuHiCharacter);
-  design.help = toolkit::HelpLine{app.ScreenRows(), 0, app.Colour(Colour::StatusLine)};
+  toolkit::MenuBarSpec design = MenuBarInMenuColours(app);
 
   MenuTitle areas;
   areas.text = "Area Maintenance";

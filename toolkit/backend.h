@@ -16,12 +16,16 @@ struct Tone {
   int milliseconds = 0;
 };
 
+// Resize: the terminal changed size (column and row hold the new size) or must be drawn
+// afresh (after a stop and continue). End: the program is told to end (SIGHUP, SIGTERM, the
+// terminal hung up); signal says which.
 struct InputEvent {
-  enum class Kind : uint8_t { None, Key, Click, Resize };
+  enum class Kind : uint8_t { None, Key, Click, Resize, End };
   Kind kind = Kind::None;
   KeyCode key = kKeyNone;  // Key: the BIOS code; Click: kKeyClickLeft or kKeyClickRight
   int column = 0;          // Click: 1-based cell position
   int row = 0;
+  int signal = 0;          // End
 };
 
 class Backend {
@@ -50,10 +54,21 @@ class Backend {
 
   virtual bool IsHeadless() const = 0;
 
-  // Hands the terminal back for an external program (normal screen, cooked mode) and takes it
-  // again afterwards (raw mode, full redraw).
+  // A Resize or End event that came meanwhile, taken without reading any input (so typed keys
+  // keep their place): what a long run without key waits asks at each screen update. False
+  // when there is none.
+  virtual bool PollControl(InputEvent* event) = 0;
+
+  // Hands the terminal back for an external program (main screen, cooked mode, echo, cursor
+  // shown, mouse and extended keys off, line wrap on) and takes it again afterwards (raw mode
+  // and every mode back; the caller redraws).
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+
+  // Job control (Ctrl-Z): hands the terminal back, stops the program, and once it is
+  // continued takes the terminal again; the next wait reports a Resize so that everything is
+  // drawn afresh.
+  virtual void SuspendProcess() = 0;
 };
 
 }  // namespace kalmo::toolkit

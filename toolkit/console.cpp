@@ -1,13 +1,44 @@
-// Type-ahead queue and key waiting on top of a backend.
+// Type-ahead queue and key waiting on top of a backend; window changes, the suspend key and
+// end requests.
 #include "toolkit/console.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "toolkit/screen_layout.h"
+#include "toolkit/terminal_signals.h"
 
 namespace kalmo::toolkit {
 
 Console::Console(Backend& backend, int rows) : backend_(backend), screen_(80, rows) {}
 
-void Console::Flush() { backend_.Present(screen_); }
+void Console::Flush() {
+  InputEvent event;
+  while (!answering_ && backend_.PollControl(&event)) AnswerControl(event);
+  backend_.Present(screen_);
+}
+
+bool Console::TerminalTooSmall() const {
+  return backend_.Columns() < screen_.Columns() || backend_.Rows() < screen_.Rows();
+}
+
+void Console::ChangeRows(int rows) {
+  if (rows < 1 || rows == screen_.Rows()) return;
+  LayOutAgain(*this, rows, painters_);
+  backend_.Invalidate();
+}
+
+void Console::FollowTerminalSize() {
+  if (rowsRule_) ChangeRows(rowsRule_(backend_.Rows()));
+  backend_.Invalidate();
+}
+
+void Console::AnswerControl(const InputEvent& event) {
+  answering_ = true;
+  if (event.kind == InputEvent::Kind::End) End(event.signal);
+  if (event.kind == InputEvent::Kind::Resize) FollowTerminalSize();
+  answering_ = false;
+}
 
 void Console::ApplySettings(const ToolkitSettings& settings) {
   settings_ = settings;
@@ -20,18 +51,20 @@ bool Console::TakeEvent(int timeoutMs) {
   if (!backend_.WaitEvent(timeoutMs, &event)) return false;
   switch (event.kind) {
     case InputEvent::Kind::Key:
+      if (TerminalTooSmall()) return true;  // typed at the request for a larger window
+      if (suspendKey_ != kKeyNone && event.key == suspendKey_) {
+        Flush();
+        backend_.SuspendProcess();
+        return true;
+      }
       PushKey(event.key);
       return true;
     case InputEvent::Kind::Click:
-      if (queueCount_ < kQueueSize) {
-        int tail = (queueHead_ + queueCount_) % kQueueSize;
-        queue_[tail] = event.key;
-        queueClicks_[tail] = ClickPosition{event.column, event.row};
-        ++queueCount_;
-      }
+      if (!TerminalTooSmall()) PushClick(event.key, ClickPosition{event.column, event.row});
       return true;
     case InputEvent::Kind::Resize:
-      backend_.Invalidate();
+    case InputEvent::Kind::End:
+      AnswerControl(event);
       Flush();
       return true;
     case InputEvent::Kind::None:
@@ -61,11 +94,13 @@ bool Console::KeyWaiting() {
   return false;
 }
 
-void Console::PushKey(KeyCode key) {
+void Console::PushKey(KeyCode key) { PushClick(key, ClickPosition{}); }
+
+void Console::PushClick(KeyCode button, ClickPosition at) {
   if (queueCount_ >= kQueueSize) return;
   int tail = (queueHead_ + queueCount_) % kQueueSize;
-  queue_[tail] = key;
-  queueClicks_[tail] = ClickPosition{};
+  queue_[tail] = button;
+  queueClicks_[tail] = at;
   ++queueCount_;
 }
 
@@ -96,8 +131,50 @@ void Console::Suspend() {
 
 void Console::Resume() {
   backend_.Resume();
-  backend_.Invalidate();
+  FollowTerminalSize();
   Flush();
+}
+
+int Console::AddPainter(std::function<void()> paint) {
+  int id = nextId_++;
+  painters_.push_back(ScreenPainter{id, static_cast<int>(openWindows_.size()), std::move(paint)});
+  return id;
+}
+
+void Console::RemovePainter(int id) {
+  std::erase_if(painters_, [id](const ScreenPainter& p) { return p.id == id; });
+}
+
+int Console::AddEndHook(std::function<std::string()> hook) {
+  int id = nextId_++;
+  endHooks_.emplace_back(id, std::move(hook));
+  return id;
+}
+
+void Console::RemoveEndHook(int id) {
+  std::erase_if(endHooks_, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::vector<std::string> Console::RunEndHooks() {
+  std::vector<std::string> notes;
+  for (auto it = endHooks_.rbegin(); it != endHooks_.rend(); ++it) {
+    std::string note = it->second();
+    if (!note.empty()) notes.push_back(std::move(note));
+  }
+  return notes;
+}
+
+// The work is kept first (the terminal may be gone, the disk is not), then the terminal is
+// given back, then the notes go where the sysop (or cron's mail) sees them.
+void Console::End(int signal) {
+  static bool ending = false;
+  if (ending) EndWithSignal(signal);
+  ending = true;
+  std::vector<std::string> notes = RunEndHooks();
+  backend_.Suspend();
+  for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
+  std::fflush(stderr);
+  EndWithSignal(signal);
 }
 
 }  // namespace kalmo::toolkit

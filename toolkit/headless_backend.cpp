@@ -50,14 +50,17 @@ void HeadlessBackend::QueueResize(int columns, int rows) {
 
 void HeadlessBackend::QueueBytes(std::string_view bytes) {
   while (!bytes.empty()) {
-    DecodedInput input = DecodeInput(bytes, DecoderContext{});
+    DecodedInput input = DecodeInput(bytes, DecoderContext{.discarding = discarding_});
     if (input.kind == DecodedInput::Kind::NeedMore)
-      input = DecodeInput(bytes, DecoderContext{.escDelayPassed = true});
+      input = DecodeInput(bytes, DecoderContext{.escDelayPassed = true, .discarding = discarding_});
+    discarding_ = input.discarding;
     if (input.kind == DecodedInput::Kind::Key) QueueKey(input.key);
     if (input.kind == DecodedInput::Kind::Click) QueueClick(input.key, input.column, input.row);
     bytes.remove_prefix(std::min(std::max<size_t>(input.used, 1), bytes.size()));
   }
 }
+
+void HeadlessBackend::QueuePause() { input_.push_back(InputEvent{}); }  // kind None marks it
 
 void HeadlessBackend::Present(const Screen& screen) {
   ++presents_;
@@ -65,6 +68,10 @@ void HeadlessBackend::Present(const Screen& screen) {
 }
 
 bool HeadlessBackend::WaitEvent(int timeoutMs, InputEvent* event) {
+  if (!input_.empty() && input_.front().kind == InputEvent::Kind::None) {
+    if (timeoutMs >= 0) return false;
+    input_.pop_front();
+  }
   if (!input_.empty()) {
     *event = input_.front();
     input_.pop_front();
@@ -82,6 +89,20 @@ bool HeadlessBackend::WaitEvent(int timeoutMs, InputEvent* event) {
   event->kind = InputEvent::Kind::Key;
   event->key = kKeyEsc;
   return true;
+}
+
+bool HeadlessBackend::PollControl(InputEvent* event) {
+  if (input_.empty() || input_.front().kind != InputEvent::Kind::Resize) return false;
+  return WaitEvent(0, event);
+}
+
+void HeadlessBackend::SuspendProcess() {
+  ++processSuspends_;
+  InputEvent redraw;
+  redraw.kind = InputEvent::Kind::Resize;
+  redraw.column = columns_;
+  redraw.row = rows_;
+  input_.push_front(redraw);
 }
 
 void HeadlessBackend::Play(std::span<const Tone> tones) {

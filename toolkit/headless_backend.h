@@ -23,10 +23,14 @@ class HeadlessBackend : public Backend {
   void QueueKeys(std::initializer_list<KeyCode> keys);
   void QueueText(std::string_view cp437);  // each character as its typed key
   void QueueClick(KeyCode button, int column, int row);
+  // A window change: the backend takes the new size when the event is read.
   void QueueResize(int columns, int rows);
   // Raw terminal input, decoded as the terminal backend decodes it (erase character DEL); an
   // ESC left over at the end counts as the Esc key, as it would once the lone-ESC delay passed.
   void QueueBytes(std::string_view bytes);
+  // What is queued after a pause is typed only once the program waits for a key: a look at
+  // input already waiting (emptying the keyboard buffer, KeyWaiting) stops at the pause.
+  void QueuePause();
   size_t PendingInput() const { return input_.size(); }
 
   // What happened.
@@ -46,12 +50,18 @@ class HeadlessBackend : public Backend {
   void Present(const Screen& screen) override;
   void Invalidate() override {}
   bool WaitEvent(int timeoutMs, InputEvent* event) override;
+  // A Resize at the front of the script is taken (a long run that only presents the screen
+  // meets the window changes of its script too).
+  bool PollControl(InputEvent* event) override;
   void Play(std::span<const Tone> tones) override;
   void Delay(int ms) override { delays_.push_back(ms); }
   bool IsHeadless() const override { return true; }
   void Suspend() override { ++suspends_; }
   void Resume() override {}
   int Suspends() const { return suspends_; }
+  // A stop for job control is only counted; the redraw that follows it is queued first.
+  void SuspendProcess() override;
+  int ProcessSuspends() const { return processSuspends_; }
 
  private:
   int columns_;
@@ -64,6 +74,8 @@ class HeadlessBackend : public Backend {
   std::vector<Screen> screens_;
   int exhaustedReads_ = 0;
   int suspends_ = 0;
+  int processSuspends_ = 0;
+  bool discarding_ = false;  // QueueBytes: the bytes continue an over-long sequence
 };
 
 }  // namespace kalmo::toolkit

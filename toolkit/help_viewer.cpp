@@ -34,6 +34,8 @@ class Viewer {
   bool Start(uint16_t topic) {
     if (!Load(topic)) return false;
     if (!window_.Open()) return false;
+    // Another height after the screen changed its rows: the text is drawn in it again.
+    window_.OnReshape([this] { ShowResized(); });
     SelectFirstVisible();
     Draw();
     return true;
@@ -51,7 +53,7 @@ class Viewer {
   static WindowSpec Design(const HelpViewerLook& look) {
     WindowSpec design = WindowSpec::Outer(look.outer.left, look.outer.top, look.outer.right,
                                           look.outer.bottom, look.frame);
-    design.Colours(look.text, look.frameAttr);
+    design.Colours(look.text, look.frameAttr).BottomFromEnd(look.bottomFromEnd);
     design.texts = look.frameTexts;
     return design;
   }
@@ -221,7 +223,10 @@ class Viewer {
 
   void Zoom() {
     zoomed_ = !zoomed_;
-    if (!window_.Reshape(zoomed_ ? look_.zoomed : look_.outer)) return;
+    if (window_.Reshape(zoomed_ ? look_.zoomed : look_.outer)) ShowResized();
+  }
+
+  void ShowResized() {
     top_ = std::clamp(top_, 0, LastTop());
     if (!RefVisible(selected_)) SelectFirstVisible();
     Draw();

@@ -1,5 +1,5 @@
 // Hides the text cursor while a window is up (a message, a list, a picker) and gives it back
-// its shape afterwards; the screen underneath places it again before its next key.
+// its place and shape afterwards.
 #pragma once
 
 #include "toolkit/screen.h"
@@ -8,16 +8,22 @@ namespace kalmo::toolkit {
 
 class HiddenCursor {
  public:
-  explicit HiddenCursor(Screen& screen) : screen_(screen), shape_(screen.Shape()) {
+  explicit HiddenCursor(Screen& screen)
+      : screen_(screen), shape_(screen.Shape()), column_(screen.CursorColumn()), row_(screen.CursorRow()) {
     screen_.SetCursorShape(CursorShape::Hidden);
   }
-  ~HiddenCursor() { screen_.SetCursorShape(shape_); }
+  ~HiddenCursor() {
+    screen_.SetCursor(column_, row_);
+    screen_.SetCursorShape(shape_);
+  }
   HiddenCursor(const HiddenCursor&) = delete;
   HiddenCursor& operator=(const HiddenCursor&) = delete;
 
  private:
   Screen& screen_;
   CursorShape shape_;
+  int column_;
+  int row_;
 };
 
 }  // namespace kalmo::toolkit

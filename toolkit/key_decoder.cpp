@@ -17,7 +17,8 @@ using key_tables::kCtrl;
 using key_tables::kMeta;
 
 constexpr uint8_t kEsc = 0x1B;
-// Longest control sequence taken as one: anything longer is noise and is dropped in pieces.
+// Longest control sequence the decoder looks at: a longer one is noise and is dropped whole,
+// up to and with its final byte (DecoderContext::discarding carries that over the reads).
 constexpr size_t kMaxSequenceLength = 64;
 constexpr int kMaxParameters = 4;
 constexpr int kParameterCap = 1000000;
@@ -33,11 +34,22 @@ struct Press {
   KeyCode code = kKeyNone;
   int column = 0;
   int row = 0;
+  bool discarding = false;  // Invalid: the used bytes end inside a sequence being dropped
 };
 
 Press NeedMore() { return Press{DecodedInput::Kind::NeedMore, 0}; }
 
 Press Drop(size_t used) { return Press{DecodedInput::Kind::Invalid, used}; }
+
+// The used bytes begin a sequence too long (or too late) to decode: the rest of it goes too.
+Press Discard(size_t used) {
+  Press press = Drop(used);
+  press.discarding = true;
+  return press;
+}
+
+bool IsSequenceByte(uint8_t b) { return b >= 0x20 && b <= 0x3F; }  // parameter or intermediate
+bool IsFinalByte(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
 
 Press BasePress(BaseKey base, uint8_t modifiers, size_t used) {
   Press press{DecodedInput::Kind::Key, used};
@@ -80,7 +92,7 @@ const Entry* FindFinal(std::span<const Entry> table, char final) {
 
 // --- UTF-8 ---------------------------------------------------------------------------------
 
-enum class Scan : uint8_t { Complete, Incomplete, Malformed };
+enum class Scan : uint8_t { Complete, Incomplete, Malformed, Overlong };
 
 struct Utf8Char {
   Scan scan = Scan::Malformed;
@@ -210,7 +222,7 @@ Csi ScanCsi(std::string_view bytes) {
   int field = 0;
   bool inField = false, subParameter = false;
   for (; i < bytes.size(); ++i) {
-    if (i >= kMaxSequenceLength) return Csi{Scan::Malformed, i};
+    if (i >= kMaxSequenceLength) return Csi{Scan::Overlong, i};
     uint8_t b = Byte(bytes, i);
     if (b >= '0' && b <= '9') {
       inField = true;
@@ -267,7 +279,7 @@ Press KeyOfCsi(const Csi& csi) {
 Press DecodeSs3(std::string_view bytes) {
   int modifier = 0;
   for (size_t i = 2; i < bytes.size(); ++i) {
-    if (i >= kMaxSequenceLength) return Drop(i);
+    if (i >= kMaxSequenceLength) return Discard(i);
     uint8_t b = Byte(bytes, i);
     if (b >= '0' && b <= '9') {
       modifier = std::min(modifier * 10 + (b - '0'), kParameterCap);
@@ -289,11 +301,11 @@ Press DecodeSs3(std::string_view bytes) {
 Press DecodeSequence(std::string_view bytes, DecoderContext context);
 
 // An unfinished sequence once the delay has passed: ESC [ and ESC O alone were Alt-[ and
-// Alt-O; anything longer is dropped.
+// Alt-O; anything longer is dropped, and so is the rest of it when it comes late.
 Press Unfinished(std::string_view bytes, DecoderContext context) {
   if (!context.escDelayPassed) return NeedMore();
   if (bytes.size() == 2) return CodePress(AltKeyFor(Byte(bytes, 1)), 2);
-  return Drop(bytes.size());
+  return Discard(bytes.size());
 }
 
 // ESC + a key: Alt + that key. Alt + a sequence (ESC ESC [ A) is the sequence's key with Alt.
@@ -306,7 +318,11 @@ Press AltPress(std::string_view bytes, DecoderContext context) {
     Press inner = DecodeSequence(bytes.substr(1), context);
     if (inner.kind == DecodedInput::Kind::NeedMore) return inner;
     inner.used += 1;
-    if (inner.kind != DecodedInput::Kind::Key) return Drop(inner.used);
+    if (inner.kind != DecodedInput::Kind::Key) {
+      Press dropped = Drop(inner.used);
+      dropped.discarding = inner.discarding;
+      return dropped;
+    }
     if (!inner.hasBase) return Drop(inner.used);
     inner.modifiers |= kAlt;
     return inner;
@@ -345,7 +361,17 @@ Press DecodeSequence(std::string_view bytes, DecoderContext context) {
   Csi csi = ScanCsi(bytes);
   if (csi.scan == Scan::Incomplete) return Unfinished(bytes, context);
   if (csi.scan == Scan::Malformed) return Drop(csi.length);
+  if (csi.scan == Scan::Overlong) return Discard(csi.length);
   return KeyOfCsi(csi);
+}
+
+// The rest of a sequence being dropped: its parameter and intermediate bytes and its final
+// byte. Any other byte ends it unused (a new key begins there).
+Press DiscardRest(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size() && IsSequenceByte(Byte(bytes, i))) ++i;
+  if (i < bytes.size() && IsFinalByte(Byte(bytes, i))) return Drop(i + 1);
+  return i == bytes.size() ? Discard(i) : Drop(i);
 }
 
 }  // namespace
@@ -354,7 +380,9 @@ DecodedInput DecodeInput(std::string_view bytes, DecoderContext context) noexcep
   if (bytes.empty()) return DecodedInput{};
   uint8_t first = Byte(bytes, 0);
   Press press;
-  if (first == kEsc) {
+  if (context.discarding && (IsSequenceByte(first) || IsFinalByte(first))) {
+    press = DiscardRest(bytes);
+  } else if (first == kEsc) {
     press = DecodeSequence(bytes, context);
   } else if (first < 0x20 || first == 0x7F) {
     press = DecodeControlByte(first, context);
@@ -366,6 +394,7 @@ DecodedInput DecodeInput(std::string_view bytes, DecoderContext context) noexcep
   DecodedInput result;
   result.kind = press.kind;
   result.used = press.used;
+  result.discarding = press.discarding;
   if (press.kind == DecodedInput::Kind::Click) {
     result.key = press.code;
     result.column = press.column;

@@ -1,7 +1,8 @@
 // The key decoder: turns the bytes a terminal sends into BIOS key codes and mouse clicks.
 // It is a pure function over a byte string (no input, no clock): the caller says whether the
-// lone-ESC delay has passed since the last byte arrived and what the terminal's erase
-// character is, and gets back one result and the number of bytes it used.
+// lone-ESC delay has passed since the last byte arrived, what the terminal's erase character
+// is and whether an over-long sequence is being discarded, and gets back one result and the
+// number of bytes it used.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,9 @@ struct DecoderContext {
   // The terminal's erase character (VERASE) is DEL, so Backspace sends 0x7F and a byte 0x08
   // comes from Ctrl-Backspace. When false, 0x08 is Backspace.
   bool eraseIsDel = true;
+  // The bytes continue a control sequence that grew too long (or stalled) and is being
+  // dropped: its parameter and intermediate bytes are used up to and with its final byte.
+  bool discarding = false;
 };
 
 struct DecodedInput {
@@ -36,12 +40,17 @@ struct DecodedInput {
   KeyCode key = kKeyNone;
   int column = 0;
   int row = 0;
+  // The used bytes end inside a control sequence that is being dropped: the caller passes
+  // discarding = true with the next bytes, so the rest of it is dropped too, however long.
+  bool discarding = false;
 };
 
 // Decodes the first key, click or sequence at the start of bytes. Results: Key or Click with
 // the bytes used; NeedMore (used 0) when bytes is empty or holds only the start of a sequence
 // and the delay has not passed; Invalid with the bytes to drop otherwise. Every result but
 // NeedMore uses at least one byte, so a caller that drops `used` bytes always advances.
+// A sequence longer than the decoder looks at, and one still unfinished when the delay has
+// passed, is dropped whole: Invalid with discarding set until its final byte has come.
 DecodedInput DecodeInput(std::string_view bytes, DecoderContext context) noexcept;
 
 }  // namespace kalmo::toolkit

@@ -40,6 +40,7 @@ inline constexpr KeyCode kKeyF4 = 0x3E00;
 inline constexpr KeyCode kKeyF5 = 0x3F00;
 inline constexpr KeyCode kKeyF10 = 0x4400;
 inline constexpr KeyCode kKeyCtrlC = 0x2E03;
+inline constexpr KeyCode kKeyCtrlZ = 0x2C1A;
 inline constexpr KeyCode kKeyClickLeft = 0xEF00;
 inline constexpr KeyCode kKeyClickRight = 0xEE00;
 

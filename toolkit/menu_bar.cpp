@@ -55,13 +55,17 @@ Rect PlaceBox(int left, int top, int insideWidth, int count, const Screen& scree
 
 MenuBar::MenuBar(Console& console, MenuBarSpec design) : console_(console), design_(std::move(design)) {}
 
-MenuBar::~MenuBar() { CloseBoxes(); }
+MenuBar::~MenuBar() {
+  CloseBoxes();
+  if (painter_ != 0) console_.RemovePainter(painter_);
+}
 
 void MenuBar::Draw() {
   Screen& screen = console_.screen();
   if (!shown_) {
     underBar_ = screen.Save(Rect{1, design_.row, screen.Columns(), design_.row});
     shown_ = true;
+    if (painter_ == 0) painter_ = console_.AddPainter([this] { DrawBar(); });
   }
   DrawBar();
 }
@@ -71,6 +75,8 @@ void MenuBar::Erase() {
   Screen& screen = console_.screen();
   screen.Restore(Rect{1, design_.row, screen.Columns(), design_.row}, underBar_);
   shown_ = false;
+  if (painter_ != 0) console_.RemovePainter(painter_);
+  painter_ = 0;
 }
 
 void MenuBar::DrawBar() {
@@ -139,8 +145,8 @@ bool MenuBar::OpenBox(const std::vector<MenuEntry>& entries, int left, int top) 
   ws.outer = PlaceBox(left, top, TextWidth(entries) + 2, static_cast<int>(entries.size()),
                       console_.screen());
   ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadows);
-  box.window = std::make_unique<Window>(console_, ws);
-  if (!box.window->Open()) return false;
+  box.window = OpenedWindow(console_, ws);
+  if (!box.window) return false;
   boxes_.push_back(std::move(box));
   DrawBox(boxes_.back());
   return true;

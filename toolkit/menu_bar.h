@@ -71,7 +71,8 @@ class MenuBar {
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
 
-  // Paints the bar on its row (the first time it also keeps what the row held).
+  // Paints the bar on its row (the first time it also keeps what the row held). From then on
+  // until Erase (or the end of the bar) it is painted again when the screen changes its rows.
   void Draw();
   // Puts back what the bar covered.
   void Erase();
@@ -122,6 +123,7 @@ class MenuBar {
   Console& console_;
   MenuBarSpec design_;
   bool shown_ = false;
+  int painter_ = 0;  // the console painter that keeps the bar on its row; 0: none
   std::vector<Cell> underBar_;
   bool active_ = false;
   int title_ = 0;

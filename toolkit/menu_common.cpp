@@ -7,22 +7,29 @@
 
 namespace kalmo::toolkit {
 
+int HelpRow(const Screen& screen, const HelpLine& line) {
+  return line.row == kStatusRow ? screen.Rows() : std::max(line.row, 0);
+}
+
 void ShowHelpLine(Screen& screen, const HelpLine& line, std::string_view text) {
-  if (line.row < 1) return;
-  screen.Fill(Rect{1, line.row, screen.Columns(), line.row}, ' ', line.attr);
+  const int row = HelpRow(screen, line);
+  if (row < 1) return;
+  screen.Fill(Rect{1, row, screen.Columns(), row}, ' ', line.attr);
   int column = line.column;
   if (column < 1) column = 1 + std::max(0, (screen.Columns() - static_cast<int>(text.size())) / 2);
-  screen.PutText(column, line.row, text, line.attr);
+  screen.PutText(column, row, text, line.attr);
 }
 
 MenuRunGuard::MenuRunGuard(Screen& screen, const HelpLine& line)
-    : screen_(screen), row_{1, line.row, screen.Columns(), line.row}, shape_(screen.Shape()) {
-  if (line.row >= 1) cells_ = screen.Save(row_);
+    : screen_(screen), line_(line), shape_(screen.Shape()) {
+  const int row = HelpRow(screen, line);
+  if (row >= 1) cells_ = screen.Save(Rect{1, row, screen.Columns(), row});
   screen.SetCursorShape(CursorShape::Hidden);
 }
 
 MenuRunGuard::~MenuRunGuard() {
-  if (!cells_.empty()) screen_.Restore(row_, cells_);
+  const int row = HelpRow(screen_, line_);
+  if (!cells_.empty()) screen_.Restore(Rect{1, row, screen_.Columns(), row}, cells_);
   screen_.SetCursorShape(shape_);
 }
 

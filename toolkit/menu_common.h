@@ -20,17 +20,23 @@ struct MenuColours {
   uint8_t hot = 0x0F;        // hot letters (inside the highlight bar they take its colour)
 };
 
+// The help row that is always the screen's last row (the status line), whatever ScreenRows
+// is at the moment.
+inline constexpr int kStatusRow = -1;
+
 // The help text of the highlighted entry, on one screen row: the row is blanked in attr, then
 // the text is written at column, or centred in the screen width when column is 0.
 struct HelpLine {
-  int row = 0;     // 0: no help line
+  int row = 0;     // 0: no help line; kStatusRow: the last row
   int column = 0;  // 0: centred
   uint8_t attr = 0x07;
 };
 void ShowHelpLine(Screen& screen, const HelpLine& line, std::string_view text);
+// The screen row of a help line (0 for none).
+int HelpRow(const Screen& screen, const HelpLine& line);
 
 // While a menu runs: the text cursor is hidden and the help row is kept; both come back when
-// the guard goes.
+// the guard goes (the status row to the last row, should the screen's rows change meanwhile).
 class MenuRunGuard {
  public:
   MenuRunGuard(Screen& screen, const HelpLine& line);
@@ -40,7 +46,7 @@ class MenuRunGuard {
 
  private:
   Screen& screen_;
-  Rect row_;
+  HelpLine line_;
   std::vector<Cell> cells_;
   CursorShape shape_;
 };

@@ -32,16 +32,19 @@ int PickList::RowCount() const { return (design_.count + columns_ - 1) / columns
 
 int PickList::VisibleRows() const {
   int t = FrameThickness(design_.window.frame);
-  return std::max(1, design_.window.outer.Height() - 2 * t);
+  const Rect& outer = IsOpen() ? window_->Outer() : design_.window.outer;
+  return std::max(1, outer.Height() - 2 * t);
 }
 
 bool PickList::Open() {
   if (IsOpen()) return true;
-  window_ = std::make_unique<Window>(console_, design_.window);
-  if (!window_->Open()) {
-    window_.reset();
-    return false;
-  }
+  window_ = OpenedWindow(console_, design_.window);
+  if (!window_) return false;
+  // A window whose rows follow ScreenRows shows more or fewer rows after a change.
+  window_->OnReshape([this] {
+    Scroll();
+    Draw();
+  });
   Scroll();
   Draw();
   return true;

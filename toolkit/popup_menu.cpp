@@ -33,11 +33,8 @@ bool PopupMenu::Open() {
                                      design_.top + height - 1, design_.frame);
   ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadow);
   ws.texts = design_.frameTexts;
-  window_ = std::make_unique<Window>(console_, ws);
-  if (!window_->Open()) {
-    window_.reset();
-    return false;
-  }
+  window_ = OpenedWindow(console_, ws);
+  if (!window_) return false;
   Draw();
   return true;
 }

@@ -31,11 +31,8 @@ bool RowMenu::Open() {
   ws.outer = design_.outer;
   ws.frame = design_.frame;
   ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadow);
-  window_ = std::make_unique<Window>(console_, ws);
-  if (!window_->Open()) {
-    window_.reset();
-    return false;
-  }
+  window_ = OpenedWindow(console_, ws);
+  if (!window_) return false;
   Draw();
   return true;
 }

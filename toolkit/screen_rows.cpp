@@ -6,19 +6,18 @@
 namespace kalmo::toolkit {
 
 namespace {
-constexpr int kBaseRows = 25;
 constexpr int kEgaRows = 43;
 constexpr int kVgaRows = 50;
 }  // namespace
 
 int ScreenRowsFor(int videoMode, int terminalRows) noexcept {
-  int rows = kBaseRows;
+  int rows = kStandardRows;
   if (videoMode == 2) {
     rows = terminalRows >= kVgaRows ? kVgaRows : terminalRows >= kEgaRows ? kEgaRows : terminalRows;
   } else if (videoMode == 3) {
     rows = terminalRows;
   }
-  return std::max(rows, kBaseRows);
+  return std::max(std::min(rows, terminalRows), kFewestRows);
 }
 
 }  // namespace kalmo::toolkit

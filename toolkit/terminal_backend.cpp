@@ -21,33 +21,54 @@ namespace kalmo::toolkit {
 namespace {
 
 // Alternate screen, no auto-wrap (so the bottom right cell can be written), mouse button
-// events with SGR coordinates, modifyOtherKeys (Ctrl-Enter, Ctrl-Backspace, Ctrl-Tab).
+// events with SGR coordinates, modifyOtherKeys (Ctrl-Enter, Ctrl-Backspace, Ctrl-Tab), "meta
+// sends escape" with its old value saved first (xterm sends Alt-T as ESC t, not as "ô"), and
+// the application keypad (keypad Enter as SS3 M, not as LF).
 constexpr std::string_view kEnterBytes =
-    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[>4;1m";
-// Everything of kEnterBytes undone, colours reset, the cursor shown in its usual shape.
+    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[>4;1m\x1b[?1036s\x1b[?1036h\x1b=";
+// Everything of kEnterBytes undone ("meta sends escape" off, then back to the saved value
+// where the terminal can save it), colours reset, the cursor shown in its usual shape.
 constexpr std::string_view kLeaveBytes =
-    "\x1b[>4;0m\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+    "\x1b>\x1b[?1036l\x1b[?1036r\x1b[>4;0m\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h"
+    "\x1b[?7h\x1b[?1049l";
 
 constexpr char kBell = '\a';
 // A sound at least this long rings the bell; shorter blips stay silent.
 constexpr int kBellMinimumMs = 50;
-// After the terminal hung up (and SIGHUP was ignored), waits read Esc so that the program
-// unwinds its dialogs; one that keeps waiting after that many is ended.
-constexpr int kMaxReadsAfterHangUp = 1000;
+// A window change is drawn once no further one came for this long, but no later than the
+// second delay after the first (a window dragged for seconds is still followed).
+constexpr int kResizeSettleMs = 30;
+constexpr int kResizeLongestMs = 250;
 
 int64_t Now() { return platform::MonotonicMilliseconds(); }
 
 }  // namespace
 
-std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string* reason) {
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-    return Adopt(STDIN_FILENO, STDOUT_FILENO, false, reason);
-  int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    if (reason) *reason = "this program needs a terminal, and it has none";
+std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string* reason,
+                                                       TerminalProblem* problem) {
+  auto refuse = [&](TerminalProblem why, const char* text) {
+    if (reason) *reason = text;
+    if (problem) *problem = why;
     return nullptr;
+  };
+  if (problem) *problem = TerminalProblem::None;
+  int inputFd = STDIN_FILENO, outputFd = STDOUT_FILENO;
+  const bool ownsFd = !(isatty(STDIN_FILENO) && isatty(STDOUT_FILENO));
+  if (ownsFd) {
+    inputFd = outputFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (inputFd < 0) return refuse(TerminalProblem::NoTerminal, "there is no terminal");
   }
-  return Adopt(fd, fd, true, reason);
+  // TERM says whether the terminal understands cursor movement and colours at all.
+  const char* term = std::getenv("TERM");
+  const bool unset = term == nullptr || *term == '\0';
+  if (unset || std::string_view(term) == "dumb") {
+    if (ownsFd) close(inputFd);
+    return unset ? refuse(TerminalProblem::TermNotSet, "TERM is not set")
+                 : refuse(TerminalProblem::DumbTerminal, "the terminal is of type dumb (TERM)");
+  }
+  std::unique_ptr<TerminalBackend> backend = Adopt(inputFd, outputFd, ownsFd, reason);
+  if (!backend && problem) *problem = TerminalProblem::NoTerminal;
+  return backend;
 }
 
 std::unique_ptr<TerminalBackend> TerminalBackend::OpenOn(int terminalFd, std::string* reason) {
@@ -59,7 +80,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Adopt(int inputFd, int outputF
   termios saved;
   if (!isatty(inputFd) || !isatty(outputFd) || tcgetattr(inputFd, &saved) != 0) {
     if (ownsFd) close(inputFd);
-    if (reason) *reason = "this program needs a terminal, and it has none";
+    if (reason) *reason = "there is no terminal";
     return nullptr;
   }
   std::unique_ptr<TerminalBackend> backend(new TerminalBackend(inputFd, outputFd, ownsFd, saved));
@@ -71,7 +92,7 @@ TerminalBackend::TerminalBackend(int inputFd, int outputFd, bool ownsFd, const t
     : inputFd_(inputFd), outputFd_(outputFd), ownsFd_(ownsFd), saved_(saved),
       // A disabled or DEL erase character means Backspace sends DEL (the usual case).
       eraseIsDel_(saved.c_cc[VERASE] != 0x08) {
-  WindowChangeFd();
+  SignalPipeFd();
   QuerySize();
 }
 
@@ -112,6 +133,7 @@ void TerminalBackend::WriteAll(std::string_view bytes) {
       pollfd writable{outputFd_, POLLOUT, 0};
       poll(&writable, 1, 100);
     } else {
+      hungUp_ = errno == EIO || errno == ENXIO;
       return;  // the terminal is gone
     }
   }
@@ -134,9 +156,10 @@ void TerminalBackend::Present(const Screen& screen) {
 
 bool TerminalBackend::TakePending(bool delayPassed, InputEvent* event) {
   while (!pending_.empty()) {
-    DecodedInput input = DecodeInput(pending_, DecoderContext{delayPassed, eraseIsDel_});
+    DecodedInput input = DecodeInput(pending_, DecoderContext{delayPassed, eraseIsDel_, discarding_});
     if (input.kind == DecodedInput::Kind::NeedMore) return false;
     pending_.erase(0, input.used);
+    discarding_ = input.discarding;
     if (input.kind == DecodedInput::Kind::Key) {
       *event = InputEvent{InputEvent::Kind::Key, input.key, 0, 0};
       return true;
@@ -149,54 +172,78 @@ bool TerminalBackend::TakePending(bool delayPassed, InputEvent* event) {
   return false;
 }
 
-// The terminal is gone. SIGHUP ends the program the usual way; when it is ignored, the
-// program gets Esc until it gives up waiting.
-bool TerminalBackend::HungUp(InputEvent* event) {
-  if (readsAfterHangUp_ == 0) raise(SIGHUP);
-  if (++readsAfterHangUp_ > kMaxReadsAfterHangUp) std::exit(1);
-  *event = InputEvent{InputEvent::Kind::Key, kKeyEsc, 0, 0};
+bool TerminalBackend::TakeControl(InputEvent* event) {
+  const SignalRequests requests = TakeSignalRequests();
+  if (requests.end != 0 || hungUp_) {
+    *event = InputEvent{};
+    event->kind = InputEvent::Kind::End;
+    event->signal = requests.end != 0 ? requests.end : SIGHUP;
+    return true;
+  }
+  if (requests.stop) {
+    SuspendProcess();
+  } else if (requests.continued && active_) {
+    // Stopped and continued from outside: whatever was done to the terminal meanwhile is
+    // undone by taking it again.
+    active_ = false;
+    Enter();
+    resizeDueAt_ = Now();
+  }
+  const int64_t now = Now();
+  if (requests.windowChanged) {
+    if (resizeFirstAt_ < 0) resizeFirstAt_ = now;
+    resizeDueAt_ = std::min(now + kResizeSettleMs, resizeFirstAt_ + kResizeLongestMs);
+  }
+  if (resizeDueAt_ < 0 || now < resizeDueAt_) return false;
+  resizeDueAt_ = resizeFirstAt_ = -1;
+  QuerySize();
+  renderer_.Invalidate();
+  *event = InputEvent{InputEvent::Kind::Resize, kKeyNone, columns_, rows_};
   return true;
 }
 
+bool TerminalBackend::PollControl(InputEvent* event) {
+  if (!SignalRequestWaiting() && resizeDueAt_ < 0 && !hungUp_) return false;
+  return TakeControl(event);
+}
+
 bool TerminalBackend::WaitEvent(int timeoutMs, InputEvent* event) {
-  if (readsAfterHangUp_ > 0) return HungUp(event);
   int64_t start = Now();
-  int windowFd = WindowChangeFd();
+  int signalFd = SignalPipeFd();
   for (;;) {
+    if (TakeControl(event)) return true;
     int64_t now = Now();
     bool delayPassed = now - lastByteAt_ >= kLoneEscDelayMs;
     if (TakePending(delayPassed, event)) return true;
 
-    // Wait for input, the user's timeout, or the end of the lone-ESC delay.
+    // Wait for input, a signal, the user's timeout, the end of the lone-ESC delay, or the
+    // moment a window change has settled.
     int wait = -1;
-    if (timeoutMs >= 0) wait = static_cast<int>(std::max<int64_t>(0, start + timeoutMs - now));
-    if (!pending_.empty()) {
-      int escLeft = static_cast<int>(std::max<int64_t>(0, lastByteAt_ + kLoneEscDelayMs - now));
-      wait = wait < 0 ? escLeft : std::min(wait, escLeft);
-    }
-    pollfd fds[2] = {{inputFd_, POLLIN, 0}, {windowFd, POLLIN, 0}};
-    int ready = poll(fds, windowFd >= 0 ? 2 : 1, wait);
+    auto waitUntil = [&](int64_t moment) {
+      int left = static_cast<int>(std::max<int64_t>(0, moment - now));
+      wait = wait < 0 ? left : std::min(wait, left);
+    };
+    if (timeoutMs >= 0) waitUntil(start + timeoutMs);
+    if (!pending_.empty()) waitUntil(lastByteAt_ + kLoneEscDelayMs);
+    if (resizeDueAt_ >= 0) waitUntil(resizeDueAt_);
+    pollfd fds[2] = {{inputFd_, POLLIN, 0}, {signalFd, POLLIN, 0}};
+    int ready = poll(fds, signalFd >= 0 ? 2 : 1, wait);
     if (ready < 0 && errno != EINTR) return false;
 
-    if (windowFd >= 0 && (fds[1].revents & POLLIN) && TakeWindowChange()) {
-      QuerySize();
-      renderer_.Invalidate();
-      *event = InputEvent{InputEvent::Kind::Resize, kKeyNone, columns_, rows_};
-      return true;
-    }
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-      char buffer[512];
+      char buffer[4096];
       ssize_t n = read(inputFd_, buffer, sizeof buffer);
       if (n > 0) {
         pending_.append(buffer, static_cast<size_t>(n));
         lastByteAt_ = Now();
         continue;
       }
-      if (n == 0 || (errno != EINTR && errno != EAGAIN)) return HungUp(event);
+      if (n == 0 || (errno != EINTR && errno != EAGAIN)) hungUp_ = true;
       continue;
     }
-    if (ready == 0 && timeoutMs >= 0 && Now() - start >= timeoutMs) {
+    if (timeoutMs >= 0 && Now() - start >= timeoutMs) {
       // The delay may have ended at the same moment: a lone ESC is still delivered.
+      if (TakeControl(event)) return true;
       return TakePending(Now() - lastByteAt_ >= kLoneEscDelayMs, event);
     }
   }
@@ -217,6 +264,15 @@ void TerminalBackend::Suspend() { Leave(); }
 void TerminalBackend::Resume() {
   QuerySize();
   Enter();
+}
+
+void TerminalBackend::SuspendProcess() {
+  if (!active_) return;
+  Leave();
+  StopForJobControl();
+  QuerySize();
+  Enter();
+  resizeDueAt_ = Now();
 }
 
 }  // namespace kalmo::toolkit

@@ -1,8 +1,15 @@
 // The terminal backend: the program's controlling terminal in raw mode, on the alternate
-// screen, with mouse reports (button events, SGR coordinates) and xterm's modifyOtherKeys on,
-// drawn by the TerminalRenderer and read through the key decoder. Waiting for input blocks in
-// poll(), so an idle program uses no processor time. Everything it changes on the terminal is
-// undone on every way out: destruction, exit(), and SIGINT, SIGTERM, SIGHUP, SIGQUIT.
+// screen, with mouse reports (button events, SGR coordinates), xterm's modifyOtherKeys,
+// "meta sends escape" (so that Alt-letter arrives as ESC + letter) and the application keypad
+// on, drawn by the TerminalRenderer and read through the key decoder. Waiting for input blocks
+// in poll(), so an idle program uses no processor time. Everything it changes on the terminal
+// is undone on every way out: destruction, exit(), a crash, the end signals, a stop for job
+// control and a hand-over to another program (terminal_signals.h).
+//
+// Window changes reach the program as one Resize event once they settle (a storm of them
+// costs one redraw); SIGTSTP stops the program with the terminal given back and the next wait
+// after SIGCONT reports a Resize; SIGHUP, SIGTERM and a terminal that hung up are an End
+// event, so that the program can keep its work before it ends.
 #pragma once
 
 #include <termios.h>
@@ -17,12 +24,21 @@
 
 namespace kalmo::toolkit {
 
+// Why Open gave no backend.
+enum class TerminalProblem : uint8_t {
+  None,
+  NoTerminal,    // no terminal at all (run from cron, input and output redirected, no tty)
+  TermNotSet,    // TERM is unset or empty: nothing says the terminal understands escape codes
+  DumbTerminal,  // TERM=dumb: a terminal without cursor movement or colours
+};
+
 class TerminalBackend : public Backend {
  public:
   // Takes the terminal: stdin and stdout when both are terminals, else /dev/tty. Null when the
-  // program has no terminal (run from cron, input or output redirected without a tty), with a
-  // one-line reason in *reason when reason is not null.
-  static std::unique_ptr<TerminalBackend> Open(std::string* reason = nullptr);
+  // program has no terminal it can draw on, with a one-line reason in *reason and the kind of
+  // problem in *problem (either may be null).
+  static std::unique_ptr<TerminalBackend> Open(std::string* reason = nullptr,
+                                               TerminalProblem* problem = nullptr);
   // Takes the terminal open on terminalFd for input and output (a pseudo-terminal in tests);
   // the descriptor stays the caller's. Null when it is no terminal.
   static std::unique_ptr<TerminalBackend> OpenOn(int terminalFd, std::string* reason = nullptr);
@@ -37,11 +53,13 @@ class TerminalBackend : public Backend {
   void Invalidate() override { renderer_.Invalidate(); }
   // A window change gives a Resize event with the new size in column and row.
   bool WaitEvent(int timeoutMs, InputEvent* event) override;
+  bool PollControl(InputEvent* event) override;
   void Play(std::span<const Tone> tones) override;
   void Delay(int ms) override;
   bool IsHeadless() const override { return false; }
   void Suspend() override;
   void Resume() override;
+  void SuspendProcess() override;
 
  private:
   TerminalBackend(int inputFd, int outputFd, bool ownsFd, const termios& saved);
@@ -54,7 +72,9 @@ class TerminalBackend : public Backend {
   void QuerySize();
   // Takes one key or click out of the bytes read so far; false when they hold none (yet).
   bool TakePending(bool delayPassed, InputEvent* event);
-  bool HungUp(InputEvent* event);
+  // Answers the signal requests (a stop is carried out here) and gives the End or settled
+  // Resize event they make; false when there is none yet.
+  bool TakeControl(InputEvent* event);
 
   int inputFd_;
   int outputFd_;
@@ -66,8 +86,11 @@ class TerminalBackend : public Backend {
   int rows_ = 25;
   TerminalRenderer renderer_;
   std::string pending_;
+  bool discarding_ = false;   // pending_ continues an over-long sequence being dropped
   int64_t lastByteAt_ = 0;
-  int readsAfterHangUp_ = 0;
+  int64_t resizeDueAt_ = -1;  // when the Resize of a window change is delivered; -1 none
+  int64_t resizeFirstAt_ = -1;
+  bool hungUp_ = false;
 };
 
 }  // namespace kalmo::toolkit

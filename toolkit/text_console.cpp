@@ -52,8 +52,10 @@ void TextConsole::GotoXY(int column, int row) {
   PlaceCursor();
 }
 
-// A character at the cursor; the cursor then moves right, to the next row at the edge.
+// A character at the cursor; the cursor then moves right, to the next row at the edge. A
+// window that became lower since (the screen lost rows) keeps the cursor on its last row.
 void TextConsole::Put(uint8_t ch, uint8_t attr) {
+  if (row_ > window_.Height()) row_ = std::max(1, window_.Height());
   window_.WriteAt(column_, row_, std::string_view(reinterpret_cast<const char*>(&ch), 1), attr);
   if (++column_ > window_.Width()) {
     column_ = 1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "toolkit/screen_rows.h"
 #include "toolkit/toolkit_settings.h"
 
 namespace kalmo::toolkit {
@@ -42,7 +43,8 @@ WindowSpec WindowSpec::Inside(int left, int top, int right, int bottom, FrameSty
   return Outer(left - t, top - t, right + t, bottom + t, frame);
 }
 
-Window::Window(Console& console, WindowSpec design) : console_(console), design_(std::move(design)) {}
+Window::Window(Console& console, WindowSpec design)
+    : console_(console), design_(std::move(design)), designed_(design_.outer) {}
 
 Window::~Window() { Close(); }
 
@@ -50,6 +52,20 @@ Rect Window::Inside() const {
   int t = FrameThickness(design_.frame);
   const Rect& o = design_.outer;
   return Rect{o.left + t, o.top + t, o.right - t, o.bottom - t};
+}
+
+Rect Window::PlaceFor(int rows) const {
+  Rect r = designed_;
+  if (design_.bottomFromEnd >= 0) {
+    r.bottom = rows - design_.bottomFromEnd;
+    return r;
+  }
+  if (rows < kStandardRows && r.bottom >= rows) {
+    int up = std::min(kStandardRows - rows, r.top - 1);
+    r.top -= up;
+    r.bottom -= up;
+  }
+  return r;
 }
 
 Rect Window::SavedRect() const {
@@ -73,6 +89,7 @@ bool Window::InShadow(int column, int row) const {
 
 bool Window::Open() {
   if (open_) return false;
+  design_.outer = PlaceFor(console_.Rows());
   Rect inside = Inside();
   if (inside.Width() < 1 || inside.Height() < 1) return false;
   saved_ = SavedRect();
@@ -132,12 +149,49 @@ void Window::HandDownSavedCells() {
 
 bool Window::Reshape(const Rect& outer) {
   Close();
-  design_.outer = outer;
+  designed_ = design_.outer = outer;
+  design_.bottomFromEnd = -1;
   bool explode = design_.mayExplode;
   design_.mayExplode = false;
   bool opened = Open();
   design_.mayExplode = explode;
   return opened;
+}
+
+Window::Lifted Window::Lift() {
+  Lifted lifted{design_.outer, console_.screen().Save(design_.outer)};
+  Close();
+  return lifted;
+}
+
+bool Window::Land(const Lifted& lifted) {
+  const WindowSpec kept = design_;
+  design_.mayExplode = false;
+  design_.clearOnOpen = false;
+  bool opened = Open();
+  design_.mayExplode = kept.mayExplode;
+  design_.clearOnOpen = kept.clearOnOpen;
+  if (!opened) return false;
+  Screen& screen = console_.screen();
+  const Rect& now = design_.outer;
+  const bool sameSize = now.Width() == lifted.outer.Width() && now.Height() == lifted.outer.Height();
+  if (sameSize) {
+    screen.Restore(now, lifted.cells);
+    DrawShadow();
+    return false;
+  }
+  // The old inside from its top left, as far as it fits; the frame as drawn by Open.
+  ClearInside();
+  const int t = FrameThickness(design_.frame);
+  const Rect inside = Inside();
+  for (int row = 0; row < std::min(inside.Height(), lifted.outer.Height() - 2 * t); ++row)
+    for (int column = 0; column < std::min(inside.Width(), lifted.outer.Width() - 2 * t); ++column) {
+      size_t at = static_cast<size_t>(row + t) * lifted.outer.Width() + (column + t);
+      if (at < lifted.cells.size())
+        screen.Put(inside.left + column, inside.top + row, lifted.cells[at].ch, lifted.cells[at].attr);
+    }
+  if (onReshape_) onReshape_();
+  return true;
 }
 
 // The frame grows from the centre in a few steps, each shown for the explode delay.
@@ -286,6 +340,12 @@ void Window::ClearRow(int row) {
 
 void Window::PlaceCursor(int column, int row) {
   console_.screen().SetCursor(ScreenColumn(column), ScreenRow(row));
+}
+
+std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design) {
+  auto window = std::make_unique<Window>(console, std::move(design));
+  if (!window->Open()) return nullptr;
+  return window;
 }
 
 }  // namespace kalmo::toolkit

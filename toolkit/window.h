@@ -8,9 +8,17 @@
 //   WindowSpec::Outer(...)  the OUTER rectangle, frame included (kalmo: "columns 10-70, rows 3-9")
 //   WindowSpec::Inside(...) the INSIDE rectangle, the frame drawn around it (kalmo's setup program)
 // Window coordinates count inside the frame: window column 1, row 1 is the first inside cell.
+//
+// Rows and ScreenRows: a window's rows are fixed as designed, except that one that would reach
+// the status row (row ScreenRows) of a screen shorter than 25 rows moves up by the difference;
+// a window designed with bottomFromEnd has its bottom row follow ScreenRows instead. When the
+// screen changes its rows while a window is open (screen_layout.h) it is put at its new place;
+// one whose size changed is redrawn by its owner (OnReshape).
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +73,7 @@ struct WindowSpec {
   bool shadow = false;               // two columns right and one row below, attribute 8
   bool mayExplode = true;            // explodes when the toolkit switches say so
   bool clearOnOpen = true;           // blank the inside when opening
+  int bottomFromEnd = -1;            // >= 0: the bottom row is ScreenRows - bottomFromEnd
   std::vector<FrameText> texts;
 
   // The outer rectangle given (frame included).
@@ -80,6 +89,9 @@ struct WindowSpec {
   WindowSpec& WithShadow(bool on = true) { shadow = on; return *this; }
   WindowSpec& WithText(FrameText text) { texts.push_back(std::move(text)); return *this; }
   WindowSpec& WithTitle(std::string title) { return WithText(FrameText::Title(std::move(title))); }
+  // The bottom row follows ScreenRows: ScreenRows - rows (1: the row above the status row, 0:
+  // the status row itself, for a window over the whole screen).
+  WindowSpec& BottomFromEnd(int rows) { bottomFromEnd = rows; return *this; }
 };
 
 class Window {
@@ -99,8 +111,26 @@ class Window {
   bool IsOpen() const { return open_; }
 
   // Moves or resizes the window (for zooming): closes it, takes the new outer rectangle and
-  // opens it again without exploding. The caller redraws the contents.
+  // opens it again without exploding. The caller redraws the contents. From then on the rows
+  // are the ones given (bottomFromEnd no longer applies).
   bool Reshape(const Rect& outer);
+
+  // What the owner draws again after the screen changed its rows and the window its size
+  // (frame and frame texts are drawn, and the old inside is back from the top left as far as
+  // it fits, before it is called).
+  void OnReshape(std::function<void()> repaint) { onReshape_ = std::move(repaint); }
+
+  // The layout pass (screen_layout.cpp). Lift keeps the window's cells as they show and closes
+  // it; Land opens it again at its place for the screen's rows, with those cells or, when its
+  // size changed, the old inside and the owner's repaint. Land reports whether the size
+  // changed.
+  struct Lifted {
+    Rect outer;
+    std::vector<Cell> cells;
+  };
+  Lifted Lift();
+  bool Land(const Lifted& lifted);
+  bool HasRepaint() const { return static_cast<bool>(onReshape_); }
 
   // Redraws frame, frame texts and shadow (the inside is left as it is).
   void DrawFrame();
@@ -136,6 +166,7 @@ class Window {
   Screen& screen() { return console_.screen(); }
 
  private:
+  Rect PlaceFor(int rows) const;  // the outer rectangle on a screen of rows
   Rect SavedRect() const;  // outer plus the shadow
   bool InShadow(int column, int row) const;
   void Explode();
@@ -146,9 +177,14 @@ class Window {
 
   Console& console_;
   WindowSpec design_;
+  Rect designed_;          // the outer rectangle as designed; design_.outer is where it is
+  std::function<void()> onReshape_;
   bool open_ = false;
   Rect saved_{};
   std::vector<Cell> below_;
 };
+
+// A window of the design, opened on the console; nullptr when it cannot be opened.
+std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design);
 
 }  // namespace kalmo::toolkit

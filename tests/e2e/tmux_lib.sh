@@ -1,7 +1,8 @@
 # Shell library for end-to-end tests of the real programs in tmux. Source it from bash.
 #
 # Each test gets a private tmux server (its own socket name, no configuration file) with one
-# 80x25 session that runs the command under test inside a small wrapper. The wrapper records
+# session of 80x25 (or TMUX_E2E_COLUMNS x TMUX_E2E_ROWS) that runs the command under test
+# inside a small wrapper. The wrapper records
 # the command's process id, its exit status and the terminal modes before and after; once the
 # command has ended it writes a marker line and keeps the pane open until the server is
 # killed, so the terminal state the command left behind can still be checked (tmux changes a
@@ -12,6 +13,8 @@
 #   tmux_send KEY...                 tmux key names (Enter, C-Left, M-x, F1, ...)
 #   tmux_send_text TEXT              literal text
 #   tmux_send_hex HEX...             raw bytes, e.g. a mouse report: 1b 5b 3c 30 3b 31 30 ...
+#   tmux_paste FILE                  a file's bytes as they are (for input too long for send-keys)
+#   tmux_resize COLUMNS ROWS         the window changes size (the program gets SIGWINCH)
 #   tmux_wait_for TEXT [SECONDS]     until the pane shows TEXT (default 10 s); 1 on timeout
 #   tmux_capture                     the pane's text
 #   tmux_pane_format FORMAT          a tmux format of the pane, e.g. '#{mouse_sgr_flag}'
@@ -44,7 +47,7 @@ WRAPPER
   tmux -L "$TMUX_E2E_SOCKET" -f /dev/null start-server \; \
     set-option -s escape-time 10 \; \
     set-option -s extended-keys on \; \
-    new-session -d -s "$TMUX_E2E_SESSION" -x 80 -y 25 \
+    new-session -d -s "$TMUX_E2E_SESSION" -x "${TMUX_E2E_COLUMNS:-80}" -y "${TMUX_E2E_ROWS:-25}" \
     sh "$TMUX_E2E_DIR/run" "$TMUX_E2E_DIR" "$TMUX_E2E_ENDED" "$@"
 }
 
@@ -58,6 +61,14 @@ tmux_send_text() {
 
 tmux_send_hex() {
   tmux_e2e send-keys -t "$TMUX_E2E_SESSION" -H "$@"
+}
+
+tmux_paste() {
+  tmux_e2e load-buffer -b e2e "$1" && tmux_e2e paste-buffer -r -d -b e2e -t "$TMUX_E2E_SESSION"
+}
+
+tmux_resize() {
+  tmux_e2e resize-window -t "$TMUX_E2E_SESSION" -x "$1" -y "$2"
 }
 
 tmux_capture() {

@@ -87,7 +87,7 @@ TEST_F(DiskDatesTest, EscapeOrAnUnreadableDateChangesNothing) {
   editor.backend.QueueKey(toolkit::kKeyEsc);
   TagFilesOlderThanDate(editor);
   EXPECT_EQ(Tags(), std::vector<bool>(6, false));
-  for (const char* typed : {"13-13-26", "01-01", "aa-01-26"}) {
+  for (const char* typed : {"13-13-26", "31-02-26", "01-01", "aa-01-26"}) {
     TypeDate(typed);
     TagFilesOlderThanDate(editor);
     EXPECT_EQ(Tags(), std::vector<bool>(6, false)) << typed;

@@ -23,6 +23,7 @@ namespace kalmo::testing {
 
 void RecordingBackend::Present(const toolkit::Screen& screen) {
   HeadlessBackend::Present(screen);
+  if (!keepFrames) return;
   std::string all;
   for (int row = 1; row <= screen.Rows(); ++row) all += screen.RowText(row) + "\n";
   frames.push_back(std::move(all));
@@ -46,12 +47,16 @@ std::string RecordingBackend::LastFrameRow(int row) const {
   return frames.back().substr(start, frames.back().find('\n', start) - start);
 }
 
-TestBoard::TestBoard(std::vector<std::string> names) : directories(std::move(names)) {
+TestBoard::TestBoard(std::vector<std::string> names) : TestBoard(std::move(names), {}) {}
+
+TestBoard::TestBoard(std::vector<std::string> dirs, const std::vector<std::string>& names)
+    : directories(std::move(dirs)) {
   std::vector<PlannedArea> planned;
-  for (const std::string& directory : directories) {
+  for (size_t i = 0; i < directories.size(); ++i) {
+    const std::string& directory = directories[i];
     PlannedArea area;
     area.directory = directory;
-    area.area.name = "Area " + directory;
+    area.area.name = i < names.size() ? names[i] : "Area " + directory;
     area.area.downloadPath = DownloadPathFor(directory);
     area.area.level = 10;
     planned.push_back(area);
@@ -80,7 +85,6 @@ void TestBoard::Stamp(int area, std::string_view name, const platform::DateTime&
 TestEditor::TestEditor(int rows)
     : backend(80, rows), console(backend, rows), app(console), clock({2026, 12, 20, 10, 30, 0, 0}) {
   SetDefaultSetup(&app.setup);
-  ProgramDateFormat() = DateFormat{};
   platform::InstallClock(&clock);
   app.areas.Create(BbsKind::RemoteAccess1, "C:\\BBS\\");
   app.areas.ReadAll();

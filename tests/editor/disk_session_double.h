@@ -29,6 +29,7 @@ class RecordingBackend : public toolkit::HeadlessBackend {
   void Present(const toolkit::Screen& screen) override;
 
   std::vector<std::string> frames;  // every presented screen, rows joined by "\n"
+  bool keepFrames = true;           // off for benchmarks: presenting costs nothing then
   // True when some presented screen held the text.
   bool Showed(std::string_view text) const;
   // A row (1-based) of the last presented screen; "" when there is none.
@@ -40,6 +41,8 @@ class RecordingBackend : public toolkit::HeadlessBackend {
 class TestBoard {
  public:
   explicit TestBoard(std::vector<std::string> directories);
+  // Areas with their own names ("Area <directory>" otherwise); two areas may share a directory.
+  TestBoard(std::vector<std::string> directories, const std::vector<std::string>& names);
   ~TestBoard();
 
   // Native path of a file in an area's download directory.

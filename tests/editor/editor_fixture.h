@@ -32,6 +32,13 @@ inline constexpr uint8_t kEditBorder = 0x1F;
 inline constexpr uint8_t kTaggedLine = 0x4E;
 inline constexpr uint8_t kCursorLine = 0x2F;
 
+// count lines " line 1" .. " line <count>".
+inline std::vector<std::string> Numbered(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(" line " + std::to_string(i));
+  return lines;
+}
+
 // Lines joined with CR LF, each ended by one.
 inline std::string CrLf(const std::vector<std::string>& lines) {
   std::string bytes;

@@ -15,12 +15,7 @@ using testing::kCursorLine;
 using testing::kEditBorder;
 using testing::kEditScreen;
 using testing::kTaggedLine;
-
-std::vector<std::string> Numbered(int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(" line " + std::to_string(i));
-  return lines;
-}
+using testing::Numbered;
 
 TEST_F(EditorTest, ScreenShowsTheMenuBarFrameMarksAndNormalisedLines) {
   Open({"readme.txt   Read this first", "  continued text", "+ more"});

@@ -361,8 +361,7 @@ TEST_F(EditorTest, HelpFileIsLookedForBesideTheProgramThenAlongThePath) {
 }
 
 TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
-  const DateFormat hostFormat = ProgramDateFormat();
-  ProgramDateFormat() = DateFormat{1, '-'};
+  app().dateFormat = DateFormat{1, '-'};
   app().setup.SetNumber(Setting::DateStyle, 1);  // day month year
   app().setup.SetFlag(Setting::DisplayFileInfo, true);
   WriteFile(AreaFile("DEMO.ZIP"), std::string(1234, 'z'));
@@ -390,7 +389,6 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
   EXPECT_FALSE(app().setup.Flag(Setting::DisplayFileInfo));
   EXPECT_EQ(screen().Text(1, 25, 31), std::string(31, ' '));
   EXPECT_EQ(screen().Text(32, 25, 20), "<F1>-Help <F10>-Menu");
-  ProgramDateFormat() = hostFormat;
 }
 
 TEST_F(EditorTest, RealFilesLoadNormalisedAndLineByLine) {

@@ -1,6 +1,8 @@
 // The viewer commands from their default keys in the editor: which viewer each file reaches,
-// what a set external viewer changes, and the editor screen back as it was afterwards.
+// that a set external viewer runs instead, and the editor screen back as it was afterwards.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "tests/editor/editor_fixture.h"
 
@@ -55,16 +57,24 @@ TEST_F(ViewerCommandsTest, ProgramsGoToTheHexViewerUnlessABinaryViewerIsSet) {
   EXPECT_EQ(Viewed(2, kAltB).substr(0, 9), "0000:0000");
   EXPECT_EQ(Viewed(2, kAltV).substr(0, 9), "0000:0000");
   EXPECT_EQ(Viewed(3, kAltB).substr(0, 9), "0000:0000");  // any file, by the binary command
-  app().setup.SetText(Setting::BinaryFileViewer, "hexview ~N");
-  EXPECT_EQ(Viewed(2, kAltB), "");
-  EXPECT_EQ(Viewed(2, kAltV), "");
+  // A set binary viewer runs as its external program instead, on the file of the line.
+  setenv("COMSPEC", "/bin/sh", 1);
+  app().setup.SetText(Setting::BinaryFileViewer, "echo hex ~F >> VIEWED");
+  EXPECT_NE(Viewed(2, kAltB).substr(0, 9), "0000:0000");
+  EXPECT_NE(Viewed(2, kAltV).substr(0, 9), "0000:0000");
+  unsetenv("COMSPEC");
+  EXPECT_EQ(ReadFile(AreaFile("VIEWED")), "hex TOOL.EXE\nhex TOOL.EXE\n");
+  EXPECT_EQ(backend().Suspends(), 2);
 }
 
 TEST_F(ViewerCommandsTest, TextFilesHaveNoBuiltInViewerAndASetTextViewerTakesEveryFile) {
   EXPECT_EQ(Viewed(3, kAltV), "");
-  app().setup.SetText(Setting::TextFileViewer, "less ~N");
-  EXPECT_EQ(Viewed(1, kAltV), "");
-  EXPECT_EQ(Viewed(2, kAltV), "");
+  setenv("COMSPEC", "/bin/sh", 1);
+  app().setup.SetText(Setting::TextFileViewer, "echo text ~F >> VIEWED");
+  EXPECT_NE(Viewed(1, kAltV).substr(0, 9), "ANSI logo");
+  EXPECT_NE(Viewed(2, kAltV).substr(0, 9), "0000:0000");
+  unsetenv("COMSPEC");
+  EXPECT_EQ(ReadFile(AreaFile("VIEWED")), "text LOGO.ANS\ntext TOOL.EXE\n");
 }
 
 TEST_F(ViewerCommandsTest, TheCallersViewStartsAtTheWindowsTopLine) {

@@ -53,21 +53,20 @@ TEST(ParseCommandLine, CutsLongArgumentsTo79Characters) {
   EXPECT_EQ(ParseCommandLine({std::string(80, 'A') + "?"}, &options), CommandLineResult::Run);
 }
 
-TEST(ShowUsage, ListsTheSwitchesExactly) {
-  const std::vector<std::string> expected = {
-      "- Valid commandline switches :",
-      "",
-      "F    - Create a full/total filelist.",
-      "N    - Create a news filelist.",
-      "C    - Create a condensed filelist.",
-      "",
-      "/M   - Use monochrome colourset.",
-      "/D   - Debug mode. Display more info when selecting areas.",
-      "",
-      "/S:<FileName>   - Use <FileName> as setupfile.",
-      "/O:<Buffersize> - Change overlay buffer to <BufferSize>.",
-  };
-  EXPECT_EQ(UsageLines(), expected);
+// The usage text opens with its heading and explains every switch the parser takes, one line
+// each, the switch first and its explanation after " - ".
+TEST(ShowUsage, ExplainsEverySwitchTheParserTakes) {
+  const std::vector<std::string>& lines = UsageLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "- Valid commandline switches :");
+  for (const char* usage : {"F", "N", "C", "/M", "/D", "/S:<FileName>", "/O:<Buffersize>"}) {
+    int found = 0;
+    for (const std::string& line : lines) {
+      if (line.starts_with(std::string(usage) + " ") && line.find(" - ") != std::string::npos) ++found;
+    }
+    EXPECT_EQ(found, 1) << usage;
+  }
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-// Day numbers, date texts, grouped numbers and the host's date order.
+// Date texts, date patterns, typed dates, grouped numbers and the host's date order.
 #include "frame/date_format.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -12,18 +11,7 @@
 namespace kalmo {
 namespace {
 
-// Puts the program-wide date format back after each test.
-class DateFormatTest : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = ProgramDateFormat(); }
-  void TearDown() override { ProgramDateFormat() = saved_; }
-  static void Use(uint16_t order, char separator) { ProgramDateFormat() = {order, separator}; }
-
- private:
-  DateFormat saved_;
-};
-
-TEST_F(DateFormatTest, DateTextFollowsTheStyleOrTheHostOrder) {
+TEST(DateText, FollowsTheStyleOrTheHostOrder) {
   const struct {
     int year, month, day, style;
     uint16_t hostOrder;
@@ -40,48 +28,46 @@ TEST_F(DateFormatTest, DateTextFollowsTheStyleOrTheHostOrder) {
       {2000, 1, 1, 0, 0, '-', "01-01-00"},
   };
   for (const auto& c : cases) {
-    Use(c.hostOrder, c.separator);
-    EXPECT_EQ(DateText(c.year, c.month, c.day, c.style), c.text) << c.text;
-    EXPECT_EQ(ProgramDateFormat().countryDateOrder, c.hostOrder);  // unchanged by the call
+    EXPECT_EQ(DateText(c.year, c.month, c.day, c.style, DateFormat{c.hostOrder, c.separator}), c.text) << c.text;
   }
 }
 
-TEST_F(DateFormatTest, CountryDateTextUsesTheHostOrderAndSeparator) {
-  Use(0, '-');
-  EXPECT_EQ(CountryDateText(2026, 12, 20), "12-20-26");
-  Use(1, '.');
-  EXPECT_EQ(CountryDateText(2026, 12, 20), "20.12.26");
-  Use(2, '/');
-  EXPECT_EQ(CountryDateText(1989, 7, 4), "89/07/04");
+TEST(DateText, CountryDateTextUsesTheHostOrderAndSeparator) {
+  EXPECT_EQ(CountryDateText(2026, 12, 20, {0, '-'}), "12-20-26");
+  EXPECT_EQ(CountryDateText(2026, 12, 20, {1, '.'}), "20.12.26");
+  EXPECT_EQ(CountryDateText(1989, 7, 4, {2, '/'}), "89/07/04");
+  EXPECT_EQ(CountryDateText(1989, 7, 4, {7, '/'}), "07/04/89");  // a damaged order: month first
 }
 
-TEST(DayNumber, CountsDaysFromTheFirstOfJanuary1980) {
+TEST(DateText, PatternNamesThePartsInTheStyleOrder) {
+  EXPECT_EQ(DatePattern(0, {2, '-'}), "MM-DD-YY");
+  EXPECT_EQ(DatePattern(1, {0, '.'}), "DD.MM.YY");
+  EXPECT_EQ(DatePattern(2, {0, '/'}), "YY/MM/DD");
+  EXPECT_EQ(DatePattern(3, {1, '-'}), "DD-MM-YY");
+}
+
+// Typed dates: the style's order, the host's separator as a blank, the two-digit year pivot,
+// and only days the calendar has.
+TEST(ReadDateText, ReadsCalendarDatesInTheStyleOrder) {
+  using platform::CalendarDate;
+  const DateFormat host{0, '.'};
   const struct {
-    int year, month, day;
-    int16_t number;
+    const char* text;
+    int style;
+    std::optional<CalendarDate> date;
   } cases[] = {
-      {1980, 1, 1, 0},      {1980, 2, 29, 59},     {1980, 3, 1, 60},
-      {1981, 1, 1, 366},    {1999, 12, 31, 7304},  {2000, 3, 1, 7365},
-      {2024, 2, 29, 16130}, {2026, 12, 20, 17155}, {2069, 9, 17, 32767},
+      {"19.12.95", 1, CalendarDate{1995, 12, 19}}, {"12.19.95", 0, CalendarDate{1995, 12, 19}},
+      {"95.12.19", 2, CalendarDate{1995, 12, 19}}, {"12.19.95", 3, CalendarDate{1995, 12, 19}},
+      {" 1  2 26", 1, CalendarDate{2026, 2, 1}},   {"31.12.79", 1, CalendarDate{2079, 12, 31}},
+      {"1.1.80", 1, CalendarDate{1980, 1, 1}},     {"29.2.2024", 1, CalendarDate{2024, 2, 29}},
+      {"1.1.123", 1, CalendarDate{123, 1, 1}},     {"31.12.26 and more", 1, CalendarDate{2026, 12, 31}},
+      {"31.02.26", 1, std::nullopt},               {"29.02.23", 1, std::nullopt},
+      {"31.04.26", 1, std::nullopt},               {"13.13.26", 1, std::nullopt},
+      {"00.01.26", 1, std::nullopt},               {"01.01", 1, std::nullopt},
+      {"aa.01.26", 1, std::nullopt},               {"-1.01.26", 1, std::nullopt},
+      {"19-12-95", 1, std::nullopt},               {"", 1, std::nullopt},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(DayNumber(c.year, c.month, c.day), c.number) << c.year << "-" << c.month;
-    EXPECT_EQ(DateOfDayNumber(c.number), (CalendarDate{c.year, c.month, c.day})) << c.number;
-  }
-}
-
-// Every day number the programs can hold maps to the real calendar date and back.
-TEST(DayNumber, RoundTripsAgainstTheCalendar) {
-  using namespace std::chrono;
-  const sys_days epoch = year{1980} / January / 1;
-  for (int n = 0; n <= INT16_MAX; ++n) {
-    const year_month_day real{epoch + days{n}};
-    const CalendarDate expected{int(real.year()), int(unsigned(real.month())),
-                                int(unsigned(real.day()))};
-    const CalendarDate date = DateOfDayNumber(static_cast<int16_t>(n));
-    ASSERT_EQ(date, expected) << n;
-    ASSERT_EQ(DayNumber(date.year, date.month, date.day), n);
-  }
+  for (const auto& c : cases) EXPECT_EQ(ReadDateText(c.text, c.style, host), c.date) << c.text;
 }
 
 TEST(GroupedNumber, PutsCommasBetweenThousandsAndPadsLeft) {
@@ -139,7 +125,7 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
-TEST_F(DateFormatTest, HostWithoutALocaleGetsMonthDayYearWithDash) {
+TEST(HostDateFormat, HostWithoutALocaleGetsMonthDayYearWithDash) {
   const struct {
     const char* all;
     const char* time;
@@ -153,10 +139,9 @@ TEST_F(DateFormatTest, HostWithoutALocaleGetsMonthDayYearWithDash) {
   };
   for (const auto& c : cases) {
     ScopedEnvironment all("LC_ALL", c.all), time("LC_TIME", c.time), lang("LANG", c.lang);
-    Use(2, '.');
-    InitDateFormat();
-    EXPECT_EQ(ProgramDateFormat().countryDateOrder, 0);
-    EXPECT_EQ(ProgramDateFormat().dateSeparator, '-');
+    const DateFormat format = HostDateFormat();
+    EXPECT_EQ(format.countryDateOrder, 0);
+    EXPECT_EQ(format.dateSeparator, '-');
   }
 }
 

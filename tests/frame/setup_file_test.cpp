@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,67 @@ TEST_F(SetupFileTest, LoaderAcceptsWhatItCanUseAndRefusesTheRest) {
     KeyDefinitionTable table{};
     EXPECT_EQ(LoadSetupFile(Path(), c.monochrome, &loaded, &table), c.usable);
     if (c.check) c.check(loaded, table);
+  }
+}
+
+// Any bytes at all: neither the loader nor the reader reads beyond what the file holds (the
+// sanitizers watch), and the loader keeps its promises. Random bytes lack the magic text and
+// are refused; a file cut short is taken exactly when its key block header is whole, with the
+// table entries the file still holds and the built-in ones behind them; changed bytes of the
+// record or the key table never make it refuse the file.
+TEST_F(SetupFileTest, AnyBytesAreLoadedOrRefusedSafely) {
+  std::mt19937 random(405);
+  const std::string good = GoodFile(Defaults(), CustomTable());
+  const KeyTableBytes custom = EncodeKeyTable(CustomTable());
+  const KeyTableBytes builtIn = EncodeKeyTable(DefaultKeyTable());
+  constexpr size_t kTableAt = kKeyBlockOffset + kKeyBlockHeaderSize;
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    std::string bytes;
+    size_t cut = good.size();
+    switch (round % 4) {
+      case 0:
+        bytes.resize(random() % 4000);
+        for (char& c : bytes) c = static_cast<char>(random());
+        break;
+      case 1:
+        cut = random() % good.size();
+        bytes = good.substr(0, cut);
+        break;
+      case 2:  // bytes of the record or of the key table changed
+        bytes = good;
+        for (int n = 0; n < 20; ++n) {
+          size_t at = kSetupFileHeaderSize + random() % kSetupRecordSize;
+          if (n % 2 == 1) at = kTableAt + random() % kKeyDefinitionTableSize;
+          bytes[at] = static_cast<char>(random());
+        }
+        break;
+      case 3:  // key block offsets anywhere, before, inside and past the file
+        bytes = Header(kSetupFileMagic, 405, 2868, static_cast<int32_t>(random()),
+                       static_cast<int32_t>(random())) +
+                good.substr(kSetupFileHeaderSize);
+        break;
+    }
+    Put(bytes);
+    SetupRecord record;
+    KeyDefinitionTable table{};
+    const bool loaded = LoadSetupFile(Path(), false, &record, &table);
+    if (round % 4 == 0) {
+      EXPECT_FALSE(loaded);
+    } else if (round % 4 == 2) {
+      EXPECT_TRUE(loaded);
+    } else if (round % 4 == 1) {
+      EXPECT_EQ(loaded, cut >= kTableAt) << cut;
+      if (loaded) {
+        const size_t fromFile = cut - kTableAt;
+        const KeyTableBytes stored = EncodeKeyTable(table);
+        EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + fromFile, custom.begin()));
+        EXPECT_TRUE(std::equal(stored.begin() + fromFile, stored.end(), builtIn.begin() + fromFile));
+      }
+    }
+    SetupRecord forgiven;
+    KeyDefinitionTable forgivenTable = DefaultKeyTable();
+    ReadSetupFile(Path(), &forgiven, &forgivenTable);  // never fails; must not crash either
   }
 }
 

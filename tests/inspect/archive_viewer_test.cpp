@@ -31,7 +31,6 @@ class ArchiveViewerTest : public ::testing::Test {
  protected:
   ArchiveViewerTest() {
     ui.app.setup.SetNumber(Setting::DateStyle, 0);
-    ProgramDateFormat() = DateFormat{};
     ui.backend.RecordScreens(true);
   }
 

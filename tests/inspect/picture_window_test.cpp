@@ -33,7 +33,6 @@ class PictureWindowTest : public ::testing::Test {
   PictureWindowTest() : console(backend, 25), app(console) {
     SetDefaultSetup(&app.setup);
     app.setup.SetNumber(Setting::DateStyle, 0);
-    ProgramDateFormat() = DateFormat{};
   }
   std::string Text(int column, int row, int length) const { return backend.last.Text(column, row, length); }
 

@@ -96,14 +96,12 @@ TEST(ViewAnsiFile, OtherNamesAndMissingFilesShowNothing) {
 class UserViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedFormat_ = ProgramDateFormat();
-    ProgramDateFormat() = DateFormat{1, '-'};
+    t_.app.dateFormat = DateFormat{1, '-'};
     t_.app.setup.SetNumber(Setting::DateStyle, 1);
     WriteDated("PRESENT.ZIP", std::string(123, 'z'));
     WriteDated("LONGDESC.TXT", "text");
     WriteDated("HUGE.ZIP", "h", 12345678);
   }
-  void TearDown() override { ProgramDateFormat() = savedFormat_; }
 
   // size: the file is made that long without writing it (sparse).
   void WriteDated(const std::string& name, const std::string& bytes, uintmax_t size = 0) {
@@ -129,7 +127,6 @@ class UserViewTest : public ::testing::Test {
 
   TempDir dir_;
   TestApp t_;
-  DateFormat savedFormat_;
 };
 
 TEST_F(UserViewTest, FileLinesInTheCallersColours) {

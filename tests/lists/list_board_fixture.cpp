@@ -256,7 +256,6 @@ FixtureBoard::FixtureBoard(FixtureKind kind) : clock_(Day(1995, 12, 19, 14, 3)) 
   now.second = 7;
   clock_.Set(now);
   platform::InstallClock(&clock_);
-  ProgramDateFormat() = DateFormat{0, '-'};
   SaveEnvironment("KALMO_DRIVE_C", &savedDrive_, &hadDrive_);
   SaveEnvironment("KALMO_HOME", &savedHome_, &hadHome_);
   setenv("KALMO_DRIVE_C", dir_.path().c_str(), 1);

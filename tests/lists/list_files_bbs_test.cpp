@@ -135,35 +135,5 @@ TEST(NameCrc, SameAsByteWise) {
   }
 }
 
-// The lists' wrapping works on views; it must give exactly what WrapDescription gives.
-TEST(AppendWrappedDescription, SameAsWrapDescription) {
-  std::vector<std::string> descriptions = {
-      "",
-      "short",
-      std::string(48, 'a'),
-      std::string(49, 'a'),
-      "Forty-nine characters, this line wraps at its end",
-      "https://www.example.com/files/utilities/longword/readme.txt and a tail",
-      std::string(47, 'a') + "  " + std::string(40, 'b') + "   c",
-      std::string(200, 'w'),
-  };
-  std::mt19937 random(1995);
-  for (int i = 0; i < 2000; ++i) {
-    std::string d;
-    size_t length = random() % 220;
-    for (size_t k = 0; k < length; ++k) d += (random() % 5 == 0) ? ' ' : static_cast<char>('a' + k % 26);
-    descriptions.push_back(platform::Trim(d));
-  }
-  for (int indent : {2, 32, 60, 77}) {
-    for (const std::string& d : descriptions) {
-      std::string expected;
-      for (const std::string& line : WrapDescription(d, indent)) expected += line + "\r\n";
-      std::string laid;
-      AppendWrappedDescription(laid, d, indent);
-      ASSERT_EQ(laid, expected) << "indent " << indent << ": " << d;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace kalmo

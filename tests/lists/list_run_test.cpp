@@ -120,6 +120,22 @@ TEST_F(ListRun, ProgressAndScanningWindows) {
   EXPECT_TRUE(SameCells(board.App().console.screen(), before));
 }
 
+// The terminal grows while the run shows its windows: the scanning window stretches to the
+// new ScreenRows - 3, the progress window stays as it was.
+TEST_F(ListRun, WindowsFollowAResizeDuringTheRun) {
+  app().console.SetRowsRule([](int rows) { return rows; });
+  backend().QueueResize(80, 40);
+  backend().RecordScreens(true);
+  Batch(true, false, false);
+  const toolkit::Screen* shown = LastScanningScreen(backend());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->Rows(), 40);
+  EXPECT_EQ(shown->Text(53, 37, 1), "\xD9");
+  EXPECT_EQ(shown->Text(57, 3, 20), "Creating filelist(s)");
+  EXPECT_EQ(shown->Text(3, 4, 17), "General Utilities");
+  EXPECT_EQ(shown->Text(3, 14, 17), "One Line Too Many");
+}
+
 TEST_F(ListRun, InteractiveRunWritesNoLog) {
   CreateFileLists(app(), true, true, true);
   EXPECT_EQ(board.Read("LISTS/KALMO.LOG"), kOldLog);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/batch_log.h"
+#include "frame/batch_log.h"
 #include "platform/clock.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "lists/description_wrap.h"
 #include "platform/text.h"
 #include "tests/lists/list_test_support.h"
 #include "tests/support/temp_dir.h"
@@ -14,6 +15,7 @@ namespace kalmo {
 namespace {
 
 using testing::Cp437;
+using testing::CrLfLines;
 using testing::ReadFile;
 using testing::Repeat;
 using testing::TempDir;
@@ -88,15 +90,24 @@ TEST(WrapWord, Cases) {
       {"onetwothree four", 5, "onetw", "othree four"},  // no blank before: cut
       {"one    two", 5, "one", "two"},              // the blanks go
       {"  lead word", 4, "", "lead word"},          // only blanks before the word
+      {"word", 0, "w", "ord"},                      // a margin of 0 counts as 1
   };
   for (const Case& c : cases) {
-    WrappedText wrapped = WrapWord(c.text, c.margin);
-    EXPECT_EQ(wrapped.chunk, c.chunk) << c.text << " / " << c.margin;
-    EXPECT_EQ(wrapped.rest, c.rest) << c.text << " / " << c.margin;
+    WrapPoint wrapped = WrapWord(c.text, c.margin);
+    EXPECT_EQ(std::string(wrapped.chunk), c.chunk) << c.text << " / " << c.margin;
+    EXPECT_EQ(std::string(wrapped.rest), c.rest) << c.text << " / " << c.margin;
   }
 }
 
-TEST(WrapDescription, Cases) {
+// A description wrapped as a list writes it, one string per line.
+std::vector<std::string> Wrapped(std::string_view description, int indent) {
+  std::string laid;
+  AppendWrappedDescription(laid, description, indent);
+  EXPECT_TRUE(laid.ends_with("\r\n"));
+  return CrLfLines(laid);
+}
+
+TEST(AppendWrappedDescription, Cases) {
   const std::string x40 = Repeat("x", 40);
   const std::string indent31 = Spaces(31);
   struct Case {
@@ -114,6 +125,9 @@ TEST(WrapDescription, Cases) {
        {Repeat("a", 48), indent31 + Repeat("a", 12) + " end"}},
       {"blank in column 48", Repeat("x", 47) + " yy", 32, {Repeat("x", 47), indent31 + "yy"}},
       {"blank in column 49", Repeat("x", 48) + " yy", 32, {Repeat("x", 48), indent31 + "yy"}},
+      {"blanks around the break go", Repeat("x", 47) + "  " + Repeat("b", 40) + "   c", 32,
+       {Repeat("x", 47), indent31 + Repeat("b", 40) + "   c"}},
+      {"indent outside 2..77 is 32", Repeat("x", 48) + " yy", 90, {Repeat("x", 48), indent31 + "yy"}},
       {"continuations of 80 - indent",
        "first line of the text goes here, and then it goes on and on for a long while "
        "in the continuation lines",
@@ -121,8 +135,7 @@ TEST(WrapDescription, Cases) {
        {"first line of the text goes here, and then it", Spaces(59) + "goes on and on for a",
         Spaces(59) + "long while in the", Spaces(59) + "continuation lines"}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(WrapDescription(c.description, c.indent), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Wrapped(c.description, c.indent), c.expected) << c.what;
 }
 
 TEST(ListText, AnyLineIsCleanedAndWrappedWithinBounds) {
@@ -135,7 +148,7 @@ TEST(ListText, AnyLineIsCleanedAndWrappedWithinBounds) {
     std::string clean = CleanListLine(line, ListIndentColumn(indent));
     ASSERT_LE(clean.size(), 255u);
     for (char c : clean) ASSERT_GE(static_cast<uint8_t>(c), 32) << "round " << round;
-    std::vector<std::string> wrapped = WrapDescription(platform::Trim(clean), indent);
+    std::vector<std::string> wrapped = Wrapped(platform::Trim(clean), indent);
     size_t column = static_cast<size_t>(ListIndentColumn(indent));
     ASSERT_LE(wrapped[0].size(), 48u);
     for (size_t i = 1; i < wrapped.size(); ++i) {

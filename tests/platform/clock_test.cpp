@@ -1,4 +1,4 @@
-// DOS packed stamps both ways, weekdays, the program-wide clock and the monotonic clock.
+// File times as DOS stamps in local time, the program-wide clock and the monotonic clock.
 #include "platform/clock.h"
 
 #include <gtest/gtest.h>
@@ -11,53 +11,6 @@ namespace {
 constexpr DosStamp Stamp(int year, int month, int day, int hour, int minute, int twoSeconds) {
   return static_cast<DosStamp>(((year - 1980) << 9 | month << 5 | day) << 16 |
                                (hour << 11 | minute << 5 | twoSeconds));
-}
-
-TEST(DosStampTest, PacksDateAndTime) {
-  struct Case {
-    DateTime time;
-    DosStamp stamp;
-  };
-  const Case cases[] = {
-      {{1980, 1, 1, 0, 0, 0}, 0x00210000},
-      {{1995, 12, 19, 13, 45, 31}, Stamp(1995, 12, 19, 13, 45, 15)},  // odd second rounded down
-      {{2107, 12, 31, 23, 59, 58}, Stamp(2107, 12, 31, 23, 59, 29)},
-      {{1979, 12, 31, 23, 59, 59}, 0x00210000},                       // before 1980
-      {{1900, 6, 15, 12, 0, 0}, 0x00210000},
-      {{2108, 1, 1, 0, 0, 0}, Stamp(2107, 12, 31, 23, 59, 29)},       // after 2107
-      {{2000, 13, 40, 25, 70, 99}, Stamp(2000, 12, 31, 23, 59, 29)},  // fields clamped
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToDosStamp(c.time), c.stamp) << c.time.year << "-" << c.time.month;
-  }
-}
-
-TEST(DosStampTest, UnpacksWithTheWeekday) {
-  DateTime time = FromDosStamp(Stamp(1995, 12, 19, 13, 45, 15));
-  EXPECT_EQ(time.year, 1995);
-  EXPECT_EQ(time.month, 12);
-  EXPECT_EQ(time.day, 19);
-  EXPECT_EQ(time.hour, 13);
-  EXPECT_EQ(time.minute, 45);
-  EXPECT_EQ(time.second, 30);
-  EXPECT_EQ(time.weekday, 2);  // a Tuesday
-  EXPECT_EQ(ToDosStamp(time), Stamp(1995, 12, 19, 13, 45, 15));
-  DateTime zero = FromDosStamp(0);  // not a valid date; must still decode safely
-  EXPECT_EQ(zero.year, 1980);
-  EXPECT_EQ(zero.month, 0);
-}
-
-TEST(DosStampTest, WeekdayOf) {
-  struct Case {
-    int year, month, day, weekday;
-  };
-  const Case cases[] = {
-      {1980, 1, 1, 2}, {2000, 2, 29, 2}, {2000, 3, 1, 3}, {1900, 1, 1, 1},
-      {2024, 3, 1, 5}, {1995, 12, 19, 2}, {2107, 12, 31, 6}, {1970, 1, 1, 4},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WeekdayOf(c.year, c.month, c.day), c.weekday) << c.year << "-" << c.month << "-" << c.day;
-  }
 }
 
 class LocalTimeTest : public PlatformTest {

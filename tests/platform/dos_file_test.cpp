@@ -3,13 +3,13 @@
 #include "platform/dos_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <functional>
 
 #include "platform/clock.h"
+#include "platform/file_limits.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/support/child_process.h"
 
@@ -150,11 +150,11 @@ TEST_F(DosFileTest, ReadsStopAtTheSizeSeenAtOpen) {
 }
 
 // A write past the file size limit fails like a write on a full disk instead of ending the
-// program (SIGXFSZ ignored, as the programs do); in a child, whose limits are its own.
+// program (SIGXFSZ ignored, as the programs have it); in a child, whose limits are its own.
 TEST_F(DosFileTest, WritePastTheSizeLimitIsDiskFull) {
   testing::ChildResult child = testing::RunInChild(
       [&] {
-        signal(SIGXFSZ, SIG_IGN);
+        LetOverlargeWritesFail();
         rlimit limit{4096, 4096};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
         DosFile file;

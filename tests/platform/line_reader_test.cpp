@@ -1,5 +1,6 @@
 // The text-line reader (bytes in, lines out) and the CR LF text writer with its sticky error.
 #include "platform/line_reader.h"
+#include "platform/text_writer.h"
 
 #include <random>
 #include <vector>

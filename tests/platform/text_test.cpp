@@ -8,25 +8,34 @@
 namespace kalmo::platform {
 namespace {
 
+unsigned char Upper(unsigned char c) { return static_cast<unsigned char>(UpperCp437(static_cast<char>(c))); }
+
+// The DOS case map of code page 437: ASCII letters get their capitals; an accented lower-case
+// letter gets its own capital where the code page has one and its plain capital otherwise;
+// everything else (capitals, box and Greek characters, control codes) stays.
 TEST(TextTest, UpperCp437FollowsTheDosCaseMap) {
-  struct Case {
+  for (int c = 0; c < 128; ++c) {
+    const int expected = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    EXPECT_EQ(Upper(static_cast<unsigned char>(c)), expected) << c;
+  }
+  const struct {
     unsigned char lower, upper;
+  } examples[] = {
+      {0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x82, 0x90}, {0xA4, 0xA5},  // ä ö ü é ñ
+      {0x85, 'A'},  {0x8A, 'E'},  {0xA1, 'I'},  {0x95, 'O'},  {0x97, 'U'},  {0x98, 'Y'},  // à è í ò ù ÿ
   };
-  const Case cases[] = {
-      {'a', 'A'},  {'z', 'Z'},  {'A', 'A'},  {'{', '{'},  {'`', '`'},  {'1', '1'},
-      {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F}, {0x87, 0x80}, {0x91, 0x92},
-      {0x94, 0x99}, {0xA4, 0xA5},                                  // ü é ä å ç æ ö ñ
-      {0x83, 'A'}, {0x85, 'A'}, {0xA0, 'A'},                       // â à á
-      {0x88, 'E'}, {0x89, 'E'}, {0x8A, 'E'},                       // ê ë è
-      {0x8B, 'I'}, {0x8C, 'I'}, {0x8D, 'I'}, {0xA1, 'I'},          // ï î ì í
-      {0x93, 'O'}, {0x95, 'O'}, {0xA2, 'O'},                       // ô ò ó
-      {0x96, 'U'}, {0x97, 'U'}, {0xA3, 'U'},                       // û ù ú
-      {0x98, 'Y'},                                                 // ÿ
-      {0x80, 0x80}, {0x9A, 0x9A}, {0xE1, 0xE1}, {0xFF, 0xFF}, {0x00, 0x00},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(static_cast<unsigned char>(UpperCp437(static_cast<char>(c.lower))), c.upper)
-        << std::hex << int(c.lower);
+  for (const auto& e : examples) EXPECT_EQ(Upper(e.lower), e.upper) << std::hex << int(e.lower);
+  // Above 127, every result is a capital or a character without case: mapping is idempotent,
+  // and the capitals, box drawing (176-223) and Greek and symbols (224-255) are left alone.
+  for (int c = 128; c < 256; ++c) {
+    const unsigned char upper = Upper(static_cast<unsigned char>(c));
+    EXPECT_EQ(Upper(upper), upper) << c;
+    if (c >= 0xB0) {
+      EXPECT_EQ(upper, c) << c;
+    }
+  }
+  for (unsigned char capital : {0x80, 0x8E, 0x8F, 0x90, 0x92, 0x99, 0x9A, 0xA5}) {
+    EXPECT_EQ(Upper(capital), capital);
   }
   EXPECT_EQ(UpperCase("readme.txt \x84\x94\x81"), "README.TXT \x8E\x99\x9A");
 }

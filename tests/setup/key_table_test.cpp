@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -125,6 +126,23 @@ TEST(KeyTableBytes, StoresLittleEndianWordsAndOverlaysShortBlocks) {
   std::vector<uint8_t> tooLong(500, 0xFF);  // only the table's 366 bytes are taken
   DecodeKeyTable(tooLong, &overlaid);
   EXPECT_EQ(overlaid[60], (KeyDefinition{0xFFFF, 0xFFFF, 0xFFFF}));
+}
+
+// Any block of bytes, of any length: exactly its first bytes (at most the table's 366) land in
+// the stored form, byte for byte, and the rest of the table keeps what it held.
+TEST(KeyTableBytes, AnyBlockOverlaysExactlyItsBytes) {
+  std::mt19937 random(366);
+  for (int round = 0; round < 500; ++round) {
+    std::vector<uint8_t> block(random() % 400);
+    for (uint8_t& b : block) b = static_cast<uint8_t>(random());
+    KeyDefinitionTable table = DefaultKeyTable();
+    DecodeKeyTable(block, &table);
+    const KeyTableBytes stored = EncodeKeyTable(table);
+    const KeyTableBytes before = EncodeKeyTable(DefaultKeyTable());
+    const size_t taken = std::min(block.size(), stored.size());
+    ASSERT_TRUE(std::equal(block.begin(), block.begin() + taken, stored.begin())) << block.size();
+    ASSERT_TRUE(std::equal(stored.begin() + taken, stored.end(), before.begin() + taken)) << block.size();
+  }
 }
 
 }  // namespace

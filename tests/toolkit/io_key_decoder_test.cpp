@@ -34,10 +34,12 @@ std::string ClickText(KeyCode button, int column, int row) {
 // further byte follows (so the lone-ESC delay passes at the end).
 std::vector<std::string> Events(std::string_view bytes, bool eraseIsDel = true) {
   std::vector<std::string> events;
+  bool discarding = false;
   while (!bytes.empty()) {
-    DecodedInput input = DecodeInput(bytes, DecoderContext{false, eraseIsDel});
+    DecodedInput input = DecodeInput(bytes, DecoderContext{false, eraseIsDel, discarding});
     if (input.kind == DecodedInput::Kind::NeedMore)
-      input = DecodeInput(bytes, DecoderContext{true, eraseIsDel});
+      input = DecodeInput(bytes, DecoderContext{true, eraseIsDel, discarding});
+    discarding = input.discarding;
     if (input.used == 0 || input.used > bytes.size()) {
       ADD_FAILURE() << "decoder made no progress or overran";
       break;
@@ -311,6 +313,9 @@ TEST(KeyDecoder, Families) {
        {"key 1E61", "key 3062"}},
       {"unknown linux", "\x1b[[Z" "c"sv, {"key 2E63"}},
       {"control byte inside a sequence", "\x1b[1;\x03"sv, {"key 2E03"}},
+      // The keypad in application mode: Enter is Enter, the digits and signs type themselves.
+      {"keypad", "\x1bOM\x1bO5M\x1bOp\x1bOy\x1bOk\x1bOn"sv,
+       {"key 1C0D", "key 1C0A", "key 0B30", "key 0A39", "key 0D2B", "key 342E"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Events(c.bytes), c.events) << c.family << ": " << Printable(c.bytes);
@@ -348,6 +353,44 @@ TEST(KeyDecoder, LoneEscIsEscOnlyOnceTheDelayPassed) {
   DecodedInput cut = DecodeInput("\x1b[1;5"sv, DecoderContext{true, true});
   EXPECT_EQ(cut.kind, DecodedInput::Kind::Invalid);
   EXPECT_EQ(cut.used, 5u);
+}
+
+// A sequence longer than the decoder looks at is dropped whole, up to and with its final byte,
+// however long, also when it arrives over many reads; the key after it is still a key.
+TEST(KeyDecoder, OverlongSequencesAreDroppedWhole) {
+  std::string noise = "\x1b[";
+  while (noise.size() < 40000) noise += "1;";
+  noise += "1m";
+  EXPECT_EQ(Events(noise + "x"), std::vector<std::string>{"key 2D78"});
+  EXPECT_EQ(Events("\x1bO" + std::string(100, '5') + "P" + "y"), std::vector<std::string>{"key 1579"});
+
+  std::vector<std::string> events;
+  bool discarding = false;
+  for (size_t at = 0; at < noise.size(); at += 512) {
+    std::string_view read = std::string_view(noise).substr(at, 512);
+    while (!read.empty()) {
+      DecodedInput input = DecodeInput(read, DecoderContext{false, true, discarding});
+      if (input.kind == DecodedInput::Kind::NeedMore) break;  // waits for the next read
+      discarding = input.discarding;
+      if (input.kind == DecodedInput::Kind::Key) events.push_back(KeyText(input.key));
+      read.remove_prefix(input.used);
+    }
+  }
+  EXPECT_TRUE(events.empty()) << events.size() << " keys typed from the noise";
+  EXPECT_FALSE(discarding);
+}
+
+// The rest of a sequence that came too late (after the lone-ESC delay) is not typed either.
+TEST(KeyDecoder, TheLateRestOfASequenceIsDropped) {
+  DecodedInput cut = DecodeInput("\x1b[1;5"sv, DecoderContext{true, true});
+  ASSERT_EQ(cut.kind, DecodedInput::Kind::Invalid);
+  EXPECT_TRUE(cut.discarding);
+  DecodedInput rest = DecodeInput("A" "b"sv, DecoderContext{false, true, true});
+  EXPECT_EQ(rest.kind, DecodedInput::Kind::Invalid);
+  EXPECT_EQ(rest.used, 1u);
+  EXPECT_FALSE(rest.discarding);
+  DecodedInput key = DecodeInput("\x1b[A"sv, DecoderContext{false, true, true});
+  EXPECT_EQ(key.key, kKeyUp);
 }
 
 TEST(KeyDecoder, AnyBytesDecodeWithProgressAndNoEscapeLeaksAsText) {

@@ -1,6 +1,7 @@
 // The terminal backend on a pseudo-terminal: what it sets up and undoes (on destruction,
-// exit() and a fatal signal), input split over reads, the lone ESC, clicks, resizes, the
-// too-small message, the bell, and handing the terminal to another program.
+// exit(), a crash, an end request and a stop for job control), input split over reads, the
+// lone ESC, clicks, resizes (a storm of them settling into one), the too-small message, the
+// bell, and handing the terminal to another program.
 #include "toolkit/terminal_backend.h"
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "toolkit/console.h"
 #include "toolkit/key_decoder.h"
 
 namespace kalmo::toolkit {
@@ -79,9 +81,13 @@ class PseudoTerminal {
   int slave_ = -1;
 };
 
-constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[>4;1m";
+// Alternate screen, no wrap, mouse, modifyOtherKeys, meta sends escape (saved, then on), the
+// application keypad; and all of it undone.
+constexpr std::string_view kEnter =
+    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[>4;1m\x1b[?1036s\x1b[?1036h\x1b=";
 constexpr std::string_view kLeave =
-    "\x1b[>4;0m\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+    "\x1b>\x1b[?1036l\x1b[?1036r\x1b[>4;0m\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h"
+    "\x1b[?7h\x1b[?1049l";
 
 bool Cooked(const termios& modes) { return (modes.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG); }
 
@@ -114,9 +120,17 @@ TEST(TerminalBackend, TakesTheTerminalAndGivesItBack) {
   close(notATerminal);
 }
 
-// The terminal comes back when the program ends without destroying the backend.
-TEST(TerminalBackend, ExitAndFatalSignalsRestoreTheTerminal) {
-  for (int signal : {0, SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+// The terminal comes back when the program ends without destroying the backend: exit(), a
+// crash or SIGINT/SIGQUIT at once from the handler; SIGHUP and SIGTERM on the main path, after
+// the end hooks kept the work (the hook's mark comes before the restore bytes). The program
+// still ends with its signal.
+TEST(TerminalBackend, EveryEndRestoresTheTerminal) {
+  const struct {
+    int signal;
+    bool keepsWork;
+  } cases[] = {{0, false},       {SIGINT, false},  {SIGQUIT, false}, {SIGSEGV, false}, {SIGABRT, false},
+               {SIGBUS, false},  {SIGFPE, false},  {SIGILL, false},  {SIGTERM, true},  {SIGHUP, true}};
+  for (const auto& c : cases) {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     pid_t child = fork();
@@ -124,23 +138,86 @@ TEST(TerminalBackend, ExitAndFatalSignalsRestoreTheTerminal) {
     if (child == 0) {
       auto backend = TerminalBackend::OpenOn(pty.slave());
       if (!backend) _exit(3);
-      if (signal == 0) std::exit(7);
-      kill(getpid(), signal);
-      _exit(4);  // not reached: the signal ends the program
+      Console console(*backend, 25);
+      EndHookScope hook(console, [&pty] {
+        [[maybe_unused]] ssize_t n = write(pty.slave(), "<work kept>", 11);
+        return std::string();
+      });
+      if (c.signal == 0) std::exit(7);
+      kill(getpid(), c.signal);
+      console.ReadKey();  // an end request is answered here
+      _exit(4);           // not reached
     }
     std::string output = pty.ReadUntil(kLeave);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (signal == 0) {
+    if (c.signal == 0) {
       ASSERT_TRUE(WIFEXITED(status));
       EXPECT_EQ(WEXITSTATUS(status), 7);
     } else {
-      ASSERT_TRUE(WIFSIGNALED(status)) << signal;
-      EXPECT_EQ(WTERMSIG(status), signal);
+      ASSERT_TRUE(WIFSIGNALED(status)) << c.signal;
+      EXPECT_EQ(WTERMSIG(status), c.signal);
     }
-    EXPECT_NE(output.find(kLeave), std::string::npos) << signal;
-    EXPECT_TRUE(Cooked(pty.Modes())) << signal;
+    size_t restored = output.find(kLeave);
+    EXPECT_NE(restored, std::string::npos) << c.signal;
+    size_t kept = output.find("<work kept>");
+    EXPECT_EQ(kept != std::string::npos, c.keepsWork) << c.signal;
+    if (c.keepsWork) {
+      EXPECT_LT(kept, restored) << c.signal;
+    }
+    EXPECT_TRUE(Cooked(pty.Modes())) << c.signal;
   }
+}
+
+// SIGTSTP and the suspend key: the terminal is given back whole before the program stops, and
+// taken again (raw mode, every mode) once it is continued, with a redraw.
+TEST(TerminalBackend, StopAndContinueGiveTheTerminalBackAndTakeIt) {
+  PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setpgid(0, 0);  // a group of its own, so that a stop is a real stop
+    auto backend = TerminalBackend::OpenOn(pty.slave());
+    if (!backend) _exit(3);
+    Console console(*backend, 25);
+    console.SetSuspendKey(kKeyCtrlZ);
+    console.screen().PutText(1, 1, "drawn", 0x07);
+    [[maybe_unused]] ssize_t n = write(ready[1], "r", 1);
+    while (console.ReadKey() != 0x1071) {
+    }
+    _exit(0);
+  }
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_NE(pty.ReadUntil("drawn").find("drawn"), std::string::npos);
+
+  for (int round = 0; round < 2; ++round) {
+    if (round == 0) {
+      kill(child, SIGTSTP);
+    } else {
+      pty.Type("");  // Ctrl-Z
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << round;
+    EXPECT_NE(pty.ReadUntil(kLeave).find(kLeave), std::string::npos) << round;
+    EXPECT_TRUE(Cooked(pty.Modes())) << round;
+
+    kill(child, SIGCONT);
+    std::string again = pty.ReadUntil("drawn");
+    EXPECT_NE(again.find(kEnter), std::string::npos) << round;
+    EXPECT_NE(again.find("drawn"), std::string::npos) << "no redraw after continuing, round " << round;
+    EXPECT_FALSE(Cooked(pty.Modes())) << round;
+  }
+  pty.Type("q");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST(TerminalBackend, InputSplitOverReadsEscDelayAndClicks) {
@@ -199,10 +276,13 @@ TEST(TerminalBackend, ResizeRedrawsAndSmallWindowsAreAskedToGrow) {
   EXPECT_NE(message.find("Please make this window at least 80 x 25"), std::string::npos);
   EXPECT_EQ(message.find("Files"), std::string::npos);
 
+  // A storm of window changes is one Resize once they settle.
   pty.SetSize(80, 25);
-  raise(SIGWINCH);
+  for (int i = 0; i < 100; ++i) raise(SIGWINCH);
   ASSERT_TRUE(backend->WaitEvent(1000, &event));
   EXPECT_EQ(event.kind, InputEvent::Kind::Resize);
+  EXPECT_EQ(event.row, 25);
+  EXPECT_FALSE(backend->WaitEvent(100, &event));
   backend->Present(screen);
   EXPECT_NE(pty.ReadUntil("Files").find("Files"), std::string::npos);
 }

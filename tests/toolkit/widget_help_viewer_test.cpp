@@ -206,6 +206,23 @@ TEST_F(HelpViewerTest, AltZZoomsToTheWholeScreenAndBack) {
   EXPECT_EQ(Line(shown[2], 1, 11), "Start here.");
 }
 
+// A window whose bottom follows ScreenRows shows more of the topic once the screen has more rows.
+TEST_F(HelpViewerTest, AWindowThatFollowsTheScreenRowsShowsMoreLinesAfterAResize) {
+  std::string text;
+  for (int i = 1; i <= 20; ++i) text += "line " + std::to_string(i) + "|";
+  help.Add(4, "Long", text);
+  look.bottomFromEnd = 13;  // rows 2-12 on 25 rows
+  console.SetRowsRule([](int rows) { return rows; });
+  backend.RecordScreens(true);
+  backend.QueueResize(80, 30);
+  backend.QueueKey(kKeyEsc);
+  EXPECT_TRUE(RunHelpViewer(console, help, 4, look));
+  const Screen& last = backend.Screens().back();
+  ASSERT_EQ(last.Rows(), 30);
+  EXPECT_EQ(Glyphs(last, 7, 17, 1), "└") << Shown(last);
+  EXPECT_EQ(Line(last, 14, 7), "line 14") << Shown(last);
+}
+
 TEST_F(HelpViewerTest, ATopicTheHelpDoesNotHoldShowsNothing) {
   FillPattern(screen());
   const Screen before = screen();

@@ -3,6 +3,7 @@ kalmo_add_test(NAME toolkit_widget_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/widget_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widget_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_menu_bar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_popup_menu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_row_menu_test.cpp

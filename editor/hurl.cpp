@@ -1,0 +1,421 @@
+// Hurl, move and copy between areas, placing the hurled descriptions, and the tagged status.
+#include "editor/hurl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "areas/area_pick.h"
+#include "editor/filesbbs_io.h"
+#include "frame/dialogs.h"
+#include "frame/key_input.h"
+#include "frame/temporary_files.h"
+#include "platform/dir_search.h"
+#include "platform/dos_file.h"
+#include "platform/path_lookup.h"
+#include "platform/text.h"
+#include "platform/text_writer.h"
+#include "toolkit/hidden_cursor.h"
+#include "toolkit/input_field.h"
+#include "toolkit/text_console.h"
+
+namespace kalmo {
+
+using platform::DosError;
+
+namespace {
+
+constexpr uint16_t kRemoveFromSource = 100;  // WorkValue of a line that leaves without being sent
+constexpr size_t kMaxHurlPath = 79;
+constexpr char kCtrlZ = 0x1A;
+
+bool AnyTagged(const FilesBbsDocument& document) {
+  for (uint16_t line = 1; line <= document.LineCount(); ++line)
+    if (document.IsTagged(line)) return true;
+  return false;
+}
+
+void NothingTaggedMessage(EditorSession& session) {
+  KalmoApp& app = session.App();
+  ClearStatusLine(app);
+  StatusText(app, 26, "You have to tag something first!");
+  ReadKey(app);
+  app.console.DrainKeys();
+  session.ShowKeyHints();
+}
+
+// Row 1 while the area pick list is up: the question, centred in 79 columns; the menu bar
+// comes back afterwards.
+class QuestionOnTopRow {
+ public:
+  QuestionOnTopRow(KalmoApp& app, std::string_view text)
+      : screen_(app.screen()), saved_(screen_.Save(kRow)) {
+    const uint8_t colour = app.Colour(Colour::StatusLine);
+    screen_.PutText(1, 1, std::string(80, ' '), colour);
+    const size_t left = text.size() < 79 ? (79 - text.size()) / 2 : 0;
+    screen_.PutText(1 + static_cast<int>(left), 1, text, colour);
+  }
+  ~QuestionOnTopRow() { screen_.Restore(kRow, saved_); }
+
+ private:
+  static constexpr toolkit::Rect kRow{1, 1, 80, 1};
+  toolkit::Screen& screen_;
+  std::vector<toolkit::Cell> saved_;
+};
+
+// Where a hurl goes.
+struct HurlTarget {
+  int area = -1;            // the target area, -1 for a typed directory
+  std::string directory;    // ends in "\" or "/"
+  std::string filesBbs;     // where the descriptions go without place
+};
+
+// Step by step the choice of the target: the pick list (with Ctrl-Enter for any directory
+// when allowed), the typed path, and the check that the directory exists. false: stop.
+bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget* target) {
+  KalmoApp& app = session.App();
+  const int source = app.currentArea;
+  const std::string verb(HurlVerb(mode));
+  PickAreaResult picked;
+  {
+    QuestionOnTopRow question(app, place ? "Choose area to " + verb + " the tagged file(s) and description(s) to."
+                                         : "<Ctrl-Enter> to " + verb + " to any directory of Your choice.");
+    picked = PickArea(app, /*allowCtrlEnter=*/!place);
+  }
+  target->area = app.currentArea;
+  app.currentArea = source;
+  session.ShowKeyHints();
+  if (picked == PickAreaResult::Nothing) return false;
+  if (picked == PickAreaResult::Chosen) {
+    if (target->area == source) return false;
+    target->directory = platform::WithTrailingBackslash(app.areas.AreaPath(target->area));
+    target->filesBbs = app.areas.AreaFilesBbs(target->area);
+  } else {
+    if (!HurlPathPrompt(app, mode)) return false;
+    target->area = -1;
+    target->directory = app.editorMemory.hurlTargetPath;
+    target->filesBbs = target->directory + "Files.Bbs";
+  }
+  platform::DirSearch search;
+  platform::DirEntry entry;
+  const DosError found = search.FindFirst(target->directory + "*.*", platform::kAttrAny, &entry);
+  const bool missing = target->directory.empty() || found == platform::kDosPathNotFound ||
+                       found == platform::kDosInvalidDrive;
+  if (missing && !PathMissingDialog(app, target->directory)) {
+    session.ShowKeyHints();
+    return false;
+  }
+  return true;
+}
+
+// Opens a files.bbs for appending (a missing one is created). A final Ctrl-Z, the old end
+// mark, is dropped, and a last line without its line end gets one, so that the appended lines
+// do not run into it.
+DosError OpenForAppend(platform::TextWriter& writer, const std::string& path) {
+  bool needsLineEnd = false;
+  platform::DosFile file;
+  uint32_t size = 0;
+  if (file.Open(path, platform::OpenMode::ReadWrite) == platform::kDosOk && file.Size(&size) == platform::kDosOk) {
+    char last = '\n';
+    uint32_t got = 0;
+    while (size > 0 && file.Seek(size - 1) == platform::kDosOk && file.Read(&last, 1, &got) == platform::kDosOk &&
+           got == 1 && last == kCtrlZ) {
+      if (file.Seek(size - 1) != platform::kDosOk || file.Truncate() != platform::kDosOk) break;
+      --size;
+      last = '\n';
+    }
+    needsLineEnd = size > 0 && last != '\n' && last != '\r';
+  }
+  file.Close();
+  DosError error = writer.OpenAppend(path);
+  if (error == platform::kDosOk && needsLineEnd) error = writer.Write("\r\n");
+  return error;
+}
+
+// The description output of a hurl, each line on disk once it is written.
+class DescriptionOutput {
+ public:
+  // false (the message was shown) when the output cannot be opened.
+  bool Open(KalmoApp& app, bool place, const HurlTarget& target) {
+    place_ = place;
+    path_ = place ? TemporaryFilePath(app.setup, kHurlFileName) : target.filesBbs;
+    const DosError error = place ? writer_.Create(path_) : OpenForAppend(writer_, path_);
+    if (error == platform::kDosOk) return true;
+    if (place) {
+      const std::string code = "DOS Error : " + std::to_string(error);
+      ErrorMessage(app, 10, 3, 70, 8, "",
+                   {{1, "Couldn't create temporary hurl File!"}, {2, "Hurl will be aborted!"}, {3, code}, {4, path_}});
+    } else {
+      ErrorMessage(app, 10, 3, 70, 6, "", {{1, "Couldn't open Files.Bbs file!"}, {2, "Hurl will be aborted!"}});
+    }
+    return false;
+  }
+  // false when the line did not reach the disk (every line is written out at once, so that a
+  // full disk is noticed at the line it hit).
+  bool Write(std::string_view line) {
+    writer_.WriteLine(line);
+    failed_ = writer_.Flush() != platform::kDosOk;
+    return !failed_;
+  }
+  // false when closing found a failure that no write had reported.
+  bool Close() { return writer_.Close() == platform::kDosOk || failed_; }
+  // A HURLTMP.KLM that is not to be placed goes; a target files.bbs stays.
+  void Discard() {
+    writer_.Close();
+    if (place_) platform::DeleteFile(path_);
+  }
+
+ private:
+  bool place_ = false;
+  bool failed_ = false;
+  std::string path_;
+  platform::TextWriter writer_;
+};
+
+enum class LineOutcome { Send, Keep, RemoveOnly, Abort, StopAfter };
+
+// What the hurl does with a line after its file's transfer.
+LineOutcome OutcomeOf(TransferResult result, HurlMode mode) {
+  switch (result) {
+    case TransferResult::Copied:
+    case TransferResult::SourceMissing:
+    case TransferResult::Renamed: return LineOutcome::Send;
+    case TransferResult::Replaced: return mode == HurlMode::Copy ? LineOutcome::Send : LineOutcome::RemoveOnly;
+    case TransferResult::TargetPathMissing: return LineOutcome::Abort;
+    case TransferResult::DiskFull: return LineOutcome::StopAfter;
+    case TransferResult::Declined:
+    case TransferResult::TargetInUse:
+    case TransferResult::SourceInUse:
+    case TransferResult::CopyError:
+    case TransferResult::SameFile: return LineOutcome::Keep;
+  }
+  return LineOutcome::Keep;
+}
+
+// Removes the lines that left the source: those marked for removal, and when moving the ones
+// that were sent.
+void RemoveHurledLines(FilesBbsDocument& document, HurlMode mode) {
+  for (uint16_t line = 1; line <= document.LineCount();) {
+    const bool leaves = document.GetWorkValue(line) == kRemoveFromSource ||
+                        (mode == HurlMode::Move && document.IsMarked(line));
+    if (leaves) {
+      document.DeleteLine(line);  // the next line moved up into this slot
+    } else {
+      ++line;
+    }
+  }
+}
+
+void UnmarkAll(FilesBbsDocument& document) {
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetMarked(line, false);
+}
+
+// Step by step over the tagged lines: each file is transferred, each line that goes with the
+// hurl is written to the output and marked, each one the source loses without sending it gets
+// the removal mark; every line looked at is untagged. *hurlCount: the lines written. false when
+// the target directory went missing and the whole hurl is to be aborted.
+bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget& target,
+                         DescriptionOutput& output, int* hurlCount) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    document.SetMarked(line, false);
+    document.SetWorkValue(line, 0);
+  }
+  // The two directories are listed once for the whole hurl, not once per file.
+  platform::DirectoryListingCache listings;
+  const std::string sourceDirectory = platform::WithTrailingBackslash(session.AreaPath());
+  // Into its own directory (another area sharing it, a typed path) nothing travels: the files
+  // stay where they are, and so do the lines that describe them.
+  const bool ownDirectory = platform::SameFile(sourceDirectory, target.directory);
+  bool stop = false;
+  for (uint16_t line = 1; line <= document.LineCount() && !stop; ++line) {
+    if (!document.IsTagged(line)) continue;
+    const std::string name = document.LineFileName(line);
+    if (name.empty()) {
+      document.SetMarked(line, !ownDirectory);  // a continuation line goes with the hurl
+    } else {
+      const TransferResult result = TransferFile(app, sourceDirectory + name, target.directory + name, mode);
+      switch (OutcomeOf(result, mode)) {
+        case LineOutcome::Send: document.SetMarked(line, true); break;
+        case LineOutcome::RemoveOnly: document.SetWorkValue(line, kRemoveFromSource); break;
+        case LineOutcome::Keep: break;
+        case LineOutcome::Abort: return false;
+        case LineOutcome::StopAfter:
+          NotEnoughSpaceDialog(app, mode);
+          stop = true;
+          break;
+      }
+      if (result == TransferResult::SourceInUse) AccessDeniedDialog(app, name);
+    }
+    if (document.IsMarked(line)) {
+      if (output.Write(document.GetText(line))) {
+        ++*hurlCount;
+      } else {
+        document.SetMarked(line, false);  // not written: the description stays here
+        NotEnoughSpaceDialog(app, mode);
+        stop = true;
+      }
+    }
+    document.SetTagged(line, false);
+  }
+  return true;
+}
+
+}  // namespace
+
+void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode) {
+  const std::string verb = "Kalmo will not try to " + std::string(HurlVerb(mode)) + " any more files";
+  ErrorMessage(app, 5, 10, 76, 16, "[ ERROR ]",
+               {{2, "Not enough space on the destination."}, {3, verb}, {4, "to the destination."}});
+}
+
+bool HurlPathPrompt(KalmoApp& app, HurlMode mode) {
+  const std::string verb(HurlVerb(mode));
+  auto window = OpenMessageWindow(app, 10, 13, 75, 18);
+  window->WriteAt(3, 1, "Path to " + verb + " to:");
+  StatusMessageAt(app, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
+  toolkit::InputFieldSpec field;
+  field.column = window->ScreenColumn(3);
+  field.row = window->ScreenRow(3);
+  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.width = 57;
+  field.maxLength = static_cast<int>(kMaxHurlPath);
+  std::string& typedLast = app.editorMemory.hurlTargetPath;
+  field.text = typedLast;
+  const toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  if (!answer.accepted()) return false;
+  std::string path = platform::Trim(answer.text);
+  if (path.empty()) {
+    typedLast.clear();
+    return false;
+  }
+  const char last = path.back();
+  if (last != '\\' && last != '/' && last != ':') path += path.front() == '/' ? '/' : '\\';
+  if (path.size() > kMaxHurlPath) path.resize(kMaxHurlPath);
+  typedLast = path;
+  return true;
+}
+
+void Hurl(EditorSession& session, HurlMode mode, bool place) {
+  EditorState& state = session.State();
+  if (place && state.HurlInProgress) {
+    PlaceHurl(session);
+    return;
+  }
+  state.HurlInProgress = false;
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+  if (!AnyTagged(document)) {
+    NothingTaggedMessage(session);
+    return;
+  }
+  const int source = app.currentArea;
+  HurlTarget target;
+  if (!ChooseTarget(session, mode, place, &target)) return;
+  DescriptionOutput output;
+  if (!output.Open(app, place, target)) {
+    session.ShowKeyHints();
+    return;
+  }
+
+  int hurlCount = 0;
+  if (!TransferTaggedLines(session, mode, target, output, &hurlCount)) {
+    output.Discard();
+    session.RedrawWindow();
+    session.ShowKeyHints();
+    return;
+  }
+  if (!output.Close()) {
+    // What reached the disk is not known: every description stays in the source.
+    NotEnoughSpaceDialog(app, mode);
+    UnmarkAll(document);
+    hurlCount = 0;
+  }
+
+  RemoveHurledLines(document, mode);
+  session.GoToLine(document.CurrentLine, state.CursorRow);
+  session.RedrawWindow();
+  app.currentArea = source;
+  if (!place || hurlCount == 0) {
+    if (place) output.Discard();
+    document.Modified = true;
+    session.ShowKeyHints();
+    return;
+  }
+
+  session.SaveDocument();
+  if (!session.SwitchToArea(target.area)) {
+    // The target's files.bbs could not be opened: the descriptions wait in HURLTMP.KLM and
+    // can be placed here instead, so that none is lost.
+    state.QuitRequested = false;
+    if (!session.SwitchToArea(source)) return;
+  }
+  const CommandId command = mode == HurlMode::Copy ? kCmdCopyFiles : kCmdHurlFiles;
+  session.StatusUntilKey("Move to the position you want your hurled files and press " +
+                             CommandKeyName(app.keys, command) + " again",
+                         4);
+  state.HurlInProgress = true;
+}
+
+void PlaceHurl(EditorSession& session) {
+  KalmoApp& app = session.App();
+  FilesBbsDocument& document = session.Document();
+  StatusMessageAt(app, 27, "Importing File Descriptions...");
+  const std::string path = TemporaryFilePath(app.setup, kHurlFileName);
+  const int row = session.State().CursorRow;
+  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/false, /*indent=*/false);
+  session.GoToLine(document.CurrentLine, row);
+  if (result == platform::kDosOk) {
+    platform::DeleteFile(path);
+    session.State().HurlInProgress = false;
+    session.RedrawWindow();
+    session.ShowKeyHints();
+    return;
+  }
+  if (result == platform::kDosTooManyOpenFiles) {
+    TooManyFilesDialog(app, kHurlFileName);
+    session.ShowKeyHints();
+    return;
+  }
+  std::string_view why;  // other codes leave row 4 empty
+  if (result == platform::kDosFileNotFound) why = "Can't seem to find the temporary hurl file !";
+  if (result == platform::kDosPathNotFound) why = "Can't seem to find path to the temporary hurl file !";
+  if (result == platform::kDosAccessDenied || result == 162) why = "The temporary hurl file is locked!";
+  ErrorMessage(app, 5, 3, 75, 9, "", {{2, "Kind of strange this..."}, {4, why}});
+  session.RedrawWindow();
+  session.ShowKeyHints();
+}
+
+void TaggedStatus(EditorSession& session) {
+  KalmoApp& app = session.App();
+  const FilesBbsDocument& document = session.Document();
+  toolkit::HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 23, 15, 77, 22);
+  toolkit::TextConsole console(*window);
+  console.Write(" Scanning tagged files...");
+  const int row = console.Row();
+  const std::string directory = platform::WithTrailingBackslash(session.AreaPath());
+  uint64_t total = 0;  // today's files do not fit the 32 bits of the DOS days
+  int count = 0;
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    if (!document.IsTagged(line)) continue;
+    const std::string name = document.LineFileName(line);
+    if (name.empty()) continue;
+    platform::DirSearch search;
+    platform::DirEntry entry;
+    if (search.FindFirst(directory + name, platform::kAttrAny, &entry) != platform::kDosOk) continue;
+    total += entry.size;
+    ++count;
+  }
+  console.GotoXY(1, row);
+  console.WriteLine(" Summary of all tagged files.");
+  console.WriteLine();
+  console.WriteLine(" Number of tagged files : " + platform::PadLeft(std::to_string(count), 9));
+  console.WriteLine(" Size of tagged files   : " + platform::PadLeft(std::to_string(total), 9) + " bytes");
+  console.WriteLine(std::string(26, ' ') + platform::PadLeft(std::to_string(total / 1024), 9) + " Kbytes");
+  WaitForKeyMessage(app);
+  session.ShowKeyHints();
+}
+
+}  // namespace kalmo

@@ -1,0 +1,38 @@
+// Running another program with the screen handed over: what every external program of kalmo
+// goes through (the DOS shell, the utilities and viewers, the unpackers, KMBAT.BAT).
+//
+// A full-screen window in light grey on black with the normal cursor covers the screen; the
+// terminal is handed back in normal mode (Console::Suspend) for the run, so the program gets the
+// terminal as the operator's shell would; afterwards it is taken again (Console::Resume) with a
+// full redraw, the window closes (the screen below it comes back) and the cursor shape is
+// restored.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/kalmo_app.h"
+#include "frame/program_start.h"
+
+namespace kalmo {
+
+struct RunOptions {
+  // Where the program runs (a DOS or a native path); empty: kalmo's current directory.
+  std::string directory;
+  // The prompt of the interpreter tells the operator how to come back: PROMPT (the DOS prompt
+  // variable) becomes "Type EXIT <─┘ to Return to Kalmo." + CR LF + its previous value, and
+  // PS1 (the prompt of a POSIX shell) the same text + LF + its previous value ("$ " when it was
+  // unset, "# " for root).
+  bool markPrompt = false;
+  // Once the program has ended, "Press any key to continue." and a wait for a key, while the
+  // program's output is still to be read.
+  bool pauseAfter = false;
+};
+
+// The first line of the prompts set by markPrompt (code page 437).
+inline constexpr std::string_view kReturnPrompt = "Type EXIT <\xC4\xD9 to Return to Kalmo.";
+
+// Runs the command line (empty: the interpreter interactively) and returns how the start went.
+ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOptions& options = {});
+
+}  // namespace kalmo

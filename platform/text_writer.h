@@ -1,0 +1,50 @@
+// The text-file writer shared by everything that writes text files (files.bbs, the lists,
+// areafile.klm, the reports): CR LF line ends, a 64 KB buffer written in blocks, the first
+// error kept for the rest of the writer's life, and new versions of a file put in place whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos_error.h"
+#include "platform/dos_file.h"
+#include "platform/file_replace.h"
+
+namespace kalmo::platform {
+
+// Writes text files with CR LF line ends through a buffer. The first error is kept: after it
+// nothing more is written and every later call returns it.
+//
+// A writer made with CreateReplacing writes a new version of a file the safe way (see
+// platform/file_replace.h): the text goes to a temporary file, and only a Close() without any
+// error before it puts it under the name; a write error, Abandon(), or the writer's end
+// without Close() leave the old file as it was.
+class TextWriter {
+ public:
+  ~TextWriter();  // a plain file is closed; a replacement not closed yet is abandoned
+  DosError Create(std::string_view dosPath);      // create or truncate
+  DosError CreateReplacing(std::string_view dosPath, const ReplaceOptions& options = {});
+  DosError OpenAppend(std::string_view dosPath);  // append, creating a missing file
+  DosError Write(std::string_view text);          // no line end
+  DosError WriteLine(std::string_view text);      // text + CR LF
+  DosError Flush();
+  // Flushes, then closes (a replacement takes its name here; *saved, when given, then gets
+  // the identity of the new file); returns the first error of the whole life.
+  DosError Close(FileIdentity* saved = nullptr);
+  // Closes without keeping anything of a replacement.
+  void Abandon();
+  DosError Error() const { return error_; }
+  bool IsOpen() const;
+  const std::string& Path() const;
+
+ private:
+  DosFile& Out() { return replacing_ ? replacer_.File() : file_; }
+
+  DosFile file_;
+  FileReplacer replacer_;
+  bool replacing_ = false;
+  std::string buffer_;
+  DosError error_ = kDosOk;
+};
+
+}  // namespace kalmo::platform

@@ -1,0 +1,30 @@
+// A text file read and written whole, as a list of lines: what a text editor needs. Reading
+// splits at CR LF, a lone CR and a lone LF and drops a Ctrl-Z that ends the file; writing joins
+// the lines with CR LF (a text that ended with a line end has an empty last line, so it ends
+// with one again). Lines are code page 437 bytes and are never re-encoded.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_error.h"
+
+namespace kalmo::platform {
+
+// Reads the file at dosPath into *lines (at least one line).
+//   0 read; 2 or 3 the file or its directory is missing (*lines is one empty line); 8 the file
+//   holds more than maxBytes bytes (nothing read); any other DOS error of opening or reading.
+DosError ReadWholeTextFile(std::string_view dosPath, size_t maxBytes, std::vector<std::string>* lines);
+
+// The bytes the lines make when written: the lines joined by CR LF.
+std::string JoinTextLines(const std::vector<std::string>& lines);
+
+// Writes the lines to dosPath. The new text goes to a work file beside it (extension ".$$$")
+// and takes the file's place only when it is complete; with keepBackup the old file is kept
+// under the extension ".BAK" (an older .BAK is replaced), otherwise it is removed.
+//   0 written; otherwise the DOS error of the step that failed, the old file as it was.
+DosError WriteWholeTextFile(std::string_view dosPath, const std::vector<std::string>& lines, bool keepBackup);
+
+}  // namespace kalmo::platform

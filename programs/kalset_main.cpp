@@ -1,0 +1,96 @@
+// Start and end of kalset.
+#include "programs/kalset_main.h"
+
+#include <memory>
+
+#include "frame/console_text.h"
+#include "frame/setup_file.h"
+#include "platform/dos_path.h"
+#include "platform/program_dir.h"
+#include "platform/text.h"
+#include "programs/kalset_help_hooks.h"
+#include "programs/kalset_menu.h"
+#include "setup/kalset_screen.h"
+#include "toolkit/screen_rows.h"
+#include "toolkit/terminal_backend.h"
+
+namespace kalmo {
+
+namespace {
+
+bool NamesSettingsFile(const std::string& argument) {
+  return platform::UpperCase(argument).compare(0, 3, "/S:") == 0 && argument.size() > 3;
+}
+
+}  // namespace
+
+KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const std::string& programDirectory) {
+  KalsetOptions options;
+  bool named = false;
+  for (const std::string& argument : args) {
+    if (argument.find('?') != std::string::npos) options.showUsage = true;
+    if (NamesSettingsFile(argument)) named = true;
+  }
+  options.settingsPath = SetupFileNameFromArgs(args, programDirectory);
+  options.filesDirectory = named ? platform::DirectoryPart(options.settingsPath) : programDirectory;
+  return options;
+}
+
+void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRecord& live,
+                 const KeyDefinitionTable& keys) {
+  state.settingsPath = options.settingsPath;
+  state.filesDirectory = options.filesDirectory;
+  state.live = live;
+  state.liveKeys = keys;
+  state.savedChecksum = state.LiveChecksum();
+  state.BeginWorking();
+  ApplyWindowSwitches(state);
+}
+
+void RunKalsetSession(KalsetState& state) {
+  switch (InstallKalsetHelp(state)) {
+    case HelpFileState::Opened: state.helpAvailable = true; break;
+    case HelpFileState::Broken: KalsetFatal(state, "Help File is Broken, erase or get a new one", 0, false);
+    case HelpFileState::Missing: break;
+  }
+  state.screen().SetCursorShape(toolkit::CursorShape::Hidden);
+  PaintKalsetScreen(state);
+  RunKalsetMenu(state);
+  if (state.titleWindow) state.titleWindow->Close();
+  state.titleWindow.reset();
+  state.screen().Clear(0x07);
+  state.screen().SetCursor(1, 1);
+  state.screen().SetCursorShape(toolkit::CursorShape::Underline);
+}
+
+int RunKalset(int argc, char** argv) {
+  platform::SetProgramPath(argc > 0 ? argv[0] : "kalset");
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const KalsetOptions options = ParseKalsetArguments(arguments, platform::ProgramDirectory());
+  if (options.showUsage) {
+    WriteConsoleLine(kKalsetUsage);
+    return 0;
+  }
+
+  std::string reason;
+  std::unique_ptr<toolkit::TerminalBackend> backend = toolkit::TerminalBackend::Open(&reason);
+  if (!backend) {
+    WriteConsoleLine("kalset needs a terminal (" + reason + ")");
+    return 1;
+  }
+  // The screen size follows "Video mode", so the settings come first.
+  auto live = std::make_unique<SetupRecord>();
+  KeyDefinitionTable keys = DefaultKeyTable();
+  ReadSetupFile(options.settingsPath, live.get(), &keys);
+  const int rows = toolkit::ScreenRowsFor(live->Number(Setting::VideoMode), backend->Rows());
+  toolkit::Console console(*backend, rows);
+  auto state = std::make_unique<KalsetState>(console);
+  StartKalset(*state, options, *live, keys);
+  console.DrainKeys();
+  RunKalsetSession(*state);
+  console.Suspend();
+  WriteConsoleLine(std::string("\xFE Version ") + kKalsetVersion);
+  return 0;
+}
+
+}  // namespace kalmo

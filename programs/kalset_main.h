@@ -1,0 +1,35 @@
+// The spine of kalset: the command line, the settings file, the screen, the main menu until
+// the operator leaves, and the leaving line "■ Version ..." on standard output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "setup/kalset_state.h"
+
+namespace kalmo {
+
+inline constexpr const char* kKalsetVersion = "1.96";
+inline constexpr const char* kKalsetUsage =
+    "Usage: kalset [/S:settings-file]   (default: KALMO.CTL in the program directory)";
+
+// What the command line asks for.
+struct KalsetOptions {
+  bool showUsage = false;         // an argument holds "?"
+  std::string settingsPath;       // the KALMO.CTL to read and save
+  std::string filesDirectory;     // where areafile.klm, KALSET.HLP and HEADTEXT.KLM are
+};
+// programDirectory ends in a separator; a /S: file's directory is used for the other files.
+KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const std::string& programDirectory);
+
+// Takes the settings as ReadSetupFile gave them (defaults when the file was unusable) as the
+// live ones, and their checksum as the saved one.
+void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRecord& live,
+                 const KeyDefinitionTable& keys);
+// Paints the screen, runs the main menu until the operator leaves and clears the screen.
+void RunKalsetSession(KalsetState& state);
+
+// Runs kalset; the result is the program's exit code.
+int RunKalset(int argc, char** argv);
+
+}  // namespace kalmo

@@ -1,0 +1,107 @@
+// kalset's program-wide state: checksums, working copies and the common look of its windows.
+#include "setup/kalset_state.h"
+
+#include <cstdlib>
+
+#include "areas/area_inclusion.h"
+#include "frame/console_text.h"
+#include "frame/setup_file.h"
+#include "toolkit/toolkit_settings.h"
+
+namespace kalmo {
+
+namespace {
+constexpr toolkit::Tone kBell{800, 200};
+}  // namespace
+
+std::string KalsetState::LiveChecksum() const { return SetupChecksum(live, liveKeys); }
+std::string KalsetState::WorkingChecksum() const { return SetupChecksum(working, workingKeys); }
+
+void KalsetState::BeginWorking() {
+  working = live;
+  workingKeys = liveKeys;
+}
+
+void KalsetState::AcceptWorking() {
+  live = working;
+  liveKeys = workingKeys;
+}
+
+std::string KalsetState::AreaInclusionPath() const {
+  return filesDirectory + std::string(kAreaInclusionFileName);
+}
+
+toolkit::MenuColours MenuColoursOf(const KalsetState& state) {
+  toolkit::MenuColours colours;
+  colours.normal = state.Colour(Colour::MenuNormal);
+  colours.frame = state.Colour(Colour::MenuBorder);
+  colours.highlight = state.Colour(Colour::MenuSelectBar);
+  colours.hot = state.Colour(Colour::MenuHiCharacter);
+  return colours;
+}
+
+toolkit::EntryColours EntryColoursOf(const KalsetState& state) {
+  toolkit::EntryColours colours;
+  colours.prompt = state.Colour(Colour::MenuNormal);
+  colours.promptActive = state.Colour(Colour::MenuBorder);
+  colours.field = state.Colour(Colour::MenuNormal);
+  colours.fieldActive = state.Colour(Colour::MenuSelectBar);
+  return colours;
+}
+
+toolkit::WindowSpec KalsetWindow(const KalsetState& state, int left, int top, int right, int bottom,
+                                 std::string title) {
+  toolkit::WindowSpec spec = toolkit::WindowSpec::Inside(left, top, right, bottom)
+                                 .Colours(state.Colour(Colour::MenuNormal), state.Colour(Colour::MenuBorder))
+                                 .WithShadow();
+  if (!title.empty()) spec.WithText(toolkit::FrameText::TopLeft(std::move(title)));
+  return spec;
+}
+
+toolkit::PopupMenuSpec KalsetPopupMenu(const KalsetState& state, int left, int top, int width) {
+  toolkit::PopupMenuSpec spec;
+  spec.left = left;
+  spec.top = top;
+  spec.width = width;
+  spec.colours = MenuColoursOf(state);
+  spec.help = StatusHelpLine(state);
+  return spec;
+}
+
+toolkit::MenuEntry MenuItem(int code, std::string text, int hotPosition, std::string help) {
+  toolkit::MenuEntry entry;
+  entry.text = std::move(text);
+  entry.hotPosition = hotPosition;
+  entry.code = code;
+  entry.help = std::move(help);
+  return entry;
+}
+
+toolkit::HelpLine StatusHelpLine(const KalsetState& state) {
+  return toolkit::HelpLine{state.ScreenRows(), 0, state.Colour(Colour::StatusLine)};
+}
+
+void ShowStatusCentred(KalsetState& state, std::string_view text) {
+  toolkit::ShowHelpLine(state.screen(), StatusHelpLine(state), text);
+}
+
+void ApplyWindowSwitches(KalsetState& state) {
+  toolkit::ToolkitSettings switches;
+  switches.explodingWindows = state.live.Flag(Setting::ExplodingWindows);
+  switches.explodeDelay = state.live.Number(Setting::DelayWhenExplode);
+  switches.explosionNoise = state.live.Flag(Setting::NoiseWhenExplode);
+  state.console.ApplySettings(switches);
+}
+
+void KalsetBell(KalsetState& state) { state.console.Play({kBell}); }
+
+void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen) {
+  toolkit::Screen& screen = state.screen();
+  if (resetScreen) screen.Clear(0x07);
+  screen.SetCursorShape(toolkit::CursorShape::Underline);
+  state.console.Suspend();
+  WriteConsoleLine(message);
+  std::exit(exitCode);
+}
+
+}  // namespace kalmo

@@ -1,0 +1,114 @@
+// Places, frames and keys of kalset's data-entry screens.
+#include "setup/settings_screens.h"
+
+#include <algorithm>
+#include <array>
+
+#include "setup/kalset_help.h"
+#include "setup/settings_fields.h"
+#include "setup/settings_protocol.h"
+#include "setup/text_file_editor.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr const char* kSaveHint = " F2 Save ";
+constexpr const char* kExitHint = " Escape - Exit ";
+constexpr int kListSetupRows = 33;
+constexpr int kListSetupBottom = 20;
+constexpr int kListSetupTallBottom = 38;
+
+// The settings whose files F4 opens in the text editor.
+constexpr std::array kEditableFiles = {Setting::HeaderOfTotalList, Setting::HeaderOfNewsList,
+                                       Setting::FooterOfTotalList, Setting::FooterOfNewsList,
+                                       Setting::AreaHeaderCtlFile};
+
+struct ScreenPlace {
+  int left, top, right, bottom;
+  const char* title;
+  const char* saveHint;
+  toolkit::EntryHelpMode helpMode;
+};
+
+// F1 on any field; F4 on the text-file fields of List Setup (the file the live settings name).
+toolkit::KeyHook ScreenKeys(KalsetState& state, std::span<const SettingField> table, bool fileKeys) {
+  return [&state, table, fileKeys](toolkit::KeyCode key, int current) {
+    const SettingField& field = table[static_cast<size_t>(current)];
+    if (key == toolkit::kKeyF1) {
+      ShowContextHelp(state, field.help);
+      return toolkit::HookAnswer::Handled;
+    }
+    if (key == toolkit::kKeyF4 && fileKeys) {
+      if (std::find(kEditableFiles.begin(), kEditableFiles.end(), field.setting) != kEditableFiles.end())
+        EditTextFile(state, state.live.Text(field.setting), field.help);
+      return toolkit::HookAnswer::Handled;
+    }
+    return toolkit::HookAnswer::NotMine;
+  };
+}
+
+toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place,
+                                    std::span<const SettingField> table) {
+  toolkit::EntryScreenSpec spec;
+  spec.window = KalsetWindow(state, place.left, place.top, place.right, place.bottom, place.title);
+  spec.window.WithText(toolkit::FrameText::BottomLeft(place.saveHint));
+  spec.window.WithText(toolkit::FrameText::BottomRight(kExitHint));
+  spec.fields = MakeEntryFields(table, &state.working);
+  spec.colours = EntryColoursOf(state);
+  spec.help = StatusHelpLine(state);
+  spec.helpMode = place.helpMode;
+  spec.keyHook = ScreenKeys(state, table, false);
+  spec.onRefused = [&state](const toolkit::EntryField& field, const std::string&) {
+    KalsetBell(state);
+    ShowStatusCentred(state, "Legal values are " + std::to_string(field.minimum) + " to " +
+                                 std::to_string(field.maximum));
+    state.console.Delay(1000);
+    ShowStatusCentred(state, field.helpLine);
+  };
+  return spec;
+}
+
+void RunTable(KalsetState& state, const ScreenPlace& place, std::span<const SettingField> table) {
+  RunEntryScreen(state, ScreenSpec(state, place, table));
+}
+
+}  // namespace
+
+void RunGeneralItems(KalsetState& state) {
+  RunTable(state, {8, 8, 72, 20, " General Items ", kSaveHint, toolkit::EntryHelpMode::FieldHelp},
+           GeneralItemsFields());
+}
+
+void RunListSetup(KalsetState& state) {
+  const int bottom = state.ScreenRows() > 25 ? kListSetupTallBottom : kListSetupBottom;
+  const ScreenPlace place{5, 5, 75, bottom, " List Setup ", " F2 Save / Alt-Z Zoom",
+                          toolkit::EntryHelpMode::FieldHelp};
+  toolkit::EntryScreenSpec spec = ScreenSpec(state, place, ListSetupFields());
+  spec.contentRows = kListSetupRows;
+  spec.zoomable = true;
+  spec.keyHook = ScreenKeys(state, ListSetupFields(), true);
+  const uint8_t heading = state.Colour(Colour::MenuBorder);
+  spec.labels = {{2, 2, "Main lists", heading},
+                 {12, 2, "Statistics lists", heading},
+                 {21, 2, "Messages to the user", heading},
+                 {25, 2, "Headers / Footers", heading},
+                 {32, 2, "Reports", heading}};
+  RunEntryScreen(state, std::move(spec));
+}
+
+void RunCrapFiles(KalsetState& state) {
+  RunTable(state, {21, 8, 52, 19, " Crap Files ", kSaveHint, toolkit::EntryHelpMode::Keep}, CrapFilesFields());
+}
+
+void RunExternalSupport(KalsetState& state) {
+  RunTable(state, {3, 3, 77, 20, " eXternal support Setup ", kSaveHint, toolkit::EntryHelpMode::Clear},
+           ExternalSupportFields());
+}
+
+void RunTextMacros(KalsetState& state) {
+  RunTable(state, {3, 12, 77, 18, " Text \"macros\" Setup ", kSaveHint, toolkit::EntryHelpMode::Keep},
+           TextMacrosFields());
+}
+
+}  // namespace kalmo

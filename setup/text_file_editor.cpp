@@ -1,0 +1,84 @@
+// The text-file editor window of kalset and the question for a file name.
+#include "setup/text_file_editor.h"
+
+#include <vector>
+
+#include "platform/text.h"
+#include "platform/whole_text_file.h"
+#include "setup/kalset_help.h"
+#include "toolkit/input_field.h"
+#include "toolkit/text_editor.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr int kNameLength = 47;
+
+void ShowFailure(KalsetState& state, std::string_view message) {
+  KalsetBell(state);
+  ShowStatusCentred(state, message);
+  state.console.Delay(1000);
+  ShowStatusCentred(state, "");
+}
+
+}  // namespace
+
+void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
+  if (platform::Trim(name).empty()) return;
+  std::vector<std::string> lines;
+  const platform::DosError read = platform::ReadWholeTextFile(name, toolkit::kTextEditorLimit, &lines);
+  if (read == platform::kDosInsufficientMemory) {
+    ShowFailure(state, "File too large for the editor : " + name);
+    return;
+  }
+  if (read != platform::kDosOk && read != platform::kDosFileNotFound && read != platform::kDosPathNotFound) {
+    ShowFailure(state, "Couldn't read file : " + name);
+    return;
+  }
+
+  toolkit::TextEditorSpec spec;
+  spec.window = KalsetWindow(state, 4, 4, 73, state.ScreenRows() - 4);
+  spec.window.WithText(toolkit::FrameText::BottomLeft(" F1-Help / Alt-Z Zoom "));
+  spec.window.WithText(toolkit::FrameText::BottomRight(" F2-Save / F3 - Exit no Save "));
+  spec.keyHook = HelpOnNumber(state, helpNumber);
+  toolkit::TextEditor editor(state.console, std::move(spec));
+  editor.SetLines(std::move(lines));
+  if (!editor.Open()) {
+    ShowFailure(state, "Failed texteditor");
+    return;
+  }
+  const bool keepBackup = state.live.Flag(Setting::KeepBakFiles);
+  while (editor.Run() == toolkit::TextEditorEnd::Save) {
+    if (platform::WriteWholeTextFile(name, editor.Lines(), keepBackup) == platform::kDosOk) break;
+    ShowFailure(state, "Couldn't save file : " + name);
+  }
+  editor.Close();
+}
+
+void EditAnyTextFile(KalsetState& state, int helpNumber) {
+  toolkit::Window window(state.console, KalsetWindow(state, 20, 16, 70, 18, " Text file to edit "));
+  if (!window.Open()) return;
+  toolkit::InputFieldSpec spec;
+  spec.column = window.ScreenColumn(2);
+  spec.row = window.ScreenRow(2);
+  spec.fieldAttr = state.Colour(Colour::MenuSelectBar);
+  spec.width = kNameLength;
+  spec.maxLength = kNameLength;
+  spec.exitKeys = {toolkit::kKeyF1};
+  std::string name;
+  for (;;) {
+    toolkit::InputField field(state.console, spec);
+    const toolkit::InputResult result = field.Run();
+    if (result.end != toolkit::InputEnd::ExtraKey) {
+      if (result.accepted()) name = result.text;
+      break;
+    }
+    ShowContextHelp(state, helpNumber);
+    spec.text = result.text;
+  }
+  window.Close();
+  EditTextFile(state, name, helpNumber);
+}
+
+}  // namespace kalmo

@@ -1,0 +1,179 @@
+// kalset from start to end: the command line, the screen behind the menus, the main menu with
+// its Escape rule, the exit question, help numbers, and damaged settings files that start
+// kalset on defaults without being overwritten.
+#include "programs/kalset_main.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "setup/kalset_help.h"
+#include "tests/programs/kalset_session.h"
+
+namespace kalmo {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFile;
+using testing::WriteFile;
+using toolkit::kKeyDown;
+using toolkit::kKeyEnter;
+using toolkit::kKeyEsc;
+using toolkit::kKeyF2;
+
+class KalsetFlowTest : public testing::KalsetSessionTest {
+ protected:
+  KalsetFlowTest() { backend.RecordScreens(true); }
+  // The main-menu row highlighted on a screen (0 when none).
+  int HighlightedMenuRow(const toolkit::Screen& screen) const {
+    for (int row = 7; row <= 20; ++row)
+      if (screen.AttrAt(40, row) == state.Colour(Colour::MenuSelectBar)) return row;
+    return 0;
+  }
+};
+
+TEST(KalsetArguments, SettingsFileDecidesWhereTheOtherFilesAre) {
+  const struct {
+    std::vector<std::string> args;
+    std::string path;
+    std::string files;
+    bool usage;
+  } cases[] = {
+      {{}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", false},
+      {{"/s:/srv/bbs/my.ctl"}, "/SRV/BBS/MY.CTL", "/SRV/BBS/", false},
+      {{"/S:C:\\BBS\\KALMO.CTL"}, "C:\\BBS\\KALMO.CTL", "C:\\BBS\\", false},
+      {{"?"}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", true},
+      {{"/S:x.ctl", "/?"}, "X.CTL", "", true},
+  };
+  for (const auto& c : cases) {
+    const KalsetOptions options = ParseKalsetArguments(c.args, "/opt/kalmo/");
+    EXPECT_EQ(options.settingsPath, c.path);
+    EXPECT_EQ(options.filesDirectory, c.files);
+    EXPECT_EQ(options.showUsage, c.usage);
+  }
+}
+
+TEST(KalsetHelpNumbers, SomeNumbersShowNothingAndTheEditEntriesShareOneTopic) {
+  const std::pair<int, int> cases[] = {{0, 0},     {1, 1},     {2, 0},     {5, 0},   {6, 6},
+                                       {13, 0},    {15, 0},    {16, 16},   {133, 133}, {134, 134},
+                                       {135, 133}, {139, 133}, {140, 140}, {190, 0},   {192, 0},
+                                       {193, 193}};
+  for (const auto& [number, topic] : cases) EXPECT_EQ(HelpTopicFor(number), topic) << number;
+}
+
+TEST_F(KalsetFlowTest, ScreenBehindTheMenusAndTheMainMenu) {
+  RunSession({kKeyEsc, kKeyEnter});  // Escape: to "Exit Setup", which leaves at once
+  const toolkit::Screen& first = backend.Screens().front();
+  EXPECT_EQ(first.Text(1, 1, 12), "o \xAE\xAF Kalmo \xAE") << DumpOf(first);
+  EXPECT_EQ(first.Text(1, 2, 4), "mo \xDA");
+  EXPECT_EQ(first.Text(1, 8, 9), "\xAE\xAF Kalmo ");
+  EXPECT_EQ(first.Text(1, 9, 3), " \xAE\xAF") << "the shift wraps after nine rows";
+  EXPECT_EQ(first.AttrAt(1, 1), state.Colour(Colour::Background));
+  EXPECT_EQ(first.Text(5, 3, 23), "  Kalmo Setup Utility  ");
+  EXPECT_EQ(first.RowText(24), std::string(80, '\xC4'));
+  EXPECT_EQ(first.Text(31, 6, 19), "\xDA" + std::string(17, '\xC4') + "\xBF");
+  const char* entries[] = {"BBS System", "General Items", "Toggle Flags",   "Colours",
+                           "List Setup", "Areas to List", "Files to ignore", "Xternal Support",
+                           "text \"Macros\"", "Keyboard Setup", "cOmpile help", "eDit ctl files",
+                           "Save Setup", "Exit Setup"};
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(platform::TrimRight(first.Text(33, 7 + i, 16)), entries[i]);
+  EXPECT_EQ(first.AttrAt(40, 7), state.Colour(Colour::MenuSelectBar));
+  EXPECT_EQ(first.AttrAt(33, 8), state.Colour(Colour::MenuHiCharacter));
+  EXPECT_EQ(first.AttrAt(39, 15), state.Colour(Colour::MenuHiCharacter)) << "text \"Macros\": the M";
+  const std::string help = "Choose the BBS System The Kalmo is Supposed to Work with";
+  EXPECT_EQ(first.Text(1 + (80 - static_cast<int>(help.size())) / 2, 25, static_cast<int>(help.size())), help);
+  EXPECT_EQ(HighlightedMenuRow(backend.Screens().back()), 20);
+  EXPECT_FALSE(FileExists(SettingsFile()));
+  EXPECT_EQ(Row(1), std::string(80, ' ')) << "cleared for the leaving line";
+}
+
+TEST_F(KalsetFlowTest, EscapeGoesToSaveSetupWhileChangesAreUnsavedAndExitAsksFirst) {
+  RunSession({Char('t'), kKeyEnter, kKeyF2,  // Toggle Flags: "Exploding windows" off, accepted
+              kKeyEsc,                       // to "Save Setup"
+              Char('e'), kKeyEsc,            // the question menu; Escape stays
+              Char('e'), Char('s'),          // "Save": saved, the program goes on
+              kKeyEsc, Char('e')});          // nothing unsaved: "Exit Setup" leaves at once
+  const auto& screens = backend.Screens();
+  ASSERT_GE(screens.size(), 5u);
+  EXPECT_EQ(HighlightedMenuRow(screens[4]), 19) << DumpOf(screens[4]);
+  EXPECT_TRUE(Showed(17, "\xB3  Save   Exit   Exit & Save  \xB3"));
+  EXPECT_TRUE(Showed(25, "Save and continue to edit configuration"));
+  ASSERT_TRUE(FileExists(SettingsFile()));
+  SetupRecord saved;
+  KeyDefinitionTable table{};
+  ReadSetupFile(SettingsFile(), &saved, &table);
+  EXPECT_FALSE(saved.Flag(Setting::ExplodingWindows));
+  EXPECT_FALSE(state.UnsavedChanges());
+}
+
+TEST_F(KalsetFlowTest, ExitWithoutSavingLeavesNoFileAndExitAndSaveLeavesEvenWhenTheSaveFails) {
+  RunSession({Char('t'), kKeyEnter, kKeyF2, Char('e'), Char('e')});
+  EXPECT_FALSE(FileExists(SettingsFile()));
+
+  platform::InjectFault({platform::FileOp::Create, "KALMO", 0, -1, platform::kDosAccessDenied});
+  RunSession({Char('t'), kKeyEnter, kKeyF2, Char('e'), Char('x')});
+  EXPECT_FALSE(FileExists(SettingsFile()));
+  EXPECT_TRUE(Showed(25, "Couldn't save file : " + state.settingsPath));
+}
+
+TEST_F(KalsetFlowTest, DamagedSettingsStartOnDefaultsAndStayUntouchedUntilSaved) {
+  SetupRecord defaults;
+  SetDefaultSetup(&defaults);
+  const std::string magic = std::string(1, '\x10') + "Kalmo setup file" + std::string(4, '\0');
+  const struct {
+    const char* what;
+    std::string bytes;
+  } files[] = {
+      {"short", magic + "\x95\x01"},
+      // Record size 2868, key block at 36864 and ending at 36864 + 394.
+      {"key block past the end", magic + std::string("\x95\x01\x34\x0B\x00\x90\x00\x00\x8A\x91\x00\x00", 12) +
+                                     std::string(14, '\0') + std::string(defaults.bytes.begin(), defaults.bytes.end())},
+  };
+  for (const auto& file : files) {
+    WriteFile(SettingsFile(), file.bytes);
+    RunSession({kKeyEsc, kKeyEnter});
+    EXPECT_EQ(state.live, defaults) << file.what;
+    EXPECT_EQ(state.liveKeys, DefaultKeyTable()) << file.what;
+    EXPECT_EQ(ReadFile(SettingsFile()), file.bytes) << file.what;
+  }
+  RunSession({Char('s'), kKeyEsc, kKeyEnter});
+  EXPECT_EQ(ReadFile(SettingsFile()).size(), kSetupFileSize);
+}
+
+TEST_F(KalsetFlowTest, F1GivesTheTopicOfTheHighlightedEntryOrField) {
+  std::vector<int> topics;
+  state.helpAvailable = true;
+  state.showHelpTopic = [&topics](int topic) { topics.push_back(topic); };
+  RunSession({toolkit::kKeyF1,                                   // "BBS System": topic 1
+              kKeyDown, toolkit::kKeyF1,                         // "General Items": nothing
+              Char('d'), kKeyDown, kKeyDown, toolkit::kKeyF1,    // "edit the tOtal list footer"
+              kKeyEsc, Char('g'), kKeyDown, toolkit::kKeyF1, kKeyEsc,  // "Adopted Files": 21
+              kKeyEsc, kKeyEnter});
+  EXPECT_EQ(topics, (std::vector<int>{1, 133, 21}));
+}
+
+TEST_F(KalsetFlowTest, EditCtlFilesEditsTheFilesAndAFailedSaveKeepsTheText) {
+  WriteFile(dir / "FOOTER.TXT", "old footer\r\n");
+  SetupRecord settings;
+  SetDefaultSetup(&settings);
+  settings.SetText(Setting::FooterOfTotalList, dir / "FOOTER.TXT");
+  ASSERT_EQ(WriteSetupFile(SettingsFile(), settings, DefaultKeyTable()), 0);
+  RunSession({Char('d'), Char('c'),                       // HEADTEXT.KLM beside KALMO.CTL
+              Char('N'), Char('e'), Char('w'), toolkit::kKeyF2,
+              Char('o'), toolkit::kKeyCtrlEnd, Char('!'), toolkit::kKeyF2,  // "Keep *.bak files" is on
+              Char('a'), kKeyEnter,                        // "edit Any text file" with no name
+              kKeyEsc, kKeyEsc, kKeyEnter});
+  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "New");
+  EXPECT_EQ(ReadFile(dir / "FOOTER.TXT"), "old footer\r\n!");
+  EXPECT_EQ(ReadFile(dir / "FOOTER.BAK"), "old footer\r\n");
+  EXPECT_TRUE(Showed(15, "\xDA Text file to edit \xC4"));
+
+  // The disk says no: the message, and the editor stays with the text until F3.
+  platform::InjectFault({platform::FileOp::Create, "HEADTEXT", 0, 1, platform::kDosDiskFull});
+  RunSession({Char('d'), Char('c'), Char('X'), toolkit::kKeyF2, Char('Y'), toolkit::kKeyF2,
+              kKeyEsc, kKeyEsc, kKeyEnter});
+  EXPECT_TRUE(Showed(25, "Couldn't save file : " + state.filesDirectory + "HEADTEXT.KLM"));
+  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "XYNew");
+}
+
+}  // namespace
+}  // namespace kalmo
