@@ -16,6 +16,7 @@
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
+#include "platform/dos_path.h"
 #include "platform/file_limits.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
@@ -107,6 +108,8 @@ int RunKalmo(int argc, char** argv) {
   app.keys = keys;
   app.options = options;
   app.environmentText = EnvironmentText();
+  if (!platform::Trim(options.setupFileName).empty())
+    app.settingsDirectory = platform::DirectoryPart(options.setupFileName);
   app.dateFormat = HostDateFormat();
   app.tallScreenAtStart = tallScreen;
 
