@@ -7,7 +7,6 @@
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/line_reader.h"
-#include "platform/program_dir.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
 
@@ -40,10 +39,6 @@ void ApplyLine(AreaList& list, const std::vector<std::string>& numbers, std::str
 }
 
 }  // namespace
-
-std::string ProgramAreaInclusionPath() {
-  return platform::ProgramDirectory() + std::string(kAreaInclusionFileName);
-}
 
 std::string AreaInclusionLine(const AreaList& list, int index) {
   std::string flags = "    ";

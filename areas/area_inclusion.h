@@ -18,9 +18,6 @@ namespace kalmo {
 
 inline constexpr std::string_view kAreaInclusionFileName = "areafile.klm";
 
-// Where both programs read areafile.klm: the program directory ($KALMO_HOME when set).
-std::string ProgramAreaInclusionPath();
-
 // The line of areafile.klm for one area (15 characters, without the line end).
 std::string AreaInclusionLine(const AreaList& list, int index);
 

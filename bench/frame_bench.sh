@@ -7,6 +7,7 @@
 set -eu
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/bench/figures.sh"
 . "$here/tests/e2e/tmux_lib.sh"
 work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
@@ -18,7 +19,8 @@ pid=$(tmux_command_pid)
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 before=$(ticks "$pid"); sleep 10; after=$(ticks "$pid")
-echo "idle for 10 s: $(echo "scale=3; ($after - $before) / $hz" | bc) s of processor time"
+idle=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }')
+echo "idle for 10 s: $idle s of processor time"
 
 tmux_e2e pipe-pane -O -t "$TMUX_E2E_SESSION" "cat >> '$work/out'"
 sleep 0.5
@@ -29,4 +31,14 @@ sleep 0.5
 end=$(stat -c %s "$work/out")
 # The move repaints "Area Maintenance" (16 cells) and "Lists" (5 cells) in new colours and
 # rewrites the help line (80 cells).
-echo "one highlight move: $((end - start)) bytes written (21 title cells recoloured, the help line rewritten)"
+cells=101
+bytes=$((end - start))
+echo "one highlight move: $bytes bytes written (21 title cells recoloured, the help line rewritten)"
+# Targets: an idle kalmo waits in the kernel (one clock tick of slack), and a key writes little
+# more than the cells it changes: colour codes, a cursor move per run of cells. Drawing the
+# whole screen again would be some 20 bytes per changed cell.
+status=0
+figure idle-cpu "$idle" 0.01 "s of CPU" "an idle kalmo in its main menu for 10 s" || status=1
+figure key-bytes "$(awk -v b="$bytes" -v c="$cells" 'BEGIN { printf "%.2f", b / c }')" 2 \
+  "bytes per changed cell" "terminal bytes for one move of the menu highlight" || status=1
+exit $status

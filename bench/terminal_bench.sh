@@ -3,11 +3,14 @@
 # size 100 times within about a second (80x40 and 80x24 in turn, each a SIGWINCH), then rests at
 # 80x40. Measured: kalmo's processor time over the storm, the bytes it wrote to the terminal,
 # and how many times it drew the whole screen (each full redraw starts by clearing it).
+# Targets: the changes are taken together -- at most 20 full redraws for the 100 changes -- and
+# cost next to no processor time (at most 0.05 s).
 # Usage: bench/terminal_bench.sh [BUILD_DIR]   (default: build)
 set -eu
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/tests/e2e/tmux_lib.sh"
+. "$here/bench/figures.sh"
 work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 "$build/make_board" "$work/board" > /dev/null
@@ -39,4 +42,9 @@ sleep 0.5
 after=$(ticks "$pid")
 end=$(stat -c %s "$work/out")
 clears=$(tail -c +$((start + 1)) "$work/out" | grep -ao $'\e\\[2J' | wc -l)
-echo "100 window changes in $storm_ms ms: $(echo "scale=3; ($after - $before) / $hz" | bc) s of processor time, $((end - start)) bytes written, $clears full redraws"
+cpu=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }')
+echo "100 window changes in $storm_ms ms: $cpu s of processor time, $((end - start)) bytes written, $clears full redraws"
+status=0
+figure resize-redraws "$clears" 20 "full redraws" "100 window changes in a second, editor open" || status=1
+figure resize-cpu "$cpu" 0.05 "s of CPU" "processor time of those 100 window changes" || status=1
+exit $status

@@ -6,7 +6,6 @@
 
 #include "frame/console_text.h"
 #include "frame/key_input.h"
-#include "platform/program_dir.h"
 #include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 #include "toolkit/row_menu.h"
@@ -122,7 +121,7 @@ bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath) {
   window->WriteCentred(3, "Do you wish to try to create it?");
   if (!YesNoChoice(app)) return false;
   platform::DosError error =
-      CreateFilesBbsFromHeadText(filesBbsPath, platform::ProgramDirectory() + "headtext.klm");
+      CreateFilesBbsFromHeadText(filesBbsPath, app.SettingsDirectory() + "headtext.klm");
   if (error == platform::kDosOk) return true;
   window->ClearInside();
   window->WriteAt(1, 1, std::to_string(error));

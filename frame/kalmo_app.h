@@ -13,6 +13,7 @@
 #include "frame/command_line.h"
 #include "frame/date_format.h"
 #include "frame/setup_record.h"
+#include "platform/program_dir.h"
 #include "setup/key_table.h"
 #include "toolkit/console.h"
 
@@ -28,6 +29,9 @@ struct KalmoApp {
   KeyDefinitionTable keys = DefaultKeyTable();
   StartupOptions options;
   std::string environmentText;
+  // Where kalset keeps the files that go with the settings (areafile.klm, headtext.klm): the
+  // directory of the settings file named with /S:, or "" for the program directory.
+  std::string settingsDirectory;
   DateFormat dateFormat;           // the host's date order and separator, read at start
   bool tallScreenAtStart = false;  // the terminal had 26 or more rows at start
   bool exitRequested = false;      // ends the main menu loop (also "Fast exit from program")
@@ -41,6 +45,9 @@ struct KalmoApp {
   BatchLog batchLog;               // open only while a batch list run goes on
 
   // Shortcuts.
+  std::string SettingsDirectory() const {
+    return settingsDirectory.empty() ? platform::ProgramDirectory() : settingsDirectory;
+  }
   toolkit::Screen& screen() { return console.screen(); }
   int ScreenRows() const { return console.Rows(); }
   uint8_t Colour(kalmo::Colour colour) const { return setup.GetColour(colour); }

@@ -4,6 +4,10 @@
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
 
+#ifndef KALMO_DATA_FROM_BIN
+#define KALMO_DATA_FROM_BIN "../share/kalmo"
+#endif
+
 namespace kalmo {
 
 namespace {
@@ -25,7 +29,7 @@ std::string InstalledHelpDirectory() {
   const std::string program = platform::ProgramPath();
   const size_t slash = program.rfind('/');
   const std::string bin = slash == std::string::npos ? "./" : program.substr(0, slash + 1);
-  return bin + "../share/kalmo/";
+  return InDirectory(bin, KALMO_DATA_FROM_BIN) + "/";
 }
 
 std::string LocateHelpFile(std::string_view name, bool alongPath) {

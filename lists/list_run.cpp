@@ -117,7 +117,7 @@ class ListRun {
       log_.Entry("Error reading BBS area information, no lists were made");
       return false;
     }
-    ApplyAreaInclusion(app_.areas, ProgramAreaInclusionPath());
+    ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));
     if (!AnyAreaListed())
       log_.Entry("No area is marked for the lists (no areafile.klm, or every List flag off)");
     wideNumbers_ = app_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);

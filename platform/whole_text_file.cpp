@@ -2,25 +2,13 @@
 #include "platform/whole_text_file.h"
 
 #include "platform/dos_file.h"
-#include "platform/dos_path.h"
-#include "platform/text.h"
+#include "platform/file_replace.h"
 
 namespace kalmo::platform {
 
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
-
-DosError WriteAll(std::string_view path, const std::string& bytes) {
-  DosFile file;
-  DosError error = file.Create(path);
-  if (error != kDosOk) return error;
-  uint32_t written = 0;
-  error = file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written);
-  if (error == kDosOk && written != bytes.size()) error = kDosDiskFull;
-  const DosError closed = file.Close();
-  return error != kDosOk ? error : closed;
-}
 
 }  // namespace
 
@@ -65,38 +53,20 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
 }
 
 DosError WriteWholeTextFile(std::string_view dosPath, const std::vector<std::string>& lines, bool keepBackup) {
-  // The native name, so that a file replaced keeps its spelling on disk.
-  std::string target;
-  DosError error = ResolvePath(dosPath, ResolveFor::Create, &target);
+  ReplaceOptions options;
+  options.backup = keepBackup ? BackupMode::Keep : BackupMode::None;
+  FileReplacer replacement;
+  DosError error = replacement.Begin(dosPath, options);
   if (error != kDosOk) return error;
-  const std::string stem = WithoutExtension(target);
-  const std::string own = UpperCase(ExtensionPart(FileNamePart(target)));
-  const std::string work = stem + (own == ".$$$" ? ".$$1" : ".$$$");
-  // The old file steps aside under this name while the new one takes its place.
-  const bool backup = keepBackup && own != ".BAK";
-  const std::string aside = backup ? stem + ".BAK" : stem + (own == ".$$O" ? ".$$2" : ".$$O");
-
-  DeleteFile(work);  // left over from an interrupted save
-  error = WriteAll(work, JoinTextLines(lines));
+  const std::string bytes = JoinTextLines(lines);
+  uint32_t written = 0;
+  error = replacement.File().Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written);
+  if (error == kDosOk && written != bytes.size()) error = kDosDiskFull;
   if (error != kDosOk) {
-    DeleteFile(work);
+    replacement.Abandon();
     return error;
   }
-  DeleteFile(aside);
-  error = RenameFile(target, aside);
-  const bool hadOld = error == kDosOk;
-  if (error != kDosOk && error != kDosFileNotFound) {
-    DeleteFile(work);
-    return error;
-  }
-  error = RenameFile(work, target);
-  if (error != kDosOk) {
-    if (hadOld) RenameFile(aside, target);
-    DeleteFile(work);
-    return error;
-  }
-  if (hadOld && !backup) DeleteFile(aside);
-  return kDosOk;
+  return replacement.Commit();
 }
 
 }  // namespace kalmo::platform

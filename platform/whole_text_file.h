@@ -21,9 +21,9 @@ DosError ReadWholeTextFile(std::string_view dosPath, size_t maxBytes, std::vecto
 // The bytes the lines make when written: the lines joined by CR LF.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
-// Writes the lines to dosPath. The new text goes to a work file beside it (extension ".$$$")
-// and takes the file's place only when it is complete; with keepBackup the old file is kept
-// under the extension ".BAK" (an older .BAK is replaced), otherwise it is removed.
+// Writes the lines to dosPath as a whole-file replacement (platform/file_replace.h): the old
+// content stays complete under the name until the new one is; with keepBackup the old file is
+// kept under the extension ".BAK" (an older one replaced), otherwise no backup is made.
 //   0 written; otherwise the DOS error of the step that failed, the old file as it was.
 DosError WriteWholeTextFile(std::string_view dosPath, const std::vector<std::string>& lines, bool keepBackup);
 

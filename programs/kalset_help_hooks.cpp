@@ -1,17 +1,55 @@
-// Where the help subsystem joins kalset: opening KALSET.HLP, the help window and the help
-// compiler. Until the help viewer and compiler are part of the build, kalset runs without
-// context help and "cOmpile help" tells the operator so.
+// Where the help subsystem joins kalset: KALSET.HLP opened at start, the help window that F1
+// opens on a topic, and the help compiler of "cOmpile help".
 #include "programs/kalset_help_hooks.h"
+
+#include <memory>
+#include <string>
+
+#include "helpc/compile_job.h"
+#include "helpc/help_file.h"
+#include "helpc/help_file_location.h"
+#include "helpc/setup_help.h"
+#include "platform/dos_file.h"
 
 namespace kalmo {
 
+namespace {
+
+constexpr const char* kHelpFileName = "KALSET.HLP";
+
+// KALSET.HLP in kalset's directory (the one of a /S: settings file), else where help files
+// are found (the program directory, the installed files); "" when there is none.
+std::string KalsetHelpPath(const KalsetState& state) {
+  const std::string beside = state.filesDirectory + kHelpFileName;
+  platform::DosFile file;
+  if (file.Open(beside, platform::OpenMode::Read) == platform::kDosOk) return beside;
+  return LocateHelpFile(kHelpFileName, false);
+}
+
+}  // namespace
+
 HelpFileState InstallKalsetHelp(KalsetState& state) {
   state.compileHelp = [&state] {
-    ShowStatusCentred(state, "The help compiler is not part of this build");
-    state.console.Delay(1000);
+    const HelpCompilerColours colours{state.Colour(Colour::MenuNormal), state.Colour(Colour::MenuBorder)};
+    CompileKalmoHelp(state.console, state.liveKeys, colours);  // failures are shown in its window
     return true;
   };
-  return HelpFileState::Missing;
+  const std::string path = KalsetHelpPath(state);
+  if (path.empty()) return HelpFileState::Missing;
+  auto help = std::make_shared<HelpFile>();
+  switch (help->Open(path)) {
+    case HelpFileStatus::Ok: break;
+    case HelpFileStatus::CannotOpen: return HelpFileState::Missing;
+    case HelpFileStatus::Broken: return HelpFileState::Broken;
+  }
+  state.helpAvailable = true;
+  state.showHelpTopic = [&state, help](int topic) {
+    const SetupHelpColours colours{state.Colour(Colour::MenuNormal), state.Colour(Colour::MenuBorder),
+                                   state.Colour(Colour::MenuHiCharacter), state.Colour(Colour::MenuSelectBar)};
+    toolkit::RunHelpViewer(state.console, *help, static_cast<uint16_t>(topic),
+                           SetupHelpLook(colours, state.ScreenRows()));
+  };
+  return HelpFileState::Opened;
 }
 
 }  // namespace kalmo

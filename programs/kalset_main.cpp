@@ -48,11 +48,6 @@ void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRe
 }
 
 void RunKalsetSession(KalsetState& state) {
-  switch (InstallKalsetHelp(state)) {
-    case HelpFileState::Opened: state.helpAvailable = true; break;
-    case HelpFileState::Broken: KalsetFatal(state, "Help File is Broken, erase or get a new one", 0, false);
-    case HelpFileState::Missing: break;
-  }
   state.screen().SetCursorShape(toolkit::CursorShape::Hidden);
   PaintKalsetScreen(state);
   RunKalsetMenu(state);
@@ -87,6 +82,8 @@ int RunKalset(int argc, char** argv) {
   auto state = std::make_unique<KalsetState>(console);
   StartKalset(*state, options, *live, keys);
   console.DrainKeys();
+  if (InstallKalsetHelp(*state) == HelpFileState::Broken)
+    KalsetFatal(*state, "Help File is Broken, erase or get a new one", 0, false);
   RunKalsetSession(*state);
   console.Suspend();
   WriteConsoleLine(std::string("\xFE Version ") + kKalsetVersion);

@@ -26,7 +26,8 @@ KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const s
 // live ones, and their checksum as the saved one.
 void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRecord& live,
                  const KeyDefinitionTable& keys);
-// Paints the screen, runs the main menu until the operator leaves and clears the screen.
+// Paints the screen, runs the main menu until the operator leaves and clears the screen (the
+// help is joined in before, by InstallKalsetHelp).
 void RunKalsetSession(KalsetState& state);
 
 // Runs kalset; the result is the program's exit code.

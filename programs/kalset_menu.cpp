@@ -150,7 +150,7 @@ void RunMainMenuEntry(KalsetState& state, int code) {
     case kMenuColours: EditColours(state); break;  // the menu loop repaints
     case kMenuListSetup: RunListSetup(state); break;
     case kMenuAreasToList:
-      if (EnsureKalsetAreaList(state)) EditAreaInclusion(state);
+      if (EnsureKalsetAreaList(state) && EditAreaInclusion(state)) state.areaMarksChanged = true;
       state.console.DrainKeys();
       break;
     case kMenuFilesToIgnore: RunCrapFiles(state); break;

@@ -57,6 +57,7 @@ bool EnsureKalsetAreaList(KalsetState& state) {
 void ReleaseKalsetAreaList(KalsetState& state) {
   state.areas.Done();
   state.areaListLoaded = false;
+  state.areaMarksChanged = false;  // the marks went with the list
 }
 
 }  // namespace kalmo

@@ -18,14 +18,4 @@ void ShowContextHelp(KalsetState& state, int helpNumber);
 toolkit::KeyHook HelpOnHighlighted(KalsetState& state);
 toolkit::KeyHook HelpOnNumber(KalsetState& state, int helpNumber);
 
-// What opening KALSET.HLP from kalset's directory at start gave.
-enum class HelpFileState : uint8_t { Missing, Opened, Broken };
-
-// Hooks filled in by the help subsystem.
-HelpFileState OpenKalsetHelp(KalsetState& state);
-void ShowHelpTopic(KalsetState& state, int topic);
-// The main-menu entry "cOmpile help"; false when the compiler failed (kalset then stops with
-// exit code 1).
-bool CompileHelpFile(KalsetState& state);
-
 }  // namespace kalmo

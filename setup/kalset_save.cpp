@@ -26,6 +26,7 @@ bool SaveKalsetSetup(KalsetState& state) {
     return false;
   }
   state.savedChecksum = state.LiveChecksum();
+  state.areaMarksChanged = false;
   state.console.Delay(kShownMs);
   return true;
 }

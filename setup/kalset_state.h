@@ -43,6 +43,9 @@ struct KalsetState {
 
   AreaList areas;                // read for the area inclusion editor
   bool areaListLoaded = false;
+  // The L/P/F marks were changed since the last save: leaving asks about them too, although
+  // they are not part of the settings checksum.
+  bool areaMarksChanged = false;
 
   bool exitRequested = false;
   std::unique_ptr<toolkit::Window> titleWindow;  // "  Kalmo Setup Utility"
@@ -53,7 +56,7 @@ struct KalsetState {
 
   std::string LiveChecksum() const;
   std::string WorkingChecksum() const;
-  bool UnsavedChanges() const { return LiveChecksum() != savedChecksum; }
+  bool UnsavedChanges() const { return areaMarksChanged || LiveChecksum() != savedChecksum; }
   // Copies live -> working (a settings screen opens) and working -> live (F2).
   void BeginWorking();
   void AcceptWorking();

@@ -46,11 +46,11 @@ tmux_wait_for "Total list name      :" 5 || fail "no List Setup screen"
 tmux_send_text 'c:\lists\mine.txt'
 tmux_send F2
 
-# Areas to List: the first two areas.
+# Areas to List: L on the first two areas (two to a row).
+marked=2
 tmux_send a
 tmux_wait_for "Areas to be included in different lists" 5 || fail "no area inclusion editor"
 tmux_send l Right l Escape
-marked=2
 tmux_wait_for "Toggle which Areas to include in lists" 5 || fail "Areas to List did not come back to the menu"
 
 tmux_send s                                       # Save Setup
@@ -66,7 +66,7 @@ tmux_stop
 
 ctl=$(ls "$work/home" | grep -i '^kalmo.ctl$')
 [ -n "$ctl" ] && [ "$(stat -c %s "$work/home/$ctl")" = 3309 ] || fail "no 3309-byte KALMO.CTL in the program directory"
-[ "$marked" = 0 ] || [ -f "$work/home/areafile.klm" ] || fail "no areafile.klm beside KALMO.CTL"
+[ -f "$work/home/areafile.klm" ] || fail "no areafile.klm beside KALMO.CTL"
 
 # kalmo reads what kalset saved: a total list of the marked areas and no other.
 (cd "$work" && setsid "$kalmo" F < /dev/null > "$work/kalmo.out" 2>&1); code=$?

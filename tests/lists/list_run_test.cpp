@@ -444,6 +444,18 @@ TEST_F(ListRun, NoAreaMarkedForTheLists) {
   EXPECT_TRUE(Logged("Total List 0 Files, 0 MByte"));
 }
 
+// Settings named with /S: bring their own areafile.klm, the one kalset wrote beside them; the
+// program directory's is not read then.
+TEST_F(ListRun, AreaInclusionFileBesideNamedSettings) {
+  std::filesystem::create_directories(board.Native("OTHER"));
+  std::filesystem::rename(board.Native("areafile.klm"), board.Native("OTHER/areafile.klm"));
+  testing::WriteFile(board.Native("areafile.klm"), "");
+  board.App().app.settingsDirectory = board.Native("OTHER/");
+  Batch(true, false, false);
+  EXPECT_FALSE(Logged("No area is marked for the lists (no areafile.klm, or every List flag off)"));
+  EXPECT_EQ(CompareWithGolden(board.Read("LISTS/ALLFILES.TXT"), Golden("ALLFILES.TXT")), "");
+}
+
 // A list rewritten keeps the spelling it has on disk; a new one is named as written.
 TEST_F(ListRun, ListsKeepTheirSpellingOnDisk) {
   testing::WriteFile(board.Native("LISTS/allfiles.txt"), "last night\r\n");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/platform/platform_fixture.h"
 
 namespace kalmo::platform {
@@ -45,10 +47,10 @@ TEST_F(WholeTextFileTest, WritesCrLfKeepsTheSpellingOnDiskAndTheBackupWhenAsked)
   WriteFile(root() + "/header.txt", "old\n");
   ASSERT_EQ(WriteWholeTextFile("C:\\HEADER.TXT", {"one", "two", ""}, false), kDosOk);
   EXPECT_EQ(ReadFile(root() + "/header.txt"), "one\r\ntwo\r\n");
-  EXPECT_FALSE(FileExists(root() + "/header.BAK"));
+  EXPECT_FALSE(FileExists(root() + "/header.bak"));
   ASSERT_EQ(WriteWholeTextFile("C:\\HEADER.TXT", {"three"}, true), kDosOk);
   EXPECT_EQ(ReadFile(root() + "/header.txt"), "three");
-  EXPECT_EQ(ReadFile(root() + "/header.BAK"), "one\r\ntwo\r\n");
+  EXPECT_EQ(ReadFile(root() + "/header.bak"), "one\r\ntwo\r\n");  // in the file's own letter case
   ASSERT_EQ(WriteWholeTextFile("C:\\NEW.TXT", {"new"}, true), kDosOk);
   EXPECT_EQ(ReadFile(root() + "/NEW.TXT"), "new");
   EXPECT_FALSE(FileExists(root() + "/NEW.BAK"));
@@ -60,15 +62,16 @@ TEST_F(WholeTextFileTest, AFailureAtAnyStepLeavesTheOldFile) {
     FileOp op;
     const char* path;
     DosError error;
-  } faults[] = {{FileOp::Create, "H.$$$", kDosAccessDenied},
-                {FileOp::Write, "H.$$$", kDosDiskFull},
+  } faults[] = {{FileOp::Create, "H.TXT", kDosAccessDenied},
+                {FileOp::Write, "H.TXT", kDosDiskFull},
                 {FileOp::Rename, "H.TXT", kDosAccessDenied}};
   for (const auto& fault : faults) {
     InjectFault({fault.op, fault.path, 0, 1, fault.error});
     EXPECT_EQ(WriteWholeTextFile("C:\\H.TXT", {"new"}, true), fault.error);
     ClearFaults();
     EXPECT_EQ(ReadFile(root() + "/H.TXT"), "old");
-    EXPECT_FALSE(FileExists(root() + "/H.$$$"));
+    for (const auto& entry : std::filesystem::directory_iterator(root()))
+      EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file was left: " << entry.path();
   }
 }
 

@@ -2,7 +2,9 @@
 // menu: what they accept reaches the saved files, and new colours repaint the program.
 #include <gtest/gtest.h>
 
+#include "areas/area_inclusion.h"
 #include "tests/programs/kalset_session.h"
+#include "tools/board_writer.h"
 
 namespace kalmo {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 using testing::ReadFile;
 using toolkit::kKeyBackspace;
 using toolkit::kKeyEnter;
+using toolkit::kKeyEsc;
 using toolkit::kKeyF2;
 using toolkit::kKeyRight;
 
@@ -42,6 +45,23 @@ TEST_F(KalsetEditorsSessionTest, AnAcceptedKeyTableIsWhatTheSaveWrites) {
   KeyDefinitionTable expected = DefaultKeyTable();
   expected[0].firstKey = 0;
   EXPECT_EQ(table, expected);
+}
+
+// Area marks are not in the settings checksum, yet leaving after changing them asks about
+// saving like any other change; "Exit & Save" then writes them to areafile.klm.
+TEST_F(KalsetEditorsSessionTest, LeavingAfterMarkingAreasAsksAboutSaving) {
+  const std::string bbs = dir / "bbs";
+  ASSERT_TRUE(WriteAreaDatabase(BbsKind::RemoteAccess1, bbs,
+                                {{"Utilities", "C:\\FILES\\UTIL\\"}, {"Games", "C:\\FILES\\GAMES\\"}}));
+  SetupRecord settings;
+  settings.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::RemoteAccess1));
+  settings.SetText(Setting::PathToBbsFiles, bbs + "/");
+  ASSERT_EQ(WriteSetupFile(SettingsFile(), settings, DefaultKeyTable()), platform::kDosOk);
+  // "Areas to List", L on the first area, Escape; "Exit Setup" asks; "eXit & save".
+  Keys({Char('a'), Char('l'), kKeyEsc});
+  backend.QueuePause();  // the list empties the keyboard buffer when it closes
+  RunSession({Char('e'), Char('x')});
+  EXPECT_EQ(ReadFile(dir / std::string(kAreaInclusionFileName)), "  1       =L   \r\n  2       =    \r\n");
 }
 
 }  // namespace

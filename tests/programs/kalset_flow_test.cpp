@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "programs/kalset_help_hooks.h"
 #include "setup/kalset_help.h"
 #include "tests/programs/kalset_session.h"
 
@@ -149,6 +150,25 @@ TEST_F(KalsetFlowTest, F1GivesTheTopicOfTheHighlightedEntryOrField) {
               kKeyEsc, Char('g'), kKeyDown, toolkit::kKeyF1, kKeyEsc,  // "Adopted Files": 21
               kKeyEsc, kKeyEnter});
   EXPECT_EQ(topics, (std::vector<int>{1, 133, 21}));
+}
+
+TEST_F(KalsetFlowTest, KalsetHelpBesideTheSettingsGivesF1ItsWindowAndABrokenOneIsRefused) {
+  WriteFile(dir / "KALSET.HLP", ReadFile(testing::BinaryDir() + "KALSET.HLP"));
+  state.filesDirectory = dir.path();
+  ASSERT_EQ(InstallKalsetHelp(state), HelpFileState::Opened);
+  EXPECT_TRUE(state.helpAvailable);
+  // F1 on "BBS System", Esc leaves the viewer; Esc and Enter leave kalset.
+  backend.QueueKeys({toolkit::kKeyF1, kKeyEsc, kKeyEsc, kKeyEnter});
+  RunKalsetSession(state);
+  EXPECT_TRUE(ShowedAnywhere(" F1-Index / Alt-Z Zoom "));
+  EXPECT_TRUE(ShowedAnywhere(" Esc - Exit "));
+
+  WriteFile(dir / "KALSET.HLP", "not a help file");
+  KalsetState other(console);
+  other.filesDirectory = dir.path();
+  EXPECT_EQ(InstallKalsetHelp(other), HelpFileState::Broken);
+  EXPECT_FALSE(other.helpAvailable);
+  EXPECT_TRUE(static_cast<bool>(other.compileHelp));
 }
 
 TEST_F(KalsetFlowTest, EditCtlFilesEditsTheFilesAndAFailedSaveKeepsTheText) {
