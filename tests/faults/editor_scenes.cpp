@@ -13,6 +13,7 @@
 #include "editor/editor_view.h"
 #include "editor/external_programs.h"
 #include "editor/hurl.h"
+#include "inspect/run_and_view.h"
 #include "platform/text.h"
 #include "tests/faults/write_scene.h"
 #include "tests/support/kalmo_test_app.h"
@@ -361,6 +362,36 @@ class TagFileScene : public EditorScene {
   }
 };
 
+// An archive member shown by the external "Text file viewer": the command (here one that makes
+// the member) and the viewer's command line run together from KMBAT.BAT. The viewer copies
+// what it was given into the first area.
+class ViewerBatchFileScene : public EditorScene {
+ public:
+  ViewerBatchFileScene() {
+    app().setup.SetText(Setting::TextFileViewer, "cp ~F ~C");
+    context_.meta.areaPath = Utils("");
+    MakeDirs(Utils(""));
+  }
+  std::string FaultPath() const override { return "KMBAT.BAT"; }
+  std::string WrittenFile() const override { return dir_ / "KMBAT.BAT"; }
+  std::string Directory() const override { return dir_.path(); }
+  void Run() override {
+    Keys({kKeyEnter});
+    RunAndView(app(), "printf 'the member\\r\\n' > READ.ME", Temp("READ.ME"), context_, Temp(""));
+  }
+  // What the viewer was given.
+  std::string Observe() const override { return ContentOf(Utils("READ.ME")); }
+  std::string Broken() const override {
+    std::string broken;
+    if (ContentOf(Temp("READ.ME")) != "the member\r\n") broken += "the command did not run; ";
+    if (ContentOf(WrittenFile()) != "<none>") broken += "KMBAT.BAT was left behind";
+    return broken;
+  }
+
+ private:
+  ViewContext context_;
+};
+
 }  // namespace
 
 std::unique_ptr<WriteScene> MakeEditorScene(WriterId writer) {
@@ -373,6 +404,7 @@ std::unique_ptr<WriteScene> MakeEditorScene(WriterId writer) {
     case WriterId::HurlDescriptions: return std::make_unique<HurlDescriptionsScene>();
     case WriterId::HurlPlaceFile: return std::make_unique<HurlPlaceFileScene>();
     case WriterId::TagFile: return std::make_unique<TagFileScene>();
+    case WriterId::ViewerBatchFile: return std::make_unique<ViewerBatchFileScene>();
     default: return nullptr;
   }
 }

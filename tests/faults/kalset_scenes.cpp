@@ -8,6 +8,7 @@
 #include "helpc/compile_job.h"
 #include "setup/kalset_area_list.h"
 #include "setup/kalset_save.h"
+#include "setup/text_file_editor.h"
 #include "tests/faults/write_scene.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/headless_backend.h"
@@ -100,6 +101,29 @@ class HelpFileScene : public KalsetScene {
   std::string Observe() const override { return ContentOf(dir_ / "KALMO.HLP"); }
 };
 
+// "Edit CTL files": the footer of the total list, one line added and saved with F2 ("Keep
+// *.bak files" on); F3 leaves the editor when the save failed.
+class TextFileScene : public KalsetScene {
+ public:
+  TextFileScene() {
+    WriteFile(dir_ / "FOOTER.TXT", "-- end of the list --\r\n");
+    WriteFile(dir_ / "FOOTER.BAK", "an older footer\r\n");
+    state_.live.SetFlag(Setting::KeepBakFiles, true);
+  }
+  std::string FaultPath() const override { return "FOOTER.TXT"; }
+  std::string WrittenFile() const override { return dir_ / "FOOTER.TXT"; }
+  void Run() override {
+    backend_.QueueKeys({toolkit::kKeyCtrlEnd, toolkit::KeyForCharacter('!'), toolkit::kKeyF2, toolkit::kKeyF3});
+    EditTextFile(state_, dir_ / "FOOTER.TXT", 0);
+  }
+  std::string Observe() const override { return ContentOf(dir_ / "FOOTER.TXT"); }
+  std::string Broken() const override {
+    const std::string backup = ContentOf(dir_ / "FOOTER.BAK");
+    return backup == "an older footer\r\n" || backup == "-- end of the list --\r\n" ? ""
+                                                                                     : "FOOTER.BAK holds " + backup;
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<WriteScene> MakeKalsetScene(WriterId writer) {
@@ -107,6 +131,7 @@ std::unique_ptr<WriteScene> MakeKalsetScene(WriterId writer) {
     case WriterId::SettingsFile: return std::make_unique<SettingsFileScene>();
     case WriterId::AreaFile: return std::make_unique<AreaFileScene>();
     case WriterId::HelpFile: return std::make_unique<HelpFileScene>();
+    case WriterId::KalsetTextFile: return std::make_unique<TextFileScene>();
     default: return nullptr;
   }
 }

@@ -13,7 +13,8 @@
 //   DiskFullFirst  the disk is full from the first block written
 //   DiskFullLater  the first block is written, the disk is full from the second; for a file of
 //                  one block, at its flush to the disk (or, not flushed, at its close)
-//   AccessDenied   opening or creating the file is refused (error 5)
+//   AccessDenied   creating the file is refused (error 5); opening it too, for a file that
+//                  grows at its end
 //   Vanishes       another program deletes the file while it is written (at its first block)
 //   RenameRefused  putting the new file in place under its name is refused (error 5)
 //   ShortWrite     the disk fills in the middle of a block: the kernel writes part of it (a file
@@ -31,6 +32,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,16 +117,17 @@ const std::vector<Row>& Rows() {
   static const Expect kDenied{O::Old, {"Access denied to"}};
   static const Expect kNoSpace{O::Old, {"Not enough space on the destination."}};
   static const Expect kCopyError{O::Old, {"Something went wrong in the copy process."}};
-  static const Expect kTargetBusy{O::Old, {"The file already exists and is in use by another"}};
   static const Expect kNoTagFile{O::Old, {"tagged filenames couldn't be created!"}};
   static const Expect kHelpWrite{O::Old, {"ERROR: Error writing to Kalmo.Hlp"}};
   static const Expect kNoRescue39{O::Old, {"are lost: no rescue file", "(DOS error 39)"}};
   static const Expect kNoRescue5{O::Old, {"are lost: no rescue file", "(DOS error 5)"}};
   static const Expect kNoSettings{O::Old, {"Couldn't save file : <DIR>KALMO.CTL"}};
   static const Expect kNoAreaFile{O::Old, {"Couldn't save file : <DIR>areafile.klm"}};
+  static const Expect kNoFooter{O::Old, {"Couldn't save file : <DIR>FOOTER.TXT"}};
   static const Expect kLineByLine{O::WholeLines, {"Not enough space on the destination."}};
   static const Expect kStayHere{O::Gone, {"The descriptions stay where they were."}};
   static const Expect kNew{O::New, {}};
+  static const Expect kQuietly{O::Old, {}};
   static const Expect kNone{};
   static const std::vector<Row> rows = {
       //                   disk full first, later, access denied, vanishes, rename refused, short write
@@ -146,9 +149,9 @@ const std::vector<Row>& Rows() {
         {O::WholeLines, {"End, Kalmo 1.96", "exit status 0"}},
         {O::Old, {"Creating Total filelist", "exit status 0"}}, kNone, kNone,
         {O::WholeLines, {"End, Kalmo 1.96"}}}},
-      {W::HurlCopy, {kNoSpace, kNoSpace, kTargetBusy, kNew, kCopyError, kNoSpace}},
+      {W::HurlCopy, {kNoSpace, kNoSpace, kCopyError, kNew, kCopyError, kNoSpace}},
       // The source vanishes while it is copied: the copy is whole all the same.
-      {W::HurlMove, {kNoSpace, kNoSpace, kTargetBusy, kNew, kCopyError}},
+      {W::HurlMove, {kNoSpace, kNoSpace, kCopyError, kNew, kCopyError}},
       {W::HurlDescriptions,
        {kNoSpace, kLineByLine, {O::Old, {"Couldn't open Files.Bbs file!"}}, kStayHere, kNone, kLineByLine}},
       {W::HurlPlaceFile,
@@ -156,7 +159,11 @@ const std::vector<Row>& Rows() {
         kNone, kLineByLine}},
       // The program does not run without its whole list.
       {W::TagFile, {kNoTagFile, kNoTagFile, kNoTagFile, kNone, kNone}},
+      // Without its batch file the command runs alone and no external viewer is used (which
+      // shows nothing of a text file), without a message.
+      {W::ViewerBatchFile, {kQuietly, kQuietly, kQuietly, kNone, kNone, kQuietly}},
       {W::HelpFile, {kHelpWrite, kHelpWrite, {O::Old, {"ERROR: Cannot create Kalmo.Hlp"}}, kNew, kHelpWrite}},
+      {W::KalsetTextFile, {kNoFooter, kNoFooter, kNoFooter, kNew, kNoFooter}},
   };
   return rows;
 }
@@ -214,7 +221,10 @@ uint64_t ShortWriteLimit(const WriteScene& scene, const Steps& steps) {
   return start + (steps.sizeAfter - start) / 2;
 }
 
-void CountSteps(const std::string& path, Steps* steps) {
+// Counts the steps of the run to come; a work file deleted at the end of the run has its size
+// taken at its close.
+void CountSteps(const WriteScene& scene, Steps* steps) {
+  const std::string path = scene.FaultPath();
   auto count = [&](FileOp op, int* counter) {
     platform::InjectFault({.op = op, .pathContains = path, .times = -1, .error = platform::kDosOk,
                            .action = [counter] { ++*counter; }});
@@ -222,6 +232,9 @@ void CountSteps(const std::string& path, Steps* steps) {
   count(FileOp::Write, &steps->writes);
   count(FileOp::Sync, &steps->syncs);
   count(FileOp::Close, &steps->closes);
+  const std::string written = scene.WrittenFile();
+  platform::InjectFault({.op = FileOp::Close, .pathContains = path, .times = -1, .error = platform::kDosOk,
+                         .action = [steps, written] { steps->sizeAfter = std::max(steps->sizeAfter, SizeOf(written)); }});
 }
 
 void InjectTheFault(Fault fault, const WriteScene& scene, const Steps& steps, int* fired) {
@@ -241,7 +254,7 @@ void InjectTheFault(Fault fault, const WriteScene& scene, const Steps& steps, in
       break;
     case Fault::AccessDenied:
       fail(FileOp::Create, 0, platform::kDosAccessDenied);
-      fail(FileOp::Open, 0, platform::kDosAccessDenied);
+      if (scene.Appends()) fail(FileOp::Open, 0, platform::kDosAccessDenied);
       break;
     case Fault::Vanishes: {
       const std::string vanishing = scene.VanishingFile();
@@ -291,11 +304,11 @@ TEST_P(WriteFaults, LeaveTheOldOrTheNewContentWholeAndTellTheOperator) {
     ASSERT_NE(scene, nullptr);
     before = scene->Observe();
     steps.sizeBefore = SizeOf(scene->WrittenFile());
-    CountSteps(scene->FaultPath(), &steps);
+    CountSteps(*scene, &steps);
     scene->Run();
     platform::ClearFaults();
     after = scene->Observe();
-    steps.sizeAfter = SizeOf(scene->WrittenFile());
+    steps.sizeAfter = std::max(steps.sizeAfter, SizeOf(scene->WrittenFile()));
     ASSERT_TRUE(after != before) << "without faults the writer wrote nothing";
     ASSERT_EQ(scene->Broken(), "") << "without faults";
     ASSERT_GT(steps.writes, 0) << "the writer never wrote to " << scene->FaultPath();

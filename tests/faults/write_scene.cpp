@@ -25,7 +25,9 @@ const char* WriterName(WriterId writer) {
     case WriterId::HurlDescriptions: return "HurlDescriptions";
     case WriterId::HurlPlaceFile: return "HurlPlaceFile";
     case WriterId::TagFile: return "TagFile";
+    case WriterId::ViewerBatchFile: return "ViewerBatchFile";
     case WriterId::HelpFile: return "HelpFile";
+    case WriterId::KalsetTextFile: return "KalsetTextFile";
   }
   return "?";
 }

@@ -31,7 +31,9 @@ enum class WriterId {
   HurlDescriptions,  // the hurled descriptions appended to the target's files.bbs
   HurlPlaceFile,     // HURLTMP.KLM of a place-hurl
   TagFile,           // TAGTMP.KLM for a program started with "~@"
+  ViewerBatchFile,   // KMBAT.BAT: an extracted member shown by the external viewer
   HelpFile,          // KALMO.HLP from kalset's "cOmpile help"
+  KalsetTextFile,    // a text file of the lists saved from kalset's text editor (with .BAK)
 };
 
 const char* WriterName(WriterId writer);
