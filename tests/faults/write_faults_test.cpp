@@ -52,7 +52,8 @@ constexpr Fault kFaults[] = {Fault::DiskFullFirst, Fault::DiskFullLater, Fault::
                              Fault::Vanishes,      Fault::RenameRefused, Fault::ShortWrite};
 
 enum class Outcome {
-  None,        // the fault cannot meet this writer: no cell
+  None,        // no cell: the fault cannot meet this writer (or, for ShortWrite, another
+               // writer of its kind has the cell)
   Old,         // the previous content byte for byte ("<none>": still no file)
   New,         // the new content complete
   WholeLines,  // the previous content followed by some of the new lines, each whole
