@@ -10,13 +10,9 @@ set -eu
 build=${1:-build}
 . "$(dirname "$0")/figures.sh"
 driver="$build/bench/archive_list_driver"
-[ -x "$driver" ] || { echo "missing $driver: cmake --build $build --target archive_list_driver" >&2; exit 1; }
-for tool in hyperfine zip unzip jlha lhasa; do
-  command -v $tool > /dev/null || { echo "$tool is not installed (scripts/install-deps)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_built "$build" bench/archive_list_driver
+need_tools hyperfine zip unzip jlha lhasa
+make_work_dir
 
 # 10,000 small text files in 100 directories.
 mkdir "$work/src"

@@ -7,12 +7,9 @@
 set -eu
 build=${1:-build}
 . "$(dirname "$0")/figures.sh"
-for tool in "$build/make_board" "$build/area_dump"; do
-  [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target make_board area_dump" >&2; exit 1; }
-done
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-areas-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT INT TERM
+need_built "$build" make_board area_dump
+need_tools hyperfine
+make_work_dir
 
 for kind in 5 0; do
   "$build/make_board" --kind "$kind" --areas 10000 --files 0 "$work/kind$kind" >/dev/null

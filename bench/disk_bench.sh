@@ -13,13 +13,9 @@ set -eu
 build=${1:-build}
 . "$(dirname "$0")/figures.sh"
 driver="$build/bench/disk_bench_driver"
-for tool in "$driver" "$build/make_board"; do
-  [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target make_board disk_bench_driver" >&2; exit 1; }
-done
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_built "$build" bench/disk_bench_driver make_board
+need_tools hyperfine
+make_work_dir
 
 # Adopt: one area of 2,000 files; its files.bbs rewritten to 2,000 lines.
 "$build/make_board" --kind 5 --areas 1 --files 2000 "$work/adopt" >/dev/null

@@ -12,13 +12,9 @@ set -eu
 build=${1:-build}
 . "$(dirname "$0")/figures.sh"
 dump="$build/ansi_dump"
-[ -x "$dump" ] || { echo "No ansi_dump at $dump: cmake --build $build --target ansi_dump" >&2; exit 2; }
-for tool in hyperfine ansilove; do
-  command -v "$tool" > /dev/null || { echo "$tool is not installed (scripts/install-deps)" >&2; exit 2; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-emulator-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT INT TERM
+need_built "$build" ansi_dump
+need_tools hyperfine ansilove
+make_work_dir
 LC_ALL=C awk 'BEGIN {
   n = 0; bytes = 0
   while (bytes < 1048576) {

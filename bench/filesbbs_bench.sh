@@ -8,14 +8,9 @@ set -eu
 build=${1:-build}
 . "$(dirname "$0")/figures.sh"
 driver="$build/bench/filesbbs_bench_driver"
-if [ ! -x "$driver" ]; then
-  echo "No driver at $driver: cmake --build $build --target filesbbs_bench_driver" >&2
-  exit 1
-fi
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_built "$build" bench/filesbbs_bench_driver
+need_tools hyperfine
+make_work_dir
 # 612 entries of one file line (lower-case name, so the load rewrites it) and three
 # continuation lines: 2,448 lines, about 150 KB.
 awk 'BEGIN {

@@ -6,25 +6,19 @@
 # Usage: bench/frame_bench.sh [BUILD_DIR]   (default: build)
 set -eu
 build=${1:-build}
-here=$(cd "$(dirname "$0")/.." && pwd)
-. "$here/bench/figures.sh"
-. "$here/tests/e2e/tmux_lib.sh"
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-"$build/make_board" "$work/board" > /dev/null
-tmux_start env KALMO_HOME="$work/board" KALMO_DRIVE_C="$work/board" "$build/kalmo"
-tmux_wait_for "Lets you choose an area to work on"
+. "$(dirname "$0")/figures.sh"
+. "$(dirname "$0")/pane.sh"
+need_tools tmux
+need_built "$build" make_board kalmo
+make_work_dir tmux_stop
+pane_kalmo "$build"
 pid=$(tmux_command_pid)
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks "$pid"); sleep 10; after=$(ticks "$pid")
-idle=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }')
+before=$(cpu_ticks "$pid"); sleep 10; after=$(cpu_ticks "$pid")
+idle=$(ticks_as_seconds $((after - before)))
 echo "idle for 10 s: $idle s of processor time"
 
-tmux_e2e pipe-pane -O -t "$TMUX_E2E_SESSION" "cat >> '$work/out'"
-sleep 0.5
-start=$(stat -c %s "$work/out" 2>/dev/null || echo 0)
+start=$(record_pane)
 tmux_send Right
 tmux_wait_for "Create Filelists" 5
 sleep 0.5

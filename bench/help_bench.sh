@@ -11,14 +11,9 @@ set -eu
 build=${1:-build}
 . "$(dirname "$0")/figures.sh"
 tool="$build/compile_help"
-if [ ! -x "$tool" ]; then
-  echo "No compile_help at $tool: cmake --build $build --target compile_help" >&2
-  exit 1
-fi
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_built "$build" compile_help
+need_tools hyperfine
+make_work_dir
 # Topic names stay short: the name array (topics x longest name) must stay below 64 KB.
 awk 'BEGIN {
   srand(15)

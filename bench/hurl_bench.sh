@@ -14,15 +14,12 @@ set -eu
 build=${1:-build}
 . "$(dirname "$0")/figures.sh"
 driver="$build/bench/hurl_bench_driver"
-for tool in "$driver" "$build/make_board"; do
-  [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target make_board hurl_bench_driver" >&2; exit 1; }
-done
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
+need_built "$build" bench/hurl_bench_driver make_board
+need_tools hyperfine
 [ -d /dev/shm ] || { echo "no tmpfs at /dev/shm" >&2; exit 1; }
 
-work=$(mktemp -d)
+make_work_dir 'rm -rf "${shm:-}"'
 shm=$(mktemp -d /dev/shm/kalmo-hurl.XXXXXX)
-trap 'rm -rf "$work" "$shm"' EXIT
 
 # A board of two areas; area 1 gets 1,000 files of 100 KB and a files.bbs listing them.
 "$build/make_board" --kind 5 --areas 2 --files 1 "$work/board" >/dev/null

@@ -15,10 +15,8 @@ build=${1:-build}
 runs=${2:-15}
 . "$(dirname "$0")/figures.sh"
 kalmo="$build/kalmo"
-[ -x "$kalmo" ] && [ -x "$build/make_board" ] || { echo "build kalmo and make_board in $build first" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-lists-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT INT TERM
+need_built "$build" kalmo make_board
+make_work_dir
 board="$work/board"
 "$build/make_board" --areas 200 --files 1000 "$board" >/dev/null
 

@@ -8,26 +8,17 @@
 # Usage: bench/terminal_bench.sh [BUILD_DIR]   (default: build)
 set -eu
 build=${1:-build}
-here=$(cd "$(dirname "$0")/.." && pwd)
-. "$here/tests/e2e/tmux_lib.sh"
-. "$here/bench/figures.sh"
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-"$build/make_board" "$work/board" > /dev/null
-tmux_start env KALMO_HOME="$work/board" KALMO_DRIVE_C="$work/board" "$build/kalmo"
-tmux_wait_for "Lets you choose an area to work on"
-tmux_send Enter
-tmux_wait_for "General Utilities"
-tmux_send Enter
-tmux_wait_for "<F10>-Menu"
+. "$(dirname "$0")/figures.sh"
+. "$(dirname "$0")/pane.sh"
+need_tools tmux
+need_built "$build" make_board kalmo
+make_work_dir tmux_stop
+pane_kalmo "$build"
+e2e_open_first_area "<F10>-Menu"
 pid=$(tmux_command_pid)
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-tmux_e2e pipe-pane -O -t "$TMUX_E2E_SESSION" "cat >> '$work/out'"
-sleep 0.5
-start=$(stat -c %s "$work/out" 2>/dev/null || echo 0)
-before=$(ticks "$pid")
+start=$(record_pane)
+before=$(cpu_ticks "$pid")
 began=$(date +%s%N)
 for i in $(seq 50); do
   tmux_resize 80 24
@@ -39,10 +30,10 @@ storm_ms=$(( ($(date +%s%N) - began) / 1000000 ))
 last_row_has_hints() { tmux_capture | sed -n 40p | grep -qF "<F10>-Menu"; }
 tmux_poll 10 last_row_has_hints
 sleep 0.5
-after=$(ticks "$pid")
+after=$(cpu_ticks "$pid")
 end=$(stat -c %s "$work/out")
 clears=$(tail -c +$((start + 1)) "$work/out" | grep -ao $'\e\\[2J' | wc -l)
-cpu=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }')
+cpu=$(ticks_as_seconds $((after - before)))
 echo "100 window changes in $storm_ms ms: $cpu s of processor time, $((end - start)) bytes written, $clears full redraws"
 status=0
 figure resize-redraws "$clears" 20 "full redraws" "100 window changes in a second, editor open" || status=1

@@ -74,7 +74,7 @@ constexpr int kEditMenuTop = 12;
 
 toolkit::PopupMenuSpec MenuSpec(KalsetState& state, std::span<const MenuRow> rows, int left, int top, int width) {
   toolkit::PopupMenuSpec spec = KalsetPopupMenu(state, left, top, width);
-  for (const MenuRow& row : rows) spec.entries.push_back(MenuItem(row.code, row.text, row.hot, row.help));
+  for (const MenuRow& row : rows) spec.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
   spec.keyHook = HelpOnHighlighted(state);
   return spec;
 }

@@ -9,29 +9,18 @@
 # Nothing extracted is left behind.
 # Usage: archives_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux or an unpacker is missing.
 set -u
-export LC_ALL=C.UTF-8
 kalmo=$1
 make_board=$2
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
-for tool in arj unzip lhasa arc unar; do
-  command -v "$tool" > /dev/null || { echo "$tool is not installed"; exit 77; }
-done
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-archives.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin archives arj unzip lhasa arc unar
 
 board="$work/board"
-"$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$board"
 archive="$board/FILES/ARCHIVE"
 before=$(ls -A "$archive" | grep -v '^FILES\.\(BBS\|BAK\)$')
 
 # kalmo-unpack lies beside kalmo in the build directory.
-tmux_start env PATH="$(dirname "$kalmo"):$PATH" KALMO_HOME="$board" KALMO_DRIVE_C="$board" COMSPEC=/bin/sh \
-  "$kalmo" || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
+e2e_start_kalmo PATH="$(dirname "$kalmo"):$PATH" COMSPEC=/bin/sh
 tmux_send Enter
 tmux_wait_for "Archivers and Compression" || exit 1
 tmux_send Right Enter
@@ -52,8 +41,7 @@ lists() {
 }
 leave_list() {
   tmux_send Escape
-  tmux_poll 10 sh -c '! tmux -L "$0" capture-pane -p -t "$1" | grep -qF "$2"' \
-    "$TMUX_E2E_SOCKET" "$TMUX_E2E_SESSION" "$hint" || fail "Esc did not leave the list"
+  tmux_wait_gone "$hint" || fail "Esc did not leave the list"
 }
 # Return on LOGO.ANS (member $2 of the list, 4 when not given) shows the screen in white on blue.
 shows_logo() {
@@ -62,7 +50,7 @@ shows_logo() {
   for ((i = 1; i < ${2:-4}; i++)); do tmux_send Down; done
   tmux_send Enter
   if tmux_wait_for "a screen from inside the archive" 15; then
-    case "$(tmux_e2e capture-pane -p -e -t "$TMUX_E2E_SESSION" | grep -F "Kalmo demo tool 1.0")" in
+    case "$(tmux_capture_colours | grep -F "Kalmo demo tool 1.0")" in
       *$'\e[97m'*$'\e[44m'* | *$'\e[44m'*$'\e[97m'*) ;;
       *) fail "LOGO.ANS of $1 is not white on blue" ;;
     esac
@@ -141,5 +129,4 @@ tmux_send M-x
 [ -z "$(ls -A "$board/TEMP")" ] || fail "TEMP holds: $(ls -A "$board/TEMP")"
 [ ! -e "$board/KMBAT.BAT" ] || fail "KMBAT.BAT was left behind"
 
-[ "$failures" = 0 ] || exit 1
-echo "archives: all checks passed"
+e2e_end archives

@@ -6,21 +6,15 @@
 # and a run without a terminal.
 # Usage: kalset_setup_test.sh KALSET KALMO MAKE_BOARD AREA_DUMP. Exit 77 (skipped) without tmux.
 set -u
-export LC_ALL=C.UTF-8
 kalset=$(realpath "$1")
 kalmo=$(realpath "$2")
 make_board=$(realpath "$3")
 area_dump=$(realpath "$4")
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalset-e2e.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin kalset
 
 # A board of RemoteAccess 1.1x areas on drive C:; kalset's own directory starts empty.
-"$make_board" "$work/board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$work/board"
 rm -f "$work/board/KALMO.CTL" "$work/board/areafile.klm"
 mkdir "$work/home"
 export KALMO_HOME="$work/home" KALMO_DRIVE_C="$work/board"
@@ -97,5 +91,4 @@ out=$(setsid "$kalset" < /dev/null 2>&1); code=$?
 [ "$code" = 1 ] || fail "without a terminal kalset ended with $code"
 printf '%s' "$out" | grep -q "needs a terminal" || fail "without a terminal: $out"
 
-[ "$failures" = 0 ] || exit 1
-echo "kalset setup: all checks passed"
+e2e_end "kalset setup"

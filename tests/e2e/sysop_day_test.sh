@@ -13,27 +13,14 @@
 # Each step is checked in the files it writes, not on the screen.
 # Usage: sysop_day_test.sh KALSET KALMO. Exit 77 (skipped) without tmux, unzip or arj.
 set -u
-export LC_ALL=C.UTF-8
 kalset=$(realpath "$1")
 kalmo=$(realpath "$2")
 source_dir=$(realpath "$(dirname "$0")/../..")
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
-for tool in unzip arj; do
-  command -v "$tool" > /dev/null || { echo "$tool is not installed"; exit 77; }
-done
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-day.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin day unzip arj
 # The bytes of a file, for comparing with what a step should have written.
 bytes() { od -An -tx1 < "$1"; }
 crlf() { printf '%s\r\n' "$@" | od -An -tx1; }
-# Until the pane no longer shows a text (a window that takes the keys typed meanwhile is gone).
-gone() {
-  tmux_poll 10 sh -c '! tmux -L "$0" capture-pane -p -t "$1" | grep -qF -- "$2"' "$TMUX_E2E_SOCKET" "$TMUX_E2E_SESSION" "$1"
-}
 
 # --- the board: drive E: holds the BBS and three download areas; kalset's directory is empty --
 drive="$work/E"
@@ -62,7 +49,7 @@ tmux_wait_for "RemoteAccess  2.xx" 5 || fail "no BBS list"
 tmux_send Down Down Down Down Down Down F2
 tmux_wait_for "It only supports files.bbs files" 5 || fail "no word on RemoteAccess 2.xx"
 tmux_send Space
-gone "It only supports files.bbs files" || fail "a key did not close the word on RemoteAccess 2.xx"
+tmux_wait_gone "It only supports files.bbs files" || fail "a key did not close the word on RemoteAccess 2.xx"
 
 tmux_send g
 tmux_wait_for "Path to BBS files : D:\\RA\\" 5 || fail "no General Items screen"
@@ -166,7 +153,7 @@ rm -f "$files/UTILS/READ.ME"
 tmux_poll 10 sh -c '[ -z "$(ls -A "$0")" ] && [ ! -e "$1" ]' "$drive/TEMP" "$home/KMBAT.BAT" ||
   fail "the view left $(ls -A "$drive/TEMP" "$home" | tr '\n' ' ') behind"
 tmux_send Escape
-gone "Return to look at file" || fail "Esc did not leave the archive list"
+tmux_wait_gone "Return to look at file" || fail "Esc did not leave the archive list"
 
 tmux_send Down Down Down Down Down Down M-t               # line 7: NEWTOOL.LZH, tagged
 tmux_send M-h
@@ -212,5 +199,4 @@ done
 grep -q "Error" "$log" && fail "the log has errors: $(grep Error "$log")"
 [ -z "$(ls -A "$lists" | grep -F '.kalmo-')" ] || fail "the run left work files in LISTS"
 
-[ "$failures" = 0 ] || exit 1
-echo "a sysop's day: all checks passed"
+e2e_end "a sysop's day"

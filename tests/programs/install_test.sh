@@ -7,20 +7,12 @@
 # Usage: install_test.sh BUILD_DIR CMAKE MAKE_BOARD WITH_KALSET(0|1).
 # Exit 77 (skipped) without tmux, man or zip.
 set -u
-export LC_ALL=C.UTF-8
 build=$1
 cmake=$2
 make_board=$3
 with_kalset=$4
-for tool in tmux man zip; do
-  command -v $tool > /dev/null || { echo "$tool is not installed"; exit 77; }
-done
 . "$(dirname "$0")/../e2e/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-install.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin install man zip
 
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" > "$work/install.log" ||
@@ -61,7 +53,7 @@ grep -q "Please run KALSET to correct the problem" "$work/nosettings" &&
 
 # A demo board without its help files, with the installed sample settings file.
 board="$work/board"
-"$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$board"
 rm -f "$board"/KALMO.HLP "$board"/KALMO.TXT "$board"/KALSET.HLP
 cp "$prefix/share/kalmo/KALMO.CTL" "$board/KALMO.CTL"
 export KALMO_HOME="$board" KALMO_DRIVE_C="$board"
@@ -84,12 +76,9 @@ grep -q "unpacked by the installed adapter" "$work/target/README.TXT" 2> /dev/nu
   fail "the installed kalmo-unpack did not unpack README.TXT"
 
 # F1 in the editor: the help comes from share/kalmo/.
-tmux_start env PATH="$PATH" KALMO_HOME="$board" KALMO_DRIVE_C="$board" kalmo || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
-tmux_send Enter
-tmux_wait_for "General Utilities" || exit 1
-tmux_send Enter
-tmux_wait_for "DEMOUTIL.ZIP" || exit 1
+kalmo=kalmo   # the installed one, found on PATH
+e2e_start_kalmo
+e2e_open_first_area
 tmux_send F1
 tmux_wait_for "The keys used most" 10 || fail "F1 did not show the installed help"
 tmux_send Escape
@@ -99,5 +88,4 @@ tmux_wait_for "Lets you choose an area to work on" 10 || fail "Esc did not leave
 tmux_send Escape
 [ "$(tmux_wait_exit 10)" = 0 ] || fail "the installed kalmo did not end with 0"
 
-[ "$failures" = 0 ] || exit 1
-echo "install test: all checks passed"
+e2e_end "install test"
