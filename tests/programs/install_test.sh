@@ -26,14 +26,18 @@ done
 for file in KALMO.TXT KALMO.HLP KALSET.HLP KALMO.CTL; do
   [ -s "$prefix/share/kalmo/$file" ] || fail "share/kalmo/$file is not installed"
 done
-[ -s "$prefix/share/doc/kalmo/README.md" ] || fail "the README is not installed"
-for program in $programs; do
+for file in README.md copyright changelog.Debian.gz; do
+  [ -s "$prefix/share/doc/kalmo/$file" ] || fail "share/doc/kalmo/$file is not installed"
+done
+for program in $programs kalmo-unpack; do
   page="$prefix/share/man/man1/$program.1.gz"
   [ -s "$page" ] || { fail "the manual page $program(1) is not installed"; continue; }
   MANWIDTH=80 man --warnings -l "$page" > "$work/$program.txt" 2> "$work/$program.warnings" ||
     fail "man could not show $program(1)"
   [ -s "$work/$program.warnings" ] && fail "roff warnings in $program(1): $(cat "$work/$program.warnings")"
-  for section in NAME SYNOPSIS ENVIRONMENT FILES "EXIT STATUS"; do
+  sections='NAME SYNOPSIS ENVIRONMENT FILES EXIT'
+  [ "$program" = kalmo-unpack ] && sections='NAME SYNOPSIS EXIT'
+  for section in $sections; do
     grep -q "^$section" "$work/$program.txt" || fail "$program(1) has no $section section"
   done
 done
