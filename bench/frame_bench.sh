@@ -6,11 +6,7 @@
 # Usage: bench/frame_bench.sh [BUILD_DIR]   (default: build)
 set -eu
 build=${1:-build}
-. "$(dirname "$0")/figures.sh"
 . "$(dirname "$0")/pane.sh"
-need_tools tmux
-need_built "$build" make_board kalmo
-make_work_dir tmux_stop
 pane_kalmo "$build"
 pid=$(tmux_command_pid)
 

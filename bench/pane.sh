@@ -1,11 +1,16 @@
-# Shared by the benchmarks that watch kalmo in a tmux pane (sourced from bash after
-# figures.sh and make_work_dir tmux_stop): kalmo started on a demo board, the processor time it
-# uses and the bytes it writes to the terminal.
+# Shared by the benchmarks that watch kalmo in a tmux pane (sourced from bash, in place of
+# figures.sh, which it brings along): kalmo started on a demo board, the processor time it uses
+# and the bytes it writes to the terminal.
+. "$(dirname "${BASH_SOURCE[0]}")/figures.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/tmux_lib.sh"
 
-# pane_kalmo BUILD: BUILD's make_board writes a demo board into $work/board and BUILD's kalmo
-# runs on it in an 80x25 pane, up to the main menu.
+# pane_kalmo BUILD: tmux and BUILD's make_board and kalmo at hand, a scratch $work (the tmux
+# server ends with it), and BUILD's kalmo on a demo board in $work/board in an 80x25 pane, up
+# to the main menu.
 pane_kalmo() {
+  need_tools tmux
+  need_built "$1" make_board kalmo
+  make_work_dir tmux_stop
   make_board="$1/make_board" kalmo="$1/kalmo" board="$work/board"
   e2e_make_board "$board"
   e2e_start_kalmo
