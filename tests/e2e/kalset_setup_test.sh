@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: kalset in an 80x25 tmux pane sets up a board from nothing -- the BBS choice,
-# "Path to BBS files", the total list's name, two areas marked for the lists -- saves and
+# "Path to BBS files" (with F1 on it showing its help topic), the total list's name, two areas marked for the lists -- saves and
 # leaves with exit code 0, the leaving line and the terminal as it was; then "kalmo F" works
 # with exactly those settings and writes a total list of those two areas. Also the usage line
 # and a run without a terminal.
@@ -19,6 +19,7 @@ rm -f "$work/board/KALMO.CTL" "$work/board/areafile.klm"
 mkdir "$work/home"
 export KALMO_HOME="$work/home" KALMO_DRIVE_C="$work/board"
 
+# KALSET.HLP is not in the empty program directory: kalset finds the one built beside it.
 tmux_start "$kalset" || { echo "tmux could not start"; exit 1; }
 tmux_wait_for "Choose the BBS System The Kalmo is Supposed to Work with" || exit 1
 tmux_wait_for "Kalmo Setup Utility" 2 || fail "no title window"
@@ -29,6 +30,11 @@ tmux_send Down Down Down Down Down F2
 
 tmux_send g                                       # General Items
 tmux_wait_for "Path to BBS files : D:\\RA\\" 5 || fail "no General Items screen"
+# F1 on the field shows its topic of KALSET.HLP; Escape comes back to the field.
+tmux_send F1
+tmux_wait_for "The directory of the BBS's file-area database." 5 || fail "F1 did not show the field's help topic"
+tmux_send Escape
+tmux_wait_gone "The directory of the BBS's file-area database." 5 || fail "the help window did not close"
 tmux_send Home C-y
 tmux_send_text 'c:\bbs'
 tmux_send Down
