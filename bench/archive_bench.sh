@@ -8,14 +8,11 @@
 #   cmake --build build --target archive_list_driver
 set -eu
 build=${1:-build}
+. "$(dirname "$0")/figures.sh"
 driver="$build/bench/archive_list_driver"
-[ -x "$driver" ] || { echo "missing $driver: cmake --build $build --target archive_list_driver" >&2; exit 1; }
-for tool in hyperfine zip unzip jlha lhasa; do
-  command -v $tool > /dev/null || { echo "$tool is not installed (scripts/install-deps)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_built "$build" bench/archive_list_driver
+need_tools hyperfine zip unzip jlha lhasa
+make_work_dir
 
 # 10,000 small text files in 100 directories.
 mkdir "$work/src"
@@ -27,16 +24,6 @@ mkdir "$work/src"
 }')
 (cd "$work/src" && zip -q -r -D "$work/big.zip" D* && jlha a1 "$work/big.lzh" D* > /dev/null)
 
-# Ratio of the two means of a hyperfine JSON export (results[].mean in seconds).
-ratio() {
-  tr ',' '\n' < "$1" | awk -F: -v what="$2" -v target="$3" '/"mean"/ { m[++n] = $2 } END {
-    r = m[1] / m[2]
-    printf "%s = %.2f x the lister (target: at most %.1f)\n", what, r, target
-    exit r > target
-  }'
-}
-
-status=0
 for kind in zip lzh; do
   case $kind in
     zip) lister="unzip -l $work/big.zip" ;;
@@ -46,6 +33,9 @@ for kind in zip lzh; do
   hyperfine --warmup 3 --min-runs 20 --export-json "$work/$kind.json" \
     -n "kalmo's reader, $kind of 10,000 members" "$driver $work/big.$kind > /dev/null" \
     -n "$lister" "$lister > /dev/null"
-  ratio "$work/$kind.json" "$kind listing" 1 || status=1
+  echo "$kind listing = $(hyperfine_ratio "$work/$kind.json") x the lister (means; target: at most 1)"
 done
+status=0
+figure archive-zip "$(hyperfine_ratio "$work/zip.json")" 1 "x unzip -l" "listing a ZIP of 10,000 members" || status=1
+figure archive-lzh "$(hyperfine_ratio "$work/lzh.json")" 1 "x lha -l" "listing an LZH of 10,000 members" || status=1
 exit $status

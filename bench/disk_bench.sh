@@ -5,30 +5,17 @@
 #     directory with each entry's size and time (find -printf);
 #   - a global search over a board of 1,000 areas of 100 files each for a name that is nowhere,
 #     so that every files.bbs is read to its end, against reading every files.bbs with cat.
-#     Target: at most 1.5 x the cat floor.
+# Target: at most 1.5 x the floor, each.
 #
 # Usage: bench/disk_bench.sh [build directory]   (default: build; an optimised build)
 #   cmake --build build --target make_board disk_bench_driver
 set -eu
 build=${1:-build}
+. "$(dirname "$0")/figures.sh"
 driver="$build/bench/disk_bench_driver"
-for tool in "$driver" "$build/make_board"; do
-  [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target make_board disk_bench_driver" >&2; exit 1; }
-done
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Ratio of the two means of a hyperfine JSON export (results[].mean in seconds).
-ratio() {
-  tr ',' '\n' < "$1" | awk -F: -v what="$2" -v target="$3" '/"mean"/ { m[++n] = $2 } END {
-    r = m[1] / m[2]
-    if (target > 0) printf "%s = %.2f x the floor (target: at most %.1f)\n", what, r, target
-    else printf "%s = %.2f x the floor\n", what, r
-    exit target > 0 && r > target
-  }'
-}
+need_built "$build" bench/disk_bench_driver make_board
+need_tools hyperfine
+make_work_dir
 
 # Adopt: one area of 2,000 files; its files.bbs rewritten to 2,000 lines.
 "$build/make_board" --kind 5 --areas 1 --files 2000 "$work/adopt" >/dev/null
@@ -43,7 +30,7 @@ KALMO_DRIVE_C="$work/adopt" "$driver" adopt 0
 KALMO_DRIVE_C="$work/adopt" hyperfine --warmup 3 --min-runs 20 --export-json "$work/adopt.json" \
   -n "adopt (load + compare + append)" "$driver adopt 0" \
   -n "find -printf of the directory" "find $area -maxdepth 1 -printf '%f %s %T@\n' > /dev/null"
-ratio "$work/adopt.json" "adopt" 0
+echo "adopt = $(hyperfine_ratio "$work/adopt.json") x the floor (means)"
 
 # Global search: 1,000 areas.
 "$build/make_board" --kind 5 --areas 1000 --files 100 "$work/search" >/dev/null
@@ -51,4 +38,8 @@ KALMO_DRIVE_C="$work/search" "$driver" search NOSUCH
 KALMO_DRIVE_C="$work/search" hyperfine --warmup 3 --min-runs 20 --export-json "$work/search.json" \
   -n "global search, 1000 areas" "$driver search NOSUCH" \
   -n "cat of every files.bbs" "cat $work/search/FILES/*/FILES.BBS > /dev/null"
-ratio "$work/search.json" "global search" 1.5
+echo "global search = $(hyperfine_ratio "$work/search.json") x the floor (means; target: at most 1.5)"
+status=0
+figure adopt "$(hyperfine_ratio "$work/adopt.json")" 1.5 "x find -printf" "adopt on 2,000 files against a 2,000-line files.bbs" || status=1
+figure search "$(hyperfine_ratio "$work/search.json")" 1.5 "x cat" "global search over 1,000 areas" || status=1
+exit $status

@@ -10,14 +10,11 @@
 #   cmake --build build --target ansi_dump
 set -eu
 build=${1:-build}
+. "$(dirname "$0")/figures.sh"
 dump="$build/ansi_dump"
-[ -x "$dump" ] || { echo "No ansi_dump at $dump: cmake --build $build --target ansi_dump" >&2; exit 2; }
-for tool in hyperfine ansilove; do
-  command -v "$tool" > /dev/null || { echo "$tool is not installed (scripts/install-deps)" >&2; exit 2; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-emulator-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT INT TERM
+need_built "$build" ansi_dump
+need_tools hyperfine ansilove
+make_work_dir
 LC_ALL=C awk 'BEGIN {
   n = 0; bytes = 0
   while (bytes < 1048576) {
@@ -36,11 +33,8 @@ hyperfine -N --warmup 5 --min-runs 60 --export-json "$work/times.json" \
   -n "emulator (ansi_dump)" "$dump $work/MIXED.ANS" \
   -n "ansilove to PNG" "ansilove -q -o $work/MIXED.png $work/MIXED.ANS"
 
-# Ratio of the two medians (hyperfine's JSON: results[].median in seconds); the median is
-# steadier than the mean on a machine that is busy with other work.
-tr ',' '\n' < "$work/times.json" | awk -F: '/"median"/ { m[++n] = $2 } END {
-  ratio = m[1] / m[2]
-  printf "emulator %.1f ms, ansilove %.1f ms (medians): emulator = %.2f x ansilove (target: at most 0.5)\n",
-         m[1] * 1000, m[2] * 1000, ratio
-  exit ratio > 0.5
-}'
+# The medians: steadier than the means on a machine that is busy with other work.
+ratio=$(hyperfine_ratio "$work/times.json" median)
+echo "emulator $(hyperfine_ms "$work/times.json" 1 median) ms, ansilove $(hyperfine_ms "$work/times.json" 2 median) ms (medians):" \
+     "emulator = $ratio x ansilove (target: at most 0.5)"
+figure emulator "$ratio" 0.5 "x ansilove" "a 1 MB ANSI file through the screen emulator"

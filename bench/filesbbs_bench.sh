@@ -6,15 +6,11 @@
 #   cmake --build build --target filesbbs_bench_driver
 set -eu
 build=${1:-build}
+. "$(dirname "$0")/figures.sh"
 driver="$build/bench/filesbbs_bench_driver"
-if [ ! -x "$driver" ]; then
-  echo "No driver at $driver: cmake --build $build --target filesbbs_bench_driver" >&2
-  exit 1
-fi
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_built "$build" bench/filesbbs_bench_driver
+need_tools hyperfine
+make_work_dir
 # 612 entries of one file line (lower-case name, so the load rewrites it) and three
 # continuation lines: 2,448 lines, about 150 KB.
 awk 'BEGIN {
@@ -28,9 +24,6 @@ hyperfine --warmup 5 --min-runs 50 --export-json "$work/times.json" \
   -n "load + normalise + save" "$driver $work/FILES.BBS" \
   -n "cp + mv" "cp $work/FILES.BBS $work/COPY.BBS && mv $work/COPY.BBS $work/FILES.BBS"
 
-# Ratio of the two means (hyperfine's JSON: results[].mean in seconds).
-tr ',' '\n' < "$work/times.json" | awk -F: '/"mean"/ { m[++n] = $2 } END {
-  ratio = m[1] / m[2]
-  printf "load + normalise + save = %.2f x cp + mv (target: at most 3)\n", ratio
-  exit ratio > 3
-}'
+ratio=$(hyperfine_ratio "$work/times.json")
+echo "load + normalise + save = $ratio x cp + mv (means; target: at most 3)"
+figure filesbbs "$ratio" 3 "x cp + mv" "load + normalise + save of a 2,448-line files.bbs"

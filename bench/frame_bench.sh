@@ -6,27 +6,29 @@
 # Usage: bench/frame_bench.sh [BUILD_DIR]   (default: build)
 set -eu
 build=${1:-build}
-here=$(cd "$(dirname "$0")/.." && pwd)
-. "$here/tests/e2e/tmux_lib.sh"
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-"$build/make_board" "$work/board" > /dev/null
-tmux_start env KALMO_HOME="$work/board" KALMO_DRIVE_C="$work/board" "$build/kalmo"
-tmux_wait_for "Lets you choose an area to work on"
+. "$(dirname "$0")/pane.sh"
+pane_kalmo "$build"
 pid=$(tmux_command_pid)
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks "$pid"); sleep 10; after=$(ticks "$pid")
-echo "idle for 10 s: $(echo "scale=3; ($after - $before) / $hz" | bc) s of processor time"
+before=$(cpu_ticks "$pid"); sleep 10; after=$(cpu_ticks "$pid")
+idle=$(ticks_as_seconds $((after - before)))
+echo "idle for 10 s: $idle s of processor time"
 
-tmux_e2e pipe-pane -O -t "$TMUX_E2E_SESSION" "cat >> '$work/out'"
-sleep 0.5
-start=$(stat -c %s "$work/out" 2>/dev/null || echo 0)
+start=$(record_pane)
 tmux_send Right
 tmux_wait_for "Create Filelists" 5
 sleep 0.5
 end=$(stat -c %s "$work/out")
 # The move repaints "Area Maintenance" (16 cells) and "Lists" (5 cells) in new colours and
 # rewrites the help line (80 cells).
-echo "one highlight move: $((end - start)) bytes written (21 title cells recoloured, the help line rewritten)"
+cells=101
+bytes=$((end - start))
+echo "one highlight move: $bytes bytes written (21 title cells recoloured, the help line rewritten)"
+# Targets: an idle kalmo waits in the kernel (one clock tick of slack), and a key writes little
+# more than the cells it changes: colour codes, a cursor move per run of cells. Drawing the
+# whole screen again would be some 20 bytes per changed cell.
+status=0
+figure idle-cpu "$idle" 0.01 "s of CPU" "an idle kalmo in its main menu for 10 s" || status=1
+figure key-bytes "$(awk -v b="$bytes" -v c="$cells" 'BEGIN { printf "%.2f", b / c }')" 2 \
+  "bytes per changed cell" "terminal bytes for one move of the menu highlight" || status=1
+exit $status

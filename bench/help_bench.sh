@@ -9,15 +9,11 @@
 #   cmake --build build --target compile_help
 set -eu
 build=${1:-build}
+. "$(dirname "$0")/figures.sh"
 tool="$build/compile_help"
-if [ ! -x "$tool" ]; then
-  echo "No compile_help at $tool: cmake --build $build --target compile_help" >&2
-  exit 1
-fi
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_built "$build" compile_help
+need_tools hyperfine
+make_work_dir
 # Topic names stay short: the name array (topics x longest name) must stay below 64 KB.
 awk 'BEGIN {
   srand(15)
@@ -48,9 +44,6 @@ hyperfine --warmup 3 --min-runs 20 --export-json "$work/times.json" \
   -n "gzip -9" "gzip -9 -c $work/BENCH.TXT > $work/BENCH.GZ"
 
 echo "compiled: $(wc -c < "$work/BENCH.HLP") bytes; gzip -9: $(wc -c < "$work/BENCH.GZ") bytes"
-# Ratio of the two means (hyperfine's JSON: results[].mean in seconds).
-tr ',' '\n' < "$work/times.json" | awk -F: '/"mean"/ { m[++n] = $2 } END {
-  ratio = m[1] / m[2]
-  printf "compile_help = %.2f x gzip -9 (target: at most 2)\n", ratio
-  exit ratio > 2
-}'
+ratio=$(hyperfine_ratio "$work/times.json")
+echo "compile_help = $ratio x gzip -9 (means; target: at most 2)"
+figure help-compiler "$ratio" 2 "x gzip -9" "compiling a 1.1 MB help source of 2,000 topics"

@@ -12,25 +12,14 @@
 #   cmake --build build --target make_board hurl_bench_driver
 set -eu
 build=${1:-build}
+. "$(dirname "$0")/figures.sh"
 driver="$build/bench/hurl_bench_driver"
-for tool in "$driver" "$build/make_board"; do
-  [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target make_board hurl_bench_driver" >&2; exit 1; }
-done
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps)" >&2; exit 1; }
+need_built "$build" bench/hurl_bench_driver make_board
+need_tools hyperfine
 [ -d /dev/shm ] || { echo "no tmpfs at /dev/shm" >&2; exit 1; }
 
-work=$(mktemp -d)
+make_work_dir 'rm -rf "${shm:-}"'
 shm=$(mktemp -d /dev/shm/kalmo-hurl.XXXXXX)
-trap 'rm -rf "$work" "$shm"' EXIT
-
-# Ratio of the two means of a hyperfine JSON export (results[].mean in seconds).
-ratio() {
-  tr ',' '\n' < "$1" | awk -F: -v what="$2" -v target="$3" '/"mean"/ { m[++n] = $2 } END {
-    r = m[1] / m[2]
-    printf "%s = %.2f x (target: at most %.1f)\n", what, r, target
-    exit r > target
-  }'
-}
 
 # A board of two areas; area 1 gets 1,000 files of 100 KB and a files.bbs listing them.
 "$build/make_board" --kind 5 --areas 2 --files 1 "$work/board" >/dev/null
@@ -54,12 +43,14 @@ KALMO_DRIVE_C="$work/board" hyperfine --warmup 2 --min-runs 10 --export-json "$w
   --prepare "$restore" -n "hurl (move) of 1000 files to another area" "$driver move" \
   --prepare "$restore" -n "mv of the same files" "mv $source/F*.DAT $target"
 sh -c "$restore"
-status=0
-ratio "$work/move.json" "move 1000 x 100 KB" 1.5 || status=1
+echo "move 1000 x 100 KB = $(hyperfine_ratio "$work/move.json") x mv (means; target: at most 1.5)"
 
 clear="rm -f $shm/*"
 KALMO_DRIVE_C="$work/board" hyperfine --warmup 2 --min-runs 10 --export-json "$work/copy.json" \
   --prepare "$clear" -n "copy of 1000 files to tmpfs" "$driver copy $shm/" \
   --prepare "$clear" -n "cp --preserve=timestamps" "cp --preserve=timestamps $source/F*.DAT $shm/"
-ratio "$work/copy.json" "copy 1000 x 100 KB to tmpfs" 1.5 || status=1
+echo "copy 1000 x 100 KB to tmpfs = $(hyperfine_ratio "$work/copy.json") x cp (means; target: at most 1.5)"
+status=0
+figure hurl-move "$(hyperfine_ratio "$work/move.json")" 1.5 "x mv" "hurl (move) of 1,000 files of 100 KB to another area" || status=1
+figure hurl-copy "$(hyperfine_ratio "$work/copy.json")" 1.5 "x cp --preserve" "copy of 1,000 files of 100 KB to tmpfs" || status=1
 exit $status

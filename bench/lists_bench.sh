@@ -13,11 +13,10 @@
 set -eu
 build=${1:-build}
 runs=${2:-15}
+. "$(dirname "$0")/figures.sh"
 kalmo="$build/kalmo"
-[ -x "$kalmo" ] && [ -x "$build/make_board" ] || { echo "build kalmo and make_board in $build first" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-lists-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT INT TERM
+need_built "$build" kalmo make_board
+make_work_dir
 board="$work/board"
 "$build/make_board" --areas 200 --files 1000 "$board" >/dev/null
 
@@ -73,4 +72,4 @@ echo "kalmo F N C (ms): $(tr '\n' ' ' < "$work/run")-> median $run"
 echo "lists written: $(du -sh "$board/LISTS" | cut -f1); peak memory of a run: ${memory} KB"
 ratio=$(awk -v r="$run" -v f="$floor" 'BEGIN { printf "%.2f", r / f }')
 echo "ratio: $ratio (at most 1.30)"
-awk -v r="$run" -v f="$floor" 'BEGIN { exit !(r <= 1.3 * f) }'
+figure lists "$ratio" 1.3 "x the I/O floor" "kalmo F N C on 200 areas x 1,000 files"

@@ -1,6 +1,7 @@
 // The editor's command table.
 #include "editor/command_dispatch.h"
 
+#include "editor/archive_commands.h"
 #include "editor/disk_commands.h"
 #include "editor/editing_commands.h"
 #include "editor/editor_menu.h"
@@ -18,10 +19,6 @@
 namespace kalmo {
 
 namespace {
-
-// The commands still to come in kalmo: the internal archive viewer and the FILE_ID.DIZ import.
-// Until they come they do nothing.
-void LaterCommand(EditorSession&) {}
 
 void EditorMenuCommand(EditorSession& session) {
   const int chosen = RunEditorMenu(session.App());
@@ -95,7 +92,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdDosUtility3, ExternalSlot<3>},
     {kCmdDosUtility4, ExternalSlot<4>},
     {kCmdDosUtility5, ExternalSlot<5>},
-    {kCmdViewArchiveInternal, LaterCommand},
+    {kCmdViewArchiveInternal, ViewArchiveCommand},
     {kCmdViewTextFile, ViewTextFileCommand},
     {kCmdViewBinaryFile, ViewBinaryFileCommand},
     {kCmdCopyFiles, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/true); }},
@@ -105,7 +102,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdHurlWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Move, /*place=*/false); }},
     {kCmdCopyWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/false); }},
     {kCmdShowAnsiFile, ShowAnsiFileCommand},
-    {kCmdImportFileIdDiz, LaterCommand},
+    {kCmdImportFileIdDiz, ImportFileIdDizCommand},
     {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},
 };
 

@@ -54,21 +54,6 @@ void RestorePlace(EditorSession& session, const EditorPlace& place) {
   session.State().CursorColumn = place.column;
 }
 
-// Lines an external program left for the editor, under the current line.
-void ImportProgramLines(EditorSession& session) {
-  FilesBbsDocument& document = session.Document();
-  const int line = document.CurrentLine;
-  const int row = session.State().CursorRow;
-  ImportedLines imported;
-  ImportLinesFile(document, TemporaryFilePath(session.App().setup, kImportFileName), /*afterCurrent=*/true,
-                  /*indent=*/true, &imported);
-  if (imported.count > 0) {
-    session.GoToLine(imported.firstLine, row + (imported.firstLine - line));
-  } else {
-    session.GoToLine(line, row);
-  }
-}
-
 // The file of a line in the area's directory as it is on disk (the name as written when the
 // file is not there).
 std::string OnDiskName(EditorSession& session, const std::string& name) {
@@ -115,7 +100,7 @@ EditorRun RunAfterSave(EditorSession& session, std::string_view commandLine) {
 
   if (!session.SwitchToArea(app.currentArea)) return result;
   RestorePlace(session, place);
-  ImportProgramLines(session);
+  ImportUnderCurrentLine(session, TemporaryFilePath(app.setup, kImportFileName));
   session.RedrawWindow();
   session.ShowKeyHints();
   return result;
@@ -129,6 +114,20 @@ void RunAndReport(EditorSession& session, std::string_view commandLine) {
 }
 
 }  // namespace
+
+DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path) {
+  FilesBbsDocument& document = session.Document();
+  const int line = document.CurrentLine;
+  const int row = session.State().CursorRow;
+  ImportedLines imported;
+  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/true, /*indent=*/true, &imported);
+  if (imported.count > 0) {
+    session.GoToLine(imported.firstLine, row + (imported.firstLine - line));
+  } else {
+    session.GoToLine(line, row);
+  }
+  return result;
+}
 
 DosError RunFromEditor(EditorSession& session, std::string_view commandLine) {
   const EditorRun result = RunAfterSave(session, commandLine);

@@ -39,6 +39,12 @@ inline constexpr int kExternalSlotCount = 9;
 // the document could not be saved.
 platform::DosError RunFromEditor(EditorSession& session, std::string_view commandLine);
 
+// The lines of a text file (a hand-over file such as IMPORT.KLM or FILE_ID.DIZ) under the
+// current line, each with a blank in front, the cursor on the first of them (where it was when
+// none came); the file is deleted once it is in. Returns ImportLinesFile's result
+// (editor/filesbbs_io.h): 0 imported, otherwise the file's DOS error. The caller redraws.
+platform::DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path);
+
 // The meta values of the current area and line: ~C the download directory, ~P its files.bbs,
 // ~N the current file (the directory alone on a line without a file name), ~F its name, ~@
 // TAGTMP.KLM in "Temporary DIR", ~A the area's name, ~D the description (columns 14 on, without

@@ -132,6 +132,13 @@ DosError OpenForAppend(platform::TextWriter& writer, const std::string& path) {
   return error;
 }
 
+// How the description output ended.
+enum class OutputEnd {
+  Kept,      // every line reported written is in the file
+  Unknown,   // closing found a failure that no write had reported
+  Vanished,  // another program removed or replaced the file meanwhile: the lines went with it
+};
+
 // The description output of a hurl, each line on disk once it is written.
 class DescriptionOutput {
  public:
@@ -140,7 +147,10 @@ class DescriptionOutput {
     place_ = place;
     path_ = place ? TemporaryFilePath(app.setup, kHurlFileName) : target.filesBbs;
     const DosError error = place ? writer_.Create(path_) : OpenForAppend(writer_, path_);
-    if (error == platform::kDosOk) return true;
+    if (error == platform::kDosOk) {
+      platform::IdentifyFile(path_, &opened_);
+      return true;
+    }
     if (place) {
       const std::string code = "DOS Error : " + std::to_string(error);
       ErrorMessage(app, 10, 3, 70, 8, "",
@@ -153,12 +163,21 @@ class DescriptionOutput {
   // false when the line did not reach the disk (every line is written out at once, so that a
   // full disk is noticed at the line it hit).
   bool Write(std::string_view line) {
+    platform::FileIdentity start;
+    platform::IdentifyFile(path_, &start);
     writer_.WriteLine(line);
     failed_ = writer_.Flush() != platform::kDosOk;
+    if (failed_) TakeBack(start, line.size() + 4);  // with a line end put in front of it
     return !failed_;
   }
-  // false when closing found a failure that no write had reported.
-  bool Close() { return writer_.Close() == platform::kDosOk || failed_; }
+  OutputEnd Close() {
+    const bool closed = writer_.Close() == platform::kDosOk || failed_;
+    platform::FileIdentity now;
+    platform::IdentifyFile(path_, &now);
+    if (now.device != opened_.device || now.inode != opened_.inode) return OutputEnd::Vanished;
+    return closed ? OutputEnd::Kept : OutputEnd::Unknown;
+  }
+  const std::string& Path() const { return path_; }
   // A HURLTMP.KLM that is not to be placed goes; a target files.bbs stays.
   void Discard() {
     writer_.Close();
@@ -166,11 +185,35 @@ class DescriptionOutput {
   }
 
  private:
+  // The part of a line that the disk took before it was full is cut off again, so that the
+  // file ends with a whole line -- unless the file is not the one written to any more, or
+  // another program has appended behind it meanwhile.
+  void TakeBack(const platform::FileIdentity& start, size_t length) {
+    platform::FileIdentity now;
+    platform::IdentifyFile(path_, &now);
+    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= start.size ||
+        now.size > start.size + length)
+      return;
+    platform::DosFile file;
+    if (file.Open(path_, platform::OpenMode::ReadWrite) == platform::kDosOk &&
+        file.Seek(static_cast<uint32_t>(start.size)) == platform::kDosOk)
+      file.Truncate();
+  }
+
   bool place_ = false;
   bool failed_ = false;
   std::string path_;
+  platform::FileIdentity opened_;  // the file the lines go to
   platform::TextWriter writer_;
 };
+
+// The description output is not the file of that name any more.
+void OutputVanishedDialog(KalmoApp& app, const std::string& path) {
+  ErrorMessage(app, 5, 3, 75, 8, "",
+               {{1, "The file the descriptions went to :"}, {2, path},
+                {3, "was removed or replaced by another program meanwhile."},
+                {4, "The descriptions stay where they were."}});
+}
 
 enum class LineOutcome { Send, Keep, RemoveOnly, Abort, StopAfter };
 
@@ -326,9 +369,15 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     session.ShowKeyHints();
     return;
   }
-  if (!output.Close()) {
-    // What reached the disk is not known: every description stays in the source.
-    NotEnoughSpaceDialog(app, mode);
+  const OutputEnd end = output.Close();
+  if (end != OutputEnd::Kept) {
+    // What reached the disk is not known, or it went with the file: every description stays in
+    // the source.
+    if (end == OutputEnd::Vanished) {
+      OutputVanishedDialog(app, output.Path());
+    } else {
+      NotEnoughSpaceDialog(app, mode);
+    }
     UnmarkAll(document);
     hurlCount = 0;
   }
@@ -344,12 +393,14 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     return;
   }
 
-  session.SaveDocument();
-  if (!session.SwitchToArea(target.area)) {
-    // The target's files.bbs could not be opened: the descriptions wait in HURLTMP.KLM and
-    // can be placed here instead, so that none is lost.
+  // Only a source saved without the lines that left it may be left: else the next load would
+  // bring them back, and placing them would double them. When it cannot be saved, or the
+  // target's files.bbs cannot be opened, the descriptions wait in HURLTMP.KLM and can be placed
+  // here instead, so that none is lost.
+  const bool saved = session.SaveDocument() == 0;
+  if (!saved || !session.SwitchToArea(target.area)) {
     state.QuitRequested = false;
-    if (!session.SwitchToArea(source)) return;
+    if (saved && !session.SwitchToArea(source)) return;
   }
   const CommandId command = mode == HurlMode::Copy ? kCmdCopyFiles : kCmdHurlFiles;
   session.StatusUntilKey("Move to the position you want your hurled files and press " +

@@ -43,7 +43,8 @@ void ViewBinaryFileCommand(EditorSession& session) {
   }
   const std::string path = session.CurrentFilePath();
   if (path.empty()) return;
-  ViewBinary(session.App(), path, [&session] { OnLineHelpCommand(session); });
+  KalmoApp& app = session.App();
+  ViewBinary(app, path, [&app] { ShowKalmoHelp(app); });
 }
 
 void ViewTextFileCommand(EditorSession& session) {

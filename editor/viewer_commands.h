@@ -16,7 +16,7 @@ void ShowAnsiFileCommand(EditorSession& session);
 void ShowAsUserSeesCommand(EditorSession& session);
 
 // "View BIN file using internal/external viewer": with "Binary file viewer" blank, the hex
-// viewer on the current line's file (F1 in it is the editor's help).
+// viewer on the current line's file (F1 in it is kalmo's help, over the viewer).
 void ViewBinaryFileCommand(EditorSession& session);
 
 // "View TXT file using internal/external viewer": with "Text file viewer" blank, the current

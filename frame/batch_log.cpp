@@ -60,10 +60,18 @@ void BatchLog::Close() {
 
 void BatchLog::Append(const std::string& bytes) {
   if (open_) {
+    uint32_t before = 0;
+    file_.Size(&before);
     uint32_t written = 0;
     if (file_.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written) ==
         platform::kDosOk)
       return;
+    // The disk took part of the entry: it is taken back, unless another program has appended
+    // behind it meanwhile.
+    uint32_t now = 0;
+    if (written > 0 && file_.Size(&now) == platform::kDosOk && now == before + written &&
+        file_.Seek(before) == platform::kDosOk)
+      file_.Truncate();
     file_.Close();
     open_ = false;
     failed_ = true;

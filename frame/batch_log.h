@@ -31,7 +31,9 @@ class BatchLog {
  private:
   // Every write goes to the end of the file as it is then, so that several programs may share
   // one log, and nothing in it is ever written over. A failed write closes the log for the
-  // rest of the program; what it was writing goes to standard error.
+  // rest of the program; what it was writing goes to standard error, and the part of it that
+  // reached the file (a disk full in the middle of it) is taken back, so that the log holds
+  // whole entries only.
   void Append(const std::string& bytes);
   static void ToStandardError(const std::string& bytes);
 

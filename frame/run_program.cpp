@@ -85,9 +85,10 @@ ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOpti
   // The pause belongs where the program's output is: on the terminal before it is taken back,
   // or, without a terminal, on the screen.
   const bool onTerminal = !app.console.IsHeadless();
-  if (options.pauseAfter && onTerminal) PauseOnTerminal();
+  const bool pause = options.pauseAfter && (!options.pauseWhen || options.pauseWhen(run));
+  if (pause && onTerminal) PauseOnTerminal();
   app.console.Resume();
-  if (options.pauseAfter && !onTerminal) WaitForKeyMessage(app);
+  if (pause && !onTerminal) WaitForKeyMessage(app);
 
   window.Close();
   screen.SetCursorShape(shape);

@@ -8,6 +8,7 @@
 // restored.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct RunOptions {
   // Once the program has ended, "Press any key to continue." and a wait for a key, while the
   // program's output is still to be read.
   bool pauseAfter = false;
+  // With pauseAfter: the pause comes only for a run this answers true for (empty: every run),
+  // so that a run can keep the screen only when its output tells of a failure.
+  std::function<bool(const ProgramRun&)> pauseWhen;
 };
 
 // The first line of the prompts set by markPrompt (code page 437).

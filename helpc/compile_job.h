@@ -18,7 +18,7 @@ struct HelpCompilerColours {
 enum class HelpJobResult : uint8_t {
   Compiled,       // KALMO.HLP is new
   NoSource,       // KALMO.TXT could not be read or Help.$$$ not written; nothing compiled
-  SourceError,    // an error in the source; the unfinished KALMO.HLP was deleted
+  SourceError,    // an error in the source; KALMO.HLP was left as it was
   OtherError,     // KALMO.HLP could not be written (or another limit); it was left as it was
 };
 

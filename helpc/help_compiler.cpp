@@ -14,6 +14,7 @@
 #include "helpc/source_reader.h"
 #include "helpc/topic_coder.h"
 #include "platform/dos_file.h"
+#include "platform/file_replace.h"
 #include "platform/text.h"
 #include "toolkit/help_content.h"
 
@@ -92,7 +93,7 @@ class Compiler {
 
  private:
   bool RunPasses() {
-    if (output_.Create(job_.outputPath) != kDosOk) return OtherError("Cannot create " + job_.outputName);
+    if (output_.Begin(job_.outputPath) != kDosOk) return OtherError("Cannot create " + job_.outputName);
     console_.WriteLine("Pass 1 ...........");
     if (!OpenInput(job_.sourcePath, job_.sourceName) || !RunPass(1)) return false;
     if (highestTopic_ == 0) return OtherError("No help topics specified");
@@ -329,20 +330,20 @@ class Compiler {
     console_.WriteLine("ERROR: " + text);
   }
 
-  // An error in the source: its place is shown and the unfinished output file deleted.
+  // An error in the source: its place is shown and the unfinished output dropped (an older
+  // output file stays as it was).
   bool SourceError(const std::string& text) {
     ErrorLine(text);
     if (!files_.empty()) SourceLines();
-    output_.Close();
-    platform::DeleteFile(job_.outputPath);
+    output_.Abandon();
     result_ = HelpCompileResult::SourceError;
     return false;
   }
 
-  // Any other error: the output file stays as it is.
+  // Any other error: the unfinished output is dropped too.
   bool OtherError(const std::string& text) {
     ErrorLine(text);
-    output_.Close();
+    output_.Abandon();
     result_ = HelpCompileResult::OtherError;
     return false;
   }
@@ -351,7 +352,7 @@ class Compiler {
 
   bool WriteAll(const void* bytes, size_t count) {
     uint32_t written = 0;
-    if (output_.Write(bytes, static_cast<uint32_t>(count), &written) != kDosOk || written != count) {
+    if (output_.File().Write(bytes, static_cast<uint32_t>(count), &written) != kDosOk || written != count) {
       return OtherError("Error writing to " + job_.outputName);
     }
     return true;
@@ -406,16 +407,17 @@ class Compiler {
     const HelpTopicOrder order = SortHelpTopics(names_, keys_);
     header_.biggestTopic = static_cast<uint16_t>(largestCodes_ + kHelpBufferSlack);
     header_.indexCount = order.indexCount;
-    if (output_.Seek(0) != kDosOk) return OtherError("Error writing to " + job_.outputName);
+    if (output_.File().Seek(0) != kDosOk) return OtherError("Error writing to " + job_.outputName);
     if (!WriteHeaderAndArrays(order.order)) return false;
-    if (output_.Close() != kDosOk) return OtherError("Error writing to " + job_.outputName);
+    // Complete and on the disk, the new file takes the name.
+    if (output_.Commit() != kDosOk) return OtherError("Error writing to " + job_.outputName);
     return true;
   }
 
   const HelpCompileJob& job_;
   CompilerConsole& console_;
   HelpCompileResult result_ = HelpCompileResult::OtherError;
-  platform::DosFile output_;
+  platform::FileReplacer output_;  // the output file takes its name only once complete
   std::vector<std::unique_ptr<InputFile>> files_;
   int totalLines_ = 0;
   int warnings_ = 0;

@@ -34,11 +34,14 @@ struct HelpCompileJob {
   std::string includeDirectory;  // where INCLUDE names without a drive or "/" are looked for
 };
 
+// The output is written under a temporary name and takes the output file's name only once it
+// is complete and on the disk (platform/file_replace.h): whatever stops a compile, an older
+// output file stays as it was.
 enum class HelpCompileResult : uint8_t {
   Compiled,     // the output file is complete
-  SourceError,  // an error in the source: the unfinished output file was deleted
+  SourceError,  // an error in the source: nothing was written
   OtherError,   // a file that cannot be made, opened or written, nesting, no topics, a limit
-                // of the format: the output file was left as it was
+                // of the format: nothing was written
 };
 
 // Compiles; progress, warnings ("WARNING: ...") and errors ("ERROR: ...", with "File: ",

@@ -4,6 +4,10 @@
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
 
+#ifndef KALMO_DATA_FROM_BIN
+#define KALMO_DATA_FROM_BIN "../share/kalmo"
+#endif
+
 namespace kalmo {
 
 namespace {
@@ -19,14 +23,16 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
   return path + std::string(name);
 }
 
-}  // namespace
-
-std::string InstalledHelpDirectory() {
+// The directory of the running executable, with a trailing "/".
+std::string ExecutableDirectory() {
   const std::string program = platform::ProgramPath();
   const size_t slash = program.rfind('/');
-  const std::string bin = slash == std::string::npos ? "./" : program.substr(0, slash + 1);
-  return bin + "../share/kalmo/";
+  return slash == std::string::npos ? "./" : program.substr(0, slash + 1);
 }
+
+}  // namespace
+
+std::string InstalledHelpDirectory() { return InDirectory(ExecutableDirectory(), KALMO_DATA_FROM_BIN) + "/"; }
 
 std::string LocateHelpFile(std::string_view name, bool alongPath) {
   const std::string beside = InDirectory(platform::ProgramDirectory(), name);
@@ -45,6 +51,10 @@ std::string LocateHelpFile(std::string_view name, bool alongPath) {
       start = end + 1;
     }
   }
+  // A program whose KALMO_HOME holds no help still finds the help files built or installed
+  // with it: beside the executable (a build tree), then among the installed files.
+  const std::string withProgram = InDirectory(ExecutableDirectory(), name);
+  if (CanRead(withProgram)) return withProgram;
   const std::string installed = InDirectory(InstalledHelpDirectory(), name);
   return CanRead(installed) ? installed : std::string();
 }

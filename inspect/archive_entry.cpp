@@ -20,7 +20,7 @@ void SetEntryName(ArchiveEntry* entry, std::string_view directory, std::string_v
 }
 
 bool IsPlainMemberName(std::string_view name) noexcept {
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty() || name == "." || name == ".." || name.front() == '-') return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
     return c == '/' || c == '\\' || c == ':' || static_cast<uint8_t>(c) < 32 || c == 127;
   });

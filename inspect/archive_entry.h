@@ -34,8 +34,9 @@ void SetEntryName(ArchiveEntry* entry, std::string_view directory, std::string_v
 
 // Member names come from the archive, that is from outside. True for a name that can only
 // mean a file inside the directory it is extracted to: not empty, not "." or "..", without
-// "/", "\", a drive colon or control characters. (Characters the shell treats specially are
-// fine: command lines carry every value as one quoted word.)
+// "/", "\", a drive colon or control characters, and not starting with "-" (an unpacker would
+// take it for a switch, which may name another directory). Characters the shell treats
+// specially are fine: command lines carry every value as one quoted word.
 bool IsPlainMemberName(std::string_view name) noexcept;
 
 }  // namespace kalmo

@@ -1,6 +1,7 @@
 // The emulator on a full-screen window.
 #include "inspect/emulator_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include "frame/key_input.h"
@@ -14,6 +15,7 @@ toolkit::WindowSpec FullScreen(KalmoApp& app, uint8_t attr) {
   spec.insideAttr = attr;
   spec.frameAttr = attr;
   spec.mayExplode = false;
+  spec.BottomFromEnd(0);
   return spec;
 }
 
@@ -33,6 +35,9 @@ EmulatorWindow::EmulatorWindow(KalmoApp& app, uint8_t attr)
       emulator_(grid_, [&app] { RisingTone(app); }),
       cursorShape_(app.screen().Shape()) {
   grid_.Fill(CellArea{1, 1, grid_.Columns(), grid_.Rows()}, Cell{' ', attr});
+  // The screen keeps the rows it was drawn for; a screen that changed its rows shows as many of
+  // them as fit.
+  window_.OnReshape([this] { Show(); });
 }
 
 EmulatorWindow::~EmulatorWindow() {
@@ -48,7 +53,8 @@ bool EmulatorWindow::Open() {
 
 void EmulatorWindow::Show() {
   toolkit::Screen& screen = app_.screen();
-  for (int row = 1; row <= grid_.Rows(); ++row) {
+  const int rows = std::min(grid_.Rows(), app_.ScreenRows());
+  for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= grid_.Columns(); ++column) {
       const Cell& cell = grid_.At(column, row);
       screen.Put(column, row, cell.ch, cell.attr);

@@ -31,9 +31,14 @@ class HexViewer {
         file_(file),
         showHelp_(showHelp),
         window_(app.console, Design(app)),
-        dataRows_(app.ScreenRows() - 1),
-        // One screen needs dataRows_ rows; the 821 bytes of a page are read at the least.
-        buffer_(static_cast<size_t>(std::max(kHexPageBytes, dataRows_ * kHexRowBytes))) {}
+        dataRows_(app.ScreenRows() - 1) {
+    SizeBuffer();
+    window_.OnReshape([this] {
+      dataRows_ = app_.ScreenRows() - 1;
+      SizeBuffer();
+      Draw();
+    });
+  }
 
   void Run() {
     if (!window_.Open()) return;
@@ -56,10 +61,13 @@ class HexViewer {
     toolkit::WindowSpec spec =
         toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
     const uint8_t colour = app.Colour(Colour::EditScreen);
-    spec.Colours(colour, colour);
+    spec.Colours(colour, colour).BottomFromEnd(0);
     spec.mayExplode = false;
     return spec;
   }
+
+  // One screen needs dataRows_ rows; the 821 bytes of a page are read at the least.
+  void SizeBuffer() { buffer_.resize(static_cast<size_t>(std::max(kHexPageBytes, dataRows_ * kHexRowBytes))); }
 
   int64_t FileSize() const {
     uint32_t size = 0;

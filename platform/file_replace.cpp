@@ -231,6 +231,10 @@ DosError FileReplacer::MakeBackup() {
     error = injected == kDosOk ? LinkFile(target_, staged) : injected;
     if (error == kDosInvalidFunction) error = CopyFile(target_, staged);
   }
+  // Another program removed the old file meanwhile: there is nothing left to keep, and the new
+  // file still takes the name.
+  struct stat old;
+  if (error == kDosFileNotFound && lstat(target_.c_str(), &old) != 0 && errno == ENOENT) return kDosOk;
   if (error != kDosOk) return error;
   if (rename(staged.c_str(), backup_.c_str()) != 0) {
     error = LastError();

@@ -13,7 +13,8 @@
 //   - The backup, when one is asked for, holds the old content under the same spelling with
 //     another extension in the same letter case (files.bbs -> files.bak). It is made before
 //     the rename, as a hard link (or a copy, on a disk without links), and replaces an older
-//     backup in one step.
+//     backup in one step. When another program removed the old file meanwhile, there is no
+//     backup to make: the older backup stays and the new file takes the name all the same.
 //   - Only a regular file is replaced: a directory, FIFO, device or socket of the name gives 5,
 //     as does a read-only file (DOS never wrote over one).
 //   - The temporary file is named "." + the name + ".kalmo-" + six random characters: hidden,

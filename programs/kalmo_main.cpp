@@ -82,6 +82,11 @@ int RunKalmo(int argc, char** argv) {
   const int batchFailure = options.AnyListRequested() ? 1 : 0;
   if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys)) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
+    // Without KALMO_HOME the settings were looked for beside the executable, which for an
+    // installed kalmo is a system directory: say where, and how to name the right one.
+    if (platform::Trim(options.setupFileName).empty() && platform::GetEnvironment("KALMO_HOME").empty())
+      WriteConsoleLine("# (no usable " + SetupFilePath(options) +
+                       "; set KALMO_HOME to the directory of KALMO.CTL)");
     return batchFailure;
   }
 

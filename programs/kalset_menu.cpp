@@ -74,7 +74,7 @@ constexpr int kEditMenuTop = 12;
 
 toolkit::PopupMenuSpec MenuSpec(KalsetState& state, std::span<const MenuRow> rows, int left, int top, int width) {
   toolkit::PopupMenuSpec spec = KalsetPopupMenu(state, left, top, width);
-  for (const MenuRow& row : rows) spec.entries.push_back(MenuItem(row.code, row.text, row.hot, row.help));
+  for (const MenuRow& row : rows) spec.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
   spec.keyHook = HelpOnHighlighted(state);
   return spec;
 }
@@ -106,7 +106,7 @@ void RunEditMenu(KalsetState& state) {
   menu.Close();
 }
 
-void SaveSetup(KalsetState& state) { SaveKalsetSetup(state); }
+bool SaveSetup(KalsetState& state) { return SaveKalsetSetup(state); }
 
 std::array<uint8_t, kColourCount> LiveColours(const KalsetState& state) {
   std::array<uint8_t, kColourCount> colours{};
@@ -135,8 +135,9 @@ void ExitSetup(KalsetState& state) {
     case 1: SaveSetup(state); break;
     case 2: state.exitRequested = true; break;
     case 3:
-      SaveSetup(state);
-      state.exitRequested = true;  // even when the save failed
+      // A refused save keeps kalset open with the changes, so that nothing the operator did
+      // is lost: the disk can be freed and the save tried again (or "Exit" chosen).
+      if (SaveSetup(state)) state.exitRequested = true;
       break;
     default: break;
   }

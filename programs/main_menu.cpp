@@ -12,21 +12,8 @@
 
 namespace kalmo {
 
-using toolkit::MenuEntry;
+using toolkit::MenuItem;
 using toolkit::MenuTitle;
-
-namespace {
-
-// An entry whose hot letter is its first letter.
-MenuEntry Entry(std::string text, int code, std::string help) {
-  MenuEntry entry;
-  entry.text = std::move(text);
-  entry.code = code;
-  entry.help = std::move(help);
-  return entry;
-}
-
-}  // namespace
 
 toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app) {
   toolkit::MenuBarSpec design = MenuBarInMenuColours(app);
@@ -45,10 +32,10 @@ toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app) {
   lists.boxLeft = 31;
   lists.boxTop = 2;
   lists.entries = {
-      Entry("Total List", kEntryTotalList, "Creates a Total Filelist"),
-      Entry("News List", kEntryNewsList, "Creates a List containing new Files"),
-      Entry("Both Total/New", kEntryBothLists, "Creates both a total and a New Filelist"),
-      Entry("Condensed List", kEntryCondensedList,
+      MenuItem(kEntryTotalList, "Total List", 1, "Creates a Total Filelist"),
+      MenuItem(kEntryNewsList, "News List", 1, "Creates a List containing new Files"),
+      MenuItem(kEntryBothLists, "Both Total/New", 1, "Creates both a total and a New Filelist"),
+      MenuItem(kEntryCondensedList, "Condensed List", 1,
             "Creates a list containing all Areas in condensed mode"),
   };
 
@@ -60,8 +47,8 @@ toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app) {
   kalmo.boxLeft = 47;
   kalmo.boxTop = 2;
   kalmo.entries = {
-      Entry("Version", kEntryVersion, "Displays Version Information"),
-      Entry("General Info", kEntryGeneralInfo, "Some General Information"),
+      MenuItem(kEntryVersion, "Version", 1, "Displays Version Information"),
+      MenuItem(kEntryGeneralInfo, "General Info", 1, "Some General Information"),
   };
 
   MenuTitle quit;

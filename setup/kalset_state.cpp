@@ -68,15 +68,6 @@ toolkit::PopupMenuSpec KalsetPopupMenu(const KalsetState& state, int left, int t
   return spec;
 }
 
-toolkit::MenuEntry MenuItem(int code, std::string text, int hotPosition, std::string help) {
-  toolkit::MenuEntry entry;
-  entry.text = std::move(text);
-  entry.hotPosition = hotPosition;
-  entry.code = code;
-  entry.help = std::move(help);
-  return entry;
-}
-
 toolkit::HelpLine StatusHelpLine(const KalsetState& state) {
   return toolkit::HelpLine{state.ScreenRows(), 0, state.Colour(Colour::StatusLine)};
 }

@@ -73,7 +73,6 @@ toolkit::WindowSpec KalsetWindow(const KalsetState& state, int left, int top, in
 // A pop-up menu whose INSIDE starts at (left, top), in kalset's menu colours with its help line
 // on the status line; the caller adds the entries (width 0: as wide as they need).
 toolkit::PopupMenuSpec KalsetPopupMenu(const KalsetState& state, int left, int top, int width);
-toolkit::MenuEntry MenuItem(int code, std::string text, int hotPosition, std::string help);
 // The status line (row ScreenRows) in "Status Line", the text centred.
 toolkit::HelpLine StatusHelpLine(const KalsetState& state);
 void ShowStatusCentred(KalsetState& state, std::string_view text);

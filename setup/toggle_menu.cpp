@@ -105,7 +105,7 @@ void RunToggleFlags(KalsetState& state) {
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
   toolkit::PopupMenuSpec spec = KalsetPopupMenu(state, kMenuLeft, kMenuTop, kMenuWidth);
-  for (const ToggleEntryRow& row : kToggles) spec.entries.push_back(MenuItem(row.code, row.text, row.hot, row.help));
+  for (const ToggleEntryRow& row : kToggles) spec.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
   spec.valueText = [&state](int code) { return ToggleValueText(state.working, code); };
   spec.stayOpenOnChoice = true;
   spec.onChoice = [&state](int code) { ToggleEntry(&state.working, code); };

@@ -47,13 +47,10 @@ int EntryScreen::MaxLength(const EntryField& field) const {
 
 bool EntryScreen::Open() {
   if (IsOpen()) return true;
-  window_ = std::make_unique<Window>(console_, design_.window);
+  window_ = OpenedWindow(console_, design_.window);
+  if (!window_) return false;
   normalOuter_ = design_.window.outer;
   zoomed_ = false;
-  if (!window_->Open()) {
-    window_.reset();
-    return false;
-  }
   for (size_t i = 0; i < design_.fields.size(); ++i) ReadValue(static_cast<int>(i));
   current_ = std::clamp(current_, 0, std::max(0, static_cast<int>(design_.fields.size()) - 1));
   top_ = 1;
@@ -235,12 +232,7 @@ bool EntryScreen::ToggleZoom() {
   if (!design_.zoomable || !IsOpen()) return false;
   if (input_) texts_[static_cast<size_t>(current_)] = input_->Text();
   input_.reset();
-  const Rect full{1, 1, console_.screen().Columns(), console_.Rows() - 1};
-  zoomed_ = !zoomed_;
-  if (!window_->Reshape(zoomed_ ? full : normalOuter_)) {
-    zoomed_ = !zoomed_;
-    window_->Reshape(zoomed_ ? full : normalOuter_);
-  }
+  ToggleZoomed(console_, *window_, normalOuter_, zoomed_);
   ScrollToCurrent();
   Draw();
   StartField();

@@ -53,6 +53,15 @@ Rect PlaceBox(int left, int top, int insideWidth, int count, const Screen& scree
 
 }  // namespace
 
+MenuEntry MenuItem(int code, std::string text, int hotPosition, std::string help) {
+  MenuEntry entry;
+  entry.text = std::move(text);
+  entry.hotPosition = hotPosition;
+  entry.code = code;
+  entry.help = std::move(help);
+  return entry;
+}
+
 MenuBar::MenuBar(Console& console, MenuBarSpec design) : console_(console), design_(std::move(design)) {}
 
 MenuBar::~MenuBar() {

@@ -34,6 +34,9 @@ struct MenuEntry {
   int subTop = 0;       // 0: right beside this box, its first entry on this entry's row
 };
 
+// An entry that chooses code, its hot letter at hotPosition (1-based; 0: none).
+MenuEntry MenuItem(int code, std::string text, int hotPosition, std::string help);
+
 struct MenuTitle {
   std::string text;
   int column = 1;       // screen column where the title text starts on the bar

@@ -41,13 +41,10 @@ void TextEditor::SetLines(std::vector<std::string> lines) {
 
 bool TextEditor::Open() {
   if (IsOpen()) return true;
-  window_ = std::make_unique<Window>(console_, design_.window);
+  window_ = OpenedWindow(console_, design_.window);
+  if (!window_) return false;
   normalOuter_ = design_.window.outer;
   zoomed_ = false;
-  if (!window_->Open()) {
-    window_.reset();
-    return false;
-  }
   Draw();
   return true;
 }
@@ -183,12 +180,7 @@ void TextEditor::WordRight() {
 
 bool TextEditor::ToggleZoom() {
   if (!IsOpen()) return false;
-  const Rect full{1, 1, console_.screen().Columns(), console_.Rows() - 1};
-  zoomed_ = !zoomed_;
-  if (!window_->Reshape(zoomed_ ? full : normalOuter_)) {
-    zoomed_ = !zoomed_;
-    window_->Reshape(zoomed_ ? full : normalOuter_);
-  }
+  ToggleZoomed(console_, *window_, normalOuter_, zoomed_);
   Draw();
   return true;
 }

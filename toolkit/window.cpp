@@ -29,6 +29,22 @@ int StartColumnFor(const FrameText& text, const Rect& outer) {
   return outer.left + 1;
 }
 
+// The four edges and corners of a box in the frame's characters.
+void DrawBorder(Screen& screen, const Rect& box, const FrameChars& fc, uint8_t fa) {
+  for (int c = box.left + 1; c < box.right; ++c) {
+    screen.Put(c, box.top, fc.horizontal, fa);
+    screen.Put(c, box.bottom, fc.horizontal, fa);
+  }
+  for (int r = box.top + 1; r < box.bottom; ++r) {
+    screen.Put(box.left, r, fc.vertical, fa);
+    screen.Put(box.right, r, fc.vertical, fa);
+  }
+  screen.Put(box.left, box.top, fc.topLeft, fa);
+  screen.Put(box.right, box.top, fc.topRight, fa);
+  screen.Put(box.left, box.bottom, fc.bottomLeft, fa);
+  screen.Put(box.right, box.bottom, fc.bottomRight, fa);
+}
+
 }  // namespace
 
 WindowSpec WindowSpec::Outer(int left, int top, int right, int bottom, FrameStyle frame) {
@@ -216,42 +232,14 @@ void Window::Explode() {
 
 void Window::DrawBox(const Rect& box) {
   Screen& screen = console_.screen();
-  const FrameChars& fc = FrameCharsOf(design_.frame);
-  uint8_t fa = design_.frameAttr;
   screen.Fill(Rect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, ' ', design_.insideAttr);
-  for (int c = box.left + 1; c < box.right; ++c) {
-    screen.Put(c, box.top, fc.horizontal, fa);
-    screen.Put(c, box.bottom, fc.horizontal, fa);
-  }
-  for (int r = box.top + 1; r < box.bottom; ++r) {
-    screen.Put(box.left, r, fc.vertical, fa);
-    screen.Put(box.right, r, fc.vertical, fa);
-  }
-  screen.Put(box.left, box.top, fc.topLeft, fa);
-  screen.Put(box.right, box.top, fc.topRight, fa);
-  screen.Put(box.left, box.bottom, fc.bottomLeft, fa);
-  screen.Put(box.right, box.bottom, fc.bottomRight, fa);
+  DrawBorder(screen, box, FrameCharsOf(design_.frame), design_.frameAttr);
 }
 
 void Window::DrawFrame() {
   if (!open_) return;
   if (design_.frame != FrameStyle::None) {
-    Screen& screen = console_.screen();
-    const FrameChars& fc = FrameCharsOf(design_.frame);
-    const Rect& o = design_.outer;
-    uint8_t fa = design_.frameAttr;
-    for (int c = o.left + 1; c < o.right; ++c) {
-      screen.Put(c, o.top, fc.horizontal, fa);
-      screen.Put(c, o.bottom, fc.horizontal, fa);
-    }
-    for (int r = o.top + 1; r < o.bottom; ++r) {
-      screen.Put(o.left, r, fc.vertical, fa);
-      screen.Put(o.right, r, fc.vertical, fa);
-    }
-    screen.Put(o.left, o.top, fc.topLeft, fa);
-    screen.Put(o.right, o.top, fc.topRight, fa);
-    screen.Put(o.left, o.bottom, fc.bottomLeft, fa);
-    screen.Put(o.right, o.bottom, fc.bottomRight, fa);
+    DrawBorder(console_.screen(), design_.outer, FrameCharsOf(design_.frame), design_.frameAttr);
     DrawFrameTexts();
   }
   DrawShadow();
@@ -346,6 +334,15 @@ std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design) {
   auto window = std::make_unique<Window>(console, std::move(design));
   if (!window->Open()) return nullptr;
   return window;
+}
+
+void ToggleZoomed(Console& console, Window& window, const Rect& normal, bool& zoomed) {
+  const Rect full{1, 1, console.screen().Columns(), console.Rows() - 1};
+  zoomed = !zoomed;
+  if (!window.Reshape(zoomed ? full : normal)) {
+    zoomed = !zoomed;
+    window.Reshape(zoomed ? full : normal);
+  }
 }
 
 }  // namespace kalmo::toolkit

@@ -187,4 +187,8 @@ class Window {
 // A window of the design, opened on the console; nullptr when it cannot be opened.
 std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design);
 
+// Zoom of a window: it goes from its normal outer rectangle to the whole screen above the
+// bottom row and back; zoomed changes only when the window could take the new shape.
+void ToggleZoomed(Console& console, Window& window, const Rect& normal, bool& zoomed);
+
 }  // namespace kalmo::toolkit

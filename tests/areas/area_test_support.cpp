@@ -23,4 +23,10 @@ std::vector<AreaRow> ReadRows(BbsKind kind, const std::string& bbsPath, AreaList
   return RowsOf(*list);
 }
 
+std::string Records(BbsKind kind, const std::vector<BoardArea>& areas) {
+  std::string bytes;
+  for (const BoardArea& area : areas) bytes += EncodeAreaRecord(kind, area);
+  return bytes;
+}
+
 }  // namespace kalmo::testing

@@ -8,6 +8,7 @@
 
 #include "areas/area_list.h"
 #include "areas/bbs_kind.h"
+#include "tools/board_writer.h"
 
 namespace kalmo::testing {
 
@@ -27,6 +28,9 @@ std::vector<AreaRow> RowsOf(const AreaList& list);
 
 // Creates and reads a list of the kind from bbsPath; the list is left for further checks.
 std::vector<AreaRow> ReadRows(BbsKind kind, const std::string& bbsPath, AreaList* list);
+
+// The areas one after another as records of the kind's area file.
+std::string Records(BbsKind kind, const std::vector<BoardArea>& areas);
 
 // A string of n copies of c.
 inline std::string Chars(size_t n, char c) { return std::string(n, c); }

@@ -17,14 +17,9 @@ namespace {
 using testing::AreaRow;
 using testing::Chars;
 using testing::ReadRows;
+using testing::Records;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::string Records(BbsKind kind, const std::vector<BoardArea>& areas) {
-  std::string bytes;
-  for (const BoardArea& area : areas) bytes += EncodeAreaRecord(kind, area);
-  return bytes;
-}
 
 // area.ndx entries pointing at the given byte positions of area.dat.
 std::string Index(const std::vector<uint32_t>& positions) {

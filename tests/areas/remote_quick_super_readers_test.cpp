@@ -21,14 +21,9 @@ namespace {
 using testing::AreaRow;
 using testing::Chars;
 using testing::ReadRows;
+using testing::Records;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::string Records(BbsKind kind, const std::vector<BoardArea>& areas) {
-  std::string bytes;
-  for (const BoardArea& area : areas) bytes += EncodeAreaRecord(kind, area);
-  return bytes;
-}
 
 const BoardArea kEmpty{};
 

@@ -6,29 +6,19 @@
 # editor (nothing is unsaved), Esc on the main menu ends kalmo with exit code 0.
 # Usage: editor_smoke_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8
 kalmo=$1
 make_board=$2
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-editor.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin editor
 
 board="$work/board"
-"$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$board"
 files_bbs="$board/FILES/UTILS/FILES.BBS"
 printf 'demoutil.zip   Demo Utility 1.1\r\nDISKFIX.ZIP\r\n' > "$files_bbs"
 cp "$files_bbs" "$work/original"
 
-tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" "$kalmo" || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
-tmux_send Enter
-tmux_wait_for "General Utilities" || exit 1
-tmux_send Enter
-tmux_wait_for "DEMOUTIL.ZIP Demo Utility 1.1" || exit 1
+e2e_start_kalmo
+e2e_open_first_area "DEMOUTIL.ZIP Demo Utility 1.1"
 tmux_pane_shows "INS" || fail "the INS mark is not on the top frame"
 tmux_pane_shows "File   Text   View   Misc   move/Copy" || fail "the menu bar text is not on row 1"
 
@@ -52,5 +42,4 @@ tmux_send Escape
 [ "$(tmux_wait_exit 10)" = 0 ] || fail "kalmo did not end with 0"
 tmux_terminal_restored || fail "the terminal was not restored"
 
-[ "$failures" = 0 ] || exit 1
-echo "editor smoke test: all checks passed"
+e2e_end "editor smoke test"

@@ -5,20 +5,14 @@
 # opens, a cross-reference is followed and left again, and Esc returns to the editor.
 # Usage: help_smoke_test.sh KALMO MAKE_BOARD COMPILE_HELP. Exit 77 (skipped) without tmux.
 set -u
-export LC_ALL=C.UTF-8
 kalmo=$1
 make_board=$2
 compile_help=$3
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-help.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin help
 
 board="$work/board"
-"$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$board"
 [ -f "$board/KALMO.HLP" ] && [ -f "$board/KALSET.HLP" ] && [ -f "$board/KALMO.TXT" ] ||
   fail "the demo board has no help files"
 
@@ -28,12 +22,8 @@ printf '\000\205' | dd of="$board/KALMO.CTL" bs=1 seek=2951 conv=notrunc status=
 "$compile_help" --keys "$board/KALMO.CTL" "$board/KALMO.TXT" "$board/KALMO.HLP" ||
   { echo "compile_help failed"; exit 1; }
 
-tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" "$kalmo" || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
-tmux_send Enter
-tmux_wait_for "General Utilities" || exit 1
-tmux_send Enter
-tmux_wait_for "DEMOUTIL.ZIP" || exit 1
+e2e_start_kalmo
+e2e_open_first_area
 
 # The waits look for text of the topic itself (the index lists the topics' names too), and each
 # key waits for the screen of the one before (an Esc followed at once by a key reads as Alt).
@@ -65,5 +55,4 @@ tmux_send Escape
 [ "$(tmux_wait_exit 10)" = 0 ] || fail "kalmo did not end with 0"
 tmux_terminal_restored || fail "the terminal was not restored"
 
-[ "$failures" = 0 ] || exit 1
-echo "help smoke test: all checks passed"
+e2e_end "help smoke test"

@@ -6,19 +6,13 @@
 # directories are then checked byte for byte, and the terminal must be as it was.
 # Usage: hurl_smoke_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8
 kalmo=$1
 make_board=$2
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-hurl.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin hurl
 
 board="$work/board"
-"$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$board"
 utils="$board/FILES/UTILS"
 archive="$board/FILES/ARCHIVE"
 cp -p "$utils/DEMOUTIL.ZIP" "$utils/LISTER.TXT" "$work/"
@@ -56,12 +50,8 @@ listing() { (cd "$1" && ls -A | grep -v '^FILES\.\(BBS\|BAK\)$' | tr '\n' ' '); 
 utils_before=$(listing "$utils")
 archive_before=$(listing "$archive")
 
-tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" COMSPEC=/bin/sh "$kalmo" || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
-tmux_send Enter
-tmux_wait_for "General Utilities" || exit 1
-tmux_send Enter
-tmux_wait_for "DEMOUTIL.ZIP" || exit 1
+e2e_start_kalmo COMSPEC=/bin/sh
+e2e_open_first_area
 
 tmux_send M-d
 tmux_wait_for "Type EXIT <─┘ to Return to Kalmo." || exit 1
@@ -141,5 +131,4 @@ for name in DEMOUTIL.ZIP LISTER.TXT; do
   [ "$(stat -c %Y "$work/$name")" = "$(stat -c %Y "$archive/$name")" ] || fail "$name lost its time"
 done
 
-[ "$failures" = 0 ] || exit 1
-echo "hurl smoke test: all checks passed"
+e2e_end "hurl smoke test"

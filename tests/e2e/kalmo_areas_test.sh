@@ -4,16 +4,10 @@
 # level on the status line; Esc leaves the list and the menu is back.
 # Usage: kalmo_areas_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8
 kalmo=$1
 make_board=$2
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-areas.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin areas
 
 check_board() {  # kind, first area text, second area text, status line path
   local kind=$1
@@ -37,5 +31,4 @@ check_board() {  # kind, first area text, second area text, status line path
 check_board 5 "   1  General Utilities" "  12  Sysop Only" 'C:\FILES\UTILS\'
 check_board 0 " 1    General Utilities" " GFX  GIF and JPEG" 'C:\FILES\UTILS\'
 
-[ "$failures" = 0 ] || exit 1
-echo "kalmo areas: all checks passed"
+e2e_end "kalmo areas"

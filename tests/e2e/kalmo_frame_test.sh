@@ -6,38 +6,30 @@
 # terminal, which need no pane.
 # Usage: kalmo_frame_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8   # so that ${line:column:length} counts characters, not bytes
 kalmo=$1
 make_board=$2
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
+e2e_begin frame
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-frame.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-"$make_board" "$work/board" > /dev/null || { echo "make_board failed"; exit 1; }
-run_kalmo() { tmux_start env KALMO_HOME="$work/board" KALMO_DRIVE_C="$work/board" "$kalmo" "$@"; }
-row() { tmux_capture | sed -n "$1p"; }
+board="$work/board"
+e2e_make_board "$board"
 
 # --- the menu ---------------------------------------------------------------------------
-run_kalmo || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
-bar=$(row 1)
+e2e_start_kalmo
+bar=$(tmux_row 1)
 [ "${bar:5:16}" = "Area Maintenance" ] || fail "Area Maintenance not at column 6: '$bar'"
 [ "${bar:31:5}" = "Lists" ] || fail "Lists not at column 32"
 [ "${bar:47:8}" = "Kalmo..." ] || fail "Kalmo... not at column 48"
 [ "${bar:67:4}" = "Quit" ] || fail "Quit not at column 68"
-[ "$(row 2)" = "$(printf '─%.0s' $(seq 80))" ] || fail "row 2 is not a line"
-row 3 | grep -qF "«» Kalmo «» Kalmo" || fail "no welcome texture on row 3"
+[ "$(tmux_row 2)" = "$(printf '─%.0s' $(seq 80))" ] || fail "row 2 is not a line"
+tmux_row 3 | grep -qF "«» Kalmo «» Kalmo" || fail "no welcome texture on row 3"
 [ "$(tmux_pane_format '#{alternate_on} #{mouse_sgr_flag}')" = "1 1" ] || fail "alternate screen or mouse not on"
 
 tmux_send Right                       # Lists, by key
 tmux_wait_for "Create Filelists" 5 || fail "Right did not reach Lists"
 tmux_send Enter
 tmux_wait_for "Creates a Total Filelist" 5 || fail "Enter did not open the Lists box"
-line=$(row 3)
+line=$(tmux_row 3)
 [ "${line:30:15}" = "│ Total List   " ] || fail "the Lists box is not at column 31: '$line'"
 tmux_send Escape
 tmux_send k                           # Kalmo..., by hot letter
@@ -53,7 +45,7 @@ tmux_send Enter                       # Version
 tmux_wait_for "Version 1.96" 5 || fail "no version screen"
 tmux_wait_for "Running under" 5 || fail "the version screen does not name the system"
 tmux_send Space
-tmux_poll 5 bash -c '! tmux -L "$0" capture-pane -p -t e2e | grep -qF "Version 1.96"' "$TMUX_E2E_SOCKET" ||
+tmux_wait_gone "Version 1.96" 5 ||
   fail "the version screen did not close"
 
 tmux_send Escape
@@ -69,8 +61,7 @@ tmux_terminal_restored || fail "the terminal was not restored"
 tmux_stop
 
 # --- killed with SIGTERM: no terminal state left behind -------------------------------------
-run_kalmo || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
+e2e_start_kalmo
 tmux_send Enter                       # inside the area pick list
 tmux_wait_for "Access Level :" 5 || fail "no area pick list"
 kill -TERM "$(tmux_command_pid)"
@@ -86,9 +77,9 @@ expected=$(printf '%s\r\n' "- Valid commandline switches :" "" \
   "/D   - Debug mode. Display more info when selecting areas." "" \
   "/S:<FileName>   - Use <FileName> as setupfile." \
   "/O:<Buffersize> - Change overlay buffer to <BufferSize>." | od -c)
-actual=$(KALMO_HOME="$work/board" "$kalmo" '?' < /dev/null | od -c)
+actual=$(KALMO_HOME="$board" "$kalmo" '?' < /dev/null | od -c)
 [ "$actual" = "$expected" ] || fail "kalmo ? printed something else: $actual"
-KALMO_HOME="$work/board" "$kalmo" '/S:X?' < /dev/null | grep -q "Valid commandline switches" ||
+KALMO_HOME="$board" "$kalmo" '/S:X?' < /dev/null | grep -q "Valid commandline switches" ||
   fail "/S:X? did not print the switch list"
 
 # --- a broken settings file -----------------------------------------------------------------
@@ -100,10 +91,9 @@ printf '%s' "$out" | grep -q "# Looks like there is some problem with the config
 printf '%s' "$out" | grep -q "# Please run KALSET to correct the problem" || fail "no second line"
 
 # --- no terminal ------------------------------------------------------------------------------
-out=$(KALMO_HOME="$work/board" setsid "$kalmo" < /dev/null 2>&1); code=$?
+out=$(KALMO_HOME="$board" setsid "$kalmo" < /dev/null 2>&1); code=$?
 [ "$code" = 0 ] || fail "without a terminal kalmo ended with $code"
 [ "$(printf '%s\n' "$out" | wc -l)" = 1 ] || fail "without a terminal: not one line: $out"
 printf '%s' "$out" | grep -q "needs a terminal" || fail "without a terminal: $out"
 
-[ "$failures" = 0 ] || exit 1
-echo "kalmo frame: all checks passed"
+e2e_end "kalmo frame"

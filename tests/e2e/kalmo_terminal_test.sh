@@ -9,31 +9,24 @@
 # refused.
 # Usage: kalmo_terminal_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8
 kalmo=$1
 make_board=$2
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-terminal.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin terminal
 
 board="$work/board"
-"$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$board"
 area="$board/FILES/UTILS"
 printf 'DEMOUTIL.ZIP Demo Utility 1.1\r\n' > "$area/FILES.BBS"
 
-row() { tmux_capture | sed -n "$1p"; }
-row_is() { [ "$(row "$1")" = "$2" ]; }
-row_starts() { case "$(row "$1")" in "$2"*) return 0 ;; *) return 1 ;; esac; }
+row_is() { [ "$(tmux_row "$1")" = "$2" ]; }
+row_starts() { case "$(tmux_row "$1")" in "$2"*) return 0 ;; *) return 1 ;; esac; }
 # alternate screen, mouse button and SGR reporting, application keypad, wrap, cursor shown
 modes() { tmux_pane_format '#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag} #{keypad_flag} #{wrap_flag} #{cursor_flag}'; }
 modes_are() { [ "$(modes)" = "$1" ]; }
 kalmo_pid() { ps -o pid= --ppid "$(tmux_command_pid)" | tr -d ' '; }
 shell() { tmux_send_text "$1"; tmux_send Enter; }
-hints_on() { case "$(row "$1")" in *"<F1>-Help <F10>-Menu") return 0 ;; *) return 1 ;; esac; }
+hints_on() { case "$(tmux_row "$1")" in *"<F1>-Help <F10>-Menu") return 0 ;; *) return 1 ;; esac; }
 
 TMUX_E2E_ROWS=24 tmux_start env PS1='e2e$ ' HISTFILE=/dev/null bash --norc --noprofile -i ||
   { echo "tmux could not start"; exit 1; }
@@ -60,7 +53,7 @@ taken_again() {  # label (the cursor's visibility is the screen's business)
 # --- 80x24: the main menu, Ctrl-Z and fg ---------------------------------------------------
 shell '$K'
 tmux_wait_for "Lets you choose an area to work on" || exit 1
-row_is 24 "                       Lets you choose an area to work on" || fail "no help text on row 24: '$(row 24)'"
+row_is 24 "                       Lets you choose an area to work on" || fail "no help text on row 24: '$(tmux_row 24)'"
 row_starts 23 "────" || fail "row 23 is not the line above the status row"
 taken_again "start"
 tmux_send C-z
@@ -74,12 +67,12 @@ tmux_send Enter
 tmux_wait_for "General Utilities" || exit 1
 tmux_send Enter
 tmux_wait_for "DEMOUTIL.ZIP Demo Utility 1.1" || exit 1
-tmux_poll 5 hints_on 24 || fail "no key hints on row 24: '$(row 24)'"
-row_starts 23 "└─┤1:1├" || fail "row 23 is not the bottom frame: '$(row 23)'"
+tmux_poll 5 hints_on 24 || fail "no key hints on row 24: '$(tmux_row 24)'"
+row_starts 23 "└─┤1:1├" || fail "row 23 is not the bottom frame: '$(tmux_row 23)'"
 kill -TSTP "$(kalmo_pid)"
 given_back "SIGTSTP"
 shell "fg"
-tmux_poll 5 hints_on 24 || fail "fg did not redraw the editor: '$(row 24)'"
+tmux_poll 5 hints_on 24 || fail "fg did not redraw the editor: '$(tmux_row 24)'"
 taken_again "SIGTSTP"
 
 # --- resizing with the editor open -------------------------------------------------------------
@@ -111,7 +104,7 @@ tmux_send_text "x"
 tmux_send Escape
 tmux_wait_for "You haven't SAVED your work !" 5 || fail "no quit question"
 tmux_send Escape
-tmux_poll 5 bash -c '! tmux -L "$0" capture-pane -p -t e2e | grep -qF "SAVED your work"' "$TMUX_E2E_SOCKET" ||
+tmux_wait_gone "SAVED your work" 5 ||
   fail "Esc did not close the quit question"
 saved=$(od -An -c "$area/FILES.BBS")
 kill -HUP "$(kalmo_pid)"
@@ -146,5 +139,4 @@ tmux_pane_shows "TERM is not set" || fail "TERM unset: no clear message: $(tmux_
 shell "exit"
 tmux_wait_exit 10 > /dev/null || fail "the shell did not end"
 
-[ "$failures" = 0 ] || exit 1
-echo "kalmo terminal: all checks passed"
+e2e_end "kalmo terminal"

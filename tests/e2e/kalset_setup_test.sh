@@ -1,30 +1,25 @@
 #!/usr/bin/env bash
 # End-to-end: kalset in an 80x25 tmux pane sets up a board from nothing -- the BBS choice,
-# "Path to BBS files", the total list's name, two areas marked for the lists -- saves and
+# "Path to BBS files" (with F1 on it showing its help topic), the total list's name, two areas marked for the lists -- saves and
 # leaves with exit code 0, the leaving line and the terminal as it was; then "kalmo F" works
 # with exactly those settings and writes a total list of those two areas. Also the usage line
 # and a run without a terminal.
 # Usage: kalset_setup_test.sh KALSET KALMO MAKE_BOARD AREA_DUMP. Exit 77 (skipped) without tmux.
 set -u
-export LC_ALL=C.UTF-8
 kalset=$(realpath "$1")
 kalmo=$(realpath "$2")
 make_board=$(realpath "$3")
 area_dump=$(realpath "$4")
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalset-e2e.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin kalset
 
 # A board of RemoteAccess 1.1x areas on drive C:; kalset's own directory starts empty.
-"$make_board" "$work/board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$work/board"
 rm -f "$work/board/KALMO.CTL" "$work/board/areafile.klm"
 mkdir "$work/home"
 export KALMO_HOME="$work/home" KALMO_DRIVE_C="$work/board"
 
+# KALSET.HLP is not in the empty program directory: kalset finds the one built beside it.
 tmux_start "$kalset" || { echo "tmux could not start"; exit 1; }
 tmux_wait_for "Choose the BBS System The Kalmo is Supposed to Work with" || exit 1
 tmux_wait_for "Kalmo Setup Utility" 2 || fail "no title window"
@@ -35,6 +30,11 @@ tmux_send Down Down Down Down Down F2
 
 tmux_send g                                       # General Items
 tmux_wait_for "Path to BBS files : D:\\RA\\" 5 || fail "no General Items screen"
+# F1 on the field shows its topic of KALSET.HLP; Escape comes back to the field.
+tmux_send F1
+tmux_wait_for "The directory of the BBS's file-area database." 5 || fail "F1 did not show the field's help topic"
+tmux_send Escape
+tmux_wait_gone "The directory of the BBS's file-area database." 5 || fail "the help window did not close"
 tmux_send Home C-y
 tmux_send_text 'c:\bbs'
 tmux_send Down
@@ -97,5 +97,4 @@ out=$(setsid "$kalset" < /dev/null 2>&1); code=$?
 [ "$code" = 1 ] || fail "without a terminal kalset ended with $code"
 printf '%s' "$out" | grep -q "needs a terminal" || fail "without a terminal: $out"
 
-[ "$failures" = 0 ] || exit 1
-echo "kalset setup: all checks passed"
+e2e_end "kalset setup"

@@ -11,19 +11,14 @@
 set -u
 kalmo=$(realpath "$1")
 make_board=$(realpath "$2")
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
-command -v faketime > /dev/null || { echo "faketime is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
+e2e_begin lists faketime
 
 # A sanitizer build must not insist on coming first before faketime's library.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 # The date stands still, the monotonic clock of key timing (the lone Esc) does not.
 export FAKETIME_DONT_FAKE_MONOTONIC=1
 now='2026-12-19 14:03:07'   # -f: the clock stands still, so that two runs log the same times
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-lists.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 board="$work/board"
 faketime -f "$now" "$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
@@ -112,5 +107,4 @@ grep -q "problem with the config file" "$work/nosettings.out" || fail "kalmo F w
 cron_run; status=$?
 [ "$status" = 0 ] || fail "kalmo without list letters and settings ended with $status, not 0"
 
-[ "$failures" = 0 ] && echo "list run: all checks passed"
-[ "$failures" = 0 ]
+e2e_end "list run"

@@ -4,12 +4,8 @@
 # Usage: terminal_probe_test.sh PROBE. Exit 77 (skipped) when tmux is not installed.
 set -u
 probe=$1
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-trap tmux_stop EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin probe
 
 tmux_start "$probe" || { echo "tmux could not start"; exit 1; }
 tmux_wait_for "ready" || exit 1
@@ -60,5 +56,4 @@ status=$(tmux_wait_exit 10) || exit 1
 [ "$status" = 143 ] || fail "exit status after SIGTERM is $status, expected 143"
 tmux_terminal_restored || fail "the terminal was not restored after SIGTERM"
 
-[ "$failures" = 0 ] && echo "terminal probe: all checks passed"
-[ "$failures" = 0 ]
+e2e_end "terminal probe"

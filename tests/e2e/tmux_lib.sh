@@ -22,6 +22,20 @@
 #   tmux_wait_exit [SECONDS]         until the command ended; prints its exit status
 #   tmux_terminal_restored           0 when the pane's terminal is back to normal, else 1
 #   tmux_stop                        kill the server and remove the work directory
+#   tmux_wait_gone TEXT [SECONDS]    until the pane no longer shows TEXT (default 10 s)
+#   tmux_capture_colours             the pane's text with its escape sequences (colours)
+#   tmux_row N                       row N of the pane (from 1)
+#
+# What the test scripts share around them:
+#   e2e_begin NAME [TOOL...]         LC_ALL=C.UTF-8; exit 77 (skipped) without tmux or a TOOL;
+#                                    a work directory $work, removed on exit with the server;
+#                                    failures=0 for fail
+#   fail MESSAGE                     a failed check: says so and counts it
+#   e2e_end NAME                     status 1 after a failed check, else the passing line
+#   e2e_make_board DIR [ARGS...]     the demo board by $make_board; the script ends without it
+#   e2e_start_kalmo [VAR=VALUE...]   $kalmo on $board (its home and drive C:), with more
+#                                    environment if given, until the main menu shows
+#   e2e_open_first_area [TEXT]       from the main menu into "General Utilities", until TEXT
 
 TMUX_E2E_SESSION=e2e
 TMUX_E2E_ENDED="[e2e: the command has ended]"
@@ -75,6 +89,14 @@ tmux_capture() {
   tmux_e2e capture-pane -p -t "$TMUX_E2E_SESSION"
 }
 
+tmux_capture_colours() {
+  tmux_e2e capture-pane -p -e -t "$TMUX_E2E_SESSION"
+}
+
+tmux_row() {
+  tmux_capture | sed -n "$1p"
+}
+
 tmux_pane_format() {
   tmux_e2e display-message -p -t "$TMUX_E2E_SESSION" "$1"
 }
@@ -101,6 +123,15 @@ tmux_wait_for() {
     echo "--------------" >&2
     return 1
   fi
+}
+
+tmux_pane_lacks() {
+  ! tmux_pane_shows "$1"
+}
+
+# A window that takes the keys typed meanwhile is gone once its text is.
+tmux_wait_gone() {
+  tmux_poll "${2:-10}" tmux_pane_lacks "$1"
 }
 
 tmux_command_pid() {
@@ -143,4 +174,42 @@ tmux_stop() {
   [ -n "${TMUX_E2E_DIR:-}" ] && rm -rf "$TMUX_E2E_DIR"
   TMUX_E2E_SOCKET=
   TMUX_E2E_DIR=
+}
+
+e2e_begin() {
+  export LC_ALL=C.UTF-8   # so that ${line:column:length} counts characters, not bytes
+  local tool
+  for tool in tmux "${@:2}"; do
+    command -v "$tool" > /dev/null || { echo "$tool is not installed"; exit 77; }
+  done
+  work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-$1.XXXXXX") || exit 1
+  trap 'tmux_stop; rm -rf "$work"' EXIT
+  failures=0
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+e2e_end() {
+  [ "$failures" = 0 ] || exit 1
+  echo "$1: all checks passed"
+}
+
+e2e_make_board() {
+  "$make_board" "$@" > /dev/null || { echo "make_board failed"; exit 1; }
+}
+
+e2e_start_kalmo() {
+  tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" "$@" "$kalmo" ||
+    { echo "tmux could not start"; exit 1; }
+  tmux_wait_for "Lets you choose an area to work on" || exit 1
+}
+
+e2e_open_first_area() {
+  tmux_send Enter
+  tmux_wait_for "General Utilities" || exit 1
+  tmux_send Enter
+  tmux_wait_for "${1:-DEMOUTIL.ZIP}" || exit 1
 }

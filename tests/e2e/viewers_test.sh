@@ -6,22 +6,15 @@
 # the way a caller sees it.
 # Usage: viewers_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8
 kalmo=$1
 make_board=$2
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 . "$(dirname "$0")/tmux_lib.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kalmo-viewers.XXXXXX")
-trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+e2e_begin viewers
 
 board="$work/board"
-"$make_board" "$board" > /dev/null || { echo "make_board failed"; exit 1; }
+e2e_make_board "$board"
 
-tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" "$kalmo" || { echo "tmux could not start"; exit 1; }
-tmux_wait_for "Lets you choose an area to work on" || exit 1
+e2e_start_kalmo
 tmux_send Enter
 tmux_wait_for "ANSI and AVATAR Screens" || exit 1
 tmux_send Down Right Enter  # the area list has two columns: area 4 is on row 2, column 2
@@ -33,7 +26,7 @@ tmux_capture > "$work/editor"
 tmux_send M-v
 tmux_wait_for "Welcome to the Kalmo Demo BBS" 10 || fail "Alt-V did not show WELCOME.ANS"
 tmux_wait_for "Press any key to continue." 5 || fail "no key prompt under the screen"
-welcome=$(tmux_e2e capture-pane -p -e -t "$TMUX_E2E_SESSION" | grep -F "Welcome to the Kalmo Demo BBS")
+welcome=$(tmux_capture_colours | grep -F "Welcome to the Kalmo Demo BBS")
 case "$welcome" in
   *$'\e[93m'*$'\e[44m'* | *$'\e[44m'*$'\e[93m'*) ;;
   *) fail "the welcome line is not bright yellow on blue: $(printf '%s' "$welcome" | cat -v)" ;;
@@ -61,5 +54,4 @@ tmux_wait_for "MENU.AVT" 10 || fail "a key did not leave the caller's view"
 tmux_send M-x
 [ "$(tmux_wait_exit 10)" = 0 ] || fail "kalmo did not end with 0 after Alt-X"
 
-[ "$failures" = 0 ] || exit 1
-echo "viewers: all checks passed"
+e2e_end viewers

@@ -59,14 +59,15 @@ TEST_F(CompileJobTest, CompilesKalmoTxtWithTheSysopsKeys) {
   EXPECT_EQ(console_.screen().Text(6, 2, 3), "   ");  // closed
 }
 
-TEST_F(CompileJobTest, ASourceErrorIsShownAndTheOldHelpFileGoes) {
+// An error of the sysop's help text keeps the help file that works.
+TEST_F(CompileJobTest, ASourceErrorIsShownAndTheOldHelpFileStays) {
   WriteFile(dir_ / "KALMO.TXT", Source({"!TOPIC 1", "!BOGUS"}));
   WriteFile(dir_ / "KALMO.HLP", "old");
   EXPECT_EQ(Compile(), HelpJobResult::SourceError);
   EXPECT_TRUE(Shows("ERROR: Unrecognized directive"));
   EXPECT_TRUE(Shows("File: Help.$$$"));
   EXPECT_TRUE(Shows("Press any key : "));
-  EXPECT_FALSE(FileExists(dir_ / "KALMO.HLP"));
+  EXPECT_EQ(ReadFile(dir_ / "KALMO.HLP"), "old");
   EXPECT_FALSE(FileExists(dir_ / "Help.$$$"));
 }
 
@@ -74,7 +75,7 @@ TEST_F(CompileJobTest, OtherErrorsLeaveTheOutputAsItIs) {
   WriteFile(dir_ / "KALMO.TXT", Source({"!TOPIC 1", "!INCLUDE MISSING.TXT"}));
   EXPECT_EQ(Compile(), HelpJobResult::OtherError);
   EXPECT_TRUE(Shows("ERROR: MISSING.TXT not found"));
-  EXPECT_TRUE(FileExists(dir_ / "KALMO.HLP"));  // made before the error, left as it is
+  EXPECT_FALSE(FileExists(dir_ / "KALMO.HLP"));  // none before the error, none made
   EXPECT_FALSE(FileExists(dir_ / "Help.$$$"));
 }
 

@@ -60,6 +60,7 @@ TEST(HelpCompiler, DirectivesAndWrapGiveTheseCodes) {
   };
   for (const Case& c : cases) {
     TempDir dir;
+    WriteFile(dir / "OUT.HLP", "an older help file");
     const CompileRun run = CompileText(dir, c.source);
     ASSERT_EQ(run.result, HelpCompileResult::Compiled) << c.what << "\n" << Contains(run.lines);
     EXPECT_EQ(TopicText(run.bytes, 1), c.topic1) << c.what;
@@ -79,7 +80,7 @@ TEST(HelpCompiler, IncludeReadsAFileInPlaceOfTheLine) {
       << Contains(run.lines);
 }
 
-TEST(HelpCompiler, ErrorsNameTheirPlaceAndDeleteOrKeepTheOutput) {
+TEST(HelpCompiler, ErrorsNameTheirPlaceAndKeepTheOlderOutput) {
   struct Case {
     std::string source;
     std::string error;
@@ -111,14 +112,15 @@ TEST(HelpCompiler, ErrorsNameTheirPlaceAndDeleteOrKeepTheOutput) {
   };
   for (const Case& c : cases) {
     TempDir dir;
+    WriteFile(dir / "OUT.HLP", "an older help file");
     const CompileRun run = CompileText(dir, c.source);
     const std::string shown = Contains(run.lines);
     EXPECT_EQ(run.result, c.result) << c.error << "\n" << shown;
     EXPECT_NE(shown.find("ERROR: " + c.error + "\n"), std::string::npos) << shown;
     const std::string place = "File: Help.$$$\nLine number: " + std::to_string(c.line) + "\n";
     EXPECT_EQ(shown.find(place) != std::string::npos, c.line != 0) << shown;
-    // A source error deletes the unfinished file; the others leave it as it is.
-    EXPECT_EQ(run.outputExists, c.result == other) << c.error;
+    // No error leaves an unfinished file, nor takes away the older one.
+    EXPECT_EQ(run.bytes, "an older help file") << c.error;
   }
 }
 
@@ -152,16 +154,16 @@ TEST(HelpCompiler, FilesThatCannotBeMadeOrReadOrWritten) {
             HelpCompileResult::OtherError);
   EXPECT_EQ(missing.Lines().back(), "ERROR: Help.$$$ not found");
 
-  // The disk fills while the texts are written: the file is left as it is.
+  // The disk fills while the texts are written: no file is made.
   platform::InjectFault({platform::FileOp::Write, "OUT.HLP", 1, 1, 39});
   CompileRun run = CompileText(dir, Source({"!TOPIC 1", "text"}));
   platform::ClearFaults();
   EXPECT_EQ(run.result, HelpCompileResult::OtherError);
   EXPECT_EQ(run.lines.back(), "ERROR: Error writing to Out.Hlp");
-  EXPECT_TRUE(run.outputExists);
+  EXPECT_FALSE(run.outputExists);
 
-  // A read error (here after the first 8 KB) names the main input, with the place, and deletes
-  // the output.
+  // A read error (here after the first 8 KB) names the main input, with the place; no output
+  // is made.
   std::string longer = Source({"!TOPIC 1"});
   while (longer.size() < 10000) longer += "some words of help text\r\n";
   platform::InjectFault({platform::FileOp::Read, "HELP.SRC", 1, -1, 5});

@@ -73,6 +73,7 @@ TEST(HelpFuzz, RandomSourcesCompileOrFailCleanly) {
   Random r(20240611);
   TempDir dir;
   int compiled = 0;
+  std::string lastCompiled;  // the output of the last round that compiled ("" before one did)
   for (int round = 0; round < 300; ++round) {
     std::string part, main;
     int nextTopic = 1 + r.Below(3);
@@ -88,9 +89,9 @@ TEST(HelpFuzz, RandomSourcesCompileOrFailCleanly) {
     if (run.result == HelpCompileResult::Compiled) {
       ++compiled;
       CheckReadable(run.bytes, true);
-    }
-    if (run.result == HelpCompileResult::SourceError) {
-      EXPECT_FALSE(run.outputExists);
+      lastCompiled = run.bytes;
+    } else {
+      EXPECT_EQ(run.bytes, lastCompiled) << "a failed compile touched the output";
     }
   }
   EXPECT_GT(compiled, 50);  // the generator reaches the coding, not only the errors

@@ -2,6 +2,9 @@
 #include "tests/inspect/archive_test_support.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "tests/support/temp_dir.h"
 
 namespace kalmo::testing {
 
@@ -76,6 +79,25 @@ std::string ZipMember(const std::string& name, const std::string& data, uint32_t
   return std::string("PK\x03\x04", 4) + Le16Bytes(10) + Le16Bytes(0) + Le16Bytes(0) + Le32Bytes(stamp) +
          Le32Bytes(0) + Le32Bytes(size) + Le32Bytes(size) + Le16Bytes(static_cast<uint16_t>(name.size())) +
          Le16Bytes(0) + name + data;
+}
+
+SystemUnpackers::SystemUnpackers(SetupRecord* setup) {
+  const char* path = std::getenv("PATH");
+  path_ = path != nullptr ? path : "";
+  setenv("PATH", (BinaryDir() + ":" + path_).c_str(), 1);
+  setenv("COMSPEC", "/bin/sh", 1);
+  const std::pair<Setting, const char*> unpackers[] = {
+      {Setting::ZipUnpacker, "kalmo-unpack zip"}, {Setting::LzhUnpacker, "kalmo-unpack lzh"},
+      {Setting::ArjUnpacker, "arj -y"},           {Setting::ArcUnpacker, "kalmo-unpack arc"},
+      {Setting::HypUnpacker, "kalmo-unpack hyp"}, {Setting::ZooUnpacker, "kalmo-unpack zoo"},
+      {Setting::SqzUnpacker, "kalmo-unpack sqz"},
+  };
+  for (const auto& [setting, text] : unpackers) setup->SetText(setting, text);
+}
+
+SystemUnpackers::~SystemUnpackers() {
+  setenv("PATH", path_.c_str(), 1);
+  unsetenv("COMSPEC");
 }
 
 }  // namespace kalmo::testing

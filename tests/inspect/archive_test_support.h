@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/setup_record.h"
 #include "inspect/archive_reader.h"
 
 namespace kalmo::testing {
@@ -41,5 +42,18 @@ std::string ArjHeader(const std::string& name, uint8_t fileType, uint32_t stamp,
 
 // One stored ZIP local header with its data (a central directory is not needed to list it).
 std::string ZipMember(const std::string& name, const std::string& data, uint32_t stamp);
+
+// While it lives: the unpackers of the demo settings in *setup ("arj -y", and kalmo-unpack of
+// the build for the other kinds, found through PATH), and /bin/sh as the command interpreter.
+class SystemUnpackers {
+ public:
+  explicit SystemUnpackers(SetupRecord* setup);
+  ~SystemUnpackers();
+  SystemUnpackers(const SystemUnpackers&) = delete;
+  SystemUnpackers& operator=(const SystemUnpackers&) = delete;
+
+ private:
+  std::string path_;
+};
 
 }  // namespace kalmo::testing

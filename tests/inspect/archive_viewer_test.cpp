@@ -149,9 +149,11 @@ TEST_F(ArchiveViewerTest, ReturnHandsOverPlainMemberNamesOnly) {
   WriteFile(dir / "MIXED.ZIP", testing::ZipMember("GOOD.TXT", "good", k2001) +
                                    testing::ZipMember("docs/$(touch x)", "shell", k2001) +
                                    testing::ZipMember("a/..", "", k2001) +
-                                   testing::ZipMember("C:EVIL.TXT", "evil", k2001));
+                                   testing::ZipMember("C:EVIL.TXT", "evil", k2001) +
+                                   testing::ZipMember("-d", "a switch to the unpacker", k2001));
   ui.backend.QueueKeys({toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyEnter, toolkit::kKeyDown,
-                        toolkit::kKeyEnter, toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyEsc});
+                        toolkit::kKeyEnter, toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyDown,
+                        toolkit::kKeyEnter, toolkit::kKeyEsc});
   View("MIXED.ZIP");
 
   ASSERT_EQ(handed.size(), 2u);
@@ -162,7 +164,7 @@ TEST_F(ArchiveViewerTest, ReturnHandsOverPlainMemberNamesOnly) {
     EXPECT_EQ(m.name, "$(touch x)");
     EXPECT_EQ(m.path, "docs\\");
   }
-  EXPECT_EQ(ui.backend.Tones().size(), 8u) << "the invalid-key sound for '..' and 'C:EVIL.TXT'";
+  EXPECT_EQ(ui.backend.Tones().size(), 12u) << "the invalid-key sound for '..', 'C:EVIL.TXT' and '-d'";
 }
 
 }  // namespace

@@ -199,6 +199,22 @@ TEST_F(HexViewerTest, KeysTypedAheadAreDroppedAndDrawingStopsForThem) {
   EXPECT_EQ(eager.Screens()[1].Text(1, 24, 9), "0000:0180");  // nothing waited any more
 }
 
+// A terminal that changes its rows while the viewer is up: the rows fill the new screen, the key
+// line is on its last row, and End goes by the new rows.
+TEST_F(HexViewerTest, FollowsTheScreenWhenItChangesItsRows) {
+  const std::string path = MakeFile(10000);
+  console_.SetRowsRule([](int rows) { return rows; });
+  backend_.QueueResize(80, 30);
+  const auto offsets = OffsetsAfter(path, {toolkit::kKeyDown, toolkit::kKeyEnd});
+  ASSERT_GE(offsets.size(), 3u);
+  const toolkit::Screen& down = backend_.Screens()[backend_.Screens().size() - 2];
+  ASSERT_EQ(down.Rows(), 30);
+  EXPECT_EQ(down.Text(1, 29, 9), "0000:01D0") << "29 rows of 16 bytes from 0010";
+  EXPECT_EQ(down.Text(14, 30, 14), "[Cr]=address  ");
+  EXPECT_EQ(LastScreen().Text(1, 1, 9), "0000:2540") << "the file's last row on row 29";
+  EXPECT_EQ(LastScreen().Text(1, 29, 9), "0000:2700");
+}
+
 TEST_F(HexViewerTest, EmptyFileShowsNothingWhateverTheKeys) {
   const std::string path = MakeFile(0);
   backend_.QueueKey(toolkit::kKeyEnter);

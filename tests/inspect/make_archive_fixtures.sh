@@ -31,6 +31,17 @@ python3 "$fixtures" zoo fix-longzoo "LongFileName_Number1.txt=x" "deep/er/dir/sh
 # A level-2 header longer than 255 bytes (a directory of 240 characters).
 python3 "$fixtures" lzh2 fix-longlzh2 "$(printf '%0240d' 0 | tr 0 d)/x.txt=x" "b.txt=y"
 
+# Members an unpacker must not write outside its target: a name that climbs out of it and one
+# that holds shell syntax; and a program member for the hex viewer.
+python3 - hostile.zip <<'PY'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    z.writestr(zipfile.ZipInfo("../../EVIL.TXT", (2001, 2, 3, 4, 5, 6)), "evil\r\n")
+    z.writestr(zipfile.ZipInfo("$(touch PWNED);x.TXT", (2001, 2, 3, 4, 5, 6)), "shell\r\n")
+    z.writestr(zipfile.ZipInfo("PROG.EXE", (2001, 2, 3, 4, 5, 6)), b"MZ" + b"\x90" * 30)
+PY
+python3 "$fixtures" lzh1 hostile.lzh "../EVIL.TXT=evil" '$(touch PWNED);x.TXT=shell'
+
 # Self-extracting look-alikes: a program stub of zeros before the archive.
 head -c 15000 /dev/zero | cat - t.zip > sfx15000.exe
 head -c 33000 /dev/zero | cat - t.zip > sfx33000.exe

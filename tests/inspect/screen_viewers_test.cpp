@@ -79,6 +79,27 @@ TEST(ViewAnsiFile, ShowsTheScreenInColourUntilAKey) {
   ExpectEditorBack(t);
 }
 
+// A terminal that changes its rows while the screen is shown: the screen stays at the top, as
+// many of its rows as fit, and the prompt moves to the new last row.
+TEST(ViewAnsiFile, FollowsTheScreenWhenItChangesItsRows) {
+  TempDir dir;
+  WriteFile(dir / "LOGO.ANS", "\x1b[1;33;44mHello\x1b[0m\x1b[23;1Hrow 23");
+  for (int rows : {24, 30}) {
+    TestApp t;
+    t.console.SetRowsRule([](int terminalRows) { return terminalRows; });
+    t.backend.RecordScreens(true);
+    t.backend.QueueResize(80, rows);
+    ViewAnsiFile(t.app, dir / "LOGO.ANS");
+
+    const toolkit::Screen& shown = t.backend.Screens().back();
+    ASSERT_EQ(shown.Rows(), rows);
+    EXPECT_EQ(shown.Text(1, 1, 5), "Hello") << rows;
+    EXPECT_EQ(shown.AttrAt(1, 1), 0x1E);
+    EXPECT_EQ(shown.Text(1, 23, 6), "row 23");
+    EXPECT_EQ(shown.Text(27, rows, 26), "Press any key to continue.");
+  }
+}
+
 TEST(ViewAnsiFile, OtherNamesAndMissingFilesShowNothing) {
   TempDir dir;
   WriteFile(dir / "README.TXT", "\x1b[31mnot a screen file");

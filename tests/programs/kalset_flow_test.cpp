@@ -106,14 +106,22 @@ TEST_F(KalsetFlowTest, EscapeGoesToSaveSetupWhileChangesAreUnsavedAndExitAsksFir
   EXPECT_FALSE(state.UnsavedChanges());
 }
 
-TEST_F(KalsetFlowTest, ExitWithoutSavingLeavesNoFileAndExitAndSaveLeavesEvenWhenTheSaveFails) {
+TEST_F(KalsetFlowTest, ExitWithoutSavingLeavesNoFileAndExitAndSaveStaysWhenTheSaveFails) {
   RunSession({Char('t'), kKeyEnter, kKeyF2, Char('e'), Char('e')});
   EXPECT_FALSE(FileExists(SettingsFile()));
 
-  platform::InjectFault({platform::FileOp::Create, "KALMO", 0, -1, platform::kDosAccessDenied});
-  RunSession({Char('t'), kKeyEnter, kKeyF2, Char('e'), Char('x')});
-  EXPECT_FALSE(FileExists(SettingsFile()));
+  // The save is refused: kalset stays, the changes with it; "Exit & Save" again once the disk
+  // takes the file saves them and leaves.
+  platform::InjectFault({platform::FileOp::Create, "KALMO", 0, 1, platform::kDosAccessDenied});
+  Keys({Char('t'), kKeyEnter, kKeyF2, Char('e'), Char('x')});
+  backend.QueuePause();
+  RunSession({Char('e'), Char('x')});
   EXPECT_TRUE(Showed(25, "Couldn't save file : " + state.settingsPath));
+  ASSERT_TRUE(FileExists(SettingsFile()));
+  SetupRecord saved;
+  KeyDefinitionTable table{};
+  ReadSetupFile(SettingsFile(), &saved, &table);
+  EXPECT_EQ(saved, state.live);
 }
 
 TEST_F(KalsetFlowTest, DamagedSettingsStartOnDefaultsAndStayUntouchedUntilSaved) {

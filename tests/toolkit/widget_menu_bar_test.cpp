@@ -15,14 +15,6 @@ using testing::Glyphs;
 
 constexpr uint8_t kNormal = 0x1F, kFrame = 0x1E, kHighlight = 0x4F, kHot = 0x1C, kHelp = 0x30;
 
-MenuEntry Entry(std::string text, int code, std::string help) {
-  MenuEntry e;
-  e.text = std::move(text);
-  e.code = code;
-  e.help = std::move(help);
-  return e;
-}
-
 MenuTitle Title(std::string text, int column, int code, std::string help,
                 std::vector<MenuEntry> entries = {}, int boxLeft = 0) {
   MenuTitle t;
@@ -40,14 +32,14 @@ MenuBarSpec MainMenu() {
   design.titles = {
       Title("Area Maintenance", 6, 1, "Lets you choose an area to work on"),
       Title("Lists", 32, 2, "Create Filelists ",
-            {Entry("Total List", 5, "Creates a Total Filelist"),
-             Entry("News List", 6, "Creates a List containing new Files"),
-             Entry("Both Total/New", 7, "Creates both a total and a New Filelist"),
-             Entry("Condensed List", 8, "Creates a list containing all Areas in condensed mode")},
+            {MenuItem(5, "Total List", 1, "Creates a Total Filelist"),
+             MenuItem(6, "News List", 1, "Creates a List containing new Files"),
+             MenuItem(7, "Both Total/New", 1, "Creates both a total and a New Filelist"),
+             MenuItem(8, "Condensed List", 1, "Creates a list containing all Areas in condensed mode")},
             31),
       Title("Kalmo...", 48, 3, "Some General Information",
-            {Entry("Version", 9, "Displays Version Information"),
-             Entry("General Info", 10, "Some General Information")},
+            {MenuItem(9, "Version", 1, "Displays Version Information"),
+             MenuItem(10, "General Info", 1, "Some General Information")},
             47),
       Title("Quit", 68, 4, "Exit Kalmo"),
   };
@@ -248,7 +240,7 @@ TEST_F(MenuBarTest, DisabledEntriesAreSkippedAndNotChosen) {
 
 TEST_F(MenuBarTest, FurtherBoxesOpenAndCloseInside) {
   MenuBarSpec design = MainMenu();
-  design.titles[2].entries[1].submenu = {Entry("First", 21, "one"), Entry("Second", 22, "two")};
+  design.titles[2].entries[1].submenu = {MenuItem(21, "First", 1, "one"), MenuItem(22, "Second", 1, "two")};
   MenuBar menu(console, design);
   // Open "Kalmo...", go to "General Info", open its box, close it with Left, open again with
   // Right, choose the second entry.

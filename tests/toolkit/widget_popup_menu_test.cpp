@@ -16,26 +16,17 @@ using testing::Glyphs;
 
 constexpr uint8_t kNormal = 0x1F, kFrame = 0x1E, kHighlight = 0x4F, kHot = 0x1C, kHelp = 0x30;
 
-MenuEntry Entry(std::string text, int hot, int code, std::string help) {
-  MenuEntry e;
-  e.text = std::move(text);
-  e.hotPosition = hot;
-  e.code = code;
-  e.help = std::move(help);
-  return e;
-}
-
 PopupMenuSpec SetupMenu() {
   PopupMenuSpec design;
   design.left = 32;
   design.top = 7;
   design.width = 17;
   design.entries = {
-      Entry("BBS System", 1, 1, "Choose the BBS System"),
-      Entry("General Items", 1, 2, "Some Important information"),
-      Entry("cOmpile help", 2, 12, "Compile the text help file"),
-      Entry("Save Setup", 1, 14, "Save the Setup"),
-      Entry("Exit Setup", 1, 15, "When You're done editing the Setup"),
+      MenuItem(1, "BBS System", 1, "Choose the BBS System"),
+      MenuItem(2, "General Items", 1, "Some Important information"),
+      MenuItem(12, "cOmpile help", 2, "Compile the text help file"),
+      MenuItem(14, "Save Setup", 1, "Save the Setup"),
+      MenuItem(15, "Exit Setup", 1, "When You're done editing the Setup"),
   };
   design.colours = MenuColours{kNormal, kFrame, kHighlight, kHot};
   design.help = HelpLine{25, 0, kHelp};
@@ -127,8 +118,8 @@ TEST_F(PopupMenuTest, ToggleMenuRedrawsValuesWithoutClosing) {
   design.left = 5;
   design.top = 8;
   design.width = 30;
-  design.entries = {Entry("Exploding windows         ", 1, 40, "Explode?"),
-                  Entry("Keep *.bak files          ", 1, 42, "Keep?")};
+  design.entries = {MenuItem(40, "Exploding windows         ", 1, "Explode?"),
+                  MenuItem(42, "Keep *.bak files          ", 1, "Keep?")};
   design.valueText = [&](int code) { return std::string(flags[code] ? "Yes" : " No"); };
   design.stayOpenOnChoice = true;
   design.onChoice = [&](int code) { flags[code] = !flags[code]; };

@@ -1,5 +1,6 @@
 // Boards made by make_board read back through the area list, resolve as DOS paths on drive C:
 // and carry settings that kalmo loads.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -104,7 +105,7 @@ TEST_F(MakeBoard, DemoAreasHoldListedMissingAndUnlistedFiles) {
 }
 
 // The archive area holds an archive of every kind kalmo reads, each with FILE_ID.DIZ among its
-// files, and the settings name an unpacker for each kind.
+// files (and LOGO.ANS), and the settings name an unpacker for each kind.
 TEST_F(MakeBoard, DemoArchivesOfEveryKind) {
   std::string error;
   ASSERT_TRUE(MakeDemoBoard(board_.path(), BbsKind::RemoteAccess1, AssetDir(), &error)) << error;
@@ -123,8 +124,11 @@ TEST_F(MakeBoard, DemoArchivesOfEveryKind) {
     while (reader.ReadNextEntry(&entry)) {
       if (!entry.NotAFile) names.push_back(entry.Name);
     }
-    EXPECT_EQ(names.size(), 3u);
     EXPECT_EQ(names.front(), "FILE_ID.DIZ");
+    // A screen for the archive viewer to show, except in the old DOS archive.
+    const bool withScreen = std::string_view(name) != "OLDDOS.LZH";
+    EXPECT_EQ(names.size(), withScreen ? 4u : 3u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LOGO.ANS"), withScreen ? 1 : 0);
   }
   SetupRecord record;
   KeyDefinitionTable table;

@@ -1,0 +1,83 @@
+// The editor's archive viewer and FILE_ID.DIZ import.
+#include "editor/archive_commands.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "editor/external_programs.h"
+#include "editor/help_command.h"
+#include "frame/dialogs.h"
+#include "frame/key_input.h"
+#include "frame/temporary_files.h"
+#include "inspect/archive_reader.h"
+#include "inspect/archive_viewer.h"
+#include "inspect/member_extraction.h"
+#include "platform/dos_file.h"
+
+namespace kalmo {
+
+namespace {
+
+constexpr std::string_view kDescriptionFile = "FILE_ID.DIZ";
+
+// The import's message window (columns 8-72, rows 6-10), lines centred, until a key.
+void ImportMessage(KalmoApp& app, std::initializer_list<CentredLine> lines) {
+  auto window = OpenMessageWindow(app, 8, 6, 72, 10);
+  for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
+  WaitForKeyMessage(app);
+}
+
+void RedrawEditor(EditorSession& session) {
+  session.ForgetFileInfo();
+  session.RedrawWindow();
+  session.ShowKeyHints();
+}
+
+}  // namespace
+
+ViewContext EditorViewContext(EditorSession& session) {
+  ViewContext context;
+  context.meta = CurrentMetaValues(session);
+  context.showHelp = [&session] { ShowKalmoHelp(session.App()); };
+  context.takeProgramLines = [&session] {
+    ImportUnderCurrentLine(session, TemporaryFilePath(session.App().setup, kImportFileName));
+  };
+  return context;
+}
+
+void ViewArchiveCommand(EditorSession& session) {
+  const std::string name = session.Document().CurrentFileName();
+  if (name.empty()) return;
+  const ViewContext context = EditorViewContext(session);
+  ViewArchive(session.App(), session.AreaPath(), name,
+              [&context](KalmoApp& app, const ArchiveMember& member) { ViewArchiveMember(app, member, context); });
+  RedrawEditor(session);
+}
+
+void ImportFileIdDizCommand(EditorSession& session) {
+  KalmoApp& app = session.App();
+  const std::string name = session.Document().CurrentFileName();
+  if (name.empty()) return;
+  const std::string path = session.AreaPath() + name;
+  ArchiveReader reader;
+  if (reader.OpenArchive(path) != 0) {
+    ImportMessage(app, {{1, "\"" + path + "\""},
+                        {2, "Unable to determin compression method"},
+                        {3, "or the file is simply not compressed."}});
+    RedrawEditor(session);
+    return;
+  }
+  const ArchiveKind kind = reader.ArchiveKindOf();
+  reader.CloseArchive();
+
+  // A description left here by an earlier archive must never land under this file.
+  const std::string description = TemporaryFilePath(app.setup, kDescriptionFile);
+  platform::DeleteFile(description);
+  RunUnpacker(app, path, kDescriptionFile, app.setup.Text(Setting::TemporaryDir), kind);
+  if (ImportUnderCurrentLine(session, description) != platform::kDosOk) {
+    ImportMessage(app, {{2, "FILE_ID.DIZ could not be imported"}});
+  }
+  RedrawEditor(session);
+}
+
+}  // namespace kalmo

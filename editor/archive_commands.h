@@ -1,0 +1,27 @@
+// The editor's archive commands on the current line's file: "View archive using internal
+// viewer" (its list, pictures through the same command, Return on a member extracts and shows
+// it) and "Import FILE_ID.DIZ" (the archive's own description under its line).
+#pragma once
+
+#include "editor/editor_session.h"
+#include "inspect/run_and_view.h"
+
+namespace kalmo {
+
+// What a viewer run started from the editor borrows from it: the area's meta values, the
+// editor's help for F1, and IMPORT.KLM taken in under the current line.
+ViewContext EditorViewContext(EditorSession& session);
+
+// The archive viewer on the current line's file (a line without a file name does nothing);
+// the editor window is redrawn afterwards.
+void ViewArchiveCommand(EditorSession& session);
+
+// "Import FILE_ID.DIZ": the current line's file must be an archive kalmo recognises (else the
+// window with the path, "Unable to determin compression method" and "or the file is simply not
+// compressed."); a FILE_ID.DIZ in "Temporary DIR" from before is deleted, the archive's unpacker
+// extracts the archive's own there, and its lines come in under the current line, each with a
+// blank in front, the cursor on the first of them. When none came: "FILE_ID.DIZ could not be
+// imported". A line without a file name does nothing.
+void ImportFileIdDizCommand(EditorSession& session);
+
+}  // namespace kalmo

@@ -1,0 +1,129 @@
+// The editor's archive commands with the real unpackers (kalmo-unpack of the build, arj) on a
+// board on disk: FILE_ID.DIZ of every archiver that writes one here under its file's line, a
+// description left over from an earlier archive, files that are no archive, and Return in the
+// archive viewer handing the member to an external viewer whose IMPORT.KLM comes back in.
+#include "editor/archive_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editor/command_dispatch.h"
+#include "tests/editor/disk_session_double.h"
+#include "tests/inspect/archive_test_support.h"
+
+namespace kalmo {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFile;
+using testing::TestBoard;
+using testing::TestEditor;
+
+// The three lines of the demo archives' FILE_ID.DIZ, as they come in.
+std::vector<std::string> Description(const std::string& format) {
+  return {" Kalmo demo tool 1.0 (" + format + " archive)", " kalmo lists it without an archiver",
+          " and shows its members on Return"};
+}
+
+std::string DemoAsset(const std::string& name) {
+  return ReadFile(testing::SourceDir() + "tools/demo-assets/" + name);
+}
+
+class ArchiveCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::MakeDirs(board.temp / "TEMP");
+    editor.app.setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
+  }
+
+  // An area whose second line is the file name, between two other file lines.
+  void OpenWith(const std::string& name, const std::string& bytes) {
+    board.Put(0, name, bytes);
+    board.Put(0, "FILES.BBS", "FIRST.TXT    first\r\n" + name + " the file\r\nLAST.TXT     last\r\n");
+    ASSERT_TRUE(editor.Open(0));
+    editor.GoToLine(2, 2);
+  }
+  std::string Temp(const std::string& name) const { return board.temp / ("TEMP/" + name); }
+
+  TestBoard board{{"UTILS"}};
+  TestEditor editor;
+  testing::SystemUnpackers unpackers{&editor.app.setup};
+};
+
+TEST_F(ArchiveCommandsTest, TheDescriptionOfEveryArchiverComesInUnderItsLine) {
+  const std::pair<const char*, const char*> archives[] = {
+      {"DEMOUTIL.ZIP", "ZIP"}, {"DEMOTOOL.ARJ", "ARJ"}, {"DEMOTOOL.LZH", "LZH"},
+      {"DEMOTOOL.ARC", "ARC"}, {"DEMOTOOL.ZOO", "ZOO"}, {"OLDDOS.LZH", "DOS LZH"},
+  };
+  for (const auto& [archive, format] : archives) {
+    SCOPED_TRACE(archive);
+    OpenWith(archive, DemoAsset(archive));
+    ImportFileIdDizCommand(editor);
+    std::vector<std::string> lines = editor.Lines();
+    ASSERT_EQ(lines.size(), 7u) << "with the blank line the end of the file gives";
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5), Description(format));
+    EXPECT_EQ(lines[5].substr(0, 8), "LAST.TXT");
+    EXPECT_EQ(editor.app.document.CurrentLine, 3) << "the cursor is on the first line that came in";
+    EXPECT_TRUE(editor.app.document.Modified);
+    EXPECT_FALSE(FileExists(Temp("FILE_ID.DIZ")));
+    EXPECT_FALSE(editor.backend.Showed("could not be imported"));
+  }
+}
+
+// A FILE_ID.DIZ an earlier archive left in "Temporary DIR" is deleted before the unpacker runs,
+// so an archive without one gets nothing, not another file's description (arj, run directly,
+// leaves the target as it was when it finds nothing).
+TEST_F(ArchiveCommandsTest, ADescriptionFromBeforeNeverLandsUnderAnotherFile) {
+  OpenWith("PLAIN.ARJ", ReadFile(testing::ArchiveFixture("t.arj")));
+  testing::WriteFile(Temp("FILE_ID.DIZ"), "Another file's description\r\n");
+  editor.backend.QueueKey(toolkit::kKeyEnter);
+  ImportFileIdDizCommand(editor);
+  EXPECT_TRUE(editor.backend.Showed("FILE_ID.DIZ could not be imported"));
+  EXPECT_EQ(editor.Lines().size(), 4u);
+  EXPECT_FALSE(editor.app.document.Modified);
+  EXPECT_FALSE(FileExists(Temp("FILE_ID.DIZ")));
+}
+
+TEST_F(ArchiveCommandsTest, AFileThatIsNoArchiveIsSaidSoAndALineWithoutANameDoesNothing) {
+  OpenWith("README.TXT", "Options such as -x are described below.\r\n");
+  editor.backend.QueueKey(toolkit::kKeyEnter);
+  ImportFileIdDizCommand(editor);
+  EXPECT_TRUE(editor.backend.Showed("\"C:\\FILES\\UTILS\\README.TXT\""));
+  EXPECT_TRUE(editor.backend.Showed("Unable to determin compression method"));
+  EXPECT_TRUE(editor.backend.Showed("or the file is simply not compressed."));
+  EXPECT_EQ(editor.Lines().size(), 4u);
+  EXPECT_EQ(editor.backend.Suspends(), 0) << "no unpacker ran";
+
+  board.Put(0, "FILES.BBS", "DEMOUTIL.ZIP the file\r\n  a continuation line\r\n");
+  board.Put(0, "DEMOUTIL.ZIP", DemoAsset("DEMOUTIL.ZIP"));
+  ASSERT_TRUE(editor.Open(0));
+  editor.GoToLine(2, 2);
+  ImportFileIdDizCommand(editor);
+  EXPECT_EQ(editor.Lines().size(), 3u);
+  EXPECT_EQ(editor.backend.Suspends(), 0);
+}
+
+// Alt-F's command, Return on the first member: the member is extracted into "Temporary DIR",
+// the external text viewer gets it through KMBAT.BAT, and what it left in IMPORT.KLM comes in
+// under the current line.
+TEST_F(ArchiveCommandsTest, ReturnInTheArchiveViewerShowsTheMemberAndTakesInImportKlm) {
+  setenv("KALMO_HOME", (board.temp / "").c_str(), 1);
+  editor.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C../../TEMP/IMPORT.KLM");
+  OpenWith("DEMOUTIL.ZIP", DemoAsset("DEMOUTIL.ZIP"));
+  editor.backend.QueueKeys({toolkit::kKeyEnter, toolkit::kKeyEsc});  // FILE_ID.DIZ, then leave
+  DispatchCommand(editor, kCmdViewArchiveInternal);
+  unsetenv("KALMO_HOME");
+
+  EXPECT_TRUE(editor.backend.Showed(" FILE_ID.DIZ       104   12-03-94"));
+  std::vector<std::string> lines = editor.Lines();
+  ASSERT_EQ(lines.size(), 7u) << "with the blank line the end of the file gives";
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5), Description("ZIP"));
+  EXPECT_EQ(editor.app.document.CurrentLine, 3);
+  EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP")) << "member and IMPORT.KLM are gone";
+  EXPECT_FALSE(FileExists(board.temp / "KMBAT.BAT"));
+  EXPECT_GT(editor.redraws, 0);
+}
+
+}  // namespace
+}  // namespace kalmo
