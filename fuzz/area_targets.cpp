@@ -1,7 +1,8 @@
 // Fuzz targets of the area databases, one per BBS kind, and of areafile.klm. The readers only
 // read files, so each input becomes the kind's database files in the scratch directory; kinds
 // with two files (Maximus: area.ndx and area.dat, RemoteAccess: config.ra and files.ra) take
-// the first from a length-led piece of the input and the second from the rest.
+// the first from a length-led piece of the input and the second from the rest. areafile.klm is
+// applied to a small board and written back the way kalset writes it.
 #include <string>
 
 #include "areas/access_level.h"

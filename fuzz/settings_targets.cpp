@@ -36,7 +36,7 @@ void UseSettings(const SetupRecord& record, const KeyDefinitionTable& table) {
   Require(SetupChecksum(record, table).size() == 8, "the checksum has eight digits");
 }
 
-// True when the records hold the same bytes outside the field of the setting.
+// True when the records hold the same bytes outside the fields of the settings named.
 bool SameApartFrom(const SetupRecord& a, const SetupRecord& b, std::initializer_list<Setting> settings) {
   SetupRecord left = a, right = b;
   for (Setting setting : settings) {

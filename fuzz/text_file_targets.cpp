@@ -1,7 +1,7 @@
-// Fuzz targets of the text files kalmo reads: files.bbs loaded into the editor, files.bbs read
-// by a list run, and the area header control file. Each input is the file, written to the
-// scratch directory; leading bytes choose the options the settings would give and where the
-// text meets the line reader's buffer border.
+// Fuzz targets of the text files kalmo reads: files.bbs loaded into the editor (and saved
+// back), files.bbs read by a list run, and the area header control file. Each input is the
+// file, written to the scratch directory; leading bytes choose the options the settings would
+// give and where the text meets the line reader's buffer border.
 #include <string>
 #include <utility>
 

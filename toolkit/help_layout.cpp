@@ -64,8 +64,10 @@ class Layout {
     return static_cast<HelpStyle>(attribute_);
   }
 
+  // Empty lines at the end go, except the line a cross-reference (one without text) starts on.
   static void TrimPage(HelpPage& page) {
-    while (page.lines.size() > 1 && page.lines.back().empty()) page.lines.pop_back();
+    const size_t keep = page.refs.empty() ? 1 : static_cast<size_t>(page.refs.back().line) + 1;
+    while (page.lines.size() > keep && page.lines.back().empty()) page.lines.pop_back();
   }
 
   std::vector<HelpPage> pages_;

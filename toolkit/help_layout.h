@@ -26,8 +26,10 @@ struct HelpRef {
 };
 
 struct HelpPage {
-  std::vector<std::vector<HelpCell>> lines;  // trailing empty lines removed; at least one line
-  std::vector<HelpRef> refs;                 // in the order they appear
+  // Trailing empty lines removed, but never the line a cross-reference starts on; at least one
+  // line.
+  std::vector<std::vector<HelpCell>> lines;
+  std::vector<HelpRef> refs;  // in the order they appear
 };
 
 // Always at least one page. A cross-reference whose highlighted text runs over a line end

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/toolkit/widget_screen.h"
+#include "toolkit/help_layout.h"
 
 namespace kalmo::toolkit {
 namespace {
@@ -229,6 +230,16 @@ TEST_F(HelpViewerTest, ATopicTheHelpDoesNotHoldShowsNothing) {
   EXPECT_FALSE(RunHelpViewer(console, help, 42, look));
   EXPECT_TRUE(SameCells(screen(), before));
   EXPECT_EQ(backend.PendingInput(), 0u);
+}
+
+// Empty lines at the end of a page are trimmed, but not the line a cross-reference without
+// text starts on: a reference's place is always on its page.
+TEST(HelpLayout, ACrossReferenceWithoutTextKeepsTheLineItStartsOn) {
+  const std::vector<HelpPage> pages = LayOutHelpTopic(Codes("a|{7:|}||"));
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].refs.size(), 1u);
+  EXPECT_EQ(pages[0].refs[0].line, 1);
+  EXPECT_EQ(pages[0].lines.size(), 2u);
 }
 
 TEST(HelpWindowAt, TakesTheFileWidthAndStaysOnTheScreen) {
