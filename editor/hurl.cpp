@@ -146,11 +146,16 @@ class DescriptionOutput {
   bool Open(KalmoApp& app, bool place, const HurlTarget& target) {
     place_ = place;
     path_ = place ? TemporaryFilePath(app.setup, kHurlFileName) : target.filesBbs;
-    const DosError error = place ? writer_.Create(path_) : OpenForAppend(writer_, path_);
+    DosError error = place ? writer_.Create(path_) : OpenForAppend(writer_, path_);
+    // The line end that an unended last line gets goes out now, so that the size on disk is
+    // known from here on without asking the file system at every line.
+    if (error == platform::kDosOk) error = writer_.Flush();
     if (error == platform::kDosOk) {
       platform::IdentifyFile(path_, &opened_);
+      written_ = opened_.size;
       return true;
     }
+    writer_.Close();
     if (place) {
       const std::string code = "DOS Error : " + std::to_string(error);
       ErrorMessage(app, 10, 3, 70, 8, "",
@@ -163,11 +168,12 @@ class DescriptionOutput {
   // false when the line did not reach the disk (every line is written out at once, so that a
   // full disk is noticed at the line it hit).
   bool Write(std::string_view line) {
-    platform::FileIdentity start;
-    platform::IdentifyFile(path_, &start);
     writer_.WriteLine(line);
     failed_ = writer_.Flush() != platform::kDosOk;
-    if (failed_) TakeBack(start, line.size() + 4);  // with a line end put in front of it
+    if (failed_)
+      TakeBack(line);
+    else
+      written_ += line.size() + 2;
     return !failed_;
   }
   OutputEnd Close() {
@@ -186,24 +192,33 @@ class DescriptionOutput {
 
  private:
   // The part of a line that the disk took before it was full is cut off again, so that the
-  // file ends with a whole line -- unless the file is not the one written to any more, or
-  // another program has appended behind it meanwhile.
-  void TakeBack(const platform::FileIdentity& start, size_t length) {
+  // file ends with a whole line -- unless the file is not the one written to any more, or what
+  // stands behind the last whole line is not the start of this one (another program has
+  // appended meanwhile).
+  void TakeBack(std::string_view line) {
     platform::FileIdentity now;
     platform::IdentifyFile(path_, &now);
-    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= start.size ||
-        now.size > start.size + length)
+    const std::string attempted = std::string(line) + "\r\n";
+    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= written_ ||
+        now.size > written_ + attempted.size())
       return;
+    const uint32_t partLength = static_cast<uint32_t>(now.size - written_);
+    std::string part(partLength, '\0');
+    uint32_t got = 0;
     platform::DosFile file;
-    if (file.Open(path_, platform::OpenMode::ReadWrite) == platform::kDosOk &&
-        file.Seek(static_cast<uint32_t>(start.size)) == platform::kDosOk)
-      file.Truncate();
+    if (file.Open(path_, platform::OpenMode::ReadWrite) != platform::kDosOk ||
+        file.Seek(static_cast<uint32_t>(written_)) != platform::kDosOk ||
+        file.Read(part.data(), partLength, &got) != platform::kDosOk || got != partLength ||
+        attempted.compare(0, partLength, part) != 0)
+      return;
+    if (file.Seek(static_cast<uint32_t>(written_)) == platform::kDosOk) file.Truncate();
   }
 
   bool place_ = false;
   bool failed_ = false;
   std::string path_;
   platform::FileIdentity opened_;  // the file the lines go to
+  uint64_t written_ = 0;           // its size after the last line that reached the disk
   platform::TextWriter writer_;
 };
 
