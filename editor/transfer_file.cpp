@@ -232,7 +232,16 @@ TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::str
   in.Close();
   if (copy.failedMessage) ShowCopyError(window);
   if (copy.result != TransferResult::Copied) return copy.result;
-  if (mode == HurlMode::Move) platform::DeleteFile(source);
+  if (mode == HurlMode::Move) {
+    // The copy is whole and its description goes with it; the sysop learns that the source
+    // stayed behind, unlisted, instead of taking the move for done.
+    const DosError deleted = platform::DeleteFile(source);
+    if (deleted != platform::kDosOk) {
+      window.Message({"", "  " + source, "  was copied, but could not be deleted here",
+                      "  (DOS Reports Error : " + std::to_string(deleted) + "): it is now in both places."});
+      window.Wait();
+    }
+  }
   return replacing ? TransferResult::Replaced : TransferResult::Copied;
 }
 
