@@ -12,6 +12,7 @@
 #include "frame/temporary_files.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
+#include "platform/line_reader.h"
 #include "platform/path_lookup.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
@@ -320,6 +321,29 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   return true;
 }
 
+// Drops the first `placed` lines of the hurl file, so that a place that ran out of room
+// offers only the lines still waiting the next time, not the ones already in the document.
+// The file is replaced whole: a failure leaves it as it was.
+DosError DropPlacedLines(const std::string& path, uint16_t placed) {
+  platform::LineReader reader;
+  DosError error = reader.Open(path);
+  if (error != platform::kDosOk) return error;
+  platform::TextWriter writer;
+  error = writer.CreateReplacing(path);
+  std::string line;
+  for (uint16_t read = 0; error == platform::kDosOk;) {
+    error = reader.ReadLine(&line);
+    if (error != platform::kDosOk || reader.AtEnd()) break;
+    if (++read > placed) error = writer.WriteLine(line);
+  }
+  reader.Close();
+  if (error != platform::kDosOk) {
+    writer.Abandon();
+    return error;
+  }
+  return writer.Close();
+}
+
 }  // namespace
 
 void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode) {
@@ -430,8 +454,12 @@ void PlaceHurl(EditorSession& session) {
   StatusMessageAt(app, 27, "Importing File Descriptions...");
   const std::string path = TemporaryFilePath(app.setup, kHurlFileName);
   const int row = session.State().CursorRow;
-  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/false, /*indent=*/false);
+  ImportedLines imported;
+  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/false, /*indent=*/false, &imported);
   session.GoToLine(document.CurrentLine, row);
+  // Out of room: the lines placed leave the hurl file and the rest waits for the next place.
+  // (Should the file not be rewritten, a second place doubles lines rather than losing any.)
+  if (result == platform::kDosInsufficientMemory && imported.count > 0) DropPlacedLines(path, imported.count);
   if (result == platform::kDosOk) {
     platform::DeleteFile(path);
     session.State().HurlInProgress = false;

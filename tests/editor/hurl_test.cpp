@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -133,6 +134,34 @@ TEST_F(HurlTest, APlaceThatCannotReadItsFileStaysPendingToTryAgain) {
   EXPECT_FALSE(editor.state.HurlInProgress);
   EXPECT_EQ(ReadFile(Games("AAA.ZIP")), "bytes of AAA.ZIP");
   EXPECT_EQ(ReadFile(Utils("FILES.BBS")).find("AAA.ZIP"), std::string::npos) << "moved out of the source";
+}
+
+TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
+  Tag({4, 5, 6});
+  Keys({kKeyRight, kKeyEnter, kKeyDown});
+  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  ASSERT_TRUE(editor.state.HurlInProgress);
+  FilesBbsDocument& document = editor.app.document;
+  while (document.LineCount() < kMaxEditLines - 2) document.AppendLine("- filler");
+
+  editor.GoToLine(1, 1);
+  Keys({kKeyEnter});
+  PlaceHurl(editor);
+  EXPECT_EQ(document.LineCount(), kMaxEditLines);
+  EXPECT_EQ(editor.Lines()[0], "BBB.ZIP      Second tool");
+  EXPECT_EQ(editor.Lines()[1], "                               | about the second tool");
+  EXPECT_TRUE(editor.state.HurlInProgress);
+  EXPECT_EQ(ReadFile(HurlFile()), "CCC.ZIP      Third tool\r\n") << "only the line that found no room waits";
+
+  // Room made, the place goes on with that line alone: nothing is doubled.
+  document.DeleteLine(document.LineCount());
+  editor.GoToLine(3, 3);
+  PlaceHurl(editor);
+  const std::vector<std::string> lines = editor.Lines();
+  EXPECT_EQ(lines[2], "CCC.ZIP      Third tool");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "BBB.ZIP      Second tool"), 1);
+  EXPECT_FALSE(editor.state.HurlInProgress);
+  EXPECT_FALSE(FileExists(HurlFile()));
 }
 
 TEST_F(HurlTest, FilesTheTargetAlreadyHas) {
