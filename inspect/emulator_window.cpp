@@ -11,12 +11,12 @@ namespace kalmo {
 namespace {
 
 toolkit::WindowSpec FullScreen(KalmoApp& app, uint8_t attr) {
-  toolkit::WindowSpec spec = toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
-  spec.insideAttr = attr;
-  spec.frameAttr = attr;
-  spec.mayExplode = false;
-  spec.BottomFromEnd(0);
-  return spec;
+  toolkit::WindowSpec layout = toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
+  layout.insideAttr = attr;
+  layout.frameAttr = attr;
+  layout.mayExplode = false;
+  layout.BottomFromEnd(0);
+  return layout;
 }
 
 }  // namespace

@@ -58,12 +58,12 @@ class HexViewer {
 
  private:
   static toolkit::WindowSpec Design(KalmoApp& app) {
-    toolkit::WindowSpec spec =
+    toolkit::WindowSpec layout =
         toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
     const uint8_t colour = app.Colour(Colour::EditScreen);
-    spec.Colours(colour, colour).BottomFromEnd(0);
-    spec.mayExplode = false;
-    return spec;
+    layout.Colours(colour, colour).BottomFromEnd(0);
+    layout.mayExplode = false;
+    return layout;
   }
 
   // One screen needs dataRows_ rows; the 821 bytes of a page are read at the least.

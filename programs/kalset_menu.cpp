@@ -73,10 +73,10 @@ constexpr int kEditMenuLeft = 44;
 constexpr int kEditMenuTop = 12;
 
 toolkit::PopupMenuSpec MenuSpec(KalsetState& state, std::span<const MenuRow> rows, int left, int top, int width) {
-  toolkit::PopupMenuSpec spec = KalsetPopupMenu(state, left, top, width);
-  for (const MenuRow& row : rows) spec.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
-  spec.keyHook = HelpOnHighlighted(state);
-  return spec;
+  toolkit::PopupMenuSpec layout = KalsetPopupMenu(state, left, top, width);
+  for (const MenuRow& row : rows) layout.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
+  layout.keyHook = HelpOnHighlighted(state);
+  return layout;
 }
 
 void RunEditMenuEntry(KalsetState& state, int code) {
@@ -121,14 +121,14 @@ void ExitSetup(KalsetState& state) {
     state.exitRequested = true;
     return;
   }
-  toolkit::RowMenuSpec spec;
-  spec.outer = toolkit::RowMenuSpec::AroundInside(25, 53, 17);
-  spec.entries = {{"Save", 3, 1, 1, "Save and continue to edit configuration"},
+  toolkit::RowMenuSpec layout;
+  layout.outer = toolkit::RowMenuSpec::AroundInside(25, 53, 17);
+  layout.entries = {{"Save", 3, 1, 1, "Save and continue to edit configuration"},
                   {"Exit", 10, 1, 2, "Exit without saving the configuration"},
                   {"Exit & Save", 17, 2, 3, "Exit and Save the configuration"}};
-  spec.colours = MenuColoursOf(state);
-  spec.helpLine = StatusHelpLine(state);
-  toolkit::RowMenu menu(state.console, std::move(spec));
+  layout.colours = MenuColoursOf(state);
+  layout.helpLine = StatusHelpLine(state);
+  toolkit::RowMenu menu(state.console, std::move(layout));
   const toolkit::RowMenuResult result = menu.Run();
   if (!result.chosen) return;
   switch (result.code) {

@@ -88,31 +88,31 @@ bool EditAreaInclusion(KalsetState& state) {
   const int columnsSetting = state.live.Number(Setting::ColumnsInAreaList);
   const toolkit::Rect fullScreen{1, 1, state.screen().Columns(), state.ScreenRows() - 1};
 
-  toolkit::PickListSpec spec;
-  spec.window = toolkit::WindowSpec::Inside(5, 3, 75, state.ScreenRows() - 4)
+  toolkit::PickListSpec layout;
+  layout.window = toolkit::WindowSpec::Inside(5, 3, 75, state.ScreenRows() - 4)
                     .Colours(state.Colour(Colour::MenuNormal), state.Colour(Colour::AreaSelectFrame))
                     .WithShadow()
                     .WithText(toolkit::FrameText::TopLeft("Areas to be included in different lists"))
                     .WithText(toolkit::FrameText::Make(toolkit::FrameEdge::Top, toolkit::FrameAlign::Right,
                                                        "F1 Help/Alt-Z Zoom"));
-  const toolkit::Rect normalOuter = spec.window.outer;
-  spec.count = areas.AreaCount();
-  spec.columns = 0;
-  spec.itemWidth = AreaInclusionItemWidth(columnsSetting, false);
-  spec.colours.normal = state.Colour(Colour::MenuNormal);
-  spec.colours.highlight = state.Colour(Colour::MenuSelectBar);
-  spec.colours.altNormal = state.Colour(Colour::AreaSelectWindow);
-  spec.colours.altHighlight = state.Colour(Colour::AreaSelectFrame);
-  spec.switchOnChar1 = true;
-  spec.itemText = [&areas, kind, fullMaximus](int index) {
+  const toolkit::Rect normalOuter = layout.window.outer;
+  layout.count = areas.AreaCount();
+  layout.columns = 0;
+  layout.itemWidth = AreaInclusionItemWidth(columnsSetting, false);
+  layout.colours.normal = state.Colour(Colour::MenuNormal);
+  layout.colours.highlight = state.Colour(Colour::MenuSelectBar);
+  layout.colours.altNormal = state.Colour(Colour::AreaSelectWindow);
+  layout.colours.altHighlight = state.Colour(Colour::AreaSelectFrame);
+  layout.switchOnChar1 = true;
+  layout.itemText = [&areas, kind, fullMaximus](int index) {
     return " " + AreaNumberDisplay(areas, index, kind, fullMaximus) + kSwitchColours + FlagField(areas, index) +
            kSwitchColours + areas.AreaName(index);
   };
-  spec.onMove = [&state, kind](int index) { ShowAreaStatus(state, kind, index); };
-  spec.exitKeys = {toolkit::kKeyF2};
+  layout.onMove = [&state, kind](int index) { ShowAreaStatus(state, kind, index); };
+  layout.exitKeys = {toolkit::kKeyF2};
   toolkit::PickList* shown = nullptr;
   bool zoomed = false;
-  spec.keyHook = [&](toolkit::KeyCode key, int highlighted) {
+  layout.keyHook = [&](toolkit::KeyCode key, int highlighted) {
     if (key == toolkit::kKeyF1) {
       ShowContextHelp(state, kHelpNumber);
       return toolkit::HookAnswer::Handled;
@@ -125,7 +125,7 @@ bool EditAreaInclusion(KalsetState& state) {
     return ToggleFlags(areas, key, highlighted) ? toolkit::HookAnswer::Handled : toolkit::HookAnswer::NotMine;
   };
 
-  toolkit::PickList list(state.console, std::move(spec));
+  toolkit::PickList list(state.console, std::move(layout));
   shown = &list;
   if (!list.Open()) KalsetFatal(state, " Failed to Init PickList ", 0, true);
   list.Run();

@@ -120,18 +120,18 @@ bool EditColours(KalsetState& state) {
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
 
-  toolkit::PickListSpec spec;
-  spec.window = KalsetWindow(state, 47, 4, 67, 24);
-  spec.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save "));
-  spec.count = static_cast<int>(kColourCount);
-  spec.columns = 1;
-  spec.itemWidth = kItemWidth;
-  spec.colours.normal = state.Colour(Colour::MenuNormal);
-  spec.colours.highlight = state.Colour(Colour::MenuSelectBar);
-  spec.itemText = [](int index) { return std::string(ColourDescriptors()[static_cast<size_t>(index)].item); };
-  spec.exitKeys = {toolkit::kKeyF2};
-  spec.keyHook = HelpOnNumber(state, kHelpNumber);
-  toolkit::PickList list(state.console, std::move(spec));
+  toolkit::PickListSpec layout;
+  layout.window = KalsetWindow(state, 47, 4, 67, 24);
+  layout.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save "));
+  layout.count = static_cast<int>(kColourCount);
+  layout.columns = 1;
+  layout.itemWidth = kItemWidth;
+  layout.colours.normal = state.Colour(Colour::MenuNormal);
+  layout.colours.highlight = state.Colour(Colour::MenuSelectBar);
+  layout.itemText = [](int index) { return std::string(ColourDescriptors()[static_cast<size_t>(index)].item); };
+  layout.exitKeys = {toolkit::kKeyF2};
+  layout.keyHook = HelpOnNumber(state, kHelpNumber);
+  toolkit::PickList list(state.console, std::move(layout));
   if (!list.Open()) KalsetFatal(state, " Failed to Init PickList ", 0, true);
   for (;;) {
     const toolkit::PickResult result = list.Run();

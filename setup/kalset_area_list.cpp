@@ -12,10 +12,10 @@ constexpr size_t kBbsPathLength = 79;
 constexpr int kErrorPauseMs = 2000;
 
 void ShowAreaError(KalsetState& state, std::string_view message) {
-  toolkit::WindowSpec spec = toolkit::WindowSpec::Inside(10, 10, 72, 14)
+  toolkit::WindowSpec layout = toolkit::WindowSpec::Inside(10, 10, 72, 14)
                                  .Colours(state.Colour(Colour::MessageWindow), state.Colour(Colour::MessageFrame))
                                  .WithShadow();
-  toolkit::Window window(state.console, spec);
+  toolkit::Window window(state.console, layout);
   if (!window.Open()) return;
   window.WriteCentred(2, message);
   window.WriteCentred(4, "Please, correct the setup and try again.");

@@ -51,21 +51,21 @@ toolkit::EntryColours EntryColoursOf(const KalsetState& state) {
 
 toolkit::WindowSpec KalsetWindow(const KalsetState& state, int left, int top, int right, int bottom,
                                  std::string title) {
-  toolkit::WindowSpec spec = toolkit::WindowSpec::Inside(left, top, right, bottom)
+  toolkit::WindowSpec layout = toolkit::WindowSpec::Inside(left, top, right, bottom)
                                  .Colours(state.Colour(Colour::MenuNormal), state.Colour(Colour::MenuBorder))
                                  .WithShadow();
-  if (!title.empty()) spec.WithText(toolkit::FrameText::TopLeft(std::move(title)));
-  return spec;
+  if (!title.empty()) layout.WithText(toolkit::FrameText::TopLeft(std::move(title)));
+  return layout;
 }
 
 toolkit::PopupMenuSpec KalsetPopupMenu(const KalsetState& state, int left, int top, int width) {
-  toolkit::PopupMenuSpec spec;
-  spec.left = left;
-  spec.top = top;
-  spec.width = width;
-  spec.colours = MenuColoursOf(state);
-  spec.help = StatusHelpLine(state);
-  return spec;
+  toolkit::PopupMenuSpec layout;
+  layout.left = left;
+  layout.top = top;
+  layout.width = width;
+  layout.colours = MenuColoursOf(state);
+  layout.help = StatusHelpLine(state);
+  return layout;
 }
 
 toolkit::HelpLine StatusHelpLine(const KalsetState& state) {

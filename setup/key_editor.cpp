@@ -44,9 +44,9 @@ void ShowFailure(KalsetState& state, const std::string& message) {
 // The assignment window over a cell of the working table. False when the window could not be
 // opened (the screen then closes).
 bool AssignCell(KalsetState& state, int cell) {
-  toolkit::WindowSpec spec = KalsetWindow(state, 9, 13, 49, 13);
-  spec.WithTitle("[ Press key to assign ]");
-  toolkit::Window window(state.console, spec);
+  toolkit::WindowSpec layout = KalsetWindow(state, 9, 13, 49, 13);
+  layout.WithTitle("[ Press key to assign ]");
+  toolkit::Window window(state.console, layout);
   if (!window.Open()) return false;
   toolkit::Screen& screen = state.screen();
   window.PlaceCursor(1, 1);
@@ -83,20 +83,20 @@ std::vector<toolkit::EntryField> KeyCells(KalsetState& state) {
 }
 
 toolkit::EntryScreenSpec KeyEditorSpec(KalsetState& state) {
-  toolkit::EntryScreenSpec spec;
-  spec.window = KalsetWindow(state, 4, 3, 77, state.ScreenRows() - 5, " Keyboard definition setup ");
-  spec.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save / Alt-Z Zoom "));
-  spec.window.WithText(toolkit::FrameText::BottomRight(" Escape - Exit "));
-  spec.contentRows = static_cast<int>(kKeyDefinitionCount);
-  spec.fields = KeyCells(state);
-  spec.colours.prompt = state.Colour(Colour::MenuNormal);
-  spec.colours.promptActive = state.Colour(Colour::MenuNormal);
-  spec.colours.field = state.Colour(Colour::MenuBorder);
-  spec.colours.fieldActive = state.Colour(Colour::MenuSelectBar);
-  spec.help = StatusHelpLine(state);  // blank: no cell has a help line of its own
-  spec.helpMode = toolkit::EntryHelpMode::Clear;
-  spec.zoomable = true;
-  spec.keyHook = [&state](toolkit::KeyCode key, int cell) {
+  toolkit::EntryScreenSpec layout;
+  layout.window = KalsetWindow(state, 4, 3, 77, state.ScreenRows() - 5, " Keyboard definition setup ");
+  layout.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save / Alt-Z Zoom "));
+  layout.window.WithText(toolkit::FrameText::BottomRight(" Escape - Exit "));
+  layout.contentRows = static_cast<int>(kKeyDefinitionCount);
+  layout.fields = KeyCells(state);
+  layout.colours.prompt = state.Colour(Colour::MenuNormal);
+  layout.colours.promptActive = state.Colour(Colour::MenuNormal);
+  layout.colours.field = state.Colour(Colour::MenuBorder);
+  layout.colours.fieldActive = state.Colour(Colour::MenuSelectBar);
+  layout.help = StatusHelpLine(state);  // blank: no cell has a help line of its own
+  layout.helpMode = toolkit::EntryHelpMode::Clear;
+  layout.zoomable = true;
+  layout.keyHook = [&state](toolkit::KeyCode key, int cell) {
     if (key == toolkit::kKeyF1) {
       ShowContextHelp(state, kHelpNumber);
       return toolkit::HookAnswer::Handled;
@@ -106,7 +106,7 @@ toolkit::EntryScreenSpec KeyEditorSpec(KalsetState& state) {
     ShowFailure(state, "Fatal error " + std::to_string(kToolkitLayoutFailure));
     return toolkit::HookAnswer::End;
   };
-  return spec;
+  return layout;
 }
 
 }  // namespace

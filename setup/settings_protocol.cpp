@@ -6,10 +6,10 @@
 namespace kalmo {
 
 bool AskSkipChanges(KalsetState& state) {
-  toolkit::RowQuestionSpec spec;
-  spec.insideAttr = state.Colour(Colour::MenuNormal);
-  spec.frameAttr = state.Colour(Colour::MenuBorder);
-  return toolkit::AskRowQuestion(state.console, spec);
+  toolkit::RowQuestionSpec layout;
+  layout.insideAttr = state.Colour(Colour::MenuNormal);
+  layout.frameAttr = state.Colour(Colour::MenuBorder);
+  return toolkit::AskRowQuestion(state.console, layout);
 }
 
 bool MayLeaveScreen(KalsetState& state, const std::string& openChecksum, bool unstoredEdit) {
@@ -17,10 +17,10 @@ bool MayLeaveScreen(KalsetState& state, const std::string& openChecksum, bool un
   return AskSkipChanges(state);
 }
 
-void RunEntryScreen(KalsetState& state, toolkit::EntryScreenSpec spec) {
+void RunEntryScreen(KalsetState& state, toolkit::EntryScreenSpec layout) {
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
-  toolkit::EntryScreen screen(state.console, std::move(spec));
+  toolkit::EntryScreen screen(state.console, std::move(layout));
   if (!screen.Open())
     KalsetFatal(state, "Failed to init EntryScreen. Status = " + std::to_string(kToolkitLayoutFailure), 0, false);
   for (;;) {

@@ -18,9 +18,9 @@ bool AskSkipChanges(KalsetState& state);
 // screen may close (nothing changed, or the operator skips the changes).
 bool MayLeaveScreen(KalsetState& state, const std::string& openChecksum, bool unstoredEdit = false);
 
-// Runs a data-entry screen over state.working under the protocol. The spec's fields must be
+// Runs a data-entry screen over state.working under the protocol. The layout's fields must be
 // bound to state.working. A screen that cannot be laid out stops kalset with
 // "Failed to init EntryScreen. Status = " and the status number.
-void RunEntryScreen(KalsetState& state, toolkit::EntryScreenSpec spec);
+void RunEntryScreen(KalsetState& state, toolkit::EntryScreenSpec layout);
 
 }  // namespace kalmo

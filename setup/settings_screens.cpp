@@ -50,23 +50,23 @@ toolkit::KeyHook ScreenKeys(KalsetState& state, std::span<const SettingField> ta
 
 toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place,
                                     std::span<const SettingField> table) {
-  toolkit::EntryScreenSpec spec;
-  spec.window = KalsetWindow(state, place.left, place.top, place.right, place.bottom, place.title);
-  spec.window.WithText(toolkit::FrameText::BottomLeft(place.saveHint));
-  spec.window.WithText(toolkit::FrameText::BottomRight(kExitHint));
-  spec.fields = MakeEntryFields(table, &state.working);
-  spec.colours = EntryColoursOf(state);
-  spec.help = StatusHelpLine(state);
-  spec.helpMode = place.helpMode;
-  spec.keyHook = ScreenKeys(state, table, false);
-  spec.onRefused = [&state](const toolkit::EntryField& field, const std::string&) {
+  toolkit::EntryScreenSpec layout;
+  layout.window = KalsetWindow(state, place.left, place.top, place.right, place.bottom, place.title);
+  layout.window.WithText(toolkit::FrameText::BottomLeft(place.saveHint));
+  layout.window.WithText(toolkit::FrameText::BottomRight(kExitHint));
+  layout.fields = MakeEntryFields(table, &state.working);
+  layout.colours = EntryColoursOf(state);
+  layout.help = StatusHelpLine(state);
+  layout.helpMode = place.helpMode;
+  layout.keyHook = ScreenKeys(state, table, false);
+  layout.onRefused = [&state](const toolkit::EntryField& field, const std::string&) {
     KalsetBell(state);
     ShowStatusCentred(state, "Legal values are " + std::to_string(field.minimum) + " to " +
                                  std::to_string(field.maximum));
     state.console.Delay(1000);
     ShowStatusCentred(state, field.helpLine);
   };
-  return spec;
+  return layout;
 }
 
 void RunTable(KalsetState& state, const ScreenPlace& place, std::span<const SettingField> table) {
@@ -84,17 +84,17 @@ void RunListSetup(KalsetState& state) {
   const int bottom = state.ScreenRows() > 25 ? kListSetupTallBottom : kListSetupBottom;
   const ScreenPlace place{5, 5, 75, bottom, " List Setup ", " F2 Save / Alt-Z Zoom",
                           toolkit::EntryHelpMode::FieldHelp};
-  toolkit::EntryScreenSpec spec = ScreenSpec(state, place, ListSetupFields());
-  spec.contentRows = kListSetupRows;
-  spec.zoomable = true;
-  spec.keyHook = ScreenKeys(state, ListSetupFields(), true);
+  toolkit::EntryScreenSpec layout = ScreenSpec(state, place, ListSetupFields());
+  layout.contentRows = kListSetupRows;
+  layout.zoomable = true;
+  layout.keyHook = ScreenKeys(state, ListSetupFields(), true);
   const uint8_t heading = state.Colour(Colour::MenuBorder);
-  spec.labels = {{2, 2, "Main lists", heading},
+  layout.labels = {{2, 2, "Main lists", heading},
                  {12, 2, "Statistics lists", heading},
                  {21, 2, "Messages to the user", heading},
                  {25, 2, "Headers / Footers", heading},
                  {32, 2, "Reports", heading}};
-  RunEntryScreen(state, std::move(spec));
+  RunEntryScreen(state, std::move(layout));
 }
 
 void RunCrapFiles(KalsetState& state) {

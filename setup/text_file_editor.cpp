@@ -37,12 +37,12 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
     return;
   }
 
-  toolkit::TextEditorSpec spec;
-  spec.window = KalsetWindow(state, 4, 4, 73, state.ScreenRows() - 4);
-  spec.window.WithText(toolkit::FrameText::BottomLeft(" F1-Help / Alt-Z Zoom "));
-  spec.window.WithText(toolkit::FrameText::BottomRight(" F2-Save / F3 - Exit no Save "));
-  spec.keyHook = HelpOnNumber(state, helpNumber);
-  toolkit::TextEditor editor(state.console, std::move(spec));
+  toolkit::TextEditorSpec layout;
+  layout.window = KalsetWindow(state, 4, 4, 73, state.ScreenRows() - 4);
+  layout.window.WithText(toolkit::FrameText::BottomLeft(" F1-Help / Alt-Z Zoom "));
+  layout.window.WithText(toolkit::FrameText::BottomRight(" F2-Save / F3 - Exit no Save "));
+  layout.keyHook = HelpOnNumber(state, helpNumber);
+  toolkit::TextEditor editor(state.console, std::move(layout));
   editor.SetLines(std::move(lines));
   if (!editor.Open()) {
     ShowFailure(state, "Failed texteditor");
@@ -59,23 +59,23 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
 void EditAnyTextFile(KalsetState& state, int helpNumber) {
   toolkit::Window window(state.console, KalsetWindow(state, 20, 16, 70, 18, " Text file to edit "));
   if (!window.Open()) return;
-  toolkit::InputFieldSpec spec;
-  spec.column = window.ScreenColumn(2);
-  spec.row = window.ScreenRow(2);
-  spec.fieldAttr = state.Colour(Colour::MenuSelectBar);
-  spec.width = kNameLength;
-  spec.maxLength = kNameLength;
-  spec.exitKeys = {toolkit::kKeyF1};
+  toolkit::InputFieldSpec layout;
+  layout.column = window.ScreenColumn(2);
+  layout.row = window.ScreenRow(2);
+  layout.fieldAttr = state.Colour(Colour::MenuSelectBar);
+  layout.width = kNameLength;
+  layout.maxLength = kNameLength;
+  layout.exitKeys = {toolkit::kKeyF1};
   std::string name;
   for (;;) {
-    toolkit::InputField field(state.console, spec);
+    toolkit::InputField field(state.console, layout);
     const toolkit::InputResult result = field.Run();
     if (result.end != toolkit::InputEnd::ExtraKey) {
       if (result.accepted()) name = result.text;
       break;
     }
     ShowContextHelp(state, helpNumber);
-    spec.text = result.text;
+    layout.text = result.text;
   }
   window.Close();
   EditTextFile(state, name, helpNumber);

@@ -104,14 +104,14 @@ void ToggleEntry(SetupRecord* record, int code) {
 void RunToggleFlags(KalsetState& state) {
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
-  toolkit::PopupMenuSpec spec = KalsetPopupMenu(state, kMenuLeft, kMenuTop, kMenuWidth);
-  for (const ToggleEntryRow& row : kToggles) spec.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
-  spec.valueText = [&state](int code) { return ToggleValueText(state.working, code); };
-  spec.stayOpenOnChoice = true;
-  spec.onChoice = [&state](int code) { ToggleEntry(&state.working, code); };
-  spec.exitKeys = {toolkit::kKeyF2};
-  spec.keyHook = HelpOnHighlighted(state);
-  toolkit::PopupMenu menu(state.console, std::move(spec));
+  toolkit::PopupMenuSpec layout = KalsetPopupMenu(state, kMenuLeft, kMenuTop, kMenuWidth);
+  for (const ToggleEntryRow& row : kToggles) layout.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
+  layout.valueText = [&state](int code) { return ToggleValueText(state.working, code); };
+  layout.stayOpenOnChoice = true;
+  layout.onChoice = [&state](int code) { ToggleEntry(&state.working, code); };
+  layout.exitKeys = {toolkit::kKeyF2};
+  layout.keyHook = HelpOnHighlighted(state);
+  toolkit::PopupMenu menu(state.console, std::move(layout));
   if (!menu.Open())
     KalsetFatal(state, "Error initializing sub menu: " + std::to_string(kToolkitLayoutFailure), 1, true);
   for (;;) {

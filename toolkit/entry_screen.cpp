@@ -141,15 +141,15 @@ void EntryScreen::ScrollToCurrent() {
 // The input field over the field being edited, holding text.
 std::unique_ptr<InputField> EntryScreen::MakeInput(const std::string& text) const {
   const EntryField& field = design_.fields[static_cast<size_t>(current_)];
-  InputFieldSpec spec;
-  spec.column = window_->ScreenColumn(field.column);
-  spec.row = window_->ScreenRow(field.row - top_ + 1);
-  spec.fieldAttr = design_.colours.fieldActive;
-  spec.width = field.width;
-  spec.maxLength = MaxLength(field);
-  spec.picture = field.picture;
-  spec.text = text;
-  return std::make_unique<InputField>(console_, std::move(spec));
+  InputFieldSpec layout;
+  layout.column = window_->ScreenColumn(field.column);
+  layout.row = window_->ScreenRow(field.row - top_ + 1);
+  layout.fieldAttr = design_.colours.fieldActive;
+  layout.width = field.width;
+  layout.maxLength = MaxLength(field);
+  layout.picture = field.picture;
+  layout.text = text;
+  return std::make_unique<InputField>(console_, std::move(layout));
 }
 
 void EntryScreen::StartField() {

@@ -5,12 +5,12 @@
 
 namespace kalmo::toolkit {
 
-bool AskRowQuestion(Console& console, const RowQuestionSpec& spec) {
-  Window window(console, WindowSpec::Inside(spec.left, spec.row, spec.right, spec.row)
-                             .Colours(spec.insideAttr, spec.frameAttr)
+bool AskRowQuestion(Console& console, const RowQuestionSpec& layout) {
+  Window window(console, WindowSpec::Inside(layout.left, layout.row, layout.right, layout.row)
+                             .Colours(layout.insideAttr, layout.frameAttr)
                              .WithShadow());
   if (!window.Open()) return false;
-  window.WriteAt(1, 1, spec.text);
+  window.WriteAt(1, 1, layout.text);
   Screen& screen = console.screen();
   const CursorShape shape = screen.Shape();
   screen.SetCursorShape(CursorShape::Hidden);

@@ -24,6 +24,6 @@ struct RowQuestionSpec {
 };
 
 // True for Y. When the window cannot be opened the answer is no.
-bool AskRowQuestion(Console& console, const RowQuestionSpec& spec);
+bool AskRowQuestion(Console& console, const RowQuestionSpec& layout);
 
 }  // namespace kalmo::toolkit

@@ -54,14 +54,14 @@ EntryField NumberField(Record& record, const std::string& name, int row, int32_t
   return field;
 }
 
-EntryScreenSpec Spec(std::vector<EntryField> fields) {
-  EntryScreenSpec spec;
-  spec.window = WindowSpec::Inside(8, 8, 72, 20).Colours(kPrompt, kPromptActive);
-  spec.window.WithText(FrameText::TopLeft(" General Items "));
-  spec.fields = std::move(fields);
-  spec.colours = EntryColours{kPrompt, kPromptActive, kField, kFieldActive};
-  spec.help = HelpLine{25, 0, kHelp};
-  return spec;
+EntryScreenSpec Layout(std::vector<EntryField> fields) {
+  EntryScreenSpec layout;
+  layout.window = WindowSpec::Inside(8, 8, 72, 20).Colours(kPrompt, kPromptActive);
+  layout.window.WithText(FrameText::TopLeft(" General Items "));
+  layout.fields = std::move(fields);
+  layout.colours = EntryColours{kPrompt, kPromptActive, kField, kFieldActive};
+  layout.help = HelpLine{25, 0, kHelp};
+  return layout;
 }
 
 class EntryScreenTest : public testing::WidgetTest {
@@ -78,7 +78,7 @@ class EntryScreenTest : public testing::WidgetTest {
 TEST_F(EntryScreenTest, LaysOutPromptsAndFieldsAndShowsTheHelpOfTheFieldBeingEdited) {
   record.texts["Path"] = "D:\\RA\\";
   record.numbers["Style"] = 1;
-  EntryScreen screen(console, Spec({TextField(record, "Path", 2, 40), NumberField(record, "Style", 3, 0, 3, "99")}));
+  EntryScreen screen(console, Layout({TextField(record, "Path", 2, 40), NumberField(record, "Style", 3, 0, 3, "99")}));
   ASSERT_TRUE(screen.Open());
   screen.Begin();
   EXPECT_EQ(Glyphs(this->screen(), 7, 7, 17), "┌ General Items ─") << Dump();
@@ -109,7 +109,7 @@ TEST_F(EntryScreenTest, PicturesFilterWhatIsTyped) {
   };
   for (const Case& c : cases) {
     Record values;
-    EntryScreen screen(console, Spec({TextField(values, "Field", 2, 12, c.picture)}));
+    EntryScreen screen(console, Layout({TextField(values, "Field", 2, 12, c.picture)}));
     backend.QueueText(c.typed);
     RunKeys(screen, {});
     EXPECT_EQ(values.texts["Field"], c.stored) << "picture '" << c.picture << "' typed " << c.typed;
@@ -119,9 +119,9 @@ TEST_F(EntryScreenTest, PicturesFilterWhatIsTyped) {
 TEST_F(EntryScreenTest, NumberOutsideItsRangeIsRefusedAndTheFieldStays) {
   record.numbers["Days"] = 30;
   std::vector<std::string> refused;
-  EntryScreenSpec spec = Spec({NumberField(record, "Days", 2, -99, 99, "###"), TextField(record, "Next", 3, 10)});
-  spec.onRefused = [&refused](const EntryField&, const std::string& text) { refused.push_back(text); };
-  EntryScreen screen(console, std::move(spec));
+  EntryScreenSpec layout = Layout({NumberField(record, "Days", 2, -99, 99, "###"), TextField(record, "Next", 3, 10)});
+  layout.onRefused = [&refused](const EntryField&, const std::string& text) { refused.push_back(text); };
+  EntryScreen screen(console, std::move(layout));
   backend.QueueText("100");  // the first character typed replaces the old number
   backend.QueueKey(kKeyDown);
   backend.QueueKeys({kKeyBackspace, kKeyBackspace, kKeyBackspace});
@@ -140,9 +140,9 @@ TEST_F(EntryScreenTest, RangeLimitsAreInclusiveAndAStoredValueOutsideCanBeLeftAl
     Record values;
     values.numbers["N"] = 5;
     int refusals = 0;
-    EntryScreenSpec spec = Spec({NumberField(values, "N", 2, -99, 99, "####"), TextField(values, "T", 3, 4)});
-    spec.onRefused = [&refusals](const EntryField&, const std::string&) { ++refusals; };
-    EntryScreen screen(console, std::move(spec));
+    EntryScreenSpec layout = Layout({NumberField(values, "N", 2, -99, 99, "####"), TextField(values, "T", 3, 4)});
+    layout.onRefused = [&refusals](const EntryField&, const std::string&) { ++refusals; };
+    EntryScreen screen(console, std::move(layout));
     if (typed.empty()) backend.QueueKey(kKeyBackspace);
     backend.QueueText(typed);  // the first character typed replaces the old number
     backend.QueueKey(kKeyDown);
@@ -154,7 +154,7 @@ TEST_F(EntryScreenTest, RangeLimitsAreInclusiveAndAStoredValueOutsideCanBeLeftAl
   // 0 is no legal "Indent to Column", but leaving it untouched is no reason to trap the operator.
   Record damaged;
   damaged.numbers["Indent"] = 0;
-  EntryScreen screen(console, Spec({NumberField(damaged, "Indent", 2, 2, 77, "99"), TextField(damaged, "T", 3, 4)}));
+  EntryScreen screen(console, Layout({NumberField(damaged, "Indent", 2, 2, 77, "99"), TextField(damaged, "T", 3, 4)}));
   EXPECT_EQ(RunKeys(screen, {kKeyDown}).field, 1);
   EXPECT_EQ(damaged.stores, 0);
 }
@@ -162,7 +162,7 @@ TEST_F(EntryScreenTest, RangeLimitsAreInclusiveAndAStoredValueOutsideCanBeLeftAl
 TEST_F(EntryScreenTest, LeaveHookRewritesTheTextThatIsStoredAndShown) {
   EntryField field = TextField(record, "Temp", 2, 10, std::string(10, '!'));
   field.onLeave = [](const std::string& text) { return text.empty() || text.back() == ':' ? text : text + "\\"; };
-  EntryScreen screen(console, Spec({field, TextField(record, "Other", 3, 10)}));
+  EntryScreen screen(console, Layout({field, TextField(record, "Other", 3, 10)}));
   backend.QueueText("c:\\temp");
   RunKeys(screen, {kKeyDown}, false);
   EXPECT_EQ(record.texts["Temp"], "C:\\TEMP\\");
@@ -174,7 +174,7 @@ TEST_F(EntryScreenTest, ChoiceFieldStepsWithEnterPlusAndMinus) {
   field.kind = EntryFieldKind::Choice;
   field.choices = {"FrontDoor ", "Binkley  "};
   record.numbers["Style"] = 7;  // outside: shown and treated as the last choice
-  EntryScreen screen(console, Spec({field}));
+  EntryScreen screen(console, Layout({field}));
   ASSERT_TRUE(screen.Open());
   screen.Begin();
   EXPECT_EQ(this->screen().Text(23, 9, 9), "Binkley  ");
@@ -194,12 +194,12 @@ TEST_F(EntryScreenTest, ChoiceFieldStepsWithEnterPlusAndMinus) {
 TEST_F(EntryScreenTest, TallContentScrollsWithTheFieldAndZoomsToTheFullScreen) {
   std::vector<EntryField> fields;
   for (int row : {3, 4, 19, 33}) fields.push_back(TextField(record, "Row" + std::to_string(row), row, 20));
-  EntryScreenSpec spec = Spec(std::move(fields));
-  spec.window = WindowSpec::Inside(5, 5, 75, 20).Colours(kPrompt, kPromptActive);
-  spec.contentRows = 33;
-  spec.zoomable = true;
-  spec.labels = {{2, 2, "Main lists", kPromptActive}, {32, 2, "Reports", kPromptActive}};
-  EntryScreen screen(console, std::move(spec));
+  EntryScreenSpec layout = Layout(std::move(fields));
+  layout.window = WindowSpec::Inside(5, 5, 75, 20).Colours(kPrompt, kPromptActive);
+  layout.contentRows = 33;
+  layout.zoomable = true;
+  layout.labels = {{2, 2, "Main lists", kPromptActive}, {32, 2, "Reports", kPromptActive}};
+  EntryScreen screen(console, std::move(layout));
   ASSERT_TRUE(screen.Open());
   screen.Begin();
   EXPECT_EQ(this->screen().Text(6, 6, 10), "Main lists");
@@ -221,8 +221,8 @@ TEST_F(EntryScreenTest, TallContentScrollsWithTheFieldAndZoomsToTheFullScreen) {
 
 TEST_F(EntryScreenTest, EscapeStoresWhatItCanAndTellsAboutARefusedEdit) {
   record.numbers["N"] = 3;
-  EntryScreenSpec spec = Spec({NumberField(record, "N", 2, 0, 3, "99"), TextField(record, "T", 3, 5)});
-  EntryScreen screen(console, std::move(spec));
+  EntryScreenSpec layout = Layout({NumberField(record, "N", 2, 0, 3, "99"), TextField(record, "T", 3, 5)});
+  EntryScreen screen(console, std::move(layout));
   backend.QueueText("9");
   EXPECT_EQ(RunKeys(screen, {kKeyEsc}, false).end, EntryEnd::Left);
   EXPECT_TRUE(screen.UnstoredEdit());
@@ -237,13 +237,13 @@ TEST_F(EntryScreenTest, EscapeStoresWhatItCanAndTellsAboutARefusedEdit) {
 
 TEST_F(EntryScreenTest, KeyHookSeesKeysFirstAndF2LeavesTheFieldBeforeAccepting) {
   std::vector<int> hooked;
-  EntryScreenSpec spec = Spec({TextField(record, "A", 2, 5), TextField(record, "B", 3, 5)});
-  spec.keyHook = [&hooked](KeyCode key, int current) {
+  EntryScreenSpec layout = Layout({TextField(record, "A", 2, 5), TextField(record, "B", 3, 5)});
+  layout.keyHook = [&hooked](KeyCode key, int current) {
     if (key != kKeyF1) return HookAnswer::NotMine;
     hooked.push_back(current);
     return HookAnswer::Handled;
   };
-  EntryScreen screen(console, std::move(spec));
+  EntryScreen screen(console, std::move(layout));
   backend.QueueKeys({kKeyF1, kKeyTab, kKeyF1});
   backend.QueueText("xy");
   const EntryResult result = RunKeys(screen, {});

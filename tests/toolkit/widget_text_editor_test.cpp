@@ -14,11 +14,11 @@ constexpr KeyCode kKeyCtrlY = 0x1519;
 
 class TextEditorTest : public testing::WidgetTest {
  protected:
-  TextEditorSpec Spec(size_t maxBytes = kTextEditorLimit) {
-    TextEditorSpec spec;
-    spec.window = WindowSpec::Inside(4, 4, 73, 21).Colours(0x03, 0x05);
-    spec.maxBytes = maxBytes;
-    return spec;
+  TextEditorSpec Layout(size_t maxBytes = kTextEditorLimit) {
+    TextEditorSpec layout;
+    layout.window = WindowSpec::Inside(4, 4, 73, 21).Colours(0x03, 0x05);
+    layout.maxBytes = maxBytes;
+    return layout;
   }
   TextEditorEnd Edit(TextEditor& editor, std::string_view typed, std::initializer_list<KeyCode> keys,
                      KeyCode last = kKeyF2) {
@@ -30,7 +30,7 @@ class TextEditorTest : public testing::WidgetTest {
 };
 
 TEST_F(TextEditorTest, EditingKeysChangeTheLinesAndTheByteCount) {
-  TextEditor editor(console, Spec());
+  TextEditor editor(console, Layout());
   editor.SetLines({"first", "second"});
   EXPECT_EQ(editor.ByteCount(), 13u);
   // "X" at the start, Enter splits after it, End + Del joins "first" with "second", End +
@@ -46,7 +46,7 @@ TEST_F(TextEditorTest, EditingKeysChangeTheLinesAndTheByteCount) {
 }
 
 TEST_F(TextEditorTest, ChangesBeyondTheLimitAreRefusedWithATone) {
-  TextEditor editor(console, Spec(8));
+  TextEditor editor(console, Layout(8));
   editor.SetLines({"abcd"});
   Edit(editor, "", {kKeyEnd, kKeyEnter, KeyForCharacter('e'), KeyForCharacter('f'), KeyForCharacter('g')});
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"abcd", "ef"}));
@@ -62,7 +62,7 @@ TEST_F(TextEditorTest, ScrollsToTheCursorZoomsAndEndsWithF2OrF3) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 40; ++i) lines.push_back("line " + std::to_string(i));
   lines.push_back(std::string(100, 'w'));
-  TextEditor editor(console, Spec());
+  TextEditor editor(console, Layout());
   editor.SetLines(lines);
   EXPECT_EQ(Edit(editor, "", {kKeyCtrlPgDn}, kKeyF3), TextEditorEnd::Quit);
   EXPECT_EQ(editor.CursorLine(), 40);
