@@ -27,7 +27,44 @@ constexpr ErrnoMapping kErrnoTable[] = {
     {EFBIG, kDosDiskFull},        {EXDEV, kDosNotSameDevice},
 };
 
+struct ErrorMeaning {
+  DosError dos;
+  const char* words;
+};
+
+constexpr ErrorMeaning kMeaningTable[] = {
+    {kDosInvalidFunction, "invalid function"},
+    {kDosFileNotFound, "file not found"},
+    {kDosPathNotFound, "path not found"},
+    {kDosTooManyOpenFiles, "too many open files"},
+    {kDosAccessDenied, "access denied"},
+    {kDosInvalidHandle, "invalid handle"},
+    {kDosInsufficientMemory, "not enough memory"},
+    {kDosInvalidDrive, "invalid drive"},
+    {kDosCurrentDirectory, "is the current directory"},
+    {kDosNotSameDevice, "not the same device"},
+    {kDosNoMoreFiles, "no more files"},
+    {kDosWriteFault, "write fault"},
+    {kDosReadFault, "read fault"},
+    {kDosGeneralFailure, "general failure"},
+    {kDosSharingViolation, "sharing violation"},
+    {kDosDiskFull, "disk full"},
+    {kDosFileExists, "file exists"},
+    {kDosCannotMake, "cannot make directory entry"},
+};
+
 }  // namespace
+
+const char* DosErrorMeaning(DosError error) noexcept {
+  for (const ErrorMeaning& m : kMeaningTable) {
+    if (m.dos == error) return m.words;
+  }
+  return "error";
+}
+
+std::string DosErrorText(DosError error) {
+  return std::to_string(error) + " (" + DosErrorMeaning(error) + ")";
+}
 
 DosError DosErrorFromErrno(int err) noexcept {
   for (const ErrnoMapping& m : kErrnoTable) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kalmo::platform {
 
@@ -32,5 +33,12 @@ inline constexpr DosError kDosCannotMake = 82;
 // as the caller decides; ENOSPC, EDQUOT, EFBIG -> 39; EMFILE/ENFILE -> 4; anything unknown ->
 // 31).
 DosError DosErrorFromErrno(int err) noexcept;
+
+// What a DOS error number means, in a few plain words ("invalid drive", "access denied");
+// "error" for a number without a name.
+const char* DosErrorMeaning(DosError error) noexcept;
+
+// The number followed by its meaning, as messages show it: "15 (invalid drive)".
+std::string DosErrorText(DosError error);
 
 }  // namespace kalmo::platform
