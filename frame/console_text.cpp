@@ -26,6 +26,12 @@ void WriteConsoleText(std::string_view cp437) {
   std::fflush(stdout);
 }
 
+void WriteErrorLine(std::string_view program, std::string_view cp437) {
+  const std::string line = std::string(program) + ": " + ConsoleUtf8(cp437) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
 void WriteConsoleLine(std::string_view cp437) {
   WriteConsoleText(cp437);
   WriteConsoleText("\r\n");

@@ -41,13 +41,14 @@ std::string SetupFilePath(const StartupOptions& options) {
 std::string NoTerminalLine(toolkit::TerminalProblem problem) {
   switch (problem) {
     case toolkit::TerminalProblem::TermNotSet:
-      return "kalmo needs a terminal it can draw on, and TERM is not set: set TERM to the "
+      return "needs a terminal it can draw on, and TERM is not set: set TERM to the "
              "terminal's type (for example TERM=xterm-256color).";
     case toolkit::TerminalProblem::DumbTerminal:
-      return "kalmo needs a terminal it can draw on, and TERM=dumb cannot show a full screen: "
+      return "needs a terminal it can draw on, and TERM=dumb cannot show a full screen: "
              "run it in a terminal such as xterm.";
     default:
-      return "kalmo needs a terminal; only the list letters F, N and C run without one.";
+      return "needs a terminal, and neither standard input and output nor /dev/tty is one; "
+             "only the list letters F, N and C run without one.";
   }
 }
 
@@ -76,17 +77,23 @@ int RunKalmo(int argc, char** argv) {
     return 0;
   }
 
-  auto setup = std::make_unique<SetupRecord>();
-  KeyDefinitionTable keys = DefaultKeyTable();
   // A batch run tells cron by its exit status; an interactive start always ends with 0.
   const int batchFailure = options.AnyListRequested() ? 1 : 0;
-  if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys)) {
+  // Without a usable program directory nothing can be read from, or written to, the right
+  // place: say which variable to mend, and stop before anything is written.
+  const platform::ProgramHome home = platform::FindProgramHome();
+  const std::string homeProblem = platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, false));
+  if (!homeProblem.empty()) {
+    WriteErrorLine("kalmo", homeProblem);
+    return batchFailure;
+  }
+
+  auto setup = std::make_unique<SetupRecord>();
+  KeyDefinitionTable keys = DefaultKeyTable();
+  SetupFileProblem setupProblem;
+  if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys, &setupProblem)) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
-    // Without KALMO_HOME the settings were looked for beside the executable, which for an
-    // installed kalmo is a system directory: say where, and how to name the right one.
-    if (platform::Trim(options.setupFileName).empty() && platform::GetEnvironment("KALMO_HOME").empty())
-      WriteConsoleLine("# (no usable " + SetupFilePath(options) +
-                       "; set KALMO_HOME to the directory of KALMO.CTL)");
+    WriteErrorLine("kalmo", SetupFileProblemText(SetupFilePath(options), setupProblem));
     return batchFailure;
   }
 
@@ -95,7 +102,7 @@ int RunKalmo(int argc, char** argv) {
   std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(nullptr, &problem);
   if (!backend) {
     if (!options.AnyListRequested()) {
-      WriteConsoleLine(NoTerminalLine(problem));
+      WriteErrorLine("kalmo", NoTerminalLine(problem));
       return 0;
     }
     backend = std::make_unique<toolkit::HeadlessBackend>(80, 25);

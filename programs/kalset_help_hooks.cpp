@@ -28,13 +28,14 @@ std::string KalsetHelpPath(const KalsetState& state) {
 
 }  // namespace
 
-HelpFileState InstallKalsetHelp(KalsetState& state) {
+HelpFileState InstallKalsetHelp(KalsetState& state, std::string* tried) {
   state.compileHelp = [&state] {
     const HelpCompilerColours colours{state.Colour(Colour::MenuNormal), state.Colour(Colour::MenuBorder)};
     CompileKalmoHelp(state.console, state.liveKeys, colours);  // failures are shown in its window
     return true;
   };
   const std::string path = KalsetHelpPath(state);
+  if (tried != nullptr) *tried = path;
   if (path.empty()) return HelpFileState::Missing;
   auto help = std::make_shared<HelpFile>();
   switch (help->Open(path)) {

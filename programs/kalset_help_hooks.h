@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "setup/kalset_state.h"
 
@@ -10,8 +11,9 @@ namespace kalmo {
 
 // What opening KALSET.HLP at start gave: missing (kalset runs without context help), opened
 // (state.helpAvailable is set and state.showHelpTopic shows a topic) or broken (kalset stops
-// with "Help File is Broken, erase or get a new one"). state.compileHelp is set either way.
+// with "Help File is Broken, erase or get a new one"). state.compileHelp is set either way;
+// *path (when given) gets the KALSET.HLP that was tried.
 enum class HelpFileState : uint8_t { Missing, Opened, Broken };
-HelpFileState InstallKalsetHelp(KalsetState& state);
+HelpFileState InstallKalsetHelp(KalsetState& state, std::string* path = nullptr);
 
 }  // namespace kalmo

@@ -31,6 +31,7 @@ KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const s
     if (argument.find('?') != std::string::npos) options.showUsage = true;
     if (NamesSettingsFile(argument)) named = true;
   }
+  options.namedSettingsFile = named;
   options.settingsPath = SetupFileNameFromArgs(args, programDirectory);
   options.filesDirectory = named ? platform::DirectoryPart(options.settingsPath) : programDirectory;
   return options;
@@ -61,16 +62,26 @@ void RunKalsetSession(KalsetState& state) {
 int RunKalset(int argc, char** argv) {
   platform::SetProgramPath(argc > 0 ? argv[0] : "kalset");
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const KalsetOptions options = ParseKalsetArguments(arguments, platform::ProgramDirectory());
+  const platform::ProgramHome home = platform::FindProgramHome();
+  const KalsetOptions options = ParseKalsetArguments(arguments, home.directory);
   if (options.showUsage) {
     WriteConsoleLine(kKalsetUsage);
     return 0;
+  }
+  // kalset saves into its program directory (unless /S: names another place): one it cannot
+  // use is said before the screen is taken, naming the variable to mend, and nothing is
+  // written anywhere else.
+  const std::string homeProblem =
+      platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, !options.namedSettingsFile));
+  if (!homeProblem.empty()) {
+    WriteErrorLine("kalset", homeProblem);
+    return 1;
   }
 
   std::string reason;
   std::unique_ptr<toolkit::TerminalBackend> backend = toolkit::TerminalBackend::Open(&reason);
   if (!backend) {
-    WriteConsoleLine("kalset needs a terminal (" + reason + ")");
+    WriteErrorLine("kalset", "needs a terminal (" + reason + ")");
     return 1;
   }
   // The screen size follows "Video mode", so the settings come first.
@@ -82,11 +93,14 @@ int RunKalset(int argc, char** argv) {
   auto state = std::make_unique<KalsetState>(console);
   StartKalset(*state, options, *live, keys);
   console.DrainKeys();
-  if (InstallKalsetHelp(*state) == HelpFileState::Broken)
-    KalsetFatal(*state, "Help File is Broken, erase or get a new one", 0, false);
+  std::string helpPath;
+  if (InstallKalsetHelp(*state, &helpPath) == HelpFileState::Broken)
+    KalsetFatal(*state, "Help File is Broken, erase or get a new one", 0, false,
+                helpPath + " is not a usable help file: erase it or get a new one");
   RunKalsetSession(*state);
   console.Suspend();
   WriteConsoleLine(std::string("\xFE Version ") + kKalsetVersion);
+  if (!state->savedTo.empty()) WriteConsoleLine("Settings saved in " + state->savedTo);
   return 0;
 }
 
