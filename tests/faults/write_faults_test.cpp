@@ -114,14 +114,14 @@ Row ListRow(WriterId writer, const std::string& name, const char* created, const
 // The table: writer x fault -> outcome and message.
 const std::vector<Row>& Rows() {
   using O = Outcome;
-  static const Expect kSaveError{O::Old, {"DOS Reports error 39 while saving"}};
+  static const Expect kSaveError{O::Old, {"DOS Reports error 39 (disk full) while saving"}};
   static const Expect kDenied{O::Old, {"Access denied to"}};
   static const Expect kNoSpace{O::Old, {"Not enough space on the destination."}};
   static const Expect kCopyError{O::Old, {"Something went wrong in the copy process."}};
   static const Expect kNoTagFile{O::Old, {"tagged filenames couldn't be created!"}};
   static const Expect kHelpWrite{O::Old, {"ERROR: Error writing to Kalmo.Hlp"}};
-  static const Expect kNoRescue39{O::Old, {"are lost: no rescue file", "(DOS error 39)"}};
-  static const Expect kNoRescue5{O::Old, {"are lost: no rescue file", "(DOS error 5)"}};
+  static const Expect kNoRescue39{O::Old, {"are lost: no rescue file", "(DOS error 39 (disk full))"}};
+  static const Expect kNoRescue5{O::Old, {"are lost: no rescue file", "(DOS error 5 (access denied))"}};
   static const Expect kNoSettings{O::Old, {"Couldn't save file : <DIR>KALMO.CTL"}};
   static const Expect kNoAreaFile{O::Old, {"Couldn't save file : <DIR>areafile.klm"}};
   static const Expect kNoFooter{O::Old, {"Couldn't save file : <DIR>FOOTER.TXT"}};
@@ -156,7 +156,7 @@ const std::vector<Row>& Rows() {
       {W::HurlDescriptions,
        {kNoSpace, kLineByLine, {O::Old, {"Couldn't open Files.Bbs file!"}}, kStayHere, kNone, kLineByLine}},
       {W::HurlPlaceFile,
-       {kNoSpace, kLineByLine, {O::Old, {"Couldn't create temporary hurl File!", "DOS Error : 5"}}, kStayHere,
+       {kNoSpace, kLineByLine, {O::Old, {"Couldn't create temporary hurl File!", "DOS Error : 5 (access denied)"}}, kStayHere,
         kNone, kLineByLine}},
       // The program does not run without its whole list.
       {W::TagFile, {kNoTagFile, kNoTagFile, kNoTagFile, kNone, kNone}},
