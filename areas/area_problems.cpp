@@ -19,8 +19,11 @@ std::string AreaListProblemText(const AreaList& areas, BbsKind kind, std::string
   // message shows the file as the sysop would write it.
   const std::string file = platform::ReplaceAll(areas.DataFilePath(), "/\\", "/");
   const uint16_t result = areas.ReaderResult();
-  const bool dosError = result != 0 && result != kReaderEndOfText && result != kReaderReadPastEnd;
-  if (areas.Status() == AreaListStatus::OpenFailed || dosError)
+  // The area file of the record kinds ends with a read past its end whether it holds areas or
+  // not; before it, a file too short for what is read from it.
+  const bool opening = areas.Status() == AreaListStatus::OpenFailed;
+  if (opening && result == kReaderReadPastEnd) return file + " is cut short: it ends inside a record";
+  if (result != 0 && result != kReaderEndOfText && result != kReaderReadPastEnd)
     return file + " : " + platform::DosErrorText(result);
   return file + " holds no file areas";
 }

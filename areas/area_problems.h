@@ -18,6 +18,7 @@ namespace kalmo {
 //   "Path to BBS files" C:\RA\: drive C: is not mapped: set KALMO_DRIVE_C to its directory
 //   C:\RA\FILES.RA : 2 (file not found)
 //   C:\RA\FILES.RA holds no file areas
+//   C:\RA\CONFIG.RA is cut short: it ends inside a record
 //   "BBS System" is 12, which is no BBS kind kalmo reads: choose one in kalset
 std::string AreaListProblemText(const AreaList& areas, BbsKind kind, std::string_view bbsPath);
 

@@ -94,11 +94,17 @@ bool ReadStrictly(std::string_view path, SetupRecord* record, KeyDefinitionTable
 
   const int32_t keyBlock = GetInt32(header + kKeyBlockAt);
   if (keyBlock != 0) {
+    // A key block the file does not reach: the file was cut short (or its header damaged).
+    uint32_t size = 0;
+    const bool reached = keyBlock > 0 && file.Size(&size) == kDosOk &&
+                         size >= static_cast<uint32_t>(keyBlock) + kKeyBlockHeaderSize;
+    const Kind missingBlock = keyBlock > 0 && !reached ? Kind::CutShort : Kind::BadKeyBlock;
     // An offset past the end leaves the key block header unread, which refuses the file.
-    if (keyBlock < 0 || file.Seek(static_cast<uint32_t>(keyBlock)) != kDosOk) return refuse(Kind::BadKeyBlock);
+    if (keyBlock < 0 || file.Seek(static_cast<uint32_t>(keyBlock)) != kDosOk) return refuse(missingBlock);
     uint8_t keyHeader[kKeyBlockHeaderSize] = {};
     if (DosError error = file.Read(keyHeader, kKeyBlockHeaderSize, &got)) return refuse(Kind::CannotRead, error);
-    if (got < kKeyBlockHeaderSize || GetWord(keyHeader) != kKeyBlockVersion) return refuse(Kind::BadKeyBlock);
+    if (got < kKeyBlockHeaderSize) return refuse(missingBlock);
+    if (GetWord(keyHeader) != kKeyBlockVersion) return refuse(Kind::BadKeyBlock);
     KeyTableBytes stored{};
     if (DosError error = file.Read(stored.data(), kKeyDefinitionTableSize, &got))
       return refuse(Kind::CannotRead, error);
@@ -268,6 +274,8 @@ std::string SetupFileProblemText(std::string_view path, const SetupFileProblem& 
     case Kind::WrongVersion:
       return file + " is a settings file of version " + std::to_string(problem.version) + ", not " +
              std::to_string(kSetupFileVersion) + ": run kalset to make a new one";
+    case Kind::CutShort:
+      return file + " is cut short: run kalset and save the settings again";
     case Kind::BadKeyBlock:
       return file + " has a damaged key table: run kalset and save the settings again";
   }

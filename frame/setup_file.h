@@ -54,7 +54,8 @@ struct SetupFileProblem {
     CannotRead,        // error: the DOS error of reading it
     NotASettingsFile,  // no "Kalmo setup file" at its start (a short file too)
     WrongVersion,      // version: the format version it holds
-    BadKeyBlock,       // the key block header is missing, cut short or not version 2
+    CutShort,          // the file ends before the key block its header names
+    BadKeyBlock,       // the key block is not version 2 (or its offset is negative)
   };
   Kind kind = Kind::None;
   platform::DosError error = platform::kDosOk;
