@@ -81,7 +81,8 @@ class InfoBox {
   std::unique_ptr<toolkit::Window> window_;
 };
 
-// "■ Sorry, Insufficient Memory" on the console after the screen is given back; exit code 1.
+// "■ Sorry, Insufficient Memory" on the console after the screen is given back (and a line on
+// standard error); exit code 1.
 [[noreturn]] void OutOfMemoryStop(KalmoApp& app);
 
 // The dialogs as the files.bbs loader and saver ask for them.
