@@ -39,7 +39,17 @@ head -c 120 streamed.zip > cut-streamed.zip
 (cd src && tar -cjf ../t.tbz a.txt b.txt sub/c.txt)
 (cd src && tar --zstd -cf ../t.tzs a.txt b.txt sub/c.txt)
 python3 "$fixtures" rar4 fix-rar4
+(cd src && 7zz a -bd -bso0 -pSECRET ../crypt.7z a.txt b.txt)
+(cd src && 7zz a -bd -bso0 -pSECRET -mhe=on ../crypt-headers.7z a.txt b.txt)
 python3 "$(dirname "$fixtures")/hostile_archives.py" .
+
+# FILE_ID.DIZ as Linux tools store it: in lower case.
+mkdir -p lower
+printf 'A lower-case description\r\nin two lines\r\n' > lower/file_id.diz
+printf 'read me\r\n' > lower/READ.ME
+touch -d '2001-02-03 04:05:06' lower/*
+(cd lower && zip -q -X ../lowerdiz.zip READ.ME file_id.diz)
+(cd lower && arj a -2d -y ../lowerdiz.arj READ.ME file_id.diz > /dev/null)
 
 # The formats and header orders no tool here writes.
 for kind in zoo hyp sqz arcdirs pak lzh1 lzh2; do
@@ -57,6 +67,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
     z.writestr(zipfile.ZipInfo("../../EVIL.TXT", (2001, 2, 3, 4, 5, 6)), "evil\r\n")
     z.writestr(zipfile.ZipInfo("$(touch PWNED);x.TXT", (2001, 2, 3, 4, 5, 6)), "shell\r\n")
     z.writestr(zipfile.ZipInfo("PROG.EXE", (2001, 2, 3, 4, 5, 6)), b"MZ" + b"\x90" * 30)
+    z.writestr(zipfile.ZipInfo("IMPORT.KLM", (2001, 2, 3, 4, 5, 6)), "a line from the archive\r\n")
 PY
 python3 "$fixtures" lzh1 hostile.lzh "../EVIL.TXT=evil" '$(touch PWNED);x.TXT=shell'
 
