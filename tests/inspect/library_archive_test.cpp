@@ -157,7 +157,9 @@ TEST_F(LibraryArchiveTest, HostileMembersNeverLeaveTheTarget) {
     const std::string file = target + c.name;
     EXPECT_EQ(ExtractLibraryMember(ArchiveFixture(c.archive), c.index, c.name, file, 64 * 1024 * 1024), c.fault);
     EXPECT_EQ(fs::exists(fs::symlink_status(file)), c.fault == LibraryFault::None);
-    if (c.fault == LibraryFault::None) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    if (c.fault == LibraryFault::None) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
   }
   EXPECT_EQ(ReadFile(target + "BELOW.TXT"), "written through a link\r\n");
   EXPECT_EQ(ReadFile(target + "PLAIN.TXT"), "plain member\r\n");
