@@ -55,7 +55,7 @@ Cleaning CleaningOf(std::string_view line) {
 
 char UpperNameCharacter(char c) {
   if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  return static_cast<uint8_t>(c) < 128 ? c : platform::UpperCp437(c);
+  return static_cast<uint8_t>(c) < 128 ? c : platform::UpperDos(c);
 }
 
 // The description of a file line: what follows the name, without blanks and control
