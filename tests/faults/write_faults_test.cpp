@@ -130,10 +130,13 @@ const std::vector<Row>& Rows() {
   static const Expect kNew{O::New, {}};
   static const Expect kQuietly{O::Old, {}};
   static const Expect kNone{};
+  // A files.bbs that another program removes while the save runs is not made again behind its
+  // back: the save sees the change before it renames, asks, and the answer here is "No".
+  static const Expect kChangedMeanwhile{O::Gone, {"This files.bbs was changed on disk after Kalmo loaded it"}};
   static const std::vector<Row> rows = {
       //                   disk full first, later, access denied, vanishes, rename refused, short write
-      {W::FilesBbsWithBak, {kSaveError, kSaveError, kDenied, kNew, kDenied, kSaveError}},
-      {W::FilesBbsNoBak, {kSaveError, kSaveError, kDenied, kNew, kDenied}},
+      {W::FilesBbsWithBak, {kSaveError, kSaveError, kDenied, kChangedMeanwhile, kDenied, kSaveError}},
+      {W::FilesBbsNoBak, {kSaveError, kSaveError, kDenied, kChangedMeanwhile, kDenied}},
       {W::RescueFile, {kNoRescue39, kNoRescue39, kNoRescue5, kNone, kNoRescue5}},
       {W::SettingsFile, {kNoSettings, kNoSettings, kNoSettings, kNew, kNoSettings, kNoSettings}},
       {W::AreaFile, {kNoAreaFile, kNoAreaFile, kNoAreaFile, kNew, kNoAreaFile}},
