@@ -113,6 +113,10 @@ TEST_F(HurlTest, WithPlaceTheDescriptionsWaitUntilTheSecondPress) {
                                                       "CCC.ZIP      Third tool", "GAME.ZIP     A game", ""}));
   EXPECT_EQ(editor.app.document.CurrentLine, 1);
   EXPECT_FALSE(editor.state.HurlInProgress);
+  // The descriptions leave HURLTMP.KLM only with the save that puts them into GAMES' files.bbs.
+  EXPECT_TRUE(FileExists(HurlFile()));
+  ASSERT_EQ(editor.SaveDocument(), 0);
+  EXPECT_EQ(ReadFile(Games("FILES.BBS")).find("BBB.ZIP      Second tool\r\n"), 0u);
   EXPECT_FALSE(FileExists(HurlFile()));
 }
 
@@ -151,7 +155,11 @@ TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
   EXPECT_EQ(editor.Lines()[0], "BBB.ZIP      Second tool");
   EXPECT_EQ(editor.Lines()[1], "                               | about the second tool");
   EXPECT_TRUE(editor.state.HurlInProgress);
-  EXPECT_EQ(ReadFile(HurlFile()), "CCC.ZIP      Third tool\r\n") << "only the line that found no room waits";
+  EXPECT_EQ(ReadFile(HurlFile()),
+            "BBB.ZIP      Second tool\r\n"
+            "                               | about the second tool\r\n"
+            "CCC.ZIP      Third tool\r\n")
+      << "every line waits until the area is saved";
 
   // Room made, the place goes on with that line alone: nothing is doubled.
   document.DeleteLine(document.LineCount());
@@ -161,7 +169,24 @@ TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
   EXPECT_EQ(lines[2], "CCC.ZIP      Third tool");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "BBB.ZIP      Second tool"), 1);
   EXPECT_FALSE(editor.state.HurlInProgress);
+  ASSERT_EQ(editor.SaveDocument(), 0);
   EXPECT_FALSE(FileExists(HurlFile()));
+}
+
+// A save between a place that ran out of room and the next one takes the placed lines out of
+// HURLTMP.KLM; the rest waits.
+TEST_F(HurlTest, ASaveAfterAPartPlaceLeavesOnlyTheLinesNotPlaced) {
+  Tag({4, 5, 6});
+  Keys({kKeyRight, kKeyEnter, kKeyDown});
+  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  FilesBbsDocument& document = editor.app.document;
+  while (document.LineCount() < kMaxEditLines - 2) document.AppendLine("- filler");
+  editor.GoToLine(1, 1);
+  Keys({kKeyEnter});
+  PlaceHurl(editor);
+  ASSERT_EQ(editor.SaveDocument(), 0);
+  EXPECT_EQ(ReadFile(HurlFile()), "CCC.ZIP      Third tool\r\n");
+  EXPECT_TRUE(editor.state.HurlInProgress);
 }
 
 TEST_F(HurlTest, FilesTheTargetAlreadyHas) {
