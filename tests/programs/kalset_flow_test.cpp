@@ -191,12 +191,7 @@ TEST_F(KalsetFlowTest, ABrokenKalsetHelpIsSaidOnlyByF1) {
     SCOPED_TRACE(file.what);
     WriteFile(dir / "KALSET.HLP", file.bytes);
     // As kalset starts: the settings, then its help.
-    const KalsetOptions options = ParseKalsetArguments({"/S:" + SettingsFile()}, "/nowhere/");
-    SetupRecord live;
-    KeyDefinitionTable table{};
-    ReadSetupFile(options.settingsPath, &live, &table);
-    StartKalset(state, options, live, table);
-    state.exitRequested = false;
+    StartSession();
     state.helpAvailable = false;
     state.showHelpTopic = nullptr;
     EXPECT_EQ(InstallKalsetHelp(state), HelpFileState::Broken);
