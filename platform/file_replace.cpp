@@ -63,8 +63,13 @@ bool IsTemporaryName(std::string_view name) {
   return true;
 }
 
+// File times are taken from a coarse clock that may lag the one read at the run's start by a
+// few milliseconds: a file counts as older only when it is older by a margin.
+constexpr time_t kAgeMarginSeconds = 2;
+
 bool OlderThan(const struct timespec& time, const struct timespec& start) {
-  return time.tv_sec < start.tv_sec || (time.tv_sec == start.tv_sec && time.tv_nsec < start.tv_nsec);
+  const time_t limit = start.tv_sec - kAgeMarginSeconds;
+  return time.tv_sec < limit || (time.tv_sec == limit && time.tv_nsec < start.tv_nsec);
 }
 
 // Removes one left-over temporary file: a regular file, older than the run, that nobody holds
