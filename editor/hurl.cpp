@@ -13,6 +13,7 @@
 #include "frame/temporary_files.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
+#include "platform/file_lock.h"
 #include "platform/path_lookup.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
@@ -169,6 +170,9 @@ class DescriptionOutput {
   // false when the line did not reach the disk (every line is written out at once, so that a
   // full disk is noticed at the line it hit).
   bool Write(std::string_view line) {
+    // A kalmo saving the target's files.bbs meanwhile finishes first (and sees the line).
+    platform::FileLock lock;
+    if (!place_) lock.Take(path_, platform::LockKind::Exclusive);
     writer_.WriteLine(line);
     failed_ = writer_.Flush() != platform::kDosOk;
     if (failed_)
