@@ -202,8 +202,8 @@ void LongLinesKeptDialog(KalmoApp& app, const std::string& path, int count, uint
   const std::string lines = count == 1 ? "1 line of" : std::to_string(count) + " lines of";
   window->WriteCentred(2, lines + " this files.bbs " + (count == 1 ? "is" : "are") + " longer than 150 characters :");
   window->WriteCentred(3, path);
-  window->WriteCentred(4, "The first of them is line " + std::to_string(firstLine) + ".");
-  window->WriteCentred(6, "Nothing of them is cut: each goes on in continuation lines below it,");
+  window->WriteCentred(4, (count == 1 ? "It is line " : "The first of them is line ") + std::to_string(firstLine) + ".");
+  window->WriteCentred(6, "Nothing is cut: the rest goes on in continuation lines below,");
   window->WriteCentred(7, "which a save writes as they stand.");
   WaitForKeyMessage(app);
 }
