@@ -117,7 +117,8 @@ ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
     return ListReadResult::ZeroLength;
   }
   platform::LineReader reader;
-  if (platform::DosError error = reader.Open(path)) {
+  // Locked while read: a kalmo saving this files.bbs finishes first (platform/file_lock.h).
+  if (platform::DosError error = reader.OpenLocked(path)) {
     log.Entry("Error : " + std::to_string(error) + ", Couldn't find (or access) : " +
               std::string(path));
     return ListReadResult::NotAccessible;
