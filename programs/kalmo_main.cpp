@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/hurl_file.h"
 #include "frame/command_line.h"
 #include "frame/console_text.h"
 #include "frame/date_format.h"
+#include "frame/display_code_page.h"
 #include "frame/environment_text.h"
 #include "frame/kalmo_app.h"
 #include "frame/setup_file.h"
@@ -76,6 +78,8 @@ int RunKalmo(int argc, char** argv) {
     ShowUsage();
     return 0;
   }
+  const toolkit::CodePage* codePage = ChooseDisplayCodePage("kalmo");
+  if (!codePage) return 1;
 
   // A batch run tells cron by its exit status; an interactive start always ends with 0.
   const int batchFailure = options.AnyListRequested() ? 1 : 0;
@@ -99,7 +103,9 @@ int RunKalmo(int argc, char** argv) {
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
   toolkit::TerminalProblem problem = toolkit::TerminalProblem::None;
-  std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(nullptr, &problem);
+  std::unique_ptr<toolkit::TerminalBackend> terminal = toolkit::TerminalBackend::Open(nullptr, &problem);
+  if (terminal) terminal->SetCodePage(*codePage);
+  std::unique_ptr<toolkit::Backend> backend = std::move(terminal);
   if (!backend) {
     if (!options.AnyListRequested()) {
       WriteErrorLine("kalmo", NoTerminalLine(problem));
@@ -138,6 +144,7 @@ int RunKalmo(int argc, char** argv) {
 
   MainMenu menu(app);
   ShowVersionScreen(app, false);
+  TellWaitingHurlAtStart(app);
   if (app.setup.Flag(Setting::InAreaListWhenStart)) console.PushKey(toolkit::kKeyEnter);
   menu.Loop();
 

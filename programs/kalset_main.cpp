@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/console_text.h"
+#include "frame/display_code_page.h"
 #include "frame/setup_file.h"
 #include "platform/dos_path.h"
 #include "platform/program_dir.h"
@@ -77,6 +78,8 @@ int RunKalset(int argc, char** argv) {
     WriteErrorLine("kalset", homeProblem);
     return 1;
   }
+  const toolkit::CodePage* codePage = ChooseDisplayCodePage("kalset");
+  if (!codePage) return 1;
 
   std::string reason;
   std::unique_ptr<toolkit::TerminalBackend> backend = toolkit::TerminalBackend::Open(&reason);
@@ -84,6 +87,7 @@ int RunKalset(int argc, char** argv) {
     WriteErrorLine("kalset", "needs a terminal (" + reason + ")");
     return 1;
   }
+  backend->SetCodePage(*codePage);
   // The screen size follows "Video mode", so the settings come first.
   auto live = std::make_unique<SetupRecord>();
   KeyDefinitionTable keys = DefaultKeyTable();
@@ -93,10 +97,7 @@ int RunKalset(int argc, char** argv) {
   auto state = std::make_unique<KalsetState>(console);
   StartKalset(*state, options, *live, keys);
   console.DrainKeys();
-  std::string helpPath;
-  if (InstallKalsetHelp(*state, &helpPath) == HelpFileState::Broken)
-    KalsetFatal(*state, "Help File is Broken, erase or get a new one", 0, false,
-                helpPath + " is not a usable help file: erase it or get a new one");
+  InstallKalsetHelp(*state);
   RunKalsetSession(*state);
   console.Suspend();
   WriteConsoleLine(std::string("\xFE Version ") + kKalsetVersion);

@@ -15,6 +15,7 @@
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
 #include "tests/lists/list_test_support.h"
+#include "tests/support/screen_glyphs.h"
 
 namespace kalmo {
 namespace {
@@ -117,6 +118,8 @@ TEST_F(ListRun, ProgressAndScanningWindows) {
   }
   EXPECT_EQ(last.at(3, 4).attr, app().Colour(Colour::MenuNormal));
   EXPECT_EQ(last.at(2, 3).attr, app().Colour(Colour::MenuBorder));
+  // The √ marks and the frames are the screen's own drawing (√ is a letter in code page 850).
+  EXPECT_EQ(testing::TextCellsAbove127(last), "");
   EXPECT_TRUE(SameCells(board.App().console.screen(), before));
 }
 
@@ -218,6 +221,7 @@ TEST(ListRunFaults, ListThatCannotBeCreated) {
       shown |= screen->Text(3, row, 50).starts_with(" \xFE Couldn't Create " +
                                                     std::string(c.name).substr(0, 30));
     EXPECT_TRUE(shown);
+    EXPECT_EQ(testing::TextCellsAbove127(*screen), "");  // the ■
     const auto& delays = fresh.App().backend.Delays();
     EXPECT_NE(std::find(delays.begin(), delays.end(), 1000), delays.end());
     EXPECT_FALSE(fresh.App().backend.Tones().empty());
