@@ -31,4 +31,10 @@ void WriteConsoleLine(std::string_view cp437) {
   WriteConsoleText("\r\n");
 }
 
+void WriteErrorLine(std::string_view cp437) {
+  const std::string text = ConsoleUtf8(cp437) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
 }  // namespace kalmo

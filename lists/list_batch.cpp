@@ -1,8 +1,6 @@
 // The batch form of the list run, as the command line letters F, N and C start it.
 #include "lists/list_run.h"
 
-#include <cstdio>
-
 #include "frame/batch_log.h"
 #include "frame/console_text.h"
 #include "lists/list_windows.h"
@@ -12,13 +10,9 @@ namespace kalmo {
 
 namespace {
 
-// "kalmo: <cause>" per line on standard error, in the terminal's UTF-8.
+// "kalmo: <cause>" per line on standard error.
 void WriteProblems(const RunProblems& problems) {
-  for (const std::string& line : problems.Lines()) {
-    const std::string text = "kalmo: " + ConsoleUtf8(line) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stderr);
-  }
-  std::fflush(stderr);
+  for (const std::string& line : problems.Lines()) WriteErrorLine("kalmo: " + line);
 }
 
 }  // namespace
@@ -36,7 +30,11 @@ bool CreateFileListsBatch(KalmoApp& app, int* exitStatus) {
                               &problems);
   }
   app.batchLog.Close();
-  WriteProblems(problems);
+  if (!problems.Empty()) {
+    // On a terminal the lines must stay on the screen: it is given back first.
+    app.console.Suspend();
+    WriteProblems(problems);
+  }
   if (exitStatus != nullptr)
     *exitStatus = outcome == ListRunOutcome::Interrupted ? 128 + platform::StopSignal()
                                                          : static_cast<int>(outcome);

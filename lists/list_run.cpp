@@ -22,7 +22,6 @@
 #include "lists/name_index.h"
 #include "lists/statistics_lists.h"
 #include "platform/clock.h"
-#include "platform/drive_check.h"
 #include "platform/stop_signals.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
@@ -45,7 +44,6 @@ bool IsBlankName(std::string_view name) { return platform::TrimTrailingSpaces(na
 // The settings and log texts of one of the three lists.
 struct ListTexts {
   std::string_view what;         // "the total list", as the problem lines name it
-  std::string_view nameLabel;    // "Total list name", the label of its setting in kalset
   Setting name;
   Setting header;
   Setting footer;
@@ -56,16 +54,16 @@ struct ListTexts {
 };
 
 constexpr ListTexts kTotalTexts = {
-    "the total list", "Total list name", Setting::TotalListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "the total list", Setting::TotalListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
     "Creating Total filelist : ", "Error : Header file for total list not accessable",
     "Error : Footer file for total list not accessable", "Total List "};
 constexpr ListTexts kNewsTexts = {
-    "the news list", "News list name", Setting::NewsListName, Setting::HeaderOfNewsList, Setting::FooterOfNewsList,
+    "the news list", Setting::NewsListName, Setting::HeaderOfNewsList, Setting::FooterOfNewsList,
     "Creating News filelist : ", "Error : Header file for news list not accessable",
     "Error : Footer file for news list not accessable", "News List "};
 // The condensed list shares the header and footer of the total list.
 constexpr ListTexts kCondensedTexts = {
-    "the condensed list", "Condensed list name", Setting::CondensedListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "the condensed list", Setting::CondensedListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
     "Creating Condensed filelist : ", "Error : Header file for condensed list not accessable",
     "Error : Footer file for total list not accessable", "Condensed List "};
 
@@ -125,12 +123,7 @@ class ListRun {
   bool Prepare() {
     if (!EnsureAreaList(app_)) {
       log_.Entry("Error reading BBS area information, no lists were made");
-      const std::string path = setup_.Text(Setting::PathToBbsFiles);
-      std::string drive = platform::DriveProblemText(platform::CheckDrive(path));
-      problems_.Add(!drive.empty() ? drive
-                                   : "the BBS's area database in " + path +
-                                         " cannot be read, no lists were made: check \"BBS "
-                                         "System\" and \"Path to BBS files\" in kalset");
+      problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles)));
       return false;
     }
     ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));
@@ -187,7 +180,7 @@ class ListRun {
         list->wanted = false;
         ++failures_;
         log_.Entry("Error : " + std::string(list->texts.summary) + "has no name, not made");
-        problems_.Add(CreateProblem(list->texts.what, "", list->texts.nameLabel, kBlankNameError));
+        problems_.Add(CreateProblem(list->texts.what, "", DescriptorOf(list->texts.name).label, kBlankNameError));
         continue;
       }
       CreateList(*list);
@@ -204,7 +197,7 @@ class ListRun {
       return true;
     }
     log_.Entry("Error : " + platform::DosErrorText(error) + " when creating : " + list.name);
-    problems_.Add(CreateProblem(list.texts.what, list.name, list.texts.nameLabel, error));
+    problems_.Add(CreateProblem(list.texts.what, list.name, DescriptorOf(list.texts.name).label, error));
     window_->CouldNotCreate(list.name);
     list.wanted = false;
     ++failures_;

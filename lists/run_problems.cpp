@@ -105,8 +105,7 @@ std::string FilesBbsProblem(std::string_view path, ListReadResult result, DosErr
   if (std::string drive = DriveProblem(path); !drive.empty()) return drive;
   switch (error) {
     case platform::kDosPathNotFound:
-      return "the directory " + platform::DirectoryPart(path) +
-             " does not exist: create it, or correct the area's path in the BBS's setup";
+      return MissingDirectoryProblem(platform::DirectoryPart(path));
     case platform::kDosFileNotFound:
       return file + " does not exist: open the area in kalmo and save it, or take the area out "
                     "of the lists in kalset (Areas to List)";
@@ -116,6 +115,18 @@ std::string FilesBbsProblem(std::string_view path, ListReadResult result, DosErr
     default:
       return file + " cannot be read: " + DosErrorText(error);
   }
+}
+
+std::string AreaDatabaseProblem(std::string_view bbsPath) {
+  if (std::string drive = DriveProblem(bbsPath); !drive.empty()) return drive;
+  return "the BBS's area database in " + std::string(bbsPath) +
+         " cannot be read: check \"BBS System\" and \"Path to BBS files\" in "
+         "kalset";
+}
+
+std::string MissingDirectoryProblem(std::string_view directory) {
+  return "the directory " + std::string(directory) +
+         " does not exist: create it, or correct the area's path in the BBS's setup";
 }
 
 std::string CreateProblem(std::string_view what, std::string_view path, std::string_view setting,

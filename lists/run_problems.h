@@ -39,6 +39,12 @@ std::string AreaNumbersText(const std::vector<std::string>& numbers);
 // DOS error of a NotAccessible read.
 std::string FilesBbsProblem(std::string_view path, ListReadResult result, platform::DosError error);
 
+// Why the BBS's area database in bbsPath ("Path to BBS files") could not be read.
+std::string AreaDatabaseProblem(std::string_view bbsPath);
+
+// The download directory of an area is not there (or is no directory).
+std::string MissingDirectoryProblem(std::string_view directory);
+
 // Why a file of the run could not be created or written, and the fix. what names it ("the
 // total list"), setting is the label of the setting that names it ("Total list name").
 std::string CreateProblem(std::string_view what, std::string_view path, std::string_view setting,

@@ -18,8 +18,21 @@ namespace kalmo {
 
 namespace {
 
+// The exit status of a command line kalset does not take (EX_USAGE of sysexits.h).
+constexpr int kUsageStatus = 64;
+
 bool NamesSettingsFile(const std::string& argument) {
   return platform::UpperCase(argument).compare(0, 3, "/S:") == 0 && argument.size() > 3;
+}
+
+void WriteLines(const std::vector<std::string>& lines, bool toStandardError) {
+  for (const std::string& line : lines) {
+    if (toStandardError) {
+      WriteErrorLine(line);
+    } else {
+      WriteConsoleLine(line);
+    }
+  }
 }
 
 }  // namespace
@@ -28,12 +41,33 @@ KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const s
   KalsetOptions options;
   bool named = false;
   for (const std::string& argument : args) {
-    if (argument.find('?') != std::string::npos) options.showUsage = true;
+    const std::string upper = platform::UpperCase(argument);
+    if (argument.find('?') != std::string::npos || upper == "--HELP" || upper == "-H") {
+      options.showUsage = true;
+    } else if (upper == "--VERSION") {
+      options.showVersion = true;
+    } else if (!upper.starts_with("/S:") && !options.unknown) {
+      options.unknown = true;
+      options.unknownArgument = argument;
+    }
     if (NamesSettingsFile(argument)) named = true;
   }
   options.settingsPath = SetupFileNameFromArgs(args, programDirectory);
   options.filesDirectory = named ? platform::DirectoryPart(options.settingsPath) : programDirectory;
   return options;
+}
+
+std::vector<std::string> KalsetUsageLines(const KalsetOptions& options) {
+  return {
+      "Usage: kalset [/S:settings-file]   (default: KALMO.CTL in the program directory)",
+      "       kalset --help | --version",
+      "The program directory holds KALMO.CTL, areafile.klm, HEADTEXT.KLM and KALSET.HLP:",
+      "  $KALMO_HOME when it is set; else, for an installed kalset (in the bin/ directory of a",
+      "  prefix such as /usr or /usr/local), ${XDG_CONFIG_HOME:-$HOME/.config}/kalmo; else the",
+      "  directory of the kalset executable. With /S:file, areafile.klm and HEADTEXT.KLM are",
+      "  beside that file.",
+      "This start saves the settings to " + options.settingsPath,
+  };
 }
 
 void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRecord& live,
@@ -63,14 +97,25 @@ int RunKalset(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const KalsetOptions options = ParseKalsetArguments(arguments, platform::ProgramDirectory());
   if (options.showUsage) {
-    WriteConsoleLine(kKalsetUsage);
+    WriteLines(KalsetUsageLines(options), false);
     return 0;
+  }
+  if (options.showVersion) {
+    WriteLines({std::string("Kalset ") + kKalsetVersion + ", the setup program of kalmo",
+                "Licensed under the MIT licence; see the file LICENSE."},
+               false);
+    return 0;
+  }
+  if (options.unknown) {
+    WriteErrorLine("kalset: unknown argument '" + options.unknownArgument + "'");
+    WriteLines(KalsetUsageLines(options), true);
+    return kUsageStatus;
   }
 
   std::string reason;
   std::unique_ptr<toolkit::TerminalBackend> backend = toolkit::TerminalBackend::Open(&reason);
   if (!backend) {
-    WriteConsoleLine("kalset needs a terminal (" + reason + ")");
+    WriteErrorLine("kalset needs a terminal (" + reason + ")");
     return 1;
   }
   // The screen size follows "Video mode", so the settings come first.
