@@ -54,7 +54,8 @@ struct ListTexts {
 };
 
 constexpr ListTexts kTotalTexts = {
-    "the total list", Setting::TotalListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "the total list", Setting::TotalListName, Setting::HeaderOfTotalList,
+    Setting::FooterOfTotalList,
     "Creating Total filelist : ", "Error : Header file for total list not accessable",
     "Error : Footer file for total list not accessable", "Total List "};
 constexpr ListTexts kNewsTexts = {
@@ -63,7 +64,8 @@ constexpr ListTexts kNewsTexts = {
     "Error : Footer file for news list not accessable", "News List "};
 // The condensed list shares the header and footer of the total list.
 constexpr ListTexts kCondensedTexts = {
-    "the condensed list", Setting::CondensedListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "the condensed list", Setting::CondensedListName, Setting::HeaderOfTotalList,
+    Setting::FooterOfTotalList,
     "Creating Condensed filelist : ", "Error : Header file for condensed list not accessable",
     "Error : Footer file for total list not accessable", "Condensed List "};
 
@@ -180,7 +182,8 @@ class ListRun {
         list->wanted = false;
         ++failures_;
         log_.Entry("Error : " + std::string(list->texts.summary) + "has no name, not made");
-        problems_.Add(CreateProblem(list->texts.what, "", DescriptorOf(list->texts.name).label, kBlankNameError));
+        problems_.Add(CreateProblem(list->texts.what, "", DescriptorOf(list->texts.name).label,
+                                    kBlankNameError));
         continue;
       }
       CreateList(*list);
@@ -197,7 +200,8 @@ class ListRun {
       return true;
     }
     log_.Entry("Error : " + platform::DosErrorText(error) + " when creating : " + list.name);
-    problems_.Add(CreateProblem(list.texts.what, list.name, DescriptorOf(list.texts.name).label, error));
+    problems_.Add(
+        CreateProblem(list.texts.what, list.name, DescriptorOf(list.texts.name).label, error));
     window_->CouldNotCreate(list.name);
     list.wanted = false;
     ++failures_;
@@ -350,6 +354,7 @@ class ListRun {
                " marked for the lists could be read, the lists were not replaced");
     problems_.Add("not one of the " + areas +
                   " marked for the lists could be read: the lists were not replaced");
+    window_->NothingRead();
     return ListRunOutcome::NoneWritten;
   }
 

@@ -55,7 +55,8 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // "\"Total list name\", \"News list name\"".
 std::string Labels(const std::vector<Setting>& settings) {
   std::string text;
-  for (Setting setting : settings) text += (text.empty() ? "" : ", ") + Quoted(DescriptorOf(setting).label);
+  for (Setting setting : settings)
+    text += (text.empty() ? "" : ", ") + Quoted(DescriptorOf(setting).label);
   return text;
 }
 
@@ -166,7 +167,8 @@ std::string FilesBbsText(std::string_view name, const FilesBbsState& state) {
 
 // A program named without a directory is looked for along PATH.
 bool FindProgram(std::string_view program) {
-  if (program.find('/') != std::string_view::npos) return access(std::string(program).c_str(), X_OK) == 0;
+  if (program.find('/') != std::string_view::npos)
+    return access(std::string(program).c_str(), X_OK) == 0;
   const std::string path = platform::GetEnvironment("PATH");
   size_t start = 0;
   while (start <= path.size()) {
@@ -176,7 +178,8 @@ bool FindProgram(std::string_view program) {
     if (directory.empty()) directory = ".";
     const std::string candidate = directory + "/" + std::string(program);
     struct stat info {};
-    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0)
       return true;
     start = end + 1;
   }
@@ -229,10 +232,11 @@ class SetupCheck {
     for (int i = 0; i < areas_.AreaCount(); ++i) listed += areas_.GetListFlag(i) ? 1 : 0;
     Print("areas: " + std::to_string(areas_.AreaCount()) + ", " + std::to_string(listed) +
           " of them in the lists (" + inclusion + (inclusionRead ? ")" : ", not there)"));
-    if (listed == 0)
-      problems_.Add(inclusionRead ? "no area is marked for the lists: mark them with L in kalset (Areas to List)"
-                                  : "there is no " + inclusion +
-                                        ": mark the areas for the lists in kalset (Areas to List) and save");
+    if (listed == 0 && inclusionRead)
+      problems_.Add("no area is marked for the lists: mark them with L in kalset (Areas to List)");
+    if (listed == 0 && !inclusionRead)
+      problems_.Add("there is no " + inclusion +
+                    ": mark the areas for the lists in kalset (Areas to List) and save");
     for (int i = 0; i < areas_.AreaCount(); ++i) CheckArea(i);
   }
 
@@ -256,8 +260,8 @@ class SetupCheck {
     const bool alreadyNamed = !directoryThere && platform::DirectoryPart(filesBbs) == directory;
     if (FilesBbsMatters(state, listed, alreadyNamed))
       problems_.Add(FilesBbsProblem(filesBbs, state.result, state.error), number);
-    const std::string fileName = platform::DirectoryPart(filesBbs) == directory ? platform::FileNamePart(filesBbs)
-                                                                                : filesBbs;
+    const std::string fileName =
+        platform::DirectoryPart(filesBbs) == directory ? platform::FileNamePart(filesBbs) : filesBbs;
     Print("area " + number + " [" + (listed ? "L" : " ") + "] " + areas_.AreaName(index) + ": " +
           (directory.empty() ? "(no directory)" : directory + " = " + native) + ", directory " +
           (directoryThere ? "there" : "missing") + ", " + FilesBbsText(fileName, state));
@@ -271,7 +275,8 @@ class SetupCheck {
       if (!name.empty()) AddTo(directories, platform::DirectoryPart(name), setting);
     }
     for (const auto& [directory, settings] : directories) {
-      const std::string shown = directory.empty() ? std::string("(the current directory)") : directory;
+      const std::string shown =
+          directory.empty() ? std::string("(the current directory)") : directory;
       const std::string holding = " (it holds " + Labels(settings) + ")";
       const platform::DriveCheck drive = platform::CheckDrive(directory);
       std::string native;
@@ -281,7 +286,9 @@ class SetupCheck {
         problems_.Add("the directory " + shown + " does not exist: create it" + holding);
       } else if (access(native.empty() ? "." : native.c_str(), W_OK | X_OK) != 0) {
         problems_.Add("the directory " + shown + " (" + native +
-                      ") may not be written by the user kalmo runs as: change its owner or permissions" + holding);
+                      ") may not be written by the user kalmo runs as: change its owner or "
+                      "permissions" +
+                      holding);
       }
     }
   }
@@ -293,8 +300,8 @@ class SetupCheck {
       platform::LineReader reader;
       if (DosError error = reader.Open(name)) {
         const std::string drive = platform::DriveProblemText(platform::CheckDrive(name));
-        problems_.Add("the file " + name + " of " + Quoted(DescriptorOf(setting).label) + " cannot be read: " +
-                      (drive.empty() ? platform::DosErrorText(error) : drive));
+        problems_.Add("the file " + name + " of " + Quoted(DescriptorOf(setting).label) +
+                      " cannot be read: " + (drive.empty() ? platform::DosErrorText(error) : drive));
         continue;
       }
       reader.Close();
@@ -309,8 +316,9 @@ class SetupCheck {
     }
     for (const auto& [program, settings] : programs) {
       if (FindProgram(program)) continue;
-      problems_.Add("the unpacker " + program + " is not found on PATH (" + platform::GetEnvironment("PATH") +
-                    "): install it, or correct " + Labels(settings) + " in kalset (Xternal Support)");
+      problems_.Add("the unpacker " + program + " is not found on PATH (" +
+                    platform::GetEnvironment("PATH") + "): install it, or correct " +
+                    Labels(settings) + " in kalset (Xternal Support)");
     }
   }
 
@@ -338,8 +346,9 @@ int RunSetupCheck(const std::string& settingsPath, const std::string& settingsDi
   KeyDefinitionTable keys = DefaultKeyTable();
   if (!LoadSetupFile(settingsPath, false, setup.get(), &keys)) {
     RunProblems problems;
-    problems.Add(settingsPath + " is missing or cannot be used: make it with kalset, or set KALMO_HOME to "
-                                "the directory that holds it");
+    problems.Add(settingsPath +
+                 " is missing or cannot be used: make it with kalset, or set KALMO_HOME to the "
+                 "directory that holds it");
     return Conclude(problems);
   }
   SetupCheck check(*setup, settingsDirectory);

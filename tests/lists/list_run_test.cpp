@@ -43,6 +43,15 @@ const toolkit::Screen* LastScanningScreen(const toolkit::HeadlessBackend& backen
   return shown;
 }
 
+// Whether a line of the scanning window, as last shown, starts with text.
+bool ScanningWindowShowed(const toolkit::HeadlessBackend& backend, const std::string& text) {
+  const toolkit::Screen* screen = LastScanningScreen(backend);
+  if (screen == nullptr) return false;
+  for (int row = 4; row <= 21; ++row)
+    if (screen->Text(3, row, 50).starts_with(text)) return true;
+  return false;
+}
+
 constexpr std::string_view kOldLog =
     "\r\n----------  Mon 18 Dec 95, Kalmo 1.96\r\n> 03.00.00 End, Kalmo 1.96\r\n";
 
@@ -234,13 +243,8 @@ TEST(ListRunFaults, ListThatCannotBeCreated) {
 
     std::string log = fresh.Read("LISTS/KALMO.LOG");
     EXPECT_NE(log.find("> 14.03.07 " + std::string(c.logged) + "\r\n"), std::string::npos) << log;
-    const toolkit::Screen* screen = LastScanningScreen(fresh.App().backend);
-    ASSERT_NE(screen, nullptr);
-    bool shown = false;
-    for (int row = 4; row <= 21; ++row)
-      shown |= screen->Text(3, row, 50).starts_with(" \xFE Couldn't Create " +
-                                                    std::string(c.name).substr(0, 30));
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ScanningWindowShowed(fresh.App().backend,
+                                     " \xFE Couldn't Create " + std::string(c.name).substr(0, 30)));
     const auto& delays = fresh.App().backend.Delays();
     EXPECT_NE(std::find(delays.begin(), delays.end(), 1000), delays.end());
     EXPECT_FALSE(fresh.App().backend.Tones().empty());
@@ -383,12 +387,7 @@ TEST_F(ListRun, DiskFullKeepsLastNightsFiles) {
   EXPECT_TRUE(Logged("Error : 39 (disk full) when closing : C:\\LISTS\\MISSING.TXT"));
   EXPECT_TRUE(Logged("Condensed List 25 Files, 12 MByte"));
   for (const std::string& entry : LogEntries()) EXPECT_FALSE(entry.starts_with("Total List")) << entry;
-  const toolkit::Screen* screen = LastScanningScreen(backend());
-  ASSERT_NE(screen, nullptr);
-  bool shown = false;
-  for (int row = 4; row <= 21; ++row)
-    shown |= screen->Text(3, row, 50).starts_with(" \xFE Couldn't Write C:\\LISTS\\ALLFILES.TXT");
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(ScanningWindowShowed(backend(), " \xFE Couldn't Write C:\\LISTS\\ALLFILES.TXT"));
   // Nothing but the run's files and the log in the directory: no temporary file is left.
   size_t names = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(board.Native("LISTS"))) ++names;
@@ -557,6 +556,20 @@ TEST(ListRunSignals, ALargeAreaIsGivenUpOnTheWay) {
       std::chrono::seconds(60));
   ASSERT_TRUE(child.finished);
   EXPECT_EQ(child.exitStatus, 0);
+}
+
+// Not one area of the lists readable: the window says so before it closes, no list is
+// replaced, and the run ends with 1 -- also on the keyboard, where nobody reads the log.
+TEST_F(ListRun, NoAreaReadableKeepsLastNightsLists) {
+  unsetenv("KALMO_DRIVE_E");
+  board.PutAreasOnDrive({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 'E');
+  for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT"})
+    testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
+  backend().RecordScreens(true);
+  EXPECT_EQ(CreateFileLists(app(), true, true, false), ListRunOutcome::NoneWritten);
+  for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT"})
+    EXPECT_EQ(board.Read("LISTS/" + std::string(name)), LastNights(name));
+  EXPECT_TRUE(ScanningWindowShowed(backend(), " \xFE Couldn't read any area, lists kept"));
 }
 
 // No area with the list flag (here: no areafile.klm at all) gives lists without areas, and the
