@@ -1,5 +1,6 @@
 # The Debian package: exactly what cmake --install puts in place, under /usr. The programs
-# need only the C and C++ runtime (found by dpkg-shlibdeps); the archivers that the unpacker
+# need the C and C++ runtime and libarchive (kalmo reads 7z, RAR, tar.* ... through it; all
+# found by dpkg-shlibdeps, libarchive also named here); the archivers that the unpacker
 # adapters and the sample settings call are recommended, so that a sysop who does not want
 # one of them can leave it out. scripts/make-deb builds the package.
 set(CPACK_GENERATOR DEB)
@@ -25,6 +26,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libarchive13 (>= 3.6)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "unzip, arj, lhasa, arc, unar")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "nomarch, man-db")
 include(CPack)

@@ -11,14 +11,15 @@
 #include "frame/temporary_files.h"
 #include "inspect/archive_reader.h"
 #include "inspect/archive_viewer.h"
+#include "inspect/description_member.h"
+#include "inspect/library_archive.h"
 #include "inspect/member_extraction.h"
+#include "inspect/unpack_command.h"
 #include "platform/dos_file.h"
 
 namespace kalmo {
 
 namespace {
-
-constexpr std::string_view kDescriptionFile = "FILE_ID.DIZ";
 
 // The import's message window (columns 8-72, rows 6-10), lines centred, until a key.
 void ImportMessage(KalmoApp& app, std::initializer_list<CentredLine> lines) {
@@ -60,7 +61,9 @@ void ImportFileIdDizCommand(EditorSession& session) {
   if (name.empty()) return;
   const std::string path = session.AreaPath() + name;
   ArchiveReader reader;
-  if (reader.OpenArchive(path) != 0) {
+  const uint16_t opened = reader.OpenArchive(path);
+  const bool throughLibrary = opened == kNotAnArchive && LibraryArchive().Open(path) == 0;
+  if (opened != 0 && !throughLibrary) {
     ImportMessage(app, {{1, "\"" + path + "\""},
                         {2, "Unable to determin compression method"},
                         {3, "or the file is simply not compressed."}});
@@ -71,11 +74,22 @@ void ImportFileIdDizCommand(EditorSession& session) {
   reader.CloseArchive();
 
   // A description left here by an earlier archive must never land under this file.
-  const std::string description = TemporaryFilePath(app.setup, kDescriptionFile);
+  const std::string description = TemporaryFilePath(app.setup, kDescriptionName);
   platform::DeleteFile(description);
-  RunUnpacker(app, path, kDescriptionFile, app.setup.Text(Setting::TemporaryDir), kind);
-  if (ImportUnderCurrentLine(session, description) != platform::kDosOk) {
-    ImportMessage(app, {{2, "FILE_ID.DIZ could not be imported"}});
+  LibraryFault fault = LibraryFault::None;
+  if (throughLibrary) {
+    const std::string target = NativeDirectoryOf(app.setup.Text(Setting::TemporaryDir)) + std::string(kDescriptionName);
+    fault = ExtractLibraryDescription(path, target);
+  } else {
+    // The unpacker is asked for the member as the archive spells it (file_id.diz ...).
+    const std::string member = DescriptionMemberName(path);
+    if (member != kDescriptionName) platform::DeleteFile(TemporaryFilePath(app.setup, member));
+    RunUnpacker(app, path, member, app.setup.Text(Setting::TemporaryDir), kind);
+  }
+  if (fault != LibraryFault::None || ImportUnderCurrentLine(session, description) != platform::kDosOk) {
+    std::string reason(fault == LibraryFault::NoSuchMember ? "" : LibraryFaultText(fault));
+    if (fault == LibraryFault::TooLarge) reason = "It is larger than 64 KB.";
+    ImportMessage(app, {{2, "FILE_ID.DIZ could not be imported"}, {3, reason}});
   }
   RedrawEditor(session);
 }

@@ -31,7 +31,7 @@ void DrawGrid(Window& grid) {
   for (int f = 0; f < kForegrounds; ++f) {
     for (int g = 0; g < kBackgrounds; ++g) {
       const std::string cell = {' ', static_cast<char>(kCellBlock), ' '};
-      grid.WriteAt(kGridColumn + kCellWidth * g, kGridRow + f, cell, ColourOf(f, g));
+      grid.WriteAt(kGridColumn + kCellWidth * g, kGridRow + f, cell, ColourOf(f, g), GlyphSet::Drawing);
     }
   }
 }
@@ -39,8 +39,10 @@ void DrawGrid(Window& grid) {
 void DrawMarks(Window& grid, int foreground, int background) {
   grid.ClearRow(1);
   for (int f = 0; f < kForegrounds; ++f) grid.WriteAt(kRowMarkColumn, kGridRow + f, " ");
-  grid.WriteAt(kGridColumn + kCellWidth * background + 1, 1, std::string(1, static_cast<char>(kColumnMark)));
-  grid.WriteAt(kRowMarkColumn, kGridRow + foreground, std::string(1, static_cast<char>(kRowMark)));
+  grid.WriteAt(kGridColumn + kCellWidth * background + 1, 1, std::string(1, static_cast<char>(kColumnMark)),
+               grid.Attr(), GlyphSet::Drawing);
+  grid.WriteAt(kRowMarkColumn, kGridRow + foreground, std::string(1, static_cast<char>(kRowMark)), grid.Attr(),
+               GlyphSet::Drawing);
 }
 
 void PaintSample(KalmoApp& app, uint8_t colour) {

@@ -38,6 +38,8 @@ constexpr uint8_t kThumbAttr = 0x70;
 constexpr uint8_t kScrollUpArrow = 24;
 constexpr uint8_t kScrollDownArrow = 25;
 constexpr uint8_t kScrollTrack = 176;       // ░
+// The frame marks, the scroll bar and the fields in the frame are the screen's own drawing.
+constexpr toolkit::GlyphSet kDrawing = toolkit::GlyphSet::Drawing;
 
 // A file that does not fit the line store: the screen goes back to the shell with the two
 // lines and a bell, and the program ends.
@@ -149,27 +151,31 @@ void EditorView::DrawMenuBarText() {
 void EditorView::DrawFrameMarks() {
   toolkit::Screen& screen = app_.screen();
   const uint8_t border = app_.Colour(Colour::EditBorder);
-  screen.Put(kDescriptionMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border);
-  screen.Put(kRightMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border);
-  screen.Put(kRightMarkColumn, 2, toolkit::kFrameDownTee, border);
+  screen.Put(kDescriptionMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border, kDrawing);
+  screen.Put(kRightMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border, kDrawing);
+  screen.Put(kRightMarkColumn, 2, toolkit::kFrameDownTee, border, kDrawing);
 }
 
 void EditorView::DrawAreaName() {
   toolkit::Screen& screen = app_.screen();
   const uint8_t border = app_.Colour(Colour::EditBorder);
-  screen.PutText(kAreaNameColumn, 2, std::string(kAreaNameField, kHorizontal), border);
-  screen.PutText(kAreaNameColumn, 2, "\xB4 " + AreaName() + " \xC3", border);
+  screen.PutText(kAreaNameColumn, 2, std::string(kAreaNameField, kHorizontal), border, kDrawing);
+  // "┤ name ├": the tees are the frame's, the name is the BBS's (display code page).
+  const std::string name = AreaName();
+  screen.PutText(kAreaNameColumn, 2, "\xB4 ", border, kDrawing);
+  screen.PutText(kAreaNameColumn + 2, 2, name, border);
+  screen.PutText(kAreaNameColumn + 2 + static_cast<int>(name.size()), 2, " \xC3", border, kDrawing);
 }
 
 void EditorView::DrawInsertMark() {
   app_.screen().PutText(kInsertMarkColumn, 2, state_.InsertMode ? kInsertMark : kNoInsertMark,
-                        app_.Colour(Colour::EditBorder));
+                        app_.Colour(Colour::EditBorder), kDrawing);
 }
 
 void EditorView::DrawCopyMoveIndicator() {
   toolkit::Screen& screen = app_.screen();
   const uint8_t border = app_.Colour(Colour::EditBorder);
-  screen.PutText(kIndicatorColumn, BottomFrameRow(), std::string(kIndicatorWidth, kHorizontal), border);
+  screen.PutText(kIndicatorColumn, BottomFrameRow(), std::string(kIndicatorWidth, kHorizontal), border, kDrawing);
   std::string_view text;
   if (state_.CopyMarkActive && state_.MoveMarkActive) {
     text = "\xB4 COPY MOVE \xC3";
@@ -178,14 +184,14 @@ void EditorView::DrawCopyMoveIndicator() {
   } else if (state_.MoveMarkActive) {
     text = "\xB4 MOVE \xC3";
   }
-  screen.PutText(kIndicatorColumn, BottomFrameRow(), text, border);
+  screen.PutText(kIndicatorColumn, BottomFrameRow(), text, border, kDrawing);
 }
 
 void EditorView::DrawPositionField(char open, char close) {
   std::string field = std::string(1, open) + std::to_string(state_.CursorColumn) + ":" +
                       std::to_string(Document().CurrentLine) + std::string(1, close);
   field.resize(kPositionWidth, kHorizontal);
-  app_.screen().PutText(kPositionColumn, BottomFrameRow(), field, app_.Colour(Colour::EditBorder));
+  app_.screen().PutText(kPositionColumn, BottomFrameRow(), field, app_.Colour(Colour::EditBorder), kDrawing);
 }
 
 void EditorView::PaintCurrentLineBar() {
@@ -214,9 +220,9 @@ void EditorView::DrawScrollBar() {
   toolkit::Screen& screen = app_.screen();
   const int first = ScrollUpArrowRow();
   const int last = ScrollDownArrowRow();
-  for (int row = first + 1; row < last; ++row) screen.Put(kScrollColumn, row, kScrollTrack, kScrollAttr);
-  screen.Put(kScrollColumn, first, kScrollUpArrow, kScrollAttr);
-  screen.Put(kScrollColumn, last, kScrollDownArrow, kScrollAttr);
+  for (int row = first + 1; row < last; ++row) screen.Put(kScrollColumn, row, kScrollTrack, kScrollAttr, kDrawing);
+  screen.Put(kScrollColumn, first, kScrollUpArrow, kScrollAttr, kDrawing);
+  screen.Put(kScrollColumn, last, kScrollDownArrow, kScrollAttr, kDrawing);
   screen.Put(kScrollColumn, thumbRow_ + 2, ' ', kThumbAttr);
 }
 
@@ -231,7 +237,7 @@ void EditorView::UpdateScrollThumb() {
     thumb = std::min<int>(2 + static_cast<int>(product / (document.LineCount() - 1)), rows - 5);
   }
   toolkit::Screen& screen = app_.screen();
-  if (thumb != thumbRow_) screen.Put(kScrollColumn, thumbRow_ + 2, kScrollTrack, kScrollAttr);
+  if (thumb != thumbRow_) screen.Put(kScrollColumn, thumbRow_ + 2, kScrollTrack, kScrollAttr, kDrawing);
   thumbRow_ = thumb;
   screen.Put(kScrollColumn, thumbRow_ + 2, ' ', kThumbAttr);
 }

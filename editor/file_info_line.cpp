@@ -39,7 +39,12 @@ void UpdateFileInfo(EditorSession& session) {
     state.LastInfoText = FileInfoText(app, session.AreaPath(), name);
     state.LastInfoName = name;
   }
-  app.screen().PutTextKeepAttr(2, app.ScreenRows(), platform::Fit(state.LastInfoText, kFileInfoWidth));
+  // The date and size with their rule are the program's own; the "Missing files" text is the
+  // sysop's, in the display code page.
+  const std::string& missing = app.setup.Text(Setting::MissingFiles);
+  const bool own = state.LastInfoText != std::string_view(missing).substr(0, kFileInfoWidth);
+  app.screen().PutTextKeepAttr(2, app.ScreenRows(), platform::Fit(state.LastInfoText, kFileInfoWidth),
+                               own ? toolkit::GlyphSet::Drawing : toolkit::GlyphSet::Text);
 }
 
 }  // namespace kalmo

@@ -69,7 +69,8 @@ class TransferWindow {
 
   void StartBar() {
     shown_ = 0;
-    window_->WriteAt(kBarColumn, kBarRow, std::string(kBarCells, static_cast<char>(kBarEmpty)));
+    window_->WriteAt(kBarColumn, kBarRow, std::string(kBarCells, static_cast<char>(kBarEmpty)), window_->Attr(),
+                     toolkit::GlyphSet::Drawing);
     app_.console.Flush();
   }
   // The bar after done of size bytes: done / size x 45 cells, rounded, from its left end.
@@ -78,7 +79,8 @@ class TransferWindow {
     const int cells = static_cast<int>((done * kBarCells * 2 + size) / (size * 2));
     if (cells == shown_) return;
     shown_ = cells;
-    window_->WriteAt(kBarColumn, kBarRow, std::string(static_cast<size_t>(cells), static_cast<char>(kBarFull)));
+    window_->WriteAt(kBarColumn, kBarRow, std::string(static_cast<size_t>(cells), static_cast<char>(kBarFull)),
+                     window_->Attr(), toolkit::GlyphSet::Drawing);
     app_.console.Flush();
   }
 

@@ -18,7 +18,8 @@ void ShowVersionScreen(KalmoApp& app, bool menuForm) {
     window.WriteCentred(2, "Kalmo - a File Area manager for :");
     window.WriteCentred(3, "RemoteAccess/Maximus/Tubbs/QuickBbs/SuperBbs/Lora/Concord");
     window.WriteCentred(5, kVersionText);
-    window.WriteCentred(9, app.environmentText);
+    // "■ Running under Linux 6.1.0 ■": the squares are the program's own signs.
+    window.WriteCentred(9, app.environmentText, window.Attr(), toolkit::GlyphSet::Drawing);
     if (menuForm)
       WaitForKeyMessage(app);
     else

@@ -8,8 +8,8 @@ namespace kalmo::fuzz {
 std::span<const FuzzTarget> FuzzTargets() {
   static const std::vector<FuzzTarget> targets = [] {
     std::vector<FuzzTarget> all;
-    for (auto group : {SettingsTargets, AreaTargets, TextFileTargets, ArchiveTargets, ScreenAndPictureTargets,
-                       HelpTargets}) {
+    for (auto group : {SettingsTargets, AreaTargets, TextFileTargets, ArchiveTargets, LibraryArchiveTargets,
+                       ScreenAndPictureTargets, HelpTargets}) {
       const std::span<const FuzzTarget> some = group();
       all.insert(all.end(), some.begin(), some.end());
     }

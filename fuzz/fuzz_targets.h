@@ -26,6 +26,7 @@ std::span<const FuzzTarget> SettingsTargets();
 std::span<const FuzzTarget> AreaTargets();
 std::span<const FuzzTarget> TextFileTargets();
 std::span<const FuzzTarget> ArchiveTargets();
+std::span<const FuzzTarget> LibraryArchiveTargets();
 std::span<const FuzzTarget> ScreenAndPictureTargets();
 std::span<const FuzzTarget> HelpTargets();
 

@@ -2,6 +2,7 @@
 // terminal emulator, terminal input through the key decoder, and GIF and JPEG headers through
 // the picture information readers (all in memory).
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "fuzz/fuzz_input.h"
@@ -68,16 +69,21 @@ void FuzzEmulator(const uint8_t* data, size_t size) {
 }
 
 // The terminal backend's loop: decode what has arrived; what needs more bytes is decoded again
-// once the lone-ESC delay has passed, as no more bytes come.
+// once the lone-ESC delay has passed, as no more bytes come. The first byte chooses the erase
+// character (bit 0) and the display code page (the rest).
 void FuzzKeyDecoder(const uint8_t* data, size_t size) {
+  static constexpr const char* kPages[] = {"437", "850", "852", "866", "737", "869"};
   FuzzInput input(data, size);
-  const bool eraseIsDel = (input.TakeByte() & 1) != 0;
+  const uint8_t choice = input.TakeByte();
+  const bool eraseIsDel = (choice & 1) != 0;
+  const toolkit::CodePage* page = toolkit::FindCodePage(kPages[(choice >> 1) % std::size(kPages)]);
   std::string_view pending = input.Rest();
   while (!pending.empty()) {
-    toolkit::DecodedInput decoded = toolkit::DecodeInput(pending, {.escDelayPassed = false, .eraseIsDel = eraseIsDel});
+    toolkit::DecodedInput decoded =
+        toolkit::DecodeInput(pending, {.escDelayPassed = false, .eraseIsDel = eraseIsDel, .codePage = page});
     if (decoded.kind == toolkit::DecodedInput::Kind::NeedMore) {
       Require(decoded.used == 0, "more bytes are asked for without using any");
-      decoded = toolkit::DecodeInput(pending, {.escDelayPassed = true, .eraseIsDel = eraseIsDel});
+      decoded = toolkit::DecodeInput(pending, {.escDelayPassed = true, .eraseIsDel = eraseIsDel, .codePage = page});
       Require(decoded.kind != toolkit::DecodedInput::Kind::NeedMore, "after the delay the bytes decode as they stand");
     }
     Require(decoded.used >= 1 && decoded.used <= pending.size(), "every result uses bytes that are there");

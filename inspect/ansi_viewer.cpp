@@ -28,6 +28,7 @@ void ViewAnsiFile(KalmoApp& app, std::string_view path) {
   if (!window.Open()) return;
   TerminalEmulator& emulator = window.Emulator();
   emulator.ResetTerminal();
+  emulator.SetFileLineEnds(true);
   emulator.ClearWindow();
   std::array<uint8_t, kBlockSize> block;
   uint32_t got = 0;

@@ -1,5 +1,7 @@
 // What the archive readers hand out: the kinds of archive kalmo recognises and one entry of an
-// archive's directory, as the archive viewer lists it.
+// archive's directory, as the archive viewer lists it. Libarchive is not one of the seven formats
+// of kalmo's own readers: it stands for an archive read and unpacked through libarchive
+// (inspect/library_archive.h).
 #pragma once
 
 #include <cstddef>
@@ -11,7 +13,9 @@
 
 namespace kalmo {
 
-enum class ArchiveKind : uint8_t { None = 0, Lzh = 1, Arj = 2, Zip = 3, ArcPak = 4, Hyp = 5, Zoo = 6, Sqz = 7 };
+enum class ArchiveKind : uint8_t {
+  None = 0, Lzh = 1, Arj = 2, Zip = 3, ArcPak = 4, Hyp = 5, Zoo = 6, Sqz = 7, Libarchive = 8
+};
 
 inline constexpr size_t kEntryNameMax = 12;
 inline constexpr size_t kEntryPathMax = 79;
@@ -19,8 +23,8 @@ inline constexpr size_t kEntryPathMax = 79;
 struct ArchiveEntry {
   std::string Name;  // file name with extension, at most 12 characters, no directory
   std::string Path;  // directory inside the archive, "\" separators, at most 79 characters
-  int32_t UnpackedSize = 0;
-  int32_t PackedSize = 0;
+  int64_t UnpackedSize = 0;  // below 2 GB from the seven formats' own headers
+  int64_t PackedSize = 0;
   platform::DosStamp Stamp = 0;  // time in the low word, date in the high word
   bool NotAFile = false;         // an archive header or control block: viewers skip it
 };

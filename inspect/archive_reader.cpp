@@ -77,8 +77,8 @@ bool ArchiveReader::ReadNextEntry(ArchiveEntry* entry) {
     return false;
   }
   if (walk_.counted && !entry->NotAFile) {
-    packedTotal_ += static_cast<uint32_t>(entry->PackedSize);
-    unpackedTotal_ += static_cast<uint32_t>(entry->UnpackedSize);
+    packedTotal_ += static_cast<uint64_t>(entry->PackedSize);
+    unpackedTotal_ += static_cast<uint64_t>(entry->UnpackedSize);
   }
   return true;
 }

@@ -66,12 +66,52 @@ void ShowReadingProgress(toolkit::Window& window, const std::vector<std::string>
   for (int row = 1; row <= rows; ++row) window.WriteAt(1, row, lines[static_cast<size_t>(count - rows + row - 1)]);
 }
 
+// The entries of an archive, from kalmo's own reader or, for the formats it does not know, from
+// libarchive.
+class EntrySource {
+ public:
+  // 0, kNotAnArchive or the DOS error of the open.
+  uint16_t Open(const std::string& path) {
+    const uint16_t opened = reader_.OpenArchive(path);
+    if (opened != kNotAnArchive) return opened;
+    throughLibrary_ = library_.Open(path) == 0;
+    return throughLibrary_ ? 0 : kNotAnArchive;
+  }
+  bool Next(ArchiveEntry* entry, uint64_t* index) {
+    if (!throughLibrary_) return reader_.ReadNextEntry(entry);
+    LibraryMember member;
+    if (!library_.ReadNextMember(&member)) return false;
+    *entry = std::move(member.entry);
+    *index = member.index;
+    return true;
+  }
+  ArchiveKind Kind() const { return throughLibrary_ ? ArchiveKind::Libarchive : reader_.ArchiveKindOf(); }
+  LibraryFault Fault() const { return throughLibrary_ ? library_.Fault() : LibraryFault::None; }
+  void Close() {
+    reader_.CloseArchive();
+    library_.Close();
+  }
+
+ private:
+  ArchiveReader reader_;
+  LibraryArchive library_;
+  bool throughLibrary_ = false;
+};
+
 bool IsPictureName(std::string_view name) {
   const std::string extension = platform::UpperCase(platform::ExtensionPart(name));
   return extension == ".GIF" || extension == ".JPG";
 }
 
 }  // namespace
+
+void ShowLibraryFault(KalmoApp& app, std::string_view path, LibraryFault fault, std::string_view more) {
+  auto window = OpenMessageWindow(app, 8, 6, 72, 10);
+  window->WriteCentred(1, LibraryFaultText(fault));
+  window->WriteCentred(2, "\"" + std::string(path) + "\"");
+  if (!more.empty()) window->WriteCentred(3, more);
+  WaitForKeyMessage(app);
+}
 
 std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, const DateFormat& host, int pathWidth) {
   const platform::DateTime date = platform::FromDosStamp(entry.Stamp);
@@ -89,8 +129,8 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
     return;
   }
   const std::string path = std::string(directory) + name;
-  ArchiveReader reader;
-  const uint16_t opened = reader.OpenArchive(path);
+  EntrySource source;
+  const uint16_t opened = source.Open(path);
   if (opened != 0) {
     ShowOpenFailure(app, path, opened);
     return;
@@ -100,9 +140,11 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
   const int dateStyle = app.setup.Number(Setting::DateStyle);
   std::vector<std::string> lines;
   std::vector<ArchiveEntry> entries;
+  std::vector<uint64_t> indexes;
   std::unique_ptr<toolkit::Window> window;
   ArchiveEntry entry;
-  while (reader.ReadNextEntry(&entry)) {
+  uint64_t index = 0;
+  while (source.Next(&entry, &index)) {
     if (entry.NotAFile) continue;
     if (lines.size() == kArchiveViewerLines) {
       ShowTooManyFiles(app);
@@ -114,10 +156,13 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
     }
     lines.push_back(ArchiveListLine(entry, dateStyle, app.dateFormat, app.ScreenRows()));
     entries.push_back(entry);
+    indexes.push_back(index);
     ShowReadingProgress(*window, lines);
   }
-  const ArchiveKind kind = reader.ArchiveKindOf();
-  reader.CloseArchive();
+  const ArchiveKind kind = source.Kind();
+  const LibraryFault fault = source.Fault();
+  source.Close();
+  if (fault != LibraryFault::None) ShowLibraryFault(app, path, fault);
   if (lines.empty()) return;
 
   toolkit::PickListSpec design;
@@ -139,7 +184,8 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
     }
     // Here the member is extracted and shown.
     if (openMember) {
-      openMember(app, {kind, path, std::string(directory), chosen.Name, chosen.Path});
+      openMember(app, {kind, path, std::string(directory), chosen.Name, chosen.Path,
+                       indexes[static_cast<size_t>(result.index)]});
       list.Draw();
     }
   }

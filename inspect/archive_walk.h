@@ -30,6 +30,9 @@ struct WalkState {
   std::string arcDirectory;               // the open ARC/PAK directories, each ended by "\"
   std::vector<size_t> arcDirectoryOpened; // arcDirectory's length before each was opened
   bool counted = true;               // the entry just read goes into the totals
+  bool zipCentral = false;           // the ZIP walk goes through the central directory
+  uint64_t zipCentralEnd = 0;        // where the central directory ends
+  uint64_t zipShift = 0;             // what a stub in front shifts the directory's offsets by
 
   uint64_t Size() const { return bytes->Size(); }
   // Reads count bytes at position into buffer; true only when all of them were there.

@@ -1,6 +1,8 @@
 // Extracting archive members with the unpackers of the settings.
 #include "inspect/member_extraction.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "frame/key_input.h"
 #include "frame/meta_strings.h"
 #include "frame/run_program.h"
+#include "inspect/library_archive.h"
 #include "inspect/unpack_command.h"
 #include "platform/dos_file.h"
 #include "platform/text.h"
@@ -23,12 +26,44 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
   return path + std::string(name);
 }
 
-// The directory "$KM$.TMP" that ViewArchiveMember made, with everything in it. Links inside are
+// A directory that ViewArchiveMember made, with everything in it. Links inside are
 // removed themselves, never followed.
 void RemoveMadeDirectory(std::string nativeDirectory) {
   while (nativeDirectory.size() > 1 && nativeDirectory.back() == '/') nativeDirectory.pop_back();
   std::error_code ignored;
   std::filesystem::remove_all(nativeDirectory, ignored);
+}
+
+// A new directory of its own in nativeDirectory (which ends in "/"), only the owner may enter;
+// empty when none could be made.
+std::string MakePrivateDirectory(const std::string& nativeDirectory) {
+  std::string name = nativeDirectory + ".kalmo-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) return {};
+  return name + "/";
+}
+
+// The member into the private directory and on to its viewer.
+void ExtractAndView(KalmoApp& app, const ArchiveMember& member, const ViewContext& context,
+                    const std::string& privateDirectory) {
+  const std::string file = privateDirectory + member.name;
+  if (member.kind == ArchiveKind::Libarchive) {
+    const LibraryFault fault =
+        ExtractLibraryMember(member.archivePath, member.index, member.name, file, kViewedMemberSizeLimit);
+    if (fault == LibraryFault::None) {
+      ViewFile(app, file, context);
+    } else {
+      ShowLibraryFault(app, member.archivePath, fault,
+                       fault == LibraryFault::TooLarge ? "Members over 64 MB are not unpacked for viewing." : "");
+    }
+    return;
+  }
+  const std::optional<UnpackCommand> command = BuildUnpackCommand(
+      app.setup, UnpackForm::Viewer, member.kind, NativePathOf(member.archivePath), privateDirectory, member.name);
+  if (!command) {
+    InvalidKeySound(app);
+    return;
+  }
+  RunAndView(app, command->commandLine, file, context, command->directory);
 }
 
 }  // namespace
@@ -42,16 +77,12 @@ void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewCon
     made = platform::MakeDirectory(target) == platform::kDosOk;
   }
   const std::string nativeTarget = NativeDirectoryOf(target);
-
-  const std::optional<UnpackCommand> command = BuildUnpackCommand(
-      app.setup, UnpackForm::Viewer, member.kind, NativePathOf(member.archivePath), nativeTarget, member.name);
-  if (command) {
-    const std::string file = nativeTarget + member.name;
-    platform::DeleteFile(file);
-    RunAndView(app, command->commandLine, file, context, command->directory);
-    platform::DeleteFile(file);
-  } else {
+  const std::string privateDirectory = MakePrivateDirectory(nativeTarget);
+  if (privateDirectory.empty()) {
     InvalidKeySound(app);
+  } else {
+    ExtractAndView(app, member, context, privateDirectory);
+    RemoveMadeDirectory(privateDirectory);
   }
   if (made) RemoveMadeDirectory(nativeTarget);
 }

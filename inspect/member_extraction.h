@@ -14,13 +14,21 @@ namespace kalmo {
 // The directory made beside the archive for the member when "Temporary DIR" is blank.
 inline constexpr std::string_view kExtractionDirectoryName = "$KM$.TMP";
 
+// Largest member the archive viewer takes out of an archive read through libarchive.
+inline constexpr uint64_t kViewedMemberSizeLimit = 64 * 1024 * 1024;
+
 // Return on a member in the archive viewer. The target directory is "Temporary DIR" or, when
-// that is blank, "$KM$.TMP" in the archive's directory, made now. The member is extracted there
-// with the viewer's command (inspect/unpack_command.h) and shown through RunAndView; then the
-// extracted file is deleted (a file of its name there is deleted before the run too, so that
-// nothing older is shown), and a "$KM$.TMP" made here is removed with what the unpacker left
-// in it. A directory that was there before is never removed. Without an unpacker for the kind
-// (a blank setting) nothing runs and the invalid-key sound says so.
+// that is blank, "$KM$.TMP" in the archive's directory, made now. The member is extracted into a
+// private directory made in it for this one run (mode 0700, a new name each time), so that no
+// member can be taken for a file kalmo or a program hands over there (IMPORT.KLM, TAGTMP.KLM,
+// HURLTMP.KLM) nor meet an older file of its name; the private directory is removed afterwards
+// with everything in it, links removed and never followed, and so is a "$KM$.TMP" made here. A
+// directory that was there before is never removed.
+//   - the seven formats: the viewer's command of the unpacker (inspect/unpack_command.h), then
+//     RunAndView. Without an unpacker for the kind (a blank setting) nothing runs and the
+//     invalid-key sound says so.
+//   - Libarchive: the member is taken out in process (at most 64 MB, only a plain file) and
+//     shown through ViewFile; a member that cannot be taken out is said so in a message window.
 void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewContext& context);
 
 // Runs the unpacker of kind to extract member from archive (a DOS or native path) into target

@@ -34,11 +34,13 @@ bool IsValueLine(size_t index, size_t lineCount) {
   return index == 2 || index == lineCount - 1;
 }
 
-// A value line: the values in the value colour, the column rules in the label colour.
+// A value line: the values in the value colour and the display code page, the column rules in
+// the label colour, drawn as the frame is.
 void WriteValueLine(toolkit::Window& window, int row, const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i) {
-    uint8_t colour = IsRuleCharacter(line[i]) ? kLabelColour : kValueColour;
-    window.WriteAt(static_cast<int>(i) + 1, row, std::string_view(&line[i], 1), colour);
+    const bool rule = IsRuleCharacter(line[i]);
+    window.WriteAt(static_cast<int>(i) + 1, row, std::string_view(&line[i], 1), rule ? kLabelColour : kValueColour,
+                   rule ? toolkit::GlyphSet::Drawing : toolkit::GlyphSet::Text);
   }
 }
 
@@ -59,7 +61,7 @@ void ShowPictureWindow(KalmoApp& app, std::string_view directory, std::string_vi
     if (IsValueLine(i, lines.size())) {
       WriteValueLine(window, row, lines[i]);
     } else {
-      window.WriteAt(1, row, lines[i], kLabelColour);
+      window.WriteAt(1, row, lines[i], kLabelColour, toolkit::GlyphSet::Drawing);  // labels and rules
     }
   }
   WaitForKeyMessage(app);

@@ -54,20 +54,39 @@ std::string BatchFileText(std::string_view command, std::string_view viewerLine)
   return text;
 }
 
+namespace {
+
+// The viewer's command line for file, its meta strings replaced.
+std::string ViewerLine(KalmoApp& app, Setting viewer, std::string_view file, const ViewContext& context) {
+  MetaValues values = context.meta;
+  values.filePath = std::string(file);
+  values.fileName = platform::FileNamePart(file);
+  values.description.clear();
+  return ExpandMetaValues(platform::TrimTrailingSpaces(app.setup.Text(viewer)), values);
+}
+
+// The built-in viewer of the file's kind, when it has one and the file is there.
+void ViewInside(KalmoApp& app, ViewKind kind, std::string_view file, const ViewContext& context) {
+  if (!FileIsThere(file)) return;
+  if (kind == ViewKind::Program) ViewBinary(app, file, context.showHelp);
+  if (kind == ViewKind::ScreenFile) ViewAnsiFile(app, file);
+}
+
+void AfterViewing(KalmoApp& app, const ViewContext& context) {
+  if (context.takeProgramLines) context.takeProgramLines();
+  app.console.DrainKeys();
+}
+
+}  // namespace
+
 void RunAndView(KalmoApp& app, std::string_view command, std::string_view file, const ViewContext& context,
                 std::string_view directory) {
   const ViewKind kind = ViewKindOf(file);
   std::optional<Setting> viewer = ExternalViewerFor(app.setup, kind);
 
   const std::string batchPath = platform::ProgramDirectory() + std::string(kBatchFileName);
-  if (viewer) {
-    MetaValues values = context.meta;
-    values.filePath = std::string(file);
-    values.fileName = platform::FileNamePart(file);
-    values.description.clear();
-    const std::string viewerLine =
-        ExpandMetaValues(platform::TrimTrailingSpaces(app.setup.Text(*viewer)), values);
-    if (!WriteBatchFile(batchPath, BatchFileText(command, viewerLine))) viewer.reset();
+  if (viewer && !WriteBatchFile(batchPath, BatchFileText(command, ViewerLine(app, *viewer, file, context)))) {
+    viewer.reset();
   }
 
   RunOptions options;
@@ -76,13 +95,19 @@ void RunAndView(KalmoApp& app, std::string_view command, std::string_view file, 
   options.pauseWhen = [file](const ProgramRun&) { return !FileIsThere(file); };
   RunProgram(app, viewer ? "/bin/sh " + ShellQuoted(batchPath) : std::string(command), options);
 
-  if (!viewer && FileIsThere(file)) {
-    if (kind == ViewKind::Program) ViewBinary(app, file, context.showHelp);
-    if (kind == ViewKind::ScreenFile) ViewAnsiFile(app, file);
-  }
+  if (!viewer) ViewInside(app, kind, file, context);
   if (viewer) platform::DeleteFile(batchPath);
-  if (context.takeProgramLines) context.takeProgramLines();
-  app.console.DrainKeys();
+  AfterViewing(app, context);
+}
+
+void ViewFile(KalmoApp& app, std::string_view file, const ViewContext& context) {
+  const ViewKind kind = ViewKindOf(file);
+  if (const std::optional<Setting> viewer = ExternalViewerFor(app.setup, kind)) {
+    RunProgram(app, ViewerLine(app, *viewer, file, context), RunOptions{});
+  } else {
+    ViewInside(app, kind, file, context);
+  }
+  AfterViewing(app, context);
 }
 
 }  // namespace kalmo

@@ -44,4 +44,9 @@ std::string BatchFileText(std::string_view command, std::string_view viewerLine)
 void RunAndView(KalmoApp& app, std::string_view command, std::string_view file, const ViewContext& context,
                 std::string_view directory = {});
 
+// Shows a file that is already there (a member kalmo unpacked itself) by the same rules, without
+// a command before it: the external viewer's command line runs alone, or the built-in viewer
+// shows the file. IMPORT.KLM is taken in afterwards as after RunAndView.
+void ViewFile(KalmoApp& app, std::string_view file, const ViewContext& context);
+
 }  // namespace kalmo

@@ -100,7 +100,10 @@ void TerminalEmulator::EmulateText(std::string_view text) {
     if (state_.mode == TerminalMode::Normal) {
       size_t end = i;
       while (end < size && !kClasses.special[bytes[end]]) ++end;
-      PutGlyphs(bytes + i, end - i);
+      if (end > i) {
+        PutGlyphs(bytes + i, end - i);
+        state_.afterReturn = false;
+      }
       i = end;
       if (i == size) break;
     } else if (state_.mode == TerminalMode::Escape) {
@@ -122,6 +125,7 @@ void TerminalEmulator::EmulateByte(uint8_t byte) {
     case TerminalMode::Avatar: Avatar(byte); break;
     case TerminalMode::Music: Music(byte); break;
   }
+  state_.afterReturn = byte == kReturn;
 }
 
 void TerminalEmulator::Normal(uint8_t byte) {
@@ -141,6 +145,10 @@ void TerminalEmulator::Normal(uint8_t byte) {
     case kEsc:
       state_.mode = TerminalMode::Escape;
       state_.sequence.assign(1, static_cast<char>(byte));
+      return;
+    case kLineFeed:
+      if (fileLineEnds_ && !state_.afterReturn) state_.column = 1;
+      Output(byte);
       return;
     default:
       Output(byte);

@@ -4,7 +4,10 @@
 // tone through its sound sink), so the emulator can be driven and fuzzed alone.
 //
 // Normal text is written at the cursor in the current attribute, the way a text console writes:
-// CR goes to column 1, LF one row down, BS one column left (never past column 1); a character
+// CR goes to column 1, LF one row down, BS one column left (never past column 1). For a screen
+// file (SetFileLineEnds) a lone LF, one not right after a CR, ends the line as CR LF does: art
+// that went through Unix tools keeps its line ends that way, and a console would draw it as a
+// staircase. The stream of a live caller keeps the console's rule. A character
 // written in the last column moves the cursor to the start of the next row, and a row below the
 // window scrolls the window up. Other control characters are shown as their glyphs.
 //
@@ -49,6 +52,7 @@ struct TerminalState {
   bool insertMode = false;        // AVATAR insert mode: kept, no effect on output
   size_t avatarLength = 0;        // bytes the AVATAR sequence being collected will have
   bool noSound = false;           // the bell stays silent
+  bool afterReturn = false;       // the byte before was a CR
 };
 
 // Longest ANSI sequence collected; one that reaches it without a final is dropped.
@@ -69,6 +73,8 @@ class TerminalEmulator {
 
   const TerminalState& State() const { return state_; }
   void SetNoSound(bool on) { state_.noSound = on; }
+  // A lone LF also goes to column 1 (screen files); kept across ResetTerminal.
+  void SetFileLineEnds(bool on) { fileLineEnds_ = on; }
   CellGrid& Window() { return window_; }
 
   // Clears the window in the current attribute and puts the cursor home.
@@ -100,6 +106,7 @@ class TerminalEmulator {
   CellGrid& window_;
   std::function<void()> bell_;
   TerminalState state_;
+  bool fileLineEnds_ = false;
 };
 
 }  // namespace kalmo

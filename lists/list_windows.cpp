@@ -43,8 +43,11 @@ void ScanningWindow::NothingRead() { Complain("Couldn't read any area, lists kep
 void ScanningWindow::Complain(std::string_view what, std::string_view name) {
   if (!console_) return;
   console_->WriteLine();
-  // The bell character itself leaves no mark in the window; the console sounds it.
-  console_->Write(std::string(1, kBell) + " \xFE " + std::string(what) + std::string(name));
+  // The bell character itself leaves no mark in the window; the console sounds it. The ■ is the
+  // program's own sign, the name the sysop's.
+  console_->Write(std::string(1, kBell) + " ");
+  console_->Write("\xFE", console_->Attr(), toolkit::GlyphSet::Drawing);
+  console_->Write(" " + std::string(what) + std::string(name));
   app_.console.Play({kBellTone});
   app_.console.Delay(kCouldNotCreatePauseMs);
 }
@@ -63,9 +66,9 @@ BatchProgressWindow::BatchProgressWindow(KalmoApp& app, bool makeTotal, bool mak
   // √ is code page 437 251.
   auto mark = [](bool on) { return std::string(on ? "\xFB" : " "); };
   window_->WriteAt(3, 1, "Creating filelist(s)");
-  window_->WriteAt(3, 3, mark(makeTotal) + " Total files");
-  window_->WriteAt(3, 4, mark(makeNews) + " New files");
-  window_->WriteAt(3, 5, mark(makeCondensed) + " Condensed files");
+  window_->WriteAt(3, 3, mark(makeTotal) + " Total files", window_->Attr(), toolkit::GlyphSet::Drawing);
+  window_->WriteAt(3, 4, mark(makeNews) + " New files", window_->Attr(), toolkit::GlyphSet::Drawing);
+  window_->WriteAt(3, 5, mark(makeCondensed) + " Condensed files", window_->Attr(), toolkit::GlyphSet::Drawing);
   app_.console.Flush();
 }
 

@@ -10,6 +10,7 @@
 #include "frame/command_line.h"
 #include "frame/console_text.h"
 #include "frame/date_format.h"
+#include "frame/display_code_page.h"
 #include "frame/environment_text.h"
 #include "frame/kalmo_app.h"
 #include "frame/setup_file.h"
@@ -101,6 +102,8 @@ int RunKalmo(int argc, char** argv) {
     ShowUsage();
     return 0;
   }
+  const toolkit::CodePage* codePage = ChooseDisplayCodePage("kalmo");
+  if (!codePage) return 1;
 
   auto setup = std::make_unique<SetupRecord>();
   KeyDefinitionTable keys = DefaultKeyTable();
@@ -118,7 +121,9 @@ int RunKalmo(int argc, char** argv) {
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
   toolkit::TerminalProblem problem = toolkit::TerminalProblem::None;
-  std::unique_ptr<toolkit::Backend> backend = toolkit::TerminalBackend::Open(nullptr, &problem);
+  std::unique_ptr<toolkit::TerminalBackend> terminal = toolkit::TerminalBackend::Open(nullptr, &problem);
+  if (terminal) terminal->SetCodePage(*codePage);
+  std::unique_ptr<toolkit::Backend> backend = std::move(terminal);
   if (!backend) {
     if (!options.AnyListRequested()) {
       WriteErrorLine(NoTerminalLine(problem));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/console_text.h"
+#include "frame/display_code_page.h"
 #include "frame/setup_file.h"
 #include "platform/dos_path.h"
 #include "platform/program_dir.h"
@@ -111,6 +112,8 @@ int RunKalset(int argc, char** argv) {
     WriteLines(KalsetUsageLines(options), true);
     return kUsageStatus;
   }
+  const toolkit::CodePage* codePage = ChooseDisplayCodePage("kalset");
+  if (!codePage) return 1;
 
   std::string reason;
   std::unique_ptr<toolkit::TerminalBackend> backend = toolkit::TerminalBackend::Open(&reason);
@@ -118,6 +121,7 @@ int RunKalset(int argc, char** argv) {
     WriteErrorLine("kalset needs a terminal (" + reason + ")");
     return 1;
   }
+  backend->SetCodePage(*codePage);
   // The screen size follows "Video mode", so the settings come first.
   auto live = std::make_unique<SetupRecord>();
   KeyDefinitionTable keys = DefaultKeyTable();

@@ -51,16 +51,16 @@ void FillGrid(toolkit::Window& grid) {
     grid.WriteAt(1, row, "  ", LeadAttr(foreground));
     for (int background = 0; background < kBackgrounds; ++background)
       grid.WriteAt(GridColumn(background) - 1, row, std::string{' ', static_cast<char>(kSquare), ' '},
-                   Combination(foreground, background));
+                   Combination(foreground, background), toolkit::GlyphSet::Drawing);
   }
 }
 
 // Draws (or erases) the two markers of a combination.
 void DrawMarkers(toolkit::Window& grid, int foreground, int background, bool on) {
   grid.WriteAt(2, GridRow(foreground), std::string(1, static_cast<char>(on ? kRightArrow : ' ')),
-               on ? kMarkerAttr : LeadAttr(foreground));
+               on ? kMarkerAttr : LeadAttr(foreground), toolkit::GlyphSet::Drawing);
   grid.WriteAt(GridColumn(background), 1, std::string(1, static_cast<char>(on ? kDownArrow : ' ')),
-               on ? kMarkerAttr : kGridAttr);
+               on ? kMarkerAttr : kGridAttr, toolkit::GlyphSet::Drawing);
 }
 
 void PaintSample(toolkit::Screen& screen, uint8_t attr) {

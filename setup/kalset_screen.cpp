@@ -7,6 +7,7 @@ namespace kalmo {
 
 namespace {
 constexpr std::string_view kPattern = "\xAE\xAF Kalmo ";
+constexpr size_t kPatternSigns = 2;  // « and »
 constexpr uint8_t kHorizontalLine = 0xC4;  // ─
 }  // namespace
 
@@ -15,9 +16,9 @@ void PaintKalsetScreen(KalsetState& state) {
   const int rows = state.ScreenRows();
   const uint8_t background = state.Colour(Colour::Background);
   if (state.titleWindow) state.titleWindow->Close();
-  toolkit::PaintTexture(screen, 1, rows - 2, kPattern, background);
+  toolkit::PaintTexture(screen, 1, rows - 2, kPattern, background, kPatternSigns);
   screen.PutText(1, rows - 1, std::string(static_cast<size_t>(screen.Columns()), static_cast<char>(kHorizontalLine)),
-                 background);
+                 background, toolkit::GlyphSet::Drawing);
   ShowStatusCentred(state, "");
   state.titleWindow = std::make_unique<toolkit::Window>(state.console, KalsetWindow(state, 5, 3, 27, 3));
   if (!state.titleWindow->Open())

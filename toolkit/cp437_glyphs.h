@@ -1,6 +1,8 @@
 // The glyphs of the PC text screen: the Unicode character that each code page 437 byte shows
 // (codes 1-31 and 127 as the PC draws them, not as control characters), their UTF-8 form for
 // the terminal, and the way back from a typed Unicode character to its code page 437 byte.
+// The screens' own drawing (frames, boxes, scroll marks) shows in these glyphs whatever the
+// display code page (code_page.h); bytes 128-254 are code page 437 as iconv has it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,10 @@ namespace kalmo::toolkit {
 
 // The Unicode character shown for a cell character. Codes 0 and 255 show as a space.
 char32_t Cp437Glyph(uint8_t ch) noexcept;
+
+// The glyph of a byte below 128, the same in every code page: ASCII, with the PC's pictures
+// for 1-31 and 127 and a blank for 0. Precondition: ch < 128.
+char32_t GlyphBelow128(uint8_t ch) noexcept;
 
 // Appends the UTF-8 form of a Unicode character (code points above U+10FFFF and surrogates
 // append U+FFFD).

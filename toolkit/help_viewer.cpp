@@ -246,7 +246,11 @@ class Viewer {
   void DrawFrameTexts() {
     std::vector<FrameText> texts = look_.frameTexts;
     const std::string name = content_.TopicName(topic_);
-    if (!name.empty()) texts.push_back(FrameText::Title(" " + name + " "));
+    if (!name.empty()) {
+      // The topic's name comes from the help file: it shows in the display code page.
+      texts.push_back(FrameText::Title(" " + name + " "));
+      texts.back().glyphs = GlyphSet::Text;
+    }
     if (pages_.size() > 1) {
       texts.push_back(FrameText::Make(FrameEdge::Top, FrameAlign::Right,
                                       " " + std::to_string(page_ + 1) + "/" +

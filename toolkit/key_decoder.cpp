@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "toolkit/cp437_glyphs.h"
 #include "toolkit/key_decoder_tables.h"
 
 namespace kalmo::toolkit {
@@ -47,6 +46,9 @@ Press Discard(size_t used) {
   press.discarding = true;
   return press;
 }
+
+// A typed character the display code page lacks: the used bytes give the invalid-key sound.
+Press Refuse(size_t used) { return Press{DecodedInput::Kind::Refused, used}; }
 
 bool IsSequenceByte(uint8_t b) { return b >= 0x20 && b <= 0x3F; }  // parameter or intermediate
 bool IsFinalByte(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
@@ -133,11 +135,15 @@ Utf8Char ScanUtf8(std::string_view bytes, size_t start) {
   return Utf8Char{Scan::Complete, length, codePoint};
 }
 
-// A typed character: its code page 437 key. Characters without a code page 437 form, and the
-// pictures of the control codes (which would read as Ctrl keys), give nothing.
-Press CharacterPress(char32_t codePoint, size_t used) {
-  std::optional<uint8_t> ch = Cp437FromUnicode(codePoint);
-  if (!ch || *ch < 0x20 || *ch == 0x7F) return Drop(used);
+const CodePage& PageOf(DecoderContext context) {
+  return context.codePage ? *context.codePage : DefaultCodePage();
+}
+
+// A typed character: the key of its byte in the display code page. Characters the page lacks,
+// and the pictures of the control codes (which would read as Ctrl keys), are refused.
+Press CharacterPress(char32_t codePoint, size_t used, const CodePage& page) {
+  std::optional<uint8_t> ch = page.ByteOf(codePoint);
+  if (!ch || *ch < 0x20 || *ch == 0x7F) return Refuse(used);
   return CodePress(KeyForCharacter(*ch), used);
 }
 
@@ -145,7 +151,7 @@ Press DecodeUtf8(std::string_view bytes, DecoderContext context) {
   Utf8Char ch = ScanUtf8(bytes, 0);
   if (ch.scan == Scan::Incomplete) return context.escDelayPassed ? Drop(bytes.size()) : NeedMore();
   if (ch.scan == Scan::Malformed) return Drop(ch.length);
-  return CharacterPress(ch.codePoint, ch.length);
+  return CharacterPress(ch.codePoint, ch.length, PageOf(context));
 }
 
 // --- Control bytes and typed ASCII -------------------------------------------------------
@@ -168,14 +174,14 @@ KeyCode CtrlCharacterCode(int codePoint) {
   return kKeyNone;
 }
 
-Press CodePointPress(int codePoint, uint8_t modifiers, size_t used) {
+Press CodePointPress(int codePoint, uint8_t modifiers, size_t used, const CodePage& page) {
   for (const auto& entry : key_tables::CodePointKeys())
     if (entry.codePoint == codePoint) return BasePress(entry.key, modifiers, used);
   if (codePoint <= 0 || codePoint > 0x10FFFF) return Drop(used);
   if (modifiers & (kAlt | kMeta))
     return CodePress(codePoint < 0x80 ? AltKeyFor(static_cast<uint8_t>(codePoint)) : kKeyNone, used);
   if (modifiers & kCtrl) return CodePress(CtrlCharacterCode(codePoint), used);
-  return CharacterPress(static_cast<char32_t>(codePoint), used);
+  return CharacterPress(static_cast<char32_t>(codePoint), used, page);
 }
 
 // --- Mouse reports -------------------------------------------------------------------------
@@ -252,18 +258,18 @@ Csi ScanCsi(std::string_view bytes) {
 
 int Parameter(const Csi& csi, int index) { return index < csi.count ? csi.parameters[index] : 0; }
 
-Press KeyOfCsi(const Csi& csi) {
+Press KeyOfCsi(const Csi& csi, const CodePage& page) {
   size_t used = csi.length;
   if (csi.marker == '<' && (csi.final == 'M' || csi.final == 'm')) {
     if (csi.count < 3) return Drop(used);
     return MousePress(Parameter(csi, 0), Parameter(csi, 1), Parameter(csi, 2), csi.final == 'm', used);
   }
   if (csi.marker != 0 || csi.intermediates) return Drop(used);
-  if (csi.final == 'u') return CodePointPress(Parameter(csi, 0), ModifierBits(Parameter(csi, 1)), used);
+  if (csi.final == 'u') return CodePointPress(Parameter(csi, 0), ModifierBits(Parameter(csi, 1)), used, page);
   if (const auto* suffix = FindFinal(key_tables::TildeSuffixes(), csi.final)) {
     int number = Parameter(csi, 0);
     if (number == 27 && csi.final == '~' && csi.count >= 3)  // xterm modifyOtherKeys
-      return CodePointPress(Parameter(csi, 2), ModifierBits(Parameter(csi, 1)), used);
+      return CodePointPress(Parameter(csi, 2), ModifierBits(Parameter(csi, 1)), used, page);
     auto keys = key_tables::TildeNumbers();
     auto it = std::find_if(keys.begin(), keys.end(), [number](const auto& k) { return k.number == number; });
     if (it == keys.end()) return Drop(used);
@@ -362,7 +368,7 @@ Press DecodeSequence(std::string_view bytes, DecoderContext context) {
   if (csi.scan == Scan::Incomplete) return Unfinished(bytes, context);
   if (csi.scan == Scan::Malformed) return Drop(csi.length);
   if (csi.scan == Scan::Overlong) return Discard(csi.length);
-  return KeyOfCsi(csi);
+  return KeyOfCsi(csi, PageOf(context));
 }
 
 // The rest of a sequence being dropped: its parameter and intermediate bytes and its final

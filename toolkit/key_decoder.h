@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/code_page.h"
 #include "toolkit/keys.h"
 
 namespace kalmo::toolkit {
@@ -26,6 +27,8 @@ struct DecoderContext {
   // The bytes continue a control sequence that grew too long (or stalled) and is being
   // dropped: its parameter and intermediate bytes are used up to and with its final byte.
   bool discarding = false;
+  // The display code page that typed characters become bytes of; null for code page 437.
+  const CodePage* codePage = nullptr;
 };
 
 struct DecodedInput {
@@ -34,6 +37,8 @@ struct DecodedInput {
     Click,     // key holds kKeyClickLeft or kKeyClickRight, column/row the 1-based cell
     NeedMore,  // the bytes begin a sequence that is not complete yet; nothing used
     Invalid,   // used bytes are consumed and give nothing (unknown sequence, ignored report)
+    Refused,   // a typed character the code page lacks: used bytes consumed, the caller
+               // gives the invalid-key sound
   };
   Kind kind = Kind::NeedMore;
   size_t used = 0;
@@ -47,8 +52,9 @@ struct DecodedInput {
 
 // Decodes the first key, click or sequence at the start of bytes. Results: Key or Click with
 // the bytes used; NeedMore (used 0) when bytes is empty or holds only the start of a sequence
-// and the delay has not passed; Invalid with the bytes to drop otherwise. Every result but
-// NeedMore uses at least one byte, so a caller that drops `used` bytes always advances.
+// and the delay has not passed; Refused for a typed character that the code page lacks;
+// Invalid with the bytes to drop otherwise. Every result but NeedMore uses at least one byte,
+// so a caller that drops `used` bytes always advances.
 // A sequence longer than the decoder looks at, and one still unfinished when the delay has
 // passed, is dropped whole: Invalid with discarding set until its final byte has come.
 DecodedInput DecodeInput(std::string_view bytes, DecoderContext context) noexcept;

@@ -31,15 +31,20 @@ const Cell& Screen::at(int column, int row) const {
   return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
 }
 
-void Screen::Put(int column, int row, uint8_t ch, uint8_t attr) {
+void Screen::Put(int column, int row, uint8_t ch, uint8_t attr, GlyphSet glyphs) {
+  PutCell(column, row, Cell{ch, attr, glyphs});
+}
+
+void Screen::PutCell(int column, int row, const Cell& value) {
   if (!Inside(column, row)) return;
-  cell(column, row) = Cell{ch, attr};
+  cell(column, row) = value;
   ++generation_;
 }
 
-void Screen::PutChar(int column, int row, uint8_t ch) {
+void Screen::PutChar(int column, int row, uint8_t ch, GlyphSet glyphs) {
   if (!Inside(column, row)) return;
   cell(column, row).ch = ch;
+  cell(column, row).glyphs = glyphs;
   ++generation_;
 }
 
@@ -49,23 +54,23 @@ void Screen::SetAttr(int column, int row, uint8_t attr) {
   ++generation_;
 }
 
-void Screen::PutText(int column, int row, std::string_view text, uint8_t attr) {
+void Screen::PutText(int column, int row, std::string_view text, uint8_t attr, GlyphSet glyphs) {
   for (size_t i = 0; i < text.size(); ++i)
-    Put(column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]), attr);
+    Put(column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]), attr, glyphs);
 }
 
-void Screen::PutTextKeepAttr(int column, int row, std::string_view text) {
+void Screen::PutTextKeepAttr(int column, int row, std::string_view text, GlyphSet glyphs) {
   for (size_t i = 0; i < text.size(); ++i)
-    PutChar(column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]));
+    PutChar(column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]), glyphs);
 }
 
 void Screen::FillAttr(int column, int row, int length, uint8_t attr) {
   for (int i = 0; i < length; ++i) SetAttr(column + i, row, attr);
 }
 
-void Screen::Fill(const Rect& rect, uint8_t ch, uint8_t attr) {
+void Screen::Fill(const Rect& rect, uint8_t ch, uint8_t attr, GlyphSet glyphs) {
   for (int r = rect.top; r <= rect.bottom; ++r)
-    for (int c = rect.left; c <= rect.right; ++c) Put(c, r, ch, attr);
+    for (int c = rect.left; c <= rect.right; ++c) Put(c, r, ch, attr, glyphs);
 }
 
 std::vector<Cell> Screen::Save(const Rect& rect) const {
@@ -82,8 +87,7 @@ void Screen::Restore(const Rect& rect, const std::vector<Cell>& cells) {
   for (int r = rect.top; r <= rect.bottom; ++r)
     for (int c = rect.left; c <= rect.right; ++c) {
       if (i >= cells.size()) return;
-      const Cell& saved = cells[i++];
-      Put(c, r, saved.ch, saved.attr);
+      PutCell(c, r, cells[i++]);
     }
 }
 

@@ -2,7 +2,12 @@
 // ScreenRows rows, the attribute being the PC one (foreground low nibble, background bits 4-6,
 // blink bit 7). Coordinates are 1-based (column 1..80, row 1..rows) as everywhere in the
 // programs; writes outside the screen are clipped, reads outside give a blank cell.
-// Characters are code page 437 bytes. The screen knows nothing about terminals.
+// Characters are bytes as the files hold them. Each cell also says which glyphs draw its
+// byte: the display code page for text (files.bbs lines, names, viewers, help), or the PC's
+// own code page 437 for what the screens draw themselves (frames, boxes, rules, shadows,
+// scroll marks, background patterns and signs), so that a frame stays a frame in a code page
+// that has letters where code page 437 has box pieces. The screen knows nothing about
+// terminals.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +17,13 @@
 
 namespace kalmo::toolkit {
 
+// Text: the byte shows as the display code page has it. Drawing: as code page 437 draws it.
+enum class GlyphSet : uint8_t { Text, Drawing };
+
 struct Cell {
   uint8_t ch = ' ';
   uint8_t attr = 0x07;
+  GlyphSet glyphs = GlyphSet::Text;
   bool operator==(const Cell&) const = default;
 };
 
@@ -38,14 +47,16 @@ class Screen {
   void Resize(int columns, int rows);  // keeps what fits
 
   const Cell& at(int column, int row) const;
-  void Put(int column, int row, uint8_t ch, uint8_t attr);
-  void PutChar(int column, int row, uint8_t ch);  // keeps the attribute
+  // A write is text unless glyphs says it is the screen's own drawing.
+  void Put(int column, int row, uint8_t ch, uint8_t attr, GlyphSet glyphs = GlyphSet::Text);
+  void PutCell(int column, int row, const Cell& cell);
+  void PutChar(int column, int row, uint8_t ch, GlyphSet glyphs = GlyphSet::Text);  // keeps the attribute
   void SetAttr(int column, int row, uint8_t attr);
   // Writes text from (column, row) to the right, clipped at the screen's edge (no wrap).
-  void PutText(int column, int row, std::string_view text, uint8_t attr);
-  void PutTextKeepAttr(int column, int row, std::string_view text);
+  void PutText(int column, int row, std::string_view text, uint8_t attr, GlyphSet glyphs = GlyphSet::Text);
+  void PutTextKeepAttr(int column, int row, std::string_view text, GlyphSet glyphs = GlyphSet::Text);
   void FillAttr(int column, int row, int length, uint8_t attr);
-  void Fill(const Rect& rect, uint8_t ch, uint8_t attr);
+  void Fill(const Rect& rect, uint8_t ch, uint8_t attr, GlyphSet glyphs = GlyphSet::Text);
   void Clear(uint8_t attr = 0x07) { Fill(Rect{1, 1, columns_, rows_}, ' ', attr); }
 
   // Saves and restores a rectangle (windows keep the cells below them).

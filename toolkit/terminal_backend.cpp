@@ -156,10 +156,12 @@ void TerminalBackend::Present(const Screen& screen) {
 
 bool TerminalBackend::TakePending(bool delayPassed, InputEvent* event) {
   while (!pending_.empty()) {
-    DecodedInput input = DecodeInput(pending_, DecoderContext{delayPassed, eraseIsDel_, discarding_});
+    DecodedInput input =
+        DecodeInput(pending_, DecoderContext{delayPassed, eraseIsDel_, discarding_, codePage_});
     if (input.kind == DecodedInput::Kind::NeedMore) return false;
     pending_.erase(0, input.used);
     discarding_ = input.discarding;
+    if (input.kind == DecodedInput::Kind::Refused) RingBell();
     if (input.kind == DecodedInput::Kind::Key) {
       *event = InputEvent{InputEvent::Kind::Key, input.key, 0, 0};
       return true;
@@ -252,7 +254,16 @@ bool TerminalBackend::WaitEvent(int timeoutMs, InputEvent* event) {
 void TerminalBackend::Play(std::span<const Tone> tones) {
   int64_t total = 0;
   for (const Tone& tone : tones) total += std::max(tone.milliseconds, 0);
-  if (total >= kBellMinimumMs && active_) WriteAll(std::string_view(&kBell, 1));
+  if (total >= kBellMinimumMs) RingBell();
+}
+
+void TerminalBackend::RingBell() {
+  if (active_) WriteAll(std::string_view(&kBell, 1));
+}
+
+void TerminalBackend::SetCodePage(const CodePage& page) {
+  codePage_ = &page;
+  renderer_.SetCodePage(page);
 }
 
 void TerminalBackend::Delay(int ms) {

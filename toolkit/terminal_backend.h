@@ -6,6 +6,10 @@
 // is undone on every way out: destruction, exit(), a crash, the end signals, a stop for job
 // control and a hand-over to another program (terminal_signals.h).
 //
+// The display code page (code_page.h) is applied here and nowhere else: text cells are drawn
+// in it and typed characters become its bytes; a typed character it lacks rings the bell, as
+// an invalid key does.
+//
 // Window changes reach the program as one Resize event once they settle (a storm of them
 // costs one redraw); SIGTSTP stops the program with the terminal given back and the next wait
 // after SIGCONT reports a Resize; SIGHUP, SIGTERM and a terminal that hung up are an End
@@ -61,6 +65,9 @@ class TerminalBackend : public Backend {
   void Resume() override;
   void SuspendProcess() override;
 
+  // The display code page (437 until set); the screen is drawn afresh in it.
+  void SetCodePage(const CodePage& page);
+
  private:
   TerminalBackend(int inputFd, int outputFd, bool ownsFd, const termios& saved);
   static std::unique_ptr<TerminalBackend> Adopt(int inputFd, int outputFd, bool ownsFd,
@@ -69,6 +76,7 @@ class TerminalBackend : public Backend {
   void Enter();
   void Leave();
   void WriteAll(std::string_view bytes);
+  void RingBell();
   void QuerySize();
   // Takes one key or click out of the bytes read so far; false when they hold none (yet).
   bool TakePending(bool delayPassed, InputEvent* event);
@@ -85,6 +93,7 @@ class TerminalBackend : public Backend {
   int columns_ = 80;
   int rows_ = 25;
   TerminalRenderer renderer_;
+  const CodePage* codePage_ = &DefaultCodePage();
   std::string pending_;
   bool discarding_ = false;   // pending_ continues an over-long sequence being dropped
   int64_t lastByteAt_ = 0;

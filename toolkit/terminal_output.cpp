@@ -126,7 +126,7 @@ void TerminalRenderer::Render(const Screen& screen, int termColumns, int termRow
         out->append(SgrForAttribute(cell.attr));
         attr_ = cell.attr;
       }
-      AppendGlyphUtf8(cell.ch, out);
+      AppendUtf8(cell.glyphs == GlyphSet::Drawing ? Cp437Glyph(cell.ch) : codePage_->Glyph(cell.ch), out);
       shown = cell;
       // In the last terminal column the cursor stays put (auto-wrap is off) or wraps.
       atColumn_ = column < termColumns ? column + 1 : 0;

@@ -1,12 +1,14 @@
 // The terminal renderer: turns the difference between the cells it presented last and the
 // screen into ECMA-48/xterm bytes (cursor positioning, SGR colours, UTF-8 glyphs, cursor shape
-// and visibility). It writes into a string, so it needs no terminal and can be tested alone.
+// and visibility). Text cells show in the display code page, the screen's own drawing in code
+// page 437. It writes into a string, so it needs no terminal and can be tested alone.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "toolkit/code_page.h"
 #include "toolkit/screen.h"
 
 namespace kalmo::toolkit {
@@ -26,6 +28,12 @@ class TerminalRenderer {
   // columns and rows beyond the screen stay blank.
   void Render(const Screen& screen, int termColumns, int termRows, std::string* out);
 
+  // The display code page of text cells (437 until set); everything is drawn afresh.
+  void SetCodePage(const CodePage& page) {
+    codePage_ = &page;
+    Invalidate();
+  }
+
   // Forgets what the terminal shows (after a resize or an external program): the next Render
   // clears the terminal and draws every cell.
   void Invalidate() {
@@ -42,6 +50,7 @@ class TerminalRenderer {
   void MoveTo(int column, int row, std::string* out);
   void PlaceCursor(const Screen& screen, std::string* out);
 
+  const CodePage* codePage_ = &DefaultCodePage();
   bool valid_ = false;
   bool tooSmall_ = false;
   int shownColumns_ = 0;

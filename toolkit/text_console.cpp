@@ -16,7 +16,9 @@ TextConsole::TextConsole(Window& window) : window_(window), attr_(window.Attr())
 
 void TextConsole::Write(std::string_view text) { Write(text, attr_); }
 
-void TextConsole::Write(std::string_view text, uint8_t attr) {
+void TextConsole::Write(std::string_view text, uint8_t attr) { Write(text, attr, GlyphSet::Text); }
+
+void TextConsole::Write(std::string_view text, uint8_t attr, GlyphSet glyphs) {
   for (char c : text) {
     uint8_t ch = static_cast<uint8_t>(c);
     switch (ch) {
@@ -24,7 +26,7 @@ void TextConsole::Write(std::string_view text, uint8_t attr) {
       case kLineFeed: LineFeed(); break;
       case kBackspace: column_ = std::max(1, column_ - 1); break;
       case kBell: break;  // consoles beep; the window stays quiet
-      default: Put(ch, attr); break;
+      default: Put(ch, attr, glyphs); break;
     }
   }
   PlaceCursor();
@@ -54,9 +56,9 @@ void TextConsole::GotoXY(int column, int row) {
 
 // A character at the cursor; the cursor then moves right, to the next row at the edge. A
 // window that became lower since (the screen lost rows) keeps the cursor on its last row.
-void TextConsole::Put(uint8_t ch, uint8_t attr) {
+void TextConsole::Put(uint8_t ch, uint8_t attr, GlyphSet glyphs) {
   if (row_ > window_.Height()) row_ = std::max(1, window_.Height());
-  window_.WriteAt(column_, row_, std::string_view(reinterpret_cast<const char*>(&ch), 1), attr);
+  window_.WriteAt(column_, row_, std::string_view(reinterpret_cast<const char*>(&ch), 1), attr, glyphs);
   if (++column_ > window_.Width()) {
     column_ = 1;
     LineFeed();
@@ -78,8 +80,7 @@ void TextConsole::ScrollUp() {
   Rect inside = window_.Inside();
   for (int r = inside.top; r < inside.bottom; ++r)
     for (int c = inside.left; c <= inside.right; ++c) {
-      const Cell& below = screen.at(c, r + 1);
-      screen.Put(c, r, below.ch, below.attr);
+      screen.PutCell(c, r, screen.at(c, r + 1));
     }
   screen.Fill(Rect{inside.left, inside.bottom, inside.right, inside.bottom}, ' ', attr_);
 }

@@ -19,6 +19,8 @@ class TextConsole {
 
   void Write(std::string_view text);
   void Write(std::string_view text, uint8_t attr);  // this text only in attr
+  // The program's own signs: drawn as code page 437 draws them (GlyphSet::Drawing).
+  void Write(std::string_view text, uint8_t attr, GlyphSet glyphs);
   void WriteLine(std::string_view text = {});
   void WriteLine(std::string_view text, uint8_t attr);
   // Blanks the inside and puts the cursor home.
@@ -34,7 +36,7 @@ class TextConsole {
   void ShowCursor(bool on) { showCursor_ = on; }
 
  private:
-  void Put(uint8_t ch, uint8_t attr);
+  void Put(uint8_t ch, uint8_t attr, GlyphSet glyphs);
   void LineFeed();
   void ScrollUp();
   void PlaceCursor();

@@ -15,7 +15,10 @@ namespace kalmo::toolkit {
 std::string TextureRow(std::string_view pattern, size_t shift, size_t width);
 
 // Rows firstRow..lastRow get texture rows in attr; the shift starts at 0 and, before each row,
-// becomes shift + 1, or 0 when shift + 1 equals the pattern's length.
-void PaintTexture(Screen& screen, int firstRow, int lastRow, std::string_view pattern, uint8_t attr);
+// becomes shift + 1, or 0 when shift + 1 equals the pattern's length. The first signCount
+// characters of the pattern are the program's own signs (drawn as code page 437 draws them),
+// the rest is text (a sysop's words, in the display code page).
+void PaintTexture(Screen& screen, int firstRow, int lastRow, std::string_view pattern, uint8_t attr,
+                  size_t signCount);
 
 }  // namespace kalmo::toolkit

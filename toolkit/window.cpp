@@ -29,20 +29,20 @@ int StartColumnFor(const FrameText& text, const Rect& outer) {
   return outer.left + 1;
 }
 
-// The four edges and corners of a box in the frame's characters.
+// The four edges and corners of a box in the frame's characters (the screen's own drawing).
 void DrawBorder(Screen& screen, const Rect& box, const FrameChars& fc, uint8_t fa) {
   for (int c = box.left + 1; c < box.right; ++c) {
-    screen.Put(c, box.top, fc.horizontal, fa);
-    screen.Put(c, box.bottom, fc.horizontal, fa);
+    screen.Put(c, box.top, fc.horizontal, fa, GlyphSet::Drawing);
+    screen.Put(c, box.bottom, fc.horizontal, fa, GlyphSet::Drawing);
   }
   for (int r = box.top + 1; r < box.bottom; ++r) {
-    screen.Put(box.left, r, fc.vertical, fa);
-    screen.Put(box.right, r, fc.vertical, fa);
+    screen.Put(box.left, r, fc.vertical, fa, GlyphSet::Drawing);
+    screen.Put(box.right, r, fc.vertical, fa, GlyphSet::Drawing);
   }
-  screen.Put(box.left, box.top, fc.topLeft, fa);
-  screen.Put(box.right, box.top, fc.topRight, fa);
-  screen.Put(box.left, box.bottom, fc.bottomLeft, fa);
-  screen.Put(box.right, box.bottom, fc.bottomRight, fa);
+  screen.Put(box.left, box.top, fc.topLeft, fa, GlyphSet::Drawing);
+  screen.Put(box.right, box.top, fc.topRight, fa, GlyphSet::Drawing);
+  screen.Put(box.left, box.bottom, fc.bottomLeft, fa, GlyphSet::Drawing);
+  screen.Put(box.right, box.bottom, fc.bottomRight, fa, GlyphSet::Drawing);
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void Window::HandDownSavedCells() {
           hidden = true;
         }
       }
-      if (!hidden) screen.Put(column, row, below.ch, below.attr);
+      if (!hidden) screen.PutCell(column, row, below);
     }
   }
 }
@@ -204,7 +204,7 @@ bool Window::Land(const Lifted& lifted) {
     for (int column = 0; column < std::min(inside.Width(), lifted.outer.Width() - 2 * t); ++column) {
       size_t at = static_cast<size_t>(row + t) * lifted.outer.Width() + (column + t);
       if (at < lifted.cells.size())
-        screen.Put(inside.left + column, inside.top + row, lifted.cells[at].ch, lifted.cells[at].attr);
+        screen.PutCell(inside.left + column, inside.top + row, lifted.cells[at]);
     }
   if (onReshape_) onReshape_();
   return true;
@@ -255,7 +255,7 @@ void Window::DrawFrameTexts() {
     for (size_t i = 0; i < text.text.size(); ++i, ++column) {
       if (column <= o.left) continue;
       if (column >= o.right) break;
-      screen.Put(column, row, static_cast<uint8_t>(text.text[i]), attr);
+      screen.Put(column, row, static_cast<uint8_t>(text.text[i]), attr, text.glyphs);
     }
   }
 }
@@ -294,7 +294,7 @@ void Window::WriteAt(int column, int row, std::string_view text) {
   WriteAt(column, row, text, design_.insideAttr);
 }
 
-void Window::WriteAt(int column, int row, std::string_view text, uint8_t attr) {
+void Window::WriteAt(int column, int row, std::string_view text, uint8_t attr, GlyphSet glyphs) {
   if (!open_) return;
   Rect inside = Inside();
   if (row < 1 || row > inside.Height()) return;
@@ -303,15 +303,15 @@ void Window::WriteAt(int column, int row, std::string_view text, uint8_t attr) {
     int c = column + static_cast<int>(i);
     if (c < 1) continue;
     if (c > inside.Width()) break;
-    screen.Put(inside.left + c - 1, inside.top + row - 1, static_cast<uint8_t>(text[i]), attr);
+    screen.Put(inside.left + c - 1, inside.top + row - 1, static_cast<uint8_t>(text[i]), attr, glyphs);
   }
 }
 
 void Window::WriteCentred(int row, std::string_view text) { WriteCentred(row, text, design_.insideAttr); }
 
-void Window::WriteCentred(int row, std::string_view text, uint8_t attr) {
+void Window::WriteCentred(int row, std::string_view text, uint8_t attr, GlyphSet glyphs) {
   int free = Width() - static_cast<int>(text.size());
-  WriteAt(1 + std::max(0, free / 2), row, text, attr);
+  WriteAt(1 + std::max(0, free / 2), row, text, attr, glyphs);
 }
 
 void Window::ClearInside() {

@@ -39,12 +39,15 @@ enum class FrameEdge : uint8_t { Top, Bottom };
 // given window column (1 = the frame cell right after the left corner).
 enum class FrameAlign : uint8_t { Left, Centre, Right, AtColumn };
 
+// Frame texts are the program's own words and are drawn as the frame is (code page 437); one
+// that shows words from a file (the name of a help topic) says Text, for the display code page.
 struct FrameText {
   FrameEdge edge = FrameEdge::Top;
   FrameAlign align = FrameAlign::Centre;
-  std::string text;                 // code page 437; cut where it would reach a corner
+  std::string text;                 // cut where it would reach a corner
   int column = 1;                   // AtColumn only
   std::optional<uint8_t> attr;      // the frame attribute when not given
+  GlyphSet glyphs = GlyphSet::Drawing;
 
   static FrameText Make(FrameEdge edge, FrameAlign align, std::string text, int column = 1) {
     FrameText t;
@@ -151,12 +154,14 @@ class Window {
   int ScreenRow(int row) const { return Inside().top + row - 1; }
 
   // Text at a window position, clipped to the inside (no wrap), in the window's attribute or
-  // the one given.
+  // the one given; drawn in the display code page unless glyphs says it is the program's own
+  // drawing.
   void WriteAt(int column, int row, std::string_view text);
-  void WriteAt(int column, int row, std::string_view text, uint8_t attr);
+  void WriteAt(int column, int row, std::string_view text, uint8_t attr,
+               GlyphSet glyphs = GlyphSet::Text);
   // Text centred in the inside width (starting at column 1 when it is wider).
   void WriteCentred(int row, std::string_view text);
-  void WriteCentred(int row, std::string_view text, uint8_t attr);
+  void WriteCentred(int row, std::string_view text, uint8_t attr, GlyphSet glyphs = GlyphSet::Text);
   void ClearInside();
   void ClearRow(int row);
   // Puts the screen's text cursor at a window position.

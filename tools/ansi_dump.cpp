@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   long bells = 0;
   kalmo::TerminalEmulator emulator(grid, [&bells] { ++bells; });
   emulator.ResetTerminal();
+  emulator.SetFileLineEnds(true);  // a file, as the screen viewer shows it
   emulator.ClearWindow();
   emulator.EmulateText(bytes);
 

@@ -75,6 +75,12 @@ const std::vector<DemoArea>& DemoAreas() {
         {"HYPDEMO.HYP", Presence::Listed, 540, "[00] A HYP archive (no unpacker on this system)"},
         {"SQZDEMO.SQZ", Presence::Listed, 550, "[00] An SQZ archive (no unpacker on this system)"},
         {"LHA213.LZH", Presence::Missing, 150, "[02] LHA 2.13 (the file went missing)"},
+        {"DEMOTOOL.7Z", Presence::Listed, 14, "[04] The demo tool packed with 7-Zip",
+         {Arrowed("listed and unpacked by kalmo itself, no 7-Zip needed")}},
+        {"DEMOTOOL.TGZ", Presence::Listed, 16, "[02] The demo tool as a gzipped tar"},
+        {"DEMOTOOL.RAR", Presence::Listed, 20, "[00] The demo tool packed with RAR 4"},
+        {"STREAMED.ZIP", Presence::Listed, 22, "[01] A ZIP written to a pipe",
+         {Arrowed("its sizes follow the data: listed from its central directory")}},
         {"ARJDEMO.ARJ", Presence::Unlisted, 12, ""}}},
       {"GIF and JPEG Pictures", "PICTURE", "GFX", LevelRole::Normal, true, false, true,
        {{"SUNSET.GIF", Presence::Listed, 2, "[23] A sunset in sixteen colours"},
@@ -166,9 +172,10 @@ std::string AssetFor(const std::string& upperName) {
       {".ARC", "DEMOTOOL.ARC"}, {".PAK", "DEMOTOOL.PAK"}, {".ZOO", "DEMOTOOL.ZOO"},
       {".HYP", "DEMOTOOL.HYP"}, {".SQZ", "DEMOTOOL.SQZ"}, {".GIF", "SUNSET.GIF"},
       {".JPG", "LANDSCAP.JPG"}, {".ANS", "WELCOME.ANS"}, {".AVT", "MENU.AVT"},
-      {".EXE", "DEMOPROG.EXE"},
+      {".EXE", "DEMOPROG.EXE"}, {".7Z", "DEMOTOOL.7Z"}, {".TGZ", "DEMOTOOL.TGZ"}, {".RAR", "DEMOTOOL.RAR"},
   };
-  if (upperName == "BBSNEWS.TXT" || upperName == "OLDDOS.LZH" || upperName == "README.TXT") {
+  if (upperName == "BBSNEWS.TXT" || upperName == "OLDDOS.LZH" || upperName == "README.TXT" ||
+      upperName == "STREAMED.ZIP") {
     return upperName;
   }
   for (const auto& [extension, asset] : kByExtension) {

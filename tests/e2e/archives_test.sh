@@ -2,9 +2,10 @@
 # End-to-end with the real unpackers of the demo settings (arj, and kalmo-unpack over unzip,
 # lhasa, arc and unar): in the demo board's "Archivers and Compression" area Alt-F ("View
 # archive using internal viewer") lists the archive of every format, and Return on LOGO.ANS in
-# the ARJ, ZIP, LZH, ARC and ZOO archives extracts it and shows it in the screen viewer in its
-# colours; for the HYP, which has no unpacker here, the unpacker's words stay on the terminal
-# until a key. Alt-F7 ("Import FILE_ID.DIZ") brings the three lines of the ARJ's and the ZIP's
+# the ARJ, ZIP, LZH, ARC, ZOO, 7z, tar.gz and RAR archives extracts it and shows it in the screen
+# viewer in its colours (the last three through libarchive); for the HYP, which has no unpacker here, the unpacker's words stay on the terminal
+# until a key. A ZIP written to a pipe lists every member with its size. Alt-F7 ("Import
+# FILE_ID.DIZ") brings the three lines of the ARJ's, the ZIP's, the 7z's and the streamed ZIP's
 # FILE_ID.DIZ under their lines, and F2 writes them. Alt-F on a picture shows the picture window.
 # Nothing extracted is left behind.
 # Usage: archives_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux or an unpacker is missing.
@@ -96,6 +97,21 @@ if lists "LOGO.ANS" HYPDEMO.HYP; then
 fi
 down_to 25 26                                 # SQZDEMO.SQZ
 lists "LOGO.ANS" SQZDEMO.SQZ && leave_list
+# The newer formats, read and unpacked through libarchive without any unpacker, and a ZIP
+# written to a pipe, listed from its central directory.
+down_to 26 28                                 # DEMOTOOL.7Z
+shows_logo 7z 3                               # 7-Zip keeps its members in name order
+imports 7z
+down_to 29 33                                 # DEMOTOOL.TGZ, three lines further down now
+shows_logo tar.gz
+down_to 33 34                                 # DEMOTOOL.RAR
+shows_logo RAR
+down_to 34 35                                 # STREAMED.ZIP
+if lists "HISTORY.TXT        50" STREAMED.ZIP; then
+  tmux_pane_shows "LOGO.ANS           98" || fail "the list of STREAMED.ZIP does not show LOGO.ANS's size"
+  leave_list
+fi
+imports "streamed ZIP"
 
 tmux_send F2
 tmux_wait_for "Lines were saved" || fail "F2 did not save"

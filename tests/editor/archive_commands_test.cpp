@@ -71,6 +71,59 @@ TEST_F(ArchiveCommandsTest, TheDescriptionOfEveryArchiverComesInUnderItsLine) {
   }
 }
 
+// Uploads made on Linux store file_id.diz in lower case; the unpacker is asked for the member as
+// the archive spells it (arj matches letter for letter), and the archives read through libarchive
+// give theirs without any unpacker. A description over 64 KB, an encrypted and a damaged archive
+// say why nothing came.
+TEST_F(ArchiveCommandsTest, ADescriptionInAnyCaseComesInFromEveryFormat) {
+  const std::vector<std::string> lower = {" A lower-case description", " in two lines"};
+  const struct {
+    const char* fixture;
+    const char* as;
+    std::vector<std::string> lines;
+  } imported[] = {
+      {"lowerdiz.zip", "LOWER.ZIP", lower},
+      {"lowerdiz.arj", "LOWER.ARJ", lower},
+      {"lowerdiz.tgz", "LOWER.TGZ", {" Lower-case description"}},
+      {"bomb.tgz", "BOMB.TGZ", {" A description after the zeros"}},
+  };
+  for (const auto& c : imported) {
+    SCOPED_TRACE(c.as);
+    OpenWith(c.as, ReadFile(testing::ArchiveFixture(c.fixture)));
+    ImportFileIdDizCommand(editor);
+    const std::vector<std::string> lines = editor.Lines();
+    ASSERT_EQ(lines.size(), 4u + c.lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 2 + static_cast<long>(c.lines.size())),
+              c.lines);
+    EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));
+    EXPECT_FALSE(editor.backend.Showed("could not be imported"));
+  }
+  const int unpackerRuns = editor.backend.Suspends();
+
+  const struct {
+    const char* fixture;
+    const char* as;
+    const char* reason;
+  } refused[] = {
+      {"bigdiz.tgz", "BIG.TGZ", "It is larger than 64 KB."},
+      {"crypt-headers.7z", "CRYPT.7Z", "The archive is encrypted."},
+      {"t.7z", "NODIZ.7Z", ""},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.as);
+    OpenWith(c.as, ReadFile(testing::ArchiveFixture(c.fixture)));
+    editor.backend.QueueKey(toolkit::kKeyEnter);
+    ImportFileIdDizCommand(editor);
+    EXPECT_TRUE(editor.backend.Showed("FILE_ID.DIZ could not be imported"));
+    if (*c.reason != '\0') {
+      EXPECT_TRUE(editor.backend.Showed(c.reason));
+    }
+    EXPECT_EQ(editor.Lines().size(), 4u);
+    EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));
+  }
+  EXPECT_EQ(editor.backend.Suspends(), unpackerRuns) << "libarchive needs no unpacker";
+}
+
 // A FILE_ID.DIZ an earlier archive left in "Temporary DIR" is deleted before the unpacker runs,
 // so an archive without one gets nothing, not another file's description (arj, run directly,
 // leaves the target as it was when it finds nothing).
@@ -123,6 +176,49 @@ TEST_F(ArchiveCommandsTest, ReturnInTheArchiveViewerShowsTheMemberAndTakesInImpo
   EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP")) << "member and IMPORT.KLM are gone";
   EXPECT_FALSE(FileExists(board.temp / "KMBAT.BAT"));
   EXPECT_GT(editor.redraws, 0);
+}
+
+// A member named like a hand-over file is unpacked where it cannot be taken for one: viewing
+// IMPORT.KLM of an archive (of kalmo's readers or of libarchive) imports nothing.
+TEST_F(ArchiveCommandsTest, AMemberNamedLikeAHandOverFileImportsNothing) {
+  setenv("KALMO_HOME", (board.temp / "").c_str(), 1);
+  editor.app.setup.SetText(Setting::TextFileViewer, "true ~N");
+  for (const auto& [fixture, as] : {std::pair{"hostile.zip", "HOSTILE.ZIP"}, std::pair{"handover.tgz", "HAND.TGZ"}}) {
+    SCOPED_TRACE(as);
+    OpenWith(as, ReadFile(testing::ArchiveFixture(fixture)));
+    // The archive's IMPORT.KLM: the last member of hostile.zip, the first of handover.tgz.
+    editor.backend.QueueKeys({toolkit::kKeyEnd, toolkit::kKeyEnter, toolkit::kKeyHome, toolkit::kKeyEnter,
+                              toolkit::kKeyEsc});
+    DispatchCommand(editor, kCmdViewArchiveInternal);
+    EXPECT_EQ(editor.Lines().size(), 4u) << "nothing came in";
+    EXPECT_FALSE(editor.app.document.Modified);
+    EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));
+  }
+  unsetenv("KALMO_HOME");
+}
+
+// A 7z member is taken out by kalmo itself and reaches the text viewer; a member over 64 MB is
+// refused with a message.
+TEST_F(ArchiveCommandsTest, MembersOfArchivesReadThroughLibarchiveAreShown) {
+  setenv("KALMO_HOME", (board.temp / "").c_str(), 1);
+  editor.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C../../TEMP/IMPORT.KLM");
+  OpenWith("TOOLS.7Z", ReadFile(testing::ArchiveFixture("t.7z")));
+  editor.backend.QueueKeys({toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyEsc});  // b.txt
+  DispatchCommand(editor, kCmdViewArchiveInternal);
+  EXPECT_TRUE(editor.backend.Showed(" b.txt              31   03-02-01   "));
+  std::vector<std::string> lines = editor.Lines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[2], " bravo bravo bravo bravo bravo");
+  EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));
+  EXPECT_EQ(editor.backend.Suspends(), 1) << "only the viewer ran";
+
+  OpenWith("BOMB.TGZ", ReadFile(testing::ArchiveFixture("bomb.tgz")));
+  editor.backend.QueueKeys({toolkit::kKeyEnter, 'x', toolkit::kKeyEsc});
+  DispatchCommand(editor, kCmdViewArchiveInternal);
+  EXPECT_TRUE(editor.backend.Showed("The member is too large."));
+  EXPECT_TRUE(editor.backend.Showed("Members over 64 MB are not unpacked for viewing."));
+  EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));
+  unsetenv("KALMO_HOME");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/screen_glyphs.h"
 #include "toolkit/keys.h"
 
 namespace kalmo {
@@ -49,6 +50,8 @@ TEST_F(EditorTest, ScreenShowsTheMenuBarFrameMarksAndNormalisedLines) {
   EXPECT_EQ(screen().Attr(80, 12), 0x07);
   EXPECT_EQ(screen().Text(80, 4, 1), " ");
   EXPECT_EQ(screen().Attr(80, 4), 0x70);
+  // Frame, marks, fields and scroll bar are the screen's own drawing, whatever the code page.
+  EXPECT_EQ(testing::TextCellsAbove127(app().screen()), "");
 
   // The cursor: window column 1 of row 1, half block while inserting.
   EXPECT_EQ(app().screen().CursorColumn(), 2);

@@ -375,6 +375,7 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
   EXPECT_EQ(screen().Text(2, 25, 45), platform::PadRight(found, 45));
   EXPECT_EQ(screen().Attr(2, 25), app().Colour(Colour::StatusLine));
   EXPECT_EQ(screen().Text(51, 25, 20), "<F1>-Help <F10>-Menu");
+  EXPECT_EQ(app().screen().at(37, 25).glyphs, toolkit::GlyphSet::Drawing);  // the rule is the screen's
 
   // The same name again is not looked up again.
   ASSERT_EQ(platform::DeleteFile("C:\\FILES\\UTILS\\DEMO.ZIP"), 0);
@@ -384,6 +385,7 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
   EXPECT_EQ(screen().Text(2, 25, 45), std::string(45, ' '));
   Press(kKeyDown);
   EXPECT_EQ(screen().Text(2, 25, 45), platform::PadRight("(Lost in Space)", 45));
+  EXPECT_EQ(app().screen().at(2, 25).glyphs, toolkit::GlyphSet::Text);  // the sysop's words
 
   Press(kAlt1);  // off: the field goes and the hints move back to column 32
   EXPECT_FALSE(app().setup.Flag(Setting::DisplayFileInfo));

@@ -6,6 +6,7 @@
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "tests/support/kalmo_test_app.h"
+#include "tests/support/screen_glyphs.h"
 
 namespace kalmo {
 namespace {
@@ -83,6 +84,7 @@ TEST(WelcomeScreen, ShiftsThePatternOneCharacterPerRow) {
     EXPECT_EQ(t.Attr(40, rows - 2), t.app.Colour(Colour::Background));
     EXPECT_NE(t.Row(rows - 2), std::string(80, ' '));
     EXPECT_EQ(t.Row(rows), std::string(80, ' '));
+    EXPECT_EQ(testing::TextCellsAbove127(t.console.screen()), "");  // « », the lines
   }
 }
 
@@ -93,14 +95,25 @@ TEST(WelcomeScreen, UsesTheOperatorsBackgroundText) {
   PaintWelcomeScreen(t.app);
   EXPECT_EQ(t.Row(3).substr(0, 9), std::string("C \xAE\xAF ABC "));
   EXPECT_EQ(WelcomePattern(std::string(100, 'x')).size(), 80u);
+
+  // "РУС" in code page 866: the sysop's words show in the display code page, « » stay signs.
+  t.app.setup.SetText(Setting::Background, "\x90\x93\x91");
+  PaintWelcomeScreen(t.app);
+  const toolkit::Screen& screen = t.console.screen();
+  EXPECT_EQ(t.Row(3).substr(0, 9), std::string("\x91 \xAE\xAF \x90\x93\x91 "));
+  for (int column : {1, 5, 6, 7}) EXPECT_EQ(screen.at(column, 3).glyphs, toolkit::GlyphSet::Text) << column;
+  for (int column : {3, 4}) EXPECT_EQ(screen.at(column, 3).glyphs, toolkit::GlyphSet::Drawing) << column;
 }
 
 TEST(VersionScreen, WaitsForAKeyInItsMenuForm) {
   TestApp t;
   t.app.environmentText = "\xFE Running under Linux \xFE";
   t.backend.QueueKey(toolkit::kKeyEnter);
+  t.backend.RecordScreens(true);
   ShowVersionScreen(t.app, true);
   EXPECT_EQ(t.backend.PendingInput(), 0u);
+  ASSERT_FALSE(t.backend.Screens().empty());
+  EXPECT_EQ(testing::TextCellsAbove127(t.backend.Screens().back()), "");  // the frame and the ■
   // Closed again: the cells below came back, and the key hints stand on the status line.
   EXPECT_EQ(t.Row(10), std::string(80, ' '));
   EXPECT_NE(t.Row(25).find("<F1>-Help <F10>-Menu"), std::string::npos);

@@ -72,6 +72,19 @@ TEST(ArchiveReader, RealArchivesListAsWritten) {
       // zip -r: extra fields, and the directory entry "sub/" with an empty name.
       {"extra.zip", ArchiveKind::Zip, 0,
        {{"a.txt", "", 13, 13}, {"", "sub\\", 0, 0}, {"c.txt", "sub\\", 16, 16}}, 29, 29},
+      // zip to a pipe: every local header says its sizes follow the data (flag bit 3), so the
+      // listing comes from the central directory, with the real sizes (unzip -l: a.txt 13,
+      // b.txt 31, sub/c.txt 16, all 2001-02-03 04:05); the same behind a program stub, and a
+      // ZIP64 archive (zip -fz) whose local sizes are 0xFFFFFFFF.
+      {"streamed.zip", ArchiveKind::Zip, 0,
+       {{"a.txt", "", 13, 15}, {"b.txt", "", 31, 13}, {"c.txt", "sub\\", 16, 18}}, 60, 46},
+      {"sfx-streamed.exe", ArchiveKind::Zip, 15000,
+       {{"a.txt", "", 13, 15}, {"b.txt", "", 31, 13}, {"c.txt", "sub\\", 16, 18}}, 60, 46},
+      {"zip64.zip", ArchiveKind::Zip, 0,
+       {{"a.txt", "", 13, 13}, {"b.txt", "", 31, 13}, {"c.txt", "sub\\", 16, 16}}, 60, 42},
+      // A streamed ZIP cut before its central directory: the first header as it stands (zip
+      // knew the unpacked size but not the packed one), then nothing can be stepped over.
+      {"cut-streamed.zip", ArchiveKind::Zip, 0, {{"a.txt", "", 13, 0}}, 13, 0},
       // arj a -2d: the main header comes back as no file and stays out of the totals.
       {"t.arj", ArchiveKind::Arj, 0,
        {Header("t.arj"), {"a.txt", "", 13, 13}, {"b.txt", "", 31, 21}, {"c.txt", "sub\\", 16, 16}}, 60, 50},
@@ -116,6 +129,21 @@ TEST(ArchiveReader, RealArchivesListAsWritten) {
       {"dashlz.txt", ArchiveKind::Lzh, 14, {}, 0, 0},
   };
   for (const ArchiveCase& c : cases) ExpectListing(c, ListFile(ArchiveFixture(c.file)));
+}
+
+// Members before the first one whose sizes are elsewhere are walked as the local headers give
+// them; from that one on the central directory gives the rest, each member once.
+TEST(ArchiveReader, AZipSwitchesToItsCentralDirectoryAtTheFirstHeaderWithoutSizes) {
+  const std::string zip = testing::ReadFile(ArchiveFixture("t.zip"));
+  const size_t second = zip.find("PK\x03\x04", 1);
+  std::string streamed = testing::Patched(zip, second + 6, testing::Le16Bytes(8));
+  streamed = testing::Patched(streamed, second + 18, std::string(8, '\0'));
+  ExpectListing({"t.zip, b.txt streamed", ArchiveKind::Zip, 0,
+                 {{"a.txt", "", 13, 13}, {"b.txt", "", 31, 13}, {"c.txt", "sub\\", 16, 16}}, 60, 42},
+                ListBytes(streamed));
+  // Without an end record (the tail cut away) the walk ends at the header it cannot step over.
+  const size_t central = zip.find("PK\x01\x02");
+  EXPECT_EQ(ListBytes(streamed.substr(0, central)).entries.size(), 2u);
 }
 
 TEST(ArchiveReader, OpenResults) {
@@ -270,7 +298,7 @@ TEST(ArchiveReader, BadInputEndsTheWalkQuietly) {
       {"ZIP: a name of 80 characters", Patched(zip, zip2 + 26, Le16Bytes(80)), 1},
       {"ZIP: a name past the end", zip.substr(0, zip2 + 32), 1},
       {"ZIP: a packed size past the end", Patched(zip, 18, Le32Bytes(100000)), 1},
-      {"ZIP: a 4 GB size field", Patched(zip, zip2 + 22, Le32Bytes(0xFFFFFFFF)), 1},
+      {"ZIP: a 4 GB size field", Patched(zip, zip2 + 22, Le32Bytes(0xFFFFFFF0)), 1},
       {"ZIP: truncated inside a header", zip.substr(0, zip2 + 20), 1},
       {"LZH: a name longer than its header", Patched(lzh, lzh2 + 21, "\x40"), 1},
       {"LZH: a packed size above 10,000,000", Patched(lzh, lzh2 + 7, Le32Bytes(10000001)), 1},

@@ -44,8 +44,8 @@ std::string Describe(const Listed& listed) {
                 static_cast<int>(listed.kind), static_cast<unsigned long long>(listed.firstHeader));
   std::string text = line;
   for (const ArchiveEntry& e : listed.entries) {
-    std::snprintf(line, sizeof line, "  %c '%s' '%s' %d %d %08X\n", e.NotAFile ? '-' : ' ', e.Name.c_str(),
-                  e.Path.c_str(), e.UnpackedSize, e.PackedSize, e.Stamp);
+    std::snprintf(line, sizeof line, "  %c '%s' '%s' %lld %lld %08X\n", e.NotAFile ? '-' : ' ', e.Name.c_str(),
+                  e.Path.c_str(), static_cast<long long>(e.UnpackedSize), static_cast<long long>(e.PackedSize), e.Stamp);
     text += line;
   }
   return text;

@@ -121,8 +121,12 @@ TEST_F(MemberExtractionTest, TheBatchFileQuotesEveryValue) {
   // The batch file as it ran, copied by the viewer itself ($0 is the script).
   ui.app.setup.SetText(Setting::TextFileViewer, "cp \"$0\" ~CB; cp ~N ~C; echo ~A ~F");
   View(Member(ArchiveKind::Zip, "hostile.zip", "$(touch PWNED);x.TXT"));
-  const std::string target = area + "$KM$.TMP/";
-  EXPECT_EQ(ReadFile(seen + "B"),
+  // The member goes to a private directory of a new name in the target, made for the run.
+  const std::string batch = ReadFile(seen + "B");
+  const size_t privateAt = batch.find("$KM$.TMP/.kalmo-");
+  ASSERT_NE(privateAt, std::string::npos) << batch;
+  const std::string target = area + batch.substr(privateAt, 23);
+  EXPECT_EQ(batch,
             "#!/bin/sh\n"
             "kalmo-unpack zip '" + area + "hostile.zip' '" + target + "' '$(touch PWNED);x.TXT'\n"
             "cp \"$0\" '" + seen + "'B; cp '" + target + "$(touch PWNED);x.TXT' '" + seen + "'; "
@@ -186,8 +190,9 @@ TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowScreensA
 }
 
 // An unpacker that fails (none for HYP here) leaves its words on the screen until a key, and a
-// file of the member's name left in "Temporary DIR" by an earlier run is not shown in its place;
-// a kind without an unpacker set runs nothing.
+// file of the member's name left in "Temporary DIR" by an earlier run is neither shown in its
+// place nor touched (the member goes to a private directory); a kind without an unpacker set runs
+// nothing.
 TEST_F(MemberExtractionTest, AFailedExtractionWaitsAndABlankUnpackerRunsNothing) {
   ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
   ui.app.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
@@ -196,7 +201,8 @@ TEST_F(MemberExtractionTest, AFailedExtractionWaitsAndABlankUnpackerRunsNothing)
   View(Member(ArchiveKind::Hyp, "DEMOTOOL.HYP", "READ.ME"));
   EXPECT_TRUE(ShowedOnScreen("Press any key to continue."));
   EXPECT_FALSE(FileExists(seen + "READ.ME"));
-  EXPECT_TRUE(fs::is_empty(dir / "TEMP"));
+  EXPECT_EQ(FilesBelow(dir / "TEMP"), std::vector<std::string>{"READ.ME"});
+  EXPECT_EQ(ReadFile(dir / "TEMP/READ.ME"), "stale");
   EXPECT_EQ(ui.backend.Suspends(), 1);
 
   ui.app.setup.SetText(Setting::SqzUnpacker, " ");

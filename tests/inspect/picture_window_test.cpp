@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "toolkit/headless_backend.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/screen_glyphs.h"
 
 namespace kalmo {
 namespace {
@@ -68,6 +69,8 @@ TEST_F(PictureWindowTest, ShowsNameDateSizeAndResolution) {
   EXPECT_EQ(s.AttrAt(23, 9), 0x1F) << "column rule";
   EXPECT_EQ(s.AttrAt(10, 13), 0x1E) << "resolution";
   EXPECT_EQ(s.AttrAt(8, 6), 0x1F) << "frame";
+  EXPECT_EQ(testing::TextCellsAbove127(s), "");  // the table's rules
+  EXPECT_EQ(s.at(10, 9).glyphs, toolkit::GlyphSet::Text) << "the file's name";
   EXPECT_EQ(console.screen().AttrAt(10, 9), 0x07) << "closed afterwards";
 }
 

@@ -7,6 +7,8 @@
 
 #include "frame/date_format.h"
 #include "inspect/ansi_viewer.h"
+#include "inspect/cell_grid.h"
+#include "inspect/terminal_emulator.h"
 #include "inspect/user_view.h"
 #include "inspect/view_kinds.h"
 #include "platform/clock.h"
@@ -18,6 +20,7 @@
 namespace kalmo {
 namespace {
 
+using testing::ReadFile;
 using testing::TempDir;
 using testing::TestApp;
 using testing::WriteFile;
@@ -77,6 +80,42 @@ TEST(ViewAnsiFile, ShowsTheScreenInColourUntilAKey) {
   EXPECT_EQ(tones.back().hertz, 3000);
   for (size_t i = 1; i < tones.size(); ++i) EXPECT_GT(tones[i].hertz, tones[i - 1].hertz);
   ExpectEditorBack(t);
+}
+
+// Art that went through Unix tools (LF line ends) shows as its artist drew it, cell for cell
+// as the CR LF original; an LF inside an AVATAR code (attribute 10) is no line end. The
+// emulator of a live stream keeps the console's rule: a lone LF only moves down.
+TEST(ViewAnsiFile, ALoneLineFeedEndsTheLineOfAScreenFile) {
+  TempDir dir;
+  const std::string welcome = ReadFile(testing::SourceDir() + "tools/demo-assets/WELCOME.ANS");
+  std::string unix;
+  for (size_t i = 0; i < welcome.size(); ++i) {
+    if (!(welcome[i] == '\r' && i + 1 < welcome.size() && welcome[i + 1] == '\n')) unix += welcome[i];
+  }
+  ASSERT_LT(unix.size(), welcome.size());
+  WriteFile(dir / "DOS.ANS", welcome);
+  WriteFile(dir / "UNIX.ANS", unix);
+  WriteFile(dir / "MIXED.ANS", std::string("one\ntwo\r\nthree\n\rfour\x16\x01\x0a" "five\nsix"));
+  std::vector<toolkit::Screen> shown;
+  for (const char* name : {"DOS.ANS", "UNIX.ANS", "MIXED.ANS"}) {
+    TestApp t;
+    t.backend.RecordScreens(true);
+    ViewAnsiFile(t.app, dir / name);
+    ASSERT_FALSE(t.backend.Screens().empty()) << name;
+    shown.push_back(t.backend.Screens().back());
+  }
+  for (int row = 1; row <= 24; ++row) {
+    EXPECT_EQ(shown[1].RowText(row), shown[0].RowText(row)) << row;
+    for (int column = 1; column <= 80; ++column) ASSERT_EQ(shown[1].AttrAt(column, row), shown[0].AttrAt(column, row));
+  }
+  const std::vector<std::string> mixed = {"one", "two", "three", "fourfive", "six"};
+  for (int row = 1; row <= 5; ++row) EXPECT_EQ(platform::Trim(shown[2].RowText(row)), mixed[row - 1]);
+  EXPECT_EQ(shown[2].AttrAt(5, 4), 0x0A);
+
+  CellGrid grid(80, 25);
+  TerminalEmulator live(grid);
+  live.EmulateText("ab\ncd");
+  EXPECT_EQ(grid.At(3, 2).ch, 'c') << "the console's rule";
 }
 
 // A terminal that changes its rows while the screen is shown: the screen stays at the top, as

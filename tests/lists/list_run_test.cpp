@@ -18,6 +18,7 @@
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
 #include "tests/lists/list_test_support.h"
+#include "tests/support/screen_glyphs.h"
 
 namespace kalmo {
 namespace {
@@ -129,6 +130,8 @@ TEST_F(ListRun, ProgressAndScanningWindows) {
   }
   EXPECT_EQ(last.at(3, 4).attr, app().Colour(Colour::MenuNormal));
   EXPECT_EQ(last.at(2, 3).attr, app().Colour(Colour::MenuBorder));
+  // The √ marks and the frames are the screen's own drawing (√ is a letter in code page 850).
+  EXPECT_EQ(testing::TextCellsAbove127(last), "");
   EXPECT_TRUE(SameCells(board.App().console.screen(), before));
 }
 
@@ -245,6 +248,9 @@ TEST(ListRunFaults, ListThatCannotBeCreated) {
     EXPECT_NE(log.find("> 14.03.07 " + std::string(c.logged) + "\r\n"), std::string::npos) << log;
     EXPECT_TRUE(ScanningWindowShowed(fresh.App().backend,
                                      " \xFE Couldn't Create " + std::string(c.name).substr(0, 30)));
+    const toolkit::Screen* screen = LastScanningScreen(fresh.App().backend);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(testing::TextCellsAbove127(*screen), "");  // the \xFE is drawing, not text
     const auto& delays = fresh.App().backend.Delays();
     EXPECT_NE(std::find(delays.begin(), delays.end(), 1000), delays.end());
     EXPECT_FALSE(fresh.App().backend.Tones().empty());

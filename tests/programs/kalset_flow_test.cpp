@@ -9,6 +9,7 @@
 #include "programs/kalset_help_hooks.h"
 #include "setup/kalset_help.h"
 #include "tests/programs/kalset_session.h"
+#include "tests/support/screen_glyphs.h"
 
 namespace kalmo {
 namespace {
@@ -82,6 +83,7 @@ TEST_F(KalsetFlowTest, ScreenBehindTheMenusAndTheMainMenu) {
   EXPECT_EQ(first.Text(5, 3, 23), "  Kalmo Setup Utility  ");
   EXPECT_EQ(first.RowText(24), std::string(80, '\xC4'));
   EXPECT_EQ(first.Text(31, 6, 19), "\xDA" + std::string(17, '\xC4') + "\xBF");
+  EXPECT_EQ(testing::TextCellsAbove127(first), "");  // « », the line, the frames
   const char* entries[] = {"BBS System", "General Items", "Toggle Flags",   "Colours",
                            "List Setup", "Areas to List", "Files to ignore", "Xternal Support",
                            "text \"Macros\"", "Keyboard Setup", "cOmpile help", "eDit ctl files",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/kalset_test_state.h"
+#include "tests/support/screen_glyphs.h"
 
 namespace kalmo {
 namespace {
@@ -75,6 +76,7 @@ TEST_F(ColourSetupTest, GridMarkersAndSampleFollowTheCombination) {
   EXPECT_EQ(first.Text(7, GridRow(14), 1), "\x1A");
   EXPECT_EQ(first.AttrAt(7, GridRow(14)), 0x0F);
   EXPECT_EQ(first.Text(GridColumn(1), 4, 1), "\x19");
+  EXPECT_EQ(testing::TextCellsAbove127(first), "");  // the ■ of every combination
   // The sample window, frame included, in the combination.
   EXPECT_NE(first.RowText(16).find(" Sample Colour ..."), std::string::npos);
   for (const int row : {15, 16, 17}) {

@@ -3,7 +3,7 @@
 header order old DOS archivers used).  All members are stored uncompressed.
 
 usage: archive_fixtures.py KIND OUT [PATH=TEXT ...]
-  KIND: zoo | hyp | sqz | arcdirs | pak | lzh1 | lzh2
+  KIND: zoo | hyp | sqz | arcdirs | pak | lzh1 | lzh2 | rar4
   PATH may contain '/' for directories; TEXT gets CR LF appended.
   Without PATH=TEXT arguments: a.txt, b.txt, sub/c.txt.
 Every member is stamped 2001-02-03 04:05:06 (DOS time 0x20A3, date 0x2A43,
@@ -12,7 +12,9 @@ so the Stamp is 0x2A4320A3).
 Checked on Debian: zoo output lists and tests clean with `lsar -t` (unar);
 lzh1/lzh2 test clean with `lha -t` (lhasa); arcdirs lists with lsar (methods
 30/31 understood) and nomarch; hyp and sqz follow the published format
-descriptions (no tool here reads them).
+descriptions (no tool here reads them); rar4 (stored RAR 4, written from the
+published RAR 4 block layout, as by a DOS RAR 2.x) lists and unpacks with
+`lsar`/`unar` and with libarchive (`bsdtar -tvf`).
 """
 import calendar
 import struct
@@ -152,7 +154,28 @@ def lzh(files, level):
     return bytes(out + b"\0")
 
 
-KINDS = {"zoo": zoo, "hyp": hyp, "sqz": sqz, "arcdirs": arcdirs, "pak": pak,
+def _rar_block(head_type, flags, body, add=b""):
+    """One RAR 4 block: CRC-16 (the low half of the CRC-32 of what follows it), type,
+    flags, header size, the rest of the header; then the added data."""
+    rest = struct.pack("<BHH", head_type, flags, 7 + len(body)) + body
+    return struct.pack("<H", zlib.crc32(rest) & 0xFFFF) + rest + add
+
+
+def rar4(files):
+    out = bytearray(b"Rar!\x1a\x07\x00")                       # marker block
+    out += _rar_block(0x73, 0, struct.pack("<HI", 0, 0))          # archive header
+    for name, data in files:
+        fname = name.replace("/", "\\").encode()
+        # pack size, unpacked size, host OS 0 (MS-DOS), file CRC-32, DOS time and date,
+        # version 2.0 needed, method 0x30 (stored), name size, attributes (archive)
+        body = struct.pack("<IIBIHHBBHI", len(data), len(data), 0, zlib.crc32(data), TIME, DATE,
+                           20, 0x30, len(fname), 0x20) + fname
+        out += _rar_block(0x74, 0x8000, body, data)              # 0x8000: data follows
+    out += _rar_block(0x7B, 0x4000, b"")                          # end of archive
+    return bytes(out)
+
+
+KINDS = {"rar4": rar4, "zoo": zoo, "hyp": hyp, "sqz": sqz, "arcdirs": arcdirs, "pak": pak,
          "lzh1": lambda f: lzh(f, 1), "lzh2": lambda f: lzh(f, 2)}
 
 if __name__ == "__main__":

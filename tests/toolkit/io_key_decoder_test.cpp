@@ -45,6 +45,7 @@ std::vector<std::string> Events(std::string_view bytes, bool eraseIsDel = true) 
       break;
     }
     if (input.kind == DecodedInput::Kind::Key) events.push_back(KeyText(input.key));
+    if (input.kind == DecodedInput::Kind::Refused) events.push_back("refused");
     if (input.kind == DecodedInput::Kind::Click)
       events.push_back(ClickText(input.key, input.column, input.row));
     bytes.remove_prefix(input.used);
@@ -278,7 +279,7 @@ TEST(KeyDecoder, Families) {
       {"csi-u letters", "\x1b[97;5u\x1b[65;6u\x1b[97;3u\x1b[97u\x1b[50;5u"sv,
        {"key 1E01", "key 1E01", "key 1E00", "key 1E61", "key 0300"}},
       {"csi-u no pc code", "\x1b[49;5u\x1b[97;9u"sv, {"key 1E00"}},
-      {"csi-u character", "\x1b[233u\x1b[8364u"sv, {"key 0082"}},
+      {"csi-u character", "\x1b[233u\x1b[8364u"sv, {"key 0082", "refused"}},
       {"modifyOtherKeys", "\x1b[27;5;13~\x1b[27;5;9~\x1b[27;3;120~"sv,
        {"key 1C0A", "key 9400", "key 2D00"}},
       // ESC + key is Alt; ESC + a sequence is that key with Alt.
@@ -290,12 +291,14 @@ TEST(KeyDecoder, Families) {
       // Control bytes.
       {"control", "\x00\x03\x0a\x0d\x1c\x7f"sv,
        {"key 0300", "key 2E03", "key 1C0A", "key 1C0D", "key 2B1C", "key 0E08"}},
-      // Typed characters: ASCII, code page 437 letters and graphics; others dropped.
+      // Typed characters: ASCII, code page 437 letters and graphics; others refused (the
+      // invalid-key sound), malformed UTF-8 dropped.
       {"ascii", "aZ5 ~"sv, {"key 1E61", "key 2C5A", "key 0635", "key 3920", "key 297E"}},
       {"utf-8", "\xC3\xA9\xE2\x96\x91\xE2\x94\x80\xCF\x80"sv,
        {"key 0082", "key 00B0", "key 00C4", "key 00E3"}},
-      {"utf-8 without cp437", "\xE2\x82\xAC" "a\xF0\x9F\x98\x80" "b"sv, {"key 1E61", "key 3062"}},
-      {"utf-8 control glyph", "\xE2\x98\xBA" "a"sv, {"key 1E61"}},
+      {"utf-8 without cp437", "\xE2\x82\xAC" "a\xF0\x9F\x98\x80" "b"sv,
+       {"refused", "key 1E61", "refused", "key 3062"}},
+      {"utf-8 control glyph", "\xE2\x98\xBA" "a"sv, {"refused", "key 1E61"}},
       {"utf-8 malformed", "\xC3" "a\x80\xC0\xAF\xED\xA0\x80" "b\xFF"sv, {"key 1E61", "key 3062"}},
       // SGR mouse: presses of left and right are clicks; the rest is consumed.
       {"sgr press", "\x1b[<0;10;5M\x1b[<0;10;5m\x1b[<2;20;7M\x1b[<2;20;7m"sv,
@@ -373,6 +376,7 @@ TEST(KeyDecoder, OverlongSequencesAreDroppedWhole) {
       if (input.kind == DecodedInput::Kind::NeedMore) break;  // waits for the next read
       discarding = input.discarding;
       if (input.kind == DecodedInput::Kind::Key) events.push_back(KeyText(input.key));
+    if (input.kind == DecodedInput::Kind::Refused) events.push_back("refused");
       read.remove_prefix(input.used);
     }
   }

@@ -1,7 +1,7 @@
 // The terminal backend on a pseudo-terminal: what it sets up and undoes (on destruction,
 // exit(), a crash, an end request and a stop for job control), input split over reads, the
 // lone ESC, clicks, resizes (a storm of them settling into one), the too-small message, the
-// bell, and handing the terminal to another program.
+// bell, the display code page both ways, and handing the terminal to another program.
 #include "toolkit/terminal_backend.h"
 
 #include <fcntl.h>
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "toolkit/code_page.h"
 #include "toolkit/console.h"
 #include "toolkit/key_decoder.h"
 
@@ -301,6 +302,32 @@ TEST(TerminalBackend, BellRingsForLongSoundsOnly) {
   backend.reset();
   std::string output = pty.ReadUntil(kLeave);
   EXPECT_EQ(std::count(output.begin(), output.end(), '\a'), 1);
+}
+
+TEST(TerminalBackend, DrawsAndReadsInTheDisplayCodePage) {
+  PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  auto backend = TerminalBackend::OpenOn(pty.slave());
+  ASSERT_TRUE(backend);
+  backend->SetCodePage(*FindCodePage("866"));
+  pty.ReadUntil(kEnter);
+  // "Сеть" in code page 866, after the screen's own « and ».
+  Screen screen;
+  screen.PutText(1, 1, "\xAE\xAF", 0x07, GlyphSet::Drawing);
+  screen.PutText(4, 1, "\x91\xA5\xE2\xEC", 0x07);
+  backend->Present(screen);
+  const std::string shown = pty.ReadUntil("\u0421\u0435\u0442\u044C");
+  EXPECT_NE(shown.find("\u00AB\u00BB \u0421\u0435\u0442\u044C"), std::string::npos);
+
+  // Ж types its byte; the euro sign, which 866 lacks, rings the bell and types nothing.
+  InputEvent event;
+  pty.Type("\u0416\u20AC" "a");
+  ASSERT_TRUE(backend->WaitEvent(1000, &event));
+  EXPECT_EQ(event.kind, InputEvent::Kind::Key);
+  EXPECT_EQ(event.key, 0x0086);
+  ASSERT_TRUE(backend->WaitEvent(1000, &event));
+  EXPECT_EQ(event.key, 0x1E61);
+  EXPECT_NE(pty.ReadUntil("\a").find('\a'), std::string::npos);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ class ModelTerminal {
     static const std::map<std::string, uint8_t> kByteOfGlyph = [] {
       std::map<std::string, uint8_t> map;
       for (int c = 255; c >= 0; --c) map[Glyph(static_cast<uint8_t>(c))] = static_cast<uint8_t>(c);
+      map["\u00A0"] = 255;  // a text cell's 255 is the no-break space it is
       return map;
     }();
     auto found = kByteOfGlyph.find(utf8);

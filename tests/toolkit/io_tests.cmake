@@ -1,5 +1,6 @@
-# Tests of the terminal side of the toolkit: key decoder, renderer, terminal backend, and one
-# end-to-end run of a probe program inside tmux.
+# Tests of the terminal side of the toolkit: code pages, key decoder, renderer, terminal
+# backend, and one end-to-end run of a probe program inside tmux.
+kalmo_add_test(NAME io_code_page_test SOURCES io_code_page_test.cpp LIBS kalmo_toolkit)
 kalmo_add_test(NAME io_key_decoder_test SOURCES io_key_decoder_test.cpp LIBS kalmo_toolkit)
 kalmo_add_test(NAME io_terminal_output_test SOURCES io_terminal_output_test.cpp LIBS kalmo_toolkit)
 kalmo_add_test(NAME io_terminal_backend_test SOURCES io_terminal_backend_test.cpp LIBS kalmo_toolkit)

@@ -35,7 +35,8 @@ void FillPattern(Screen& screen) {
   for (int row = 1; row <= screen.Rows(); ++row)
     for (int column = 1; column <= screen.Columns(); ++column)
       screen.Put(column, row, static_cast<uint8_t>('a' + (column + row) % 26),
-                 static_cast<uint8_t>(0x10 + (column * 7 + row) % 0x60));
+                 static_cast<uint8_t>(0x10 + (column * 7 + row) % 0x60),
+                 (column + 2 * row) % 3 == 0 ? GlyphSet::Drawing : GlyphSet::Text);
 }
 
 }  // namespace kalmo::toolkit::testing

@@ -21,8 +21,8 @@ std::string Glyphs(const Screen& screen, int column, int row, int length);
 std::string GlyphRow(const Screen& screen, int row);
 // Rows first..last, numbered and framed by bars, for failure messages.
 std::string ScreenRows(const Screen& screen, int first, int last);
-// Fills the screen with a pattern of characters and attributes, so that lost or misplaced
-// cells show.
+// Fills the screen with a pattern of characters, attributes and glyph sets, so that lost or
+// misplaced cells show.
 void FillPattern(Screen& screen);
 
 class WidgetTest : public ::testing::Test {

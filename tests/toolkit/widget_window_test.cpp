@@ -32,6 +32,18 @@ TEST_F(WindowTest, FrameTitleAndHeadersStandWhereTheyBelong) {
   EXPECT_EQ(window.Inside().bottom, 6);
   EXPECT_EQ(window.Width(), 19);
   EXPECT_EQ(window.Height(), 3);
+
+  // Frame and frame texts are the screen's own drawing (code page 437 in every display code
+  // page); what is written inside is text, unless it says otherwise.
+  window.WriteAt(1, 1, "\x8E");
+  window.WriteAt(2, 1, "\xFE", 0x1E, GlyphSet::Drawing);
+  for (int row = 3; row <= 7; ++row)
+    for (int column = 10; column <= 30; ++column) {
+      const bool frame = row == 3 || row == 7 || column == 10 || column == 30;
+      const bool drawing = frame || (column == 12 && row == 4);
+      EXPECT_EQ(screen().at(column, row).glyphs, drawing ? GlyphSet::Drawing : GlyphSet::Text)
+          << column << "," << row;
+    }
 }
 
 TEST_F(WindowTest, FrameTextAtAColumnAndCutAtTheCorner) {

@@ -1,0 +1,20 @@
+// KALMO_CODEPAGE at start.
+#include "frame/display_code_page.h"
+
+#include <cstdio>
+#include <string>
+
+namespace kalmo {
+
+const toolkit::CodePage* ChooseDisplayCodePage(std::string_view program) {
+  std::string refusal;
+  const toolkit::CodePage* page = toolkit::CodePageFromEnvironment(&refusal);
+  if (!page) {
+    const std::string line = std::string(program) + ": " + refusal + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+  }
+  return page;
+}
+
+}  // namespace kalmo
