@@ -3,6 +3,7 @@
 
 #include "editor/editor_loop.h"
 #include "editor/editor_view.h"
+#include "editor/hurl_file.h"
 #include "frame/dialogs.h"
 
 namespace kalmo {
@@ -15,6 +16,7 @@ void RunEditor(KalmoApp& app) {
     if (!view.Open()) OutOfMemoryStop(app);
     if (view.LoadCurrentArea() == LoadResult::Loaded) {
       view.DrawScrollBar();
+      OfferWaitingHurl(view);
       while (!view.State().QuitRequested) RunEditorTurn(view);
     }
     exitProgram = view.State().ExitProgramRequested;

@@ -4,9 +4,21 @@
 #include <algorithm>
 
 #include "editor/file_info_line.h"
+#include "editor/hurl_file.h"
 #include "frame/key_input.h"
 
 namespace kalmo {
+
+int EditorSession::SaveDocument() {
+  bool inPlace = false;
+  const int result = SaveAreaFile(&inPlace);
+  EditorState& state = State();
+  if (result == 0 && inPlace && state.HurlLinesPlaced > 0) {
+    FinishPlacedHurl(App().setup, state.HurlLinesPlaced);
+    state.HurlLinesPlaced = 0;
+  }
+  return result;
+}
 
 void EditorSession::RefreshScreen(bool withFileInfo) {
   SyncHorizontalHalf();

@@ -25,6 +25,9 @@ struct EditorState {
   bool QuitRequested = false;
   bool ExitProgramRequested = false;  // "Fast exit from program": the program ends after the editor
   bool HurlInProgress = false;  // a hurl waits to be placed: quitting and switching area refused
+  // Lines of HURLTMP.KLM placed in the document and not saved yet: the save that puts them on
+  // disk takes them out of the file (editor/hurl_file.h).
+  uint16_t HurlLinesPlaced = 0;
   bool CopyMarkActive = false;
   bool MoveMarkActive = false;
   std::string CopyLineBuffer;
@@ -109,11 +112,17 @@ class EditorSession {
   virtual void StatusUntilKey(std::string_view text, int column = 1) = 0;
 
   // The document and the disk. SaveDocument saves the current area's files.bbs with the save
-  // dialogs (0 saved, 5 access denied, other: not saved). SwitchToArea makes area the current
-  // area and loads its files.bbs (cursor on line 1, row 1); false when loading failed (the
-  // editor then ends).
-  virtual int SaveDocument() = 0;
+  // dialogs (0 saved, 5 access denied, other: not saved); once the lines of a hurl placed in
+  // it are on disk, they leave HURLTMP.KLM (editor/hurl_file.h). SwitchToArea makes area the
+  // current area and loads its files.bbs (cursor on line 1, row 1); false when loading failed
+  // (the editor then ends).
+  int SaveDocument();
   virtual bool SwitchToArea(int area) = 0;
+
+ protected:
+  // The save itself; *inPlace tells whether the area's own files.bbs was written (not another
+  // name the operator gave after a failure).
+  virtual int SaveAreaFile(bool* inPlace) = 0;
 };
 
 }  // namespace kalmo

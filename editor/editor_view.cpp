@@ -383,6 +383,7 @@ LoadResult EditorView::LoadCurrentArea() {
   state_.PreviousMarkedRow = 0;
   state_.PreviousMarkedWasTagged = false;
   state_.QuitRequested = false;
+  state_.HurlLinesPlaced = 0;
   ForgetFileInfo();
   rightHalfShown_ = false;
   RedrawWindow();
@@ -392,11 +393,11 @@ LoadResult EditorView::LoadCurrentArea() {
   return result;
 }
 
-int EditorView::SaveDocument() {
+int EditorView::SaveAreaFile(bool* inPlace) {
   SaveOptions options;
   options.keepBak = app_.setup.Flag(Setting::KeepBakFiles);
   options.emptyLinesLast = static_cast<uint16_t>(std::clamp(app_.setup.Number(Setting::EmptyLinesLast), 0, 0xFFFF));
-  const int result = SaveFilesBbs(Document(), AreaFilesBbs(), options, dialogs_, &diskIdentity_);
+  const int result = SaveFilesBbs(Document(), AreaFilesBbs(), options, dialogs_, &diskIdentity_, inPlace);
   // The save drops trailing empty lines; the cursor stays on the document or just below it.
   FilesBbsDocument& document = Document();
   if (document.CurrentLine > document.LineCount() + 1) {

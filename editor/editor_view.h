@@ -64,7 +64,6 @@ class EditorView : public EditorSession {
   void CursorUp() override;
   EditorClick ClickedAt(toolkit::ClickPosition click) const override;
   void StatusUntilKey(std::string_view text, int column = 1) override;
-  int SaveDocument() override;
   bool SwitchToArea(int area) override;
 
   // The window, its frame marks and the menu bar text; false when the window cannot be made.
@@ -97,6 +96,7 @@ class EditorView : public EditorSession {
   long WindowRedraws() const { return windowRedraws_; }
 
  private:
+  int SaveAreaFile(bool* inPlace) override;
   // Moves the cells of the text rows by shift rows (positive: up) and draws the rows that came
   // free.
   void ScrollRows(int shift);

@@ -4,6 +4,7 @@
 target_sources(kalmo_editor PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/external_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hurl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hurl_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transfer_file.cpp
 )
 target_link_libraries(kalmo_editor PUBLIC kalmo_external)

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "editor/line_grammar.h"
+#include "editor/long_lines.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/file_lock.h"
 #include "platform/file_replace.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"
@@ -25,21 +28,20 @@ constexpr const char* kFilesBbsName = "files.bbs";
 constexpr char kLastByte = static_cast<char>(255);
 
 // Writes lines 1..LineCount() without their trailing blanks, then the extra empty lines, each
-// ended by CR LF, as a new version of the file at path that takes its place only once it is
-// complete (the backup as replace asks).
-//   0 written (*saved the new file); the DOS error of creating, writing or putting it in place.
-DosError WriteDocument(const FilesBbsDocument& document, const std::string& path,
-                       uint16_t emptyLinesLast, const platform::ReplaceOptions& replace,
-                       platform::FileIdentity* saved) {
-  platform::TextWriter writer;
+// ended by CR LF, into a new version of the file at path that takes its place only once it is
+// complete (the backup as replace asks). Nothing is put in place yet: the caller closes the
+// writer.
+//   0 written; the DOS error of creating or writing it (the writer is then abandoned).
+DosError WriteDocument(const FilesBbsDocument& document, platform::TextWriter& writer, const std::string& path,
+                       uint16_t emptyLinesLast, const platform::ReplaceOptions& replace) {
   DosError error = writer.CreateReplacing(path, replace);
   if (error != kDosOk) return error;
   for (uint16_t line = 1; line <= document.LineCount() && error == kDosOk; ++line) {
     error = writer.WriteLine(platform::TrimTrailingSpaces(document.GetText(line)));
   }
   for (uint16_t i = 0; i < emptyLinesLast && error == kDosOk; ++i) error = writer.WriteLine("");
-  DosError closed = writer.Close(saved);
-  return error != kDosOk ? error : closed;
+  if (error != kDosOk) writer.Abandon();
+  return error;
 }
 
 // True when two DOS paths name the same file (as the case-blind resolution finds it).
@@ -51,6 +53,20 @@ bool SamePath(std::string_view a, std::string_view b) {
   }
   return platform::UpperCase(a) == platform::UpperCase(b);
 }
+
+// Stores one more line of the file; false (the document reset) once the file is too long to
+// edit.
+bool AppendLoaded(FilesBbsDocument& document, std::string_view line) {
+  document.AppendLine(line);
+  if (document.LineCount() < kLoadLimit) return true;
+  document.ResetDocument();
+  return false;
+}
+
+struct LongLines {
+  int count = 0;
+  uint16_t firstLine = 0;
+};
 
 // The number of lines that stay after dropping trailing empty (or all-blank) lines; lines 1
 // and 2 always stay.
@@ -97,6 +113,8 @@ LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPat
     dialogs.WorkFileLeftOver(TemporaryName(path));
   }
   dialogs.LoadingStarted(path);
+  reader.KeepWholeLines();
+  LongLines longLines;
   std::string line;
   while (!reader.AtEnd()) {
     if (reader.ReadLine(&line) != kDosOk) {
@@ -104,16 +122,19 @@ LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPat
       return LoadResult::Failed;
     }
     if (options.strip255) std::replace(line.begin(), line.end(), kLastByte, ' ');
-    document.AppendLine(line);
-    if (document.LineCount() >= kLoadLimit) {
-      document.ResetDocument();
+    if (IsFileLine(line)) line = StandardFileLine(line);
+    if (line.size() > kMaxLineLength) {
+      if (longLines.count++ == 0) longLines.firstLine = static_cast<uint16_t>(document.LineCount() + 1);
+      for (const std::string& part : SplitLongLine(line, kMaxLineLength))
+        if (!AppendLoaded(document, part)) return LoadResult::TooLong;
+    } else if (!AppendLoaded(document, line)) {
       return LoadResult::TooLong;
     }
   }
   reader.Close();
   document.CurrentLine = 1;
-  document.NormalizeFileLines();
   document.Modified = false;
+  if (longLines.count > 0) dialogs.LongLinesKept(path, longLines.count, longLines.firstLine);
   return LoadResult::Loaded;
 }
 
@@ -155,25 +176,48 @@ std::string BackupName(std::string_view filesBbsPath) {
 
 DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
                       const SaveOptions& options, FilesBbsDialogs& dialogs,
-                      platform::FileIdentity* diskIdentity) {
+                      platform::FileIdentity* diskIdentity, bool* savedInPlace) {
   document.TruncateTo(LinesToKeep(document));
   const std::string path(filesBbsPath);
-  if (diskIdentity != nullptr && diskIdentity->exists) {
-    platform::FileIdentity now;
-    platform::IdentifyFile(path, &now);
-    if (!(now == *diskIdentity) && !dialogs.ChangedOnDisk(path)) return kSaveDeclined;
-  }
+  if (savedInPlace != nullptr) *savedInPlace = false;
 
   std::string target = path;
   for (bool firstAttempt = true;; firstAttempt = false) {
-    // Only the area's own files.bbs has a backup; another name is written as it is.
+    // Only the area's own files.bbs has a backup, and is compared with what was loaded;
+    // another name is written as it is.
     const bool own = SamePath(target, path);
     platform::ReplaceOptions replace;
-    if (own) replace.backup = options.keepBak ? platform::BackupMode::Keep : platform::BackupMode::Drop;
+    if (own) {
+      replace.backup = options.keepBak ? platform::BackupMode::Keep : platform::BackupMode::Drop;
+      if (diskIdentity != nullptr && diskIdentity->exists) replace.unchangedSince = *diskIdentity;
+    }
+    // Another kalmo saving or listing this files.bbs finishes first, and waits for this save.
+    platform::FileLock lock;
+    DosError error = lock.Take(target, platform::LockKind::Exclusive);
+    platform::TextWriter writer;
+    if (error == kDosOk) error = WriteDocument(document, writer, target, options.emptyLinesLast, replace);
     platform::FileIdentity saved;
-    const DosError error = WriteDocument(document, target, options.emptyLinesLast, replace, &saved);
+    if (error == kDosOk) error = writer.Close(&saved);
+    if (error == platform::kReplaceTargetChanged) {
+      // Changed on disk since it was loaded -- perhaps while this save ran: the operator
+      // decides, and no other kalmo waits for the answer.
+      lock.Release();
+      if (!dialogs.ChangedOnDisk(path)) {
+        writer.Abandon();
+        return kSaveDeclined;
+      }
+      error = lock.Take(target, platform::LockKind::Exclusive);
+      writer.OverwriteChanged();
+      if (error == kDosOk) {
+        error = writer.Close(&saved);
+      } else {
+        writer.Abandon();
+      }
+    }
+    lock.Release();
     if (error == kDosOk) {
       if (own && diskIdentity != nullptr) *diskIdentity = saved;
+      if (savedInPlace != nullptr) *savedInPlace = own;
       document.Modified = false;
       return kDosOk;
     }
@@ -188,7 +232,7 @@ DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
 }
 
 DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path, bool afterCurrent,
-                         bool indent, ImportedLines* imported) {
+                         bool indent, ImportedLines* imported, uint16_t skipLines) {
   platform::LineReader reader;
   DosError error = reader.Open(path);
   if (error != kDosOk) return error;
@@ -198,9 +242,10 @@ DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path, bool
   document.CurrentLine = static_cast<uint16_t>(start);
   uint16_t count = 0;
   std::string line;
-  for (;;) {
+  for (uint32_t read = 0;; ++read) {
     error = reader.ReadLine(&line);
     if (error != kDosOk || reader.AtEnd()) break;
+    if (read < skipLines) continue;
     if (!document.InsertAtCurrent()) {
       error = platform::kDosInsufficientMemory;
       break;

@@ -44,6 +44,14 @@ class FilesBbsDialogs {
   // changed, replaced or removed it. true to write over it; false leaves it and the document
   // as they are.
   virtual bool ChangedOnDisk(const std::string& filesBbsPath) = 0;
+  // The files.bbs just loaded had count lines longer than a line holds (150 characters, file
+  // lines in the standard layout); the first of them is line firstLine of the document. Each
+  // was kept whole, split into continuation lines under it (editor/long_lines.h).
+  virtual void LongLinesKept(const std::string& filesBbsPath, int count, uint16_t firstLine) {
+    (void)filesBbsPath;
+    (void)count;
+    (void)firstLine;
+  }
   // The ".$$$" work file of a save by an older version (or one cut short) is beside the
   // files.bbs being loaded. It may hold the only whole copy of an older files.bbs: it is
   // kept, and the operator is told.
@@ -64,9 +72,10 @@ enum class LoadResult {
 };
 
 // Reads files.bbs into the document (it is reset first). Line ends are CR LF, a lone CR or a
-// lone LF; a final Ctrl-Z is dropped; lines are cut to 150 characters. The read that meets the
-// end of the file stores one empty line after the last line. File lines are put in the
-// standard layout. downloadPath is the directory offered to PathMissing ("" means the
+// lone LF; a final Ctrl-Z is dropped. The read that meets the end of the file stores one empty
+// line after the last line. File lines are put in the standard layout. A line longer than 150
+// characters (after the standard layout) loses nothing: it goes on in continuation lines, and
+// LongLinesKept says how many there were. downloadPath is the directory offered to PathMissing ("" means the
 // directory of filesBbsPath). Only a regular file is read (anything else is access denied),
 // and only as far as it reached when it was opened; *loaded (when given) gets the identity of
 // the file as it was read, for SaveFilesBbs to tell whether it changed since.
@@ -105,18 +114,25 @@ std::string BackupName(std::string_view filesBbsPath);
 // emptyLinesLast empty lines. The new file replaces the old one whole, keeping its spelling on
 // disk (and its target, when it is a symlink); with keepBak the old content becomes the
 // ".BAK" (spelt like the file: files.bbs -> files.bak), without it an old ".BAK" is removed.
-// When diskIdentity holds the identity of the file loaded (or last saved) and the file on disk
-// is another by now, ChangedOnDisk asks first; on success *diskIdentity becomes the new
-// file's. When writing fails, SaveError offers another name (the area's files.bbs then stays as
-// it was); giving up leaves the old file untouched too. Modified is cleared on success.
+// While it saves, the save holds a lock on the files.bbs (platform/file_lock.h), so that
+// another kalmo saving or listing it waits. When diskIdentity holds the identity of the file
+// loaded (or last saved), the file on disk is compared with it immediately before the new one
+// takes its name -- after it was written and flushed, so that a line another program appended
+// meanwhile is seen -- and when it changed, ChangedOnDisk asks before it is written over; on
+// success *diskIdentity becomes the new file's. When writing fails, SaveError offers another
+// name (the area's files.bbs then stays as it was); giving up leaves the old file untouched
+// too. Modified is cleared on success; *savedInPlace (when given) tells whether it was the
+// area's own files.bbs that was written (and not another name the operator gave).
 //   0 saved;
-//   5 access denied to the area's files.bbs (AccessDenied was shown; nothing written, the file
-//     on disk untouched, the document still modified);
+//   5 access denied to the area's files.bbs, or another kalmo held it longer than the lock
+//     is waited for (AccessDenied was shown; nothing written, the file on disk untouched, the
+//     document still modified);
 //   kSaveDeclined: the operator would not write over the changed file; nothing written;
 //   any other DOS error: not saved, the old file untouched.
 platform::DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
                                 const SaveOptions& options, FilesBbsDialogs& dialogs,
-                                platform::FileIdentity* diskIdentity = nullptr);
+                                platform::FileIdentity* diskIdentity = nullptr,
+                                bool* savedInPlace = nullptr);
 
 // Where an import put its lines, for the editor to place its window.
 struct ImportedLines {
@@ -125,13 +141,14 @@ struct ImportedLines {
 };
 
 // Inserts the lines of a text file at the current line, or under it when afterCurrent is set
-// (then the file is deleted afterwards, as it was a hand-over file). With indent, each line
-// gets one blank in front. CurrentLine ends on the first inserted line; Modified is set.
+// (then the file is deleted afterwards, as it was a hand-over file), leaving out its first
+// skipLines lines. With indent, each line gets one blank in front. CurrentLine ends on the
+// first inserted line; Modified is set.
 //   0 imported; the DOS error of opening (nothing changed) or reading the file;
 //   8 (insufficient memory) when the document could not take every line: the lines that fit
 //   are in, and the file is kept so that nothing is lost.
 platform::DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path,
                                    bool afterCurrent, bool indent,
-                                   ImportedLines* imported = nullptr);
+                                   ImportedLines* imported = nullptr, uint16_t skipLines = 0);
 
 }  // namespace kalmo

@@ -7,12 +7,13 @@
 
 #include "areas/area_pick.h"
 #include "editor/filesbbs_io.h"
+#include "editor/hurl_file.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
-#include "platform/line_reader.h"
+#include "platform/file_lock.h"
 #include "platform/path_lookup.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
@@ -169,6 +170,9 @@ class DescriptionOutput {
   // false when the line did not reach the disk (every line is written out at once, so that a
   // full disk is noticed at the line it hit).
   bool Write(std::string_view line) {
+    // A kalmo saving the target's files.bbs meanwhile finishes first (and sees the line).
+    platform::FileLock lock;
+    if (!place_) lock.Take(path_, platform::LockKind::Exclusive);
     writer_.WriteLine(line);
     failed_ = writer_.Flush() != platform::kDosOk;
     if (failed_)
@@ -321,29 +325,6 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   return true;
 }
 
-// Drops the first `placed` lines of the hurl file, so that a place that ran out of room
-// offers only the lines still waiting the next time, not the ones already in the document.
-// The file is replaced whole: a failure leaves it as it was.
-DosError DropPlacedLines(const std::string& path, uint16_t placed) {
-  platform::LineReader reader;
-  DosError error = reader.Open(path);
-  if (error != platform::kDosOk) return error;
-  platform::TextWriter writer;
-  error = writer.CreateReplacing(path);
-  std::string line;
-  for (uint16_t read = 0; error == platform::kDosOk;) {
-    error = reader.ReadLine(&line);
-    if (error != platform::kDosOk || reader.AtEnd()) break;
-    if (++read > placed) error = writer.WriteLine(line);
-  }
-  reader.Close();
-  if (error != platform::kDosOk) {
-    writer.Abandon();
-    return error;
-  }
-  return writer.Close();
-}
-
 }  // namespace
 
 void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode) {
@@ -385,16 +366,28 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     PlaceHurl(session);
     return;
   }
-  state.HurlInProgress = false;
+  // Until the descriptions waiting to be placed are in, no other hurl runs: the prompt again.
+  if (state.HurlInProgress) {
+    AwaitPlace(session, kCmdHurlFiles);
+    return;
+  }
   KalmoApp& app = session.App();
   FilesBbsDocument& document = session.Document();
   if (!AnyTagged(document)) {
     NothingTaggedMessage(session);
     return;
   }
+  // Descriptions of an earlier hurl wait in HURLTMP.KLM: never written over.
+  if (state.HurlLinesPlaced == 0 && OfferWaitingHurl(session)) return;
   const int source = app.currentArea;
   HurlTarget target;
   if (!ChooseTarget(session, mode, place, &target)) return;
+  // The lines of the last hurl placed here leave HURLTMP.KLM with the save of this area,
+  // before the file takes the new hurl's lines.
+  if (place && state.HurlLinesPlaced > 0 && session.SaveDocument() != 0) {
+    session.ShowKeyHints();
+    return;
+  }
   DescriptionOutput output;
   if (!output.Open(app, place, target)) {
     session.ShowKeyHints();
@@ -441,11 +434,7 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     state.QuitRequested = false;
     if (saved && !session.SwitchToArea(source)) return;
   }
-  const CommandId command = mode == HurlMode::Copy ? kCmdCopyFiles : kCmdHurlFiles;
-  session.StatusUntilKey("Move to the position you want your hurled files and press " +
-                             CommandKeyName(app.keys, command) + " again",
-                         4);
-  state.HurlInProgress = true;
+  AwaitPlace(session, mode == HurlMode::Copy ? kCmdCopyFiles : kCmdHurlFiles);
 }
 
 void PlaceHurl(EditorSession& session) {
@@ -454,15 +443,17 @@ void PlaceHurl(EditorSession& session) {
   StatusMessageAt(app, 27, "Importing File Descriptions...");
   const std::string path = TemporaryFilePath(app.setup, kHurlFileName);
   const int row = session.State().CursorRow;
+  EditorState& state = session.State();
   ImportedLines imported;
-  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/false, /*indent=*/false, &imported);
+  // Lines placed before (a place that ran out of room) are in the document already.
+  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/false, /*indent=*/false, &imported,
+                                          state.HurlLinesPlaced);
   session.GoToLine(document.CurrentLine, row);
-  // Out of room: the lines placed leave the hurl file and the rest waits for the next place.
-  // (Should the file not be rewritten, a second place doubles lines rather than losing any.)
-  if (result == platform::kDosInsufficientMemory && imported.count > 0) DropPlacedLines(path, imported.count);
+  // HURLTMP.KLM keeps every line until this area is saved with them (editor/hurl_file.h); out
+  // of room, the rest waits for the next place.
+  state.HurlLinesPlaced = static_cast<uint16_t>(state.HurlLinesPlaced + imported.count);
   if (result == platform::kDosOk) {
-    platform::DeleteFile(path);
-    session.State().HurlInProgress = false;
+    state.HurlInProgress = false;
     session.RedrawWindow();
     session.ShowKeyHints();
     return;

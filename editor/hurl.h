@@ -4,7 +4,8 @@
 //   "Copy Files/Descriptions" (26), "Hurl Files/Descriptions" (27): the descriptions go to
 //     HURLTMP.KLM in "Temporary DIR"; the editor then opens the target area, and the operator
 //     puts the cursor where they belong and presses the same key again (PlaceHurl). Until then
-//     the editor refuses to quit or to switch area.
+//     the editor refuses to quit, to switch area or to start another hurl; descriptions that
+//     wait in HURLTMP.KLM from an earlier run refuse a new hurl too (editor/hurl_file.h).
 //   "Hurl files without changing area" (56), "Copy files without changing area" (57): the
 //     descriptions are appended to the target's files.bbs; Ctrl-Enter in the area pick list
 //     chooses any directory instead of an area.
@@ -27,7 +28,8 @@ namespace kalmo {
 void Hurl(EditorSession& session, HurlMode mode, bool place);
 
 // The second press of 26 or 27: the descriptions of HURLTMP.KLM go in above the cursor line,
-// unchanged, the cursor on the first of them, and the file is deleted. When it cannot be read
+// unchanged, the cursor on the first of them. The file stays until the area is saved with them
+// (editor/hurl_file.h). When it cannot be read, or the document has no room for every line,
 // the hurl stays pending, so that the operator can try again.
 void PlaceHurl(EditorSession& session);
 

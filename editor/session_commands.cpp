@@ -2,6 +2,7 @@
 #include "editor/session_commands.h"
 
 #include "areas/area_pick.h"
+#include "editor/hurl_file.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
@@ -86,7 +87,7 @@ void SwitchAreaCommand(EditorSession& session) {
     session.ShowKeyHints();
     return;
   }
-  session.SwitchToArea(chosenArea);
+  if (session.SwitchToArea(chosenArea)) OfferWaitingHurl(session);
 }
 
 void ToggleFileInfoCommand(EditorSession& session) {

@@ -53,7 +53,8 @@ void BatchLog::Entry(std::string_view text) {
 void BatchLog::Close() {
   if (!open_ && !toStandardError_) return;
   Entry("End, " + version_);
-  if (open_) file_.Close();
+  // A failure of the close is one of the last entries' writes: cron hears of it.
+  if (open_ && file_.Close() != platform::kDosOk) ToStandardError("> the log could not be closed: its last entries may be lost\r\n");
   open_ = false;
   toStandardError_ = false;
 }

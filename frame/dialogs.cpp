@@ -195,6 +195,19 @@ bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path) {
   return YesNoChoice(app);
 }
 
+void LongLinesKeptDialog(KalmoApp& app, const std::string& path, int count, uint16_t firstLine) {
+  toolkit::HiddenCursor cursor(app.screen());
+  auto window = OpenMessageWindow(app, 5, 10, 76, 18, FrameTitle("WARNING"));
+  ErrorSound(app);
+  const std::string lines = count == 1 ? "1 line of" : std::to_string(count) + " lines of";
+  window->WriteCentred(2, lines + " this files.bbs " + (count == 1 ? "is" : "are") + " longer than 150 characters :");
+  window->WriteCentred(3, path);
+  window->WriteCentred(4, (count == 1 ? "It is line " : "The first of them is line ") + std::to_string(firstLine) + ".");
+  window->WriteCentred(6, "Nothing is cut: the rest goes on in continuation lines below,");
+  window->WriteCentred(7, "which a save writes as they stand.");
+  WaitForKeyMessage(app);
+}
+
 void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path) {
   toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 5, 10, 76, 18, FrameTitle("WARNING"));
@@ -245,6 +258,9 @@ bool EditorFileDialogs::ChangedOnDisk(const std::string& path) {
 }
 void EditorFileDialogs::WorkFileLeftOver(const std::string& path) {
   WorkFileLeftOverDialog(app_, path);
+}
+void EditorFileDialogs::LongLinesKept(const std::string& path, int count, uint16_t firstLine) {
+  LongLinesKeptDialog(app_, path, count, firstLine);
 }
 
 }  // namespace kalmo

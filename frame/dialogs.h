@@ -62,6 +62,9 @@ std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::Do
 // The files.bbs at path changed on disk since it was loaded: asks whether to write over it.
 // True for "Yes".
 bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path);
+// The files.bbs just loaded had lines longer than 150 characters: says how many, where the
+// first is, and that each goes on in continuation lines; waits for a key.
+void LongLinesKeptDialog(KalmoApp& app, const std::string& path, int count, uint16_t firstLine);
 // The work file of an older or interrupted save is beside files.bbs: says so (it is kept) and
 // waits for a key.
 void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path);
@@ -95,6 +98,7 @@ class EditorFileDialogs : public FilesBbsDialogs {
   void LoadingStarted(const std::string& path) override;
   bool ChangedOnDisk(const std::string& path) override;
   void WorkFileLeftOver(const std::string& path) override;
+  void LongLinesKept(const std::string& path, int count, uint16_t firstLine) override;
 
  private:
   KalmoApp& app_;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/text.h"
+
 namespace kalmo {
 
 const toolkit::CodePage* ChooseDisplayCodePage(std::string_view program) {
@@ -13,6 +15,8 @@ const toolkit::CodePage* ChooseDisplayCodePage(std::string_view program) {
     const std::string line = std::string(program) + ": " + refusal + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+  } else {
+    platform::UseUpperCaseMap(page->UpperCaseMap());
   }
   return page;
 }

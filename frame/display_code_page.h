@@ -9,7 +9,8 @@
 
 namespace kalmo {
 
-// The page KALMO_CODEPAGE chooses (437 when unset). Null when it is refused, after writing
+// The page KALMO_CODEPAGE chooses (437 when unset), whose upper-case map it puts in force for
+// names (platform::UseUpperCaseMap). Null when it is refused, after writing
 // "<program>: <reason>" on standard error; the program then ends with exit code 1.
 const toolkit::CodePage* ChooseDisplayCodePage(std::string_view program);
 

@@ -13,6 +13,7 @@
 #include "lists/area_header.h"
 #include "lists/list_files_bbs.h"
 #include "lists/name_index.h"
+#include "platform/text.h"
 
 namespace kalmo::fuzz {
 
@@ -39,6 +40,19 @@ void CheckDocument(const FilesBbsDocument& document) {
   }
 }
 
+// What no load and save may lose: the characters of a file other than blanks and line ends,
+// letter case aside (the standard layout moves blanks and upper-cases names), with the Ctrl-Z
+// that ends a file dropped and, with "sTrip char #255", character 255 taken as a blank.
+std::string Characters(std::string_view bytes, bool strip255) {
+  if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
+  std::string kept;
+  for (char c : bytes) {
+    if (c == ' ' || c == '\r' || c == '\n' || (strip255 && c == '\xFF')) continue;
+    kept += c;
+  }
+  return platform::UpperCase(kept);
+}
+
 void FuzzFilesBbsLoad(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const uint8_t choices = input.TakeByte();
@@ -56,10 +70,13 @@ void FuzzFilesBbsLoad(const uint8_t* data, size_t size) {
   // Loading and saving puts the file into its standard form. That may take two rounds (an empty
   // file is saved as one empty line, which loads as two and is kept as two), but no further
   // round may change it again: nothing creeps with every save.
+  // And no round loses a character: lines longer than a stored line go on in continuation lines.
+  const std::string characters = Characters(ReadNativeFile(path), options.strip255);
   std::string saved;
   for (int round = 1; round <= 3; ++round) {
     Require(SaveFilesBbs(document, path, {}, dialogs) == 0, "a loaded files.bbs can be saved");
     const std::string previous = std::exchange(saved, ReadNativeFile(path));
+    Require(Characters(saved, false) == characters, "a load and a save lose no character");
     if (round == 3) Require(saved == previous, "a file saved twice stays as it is");
     Require(LoadFilesBbs(document, path, "", options, dialogs) == LoadResult::Loaded, "a saved files.bbs loads");
   }

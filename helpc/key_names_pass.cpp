@@ -67,7 +67,10 @@ bool InsertKeyNames(const KeyNamesFiles& files, const KeyDefinitionTable& keys,
   console.Write("\r\n");
   if (failed) console.WriteLine("Something went wrong while scanning " + files.sourceName);
   const bool closed = source.Close() == platform::kDosOk;
+  // The last block goes to the disk only here: a full disk may show first at this flush or
+  // at the close, and it is the same failure as at any write.
   const bool written = target.Close() == platform::kDosOk;
+  if (!failed && !(closed && written)) console.WriteLine("Something went wrong while scanning " + files.sourceName);
   return !failed && closed && written;
 }
 

@@ -55,7 +55,7 @@ Cleaning CleaningOf(std::string_view line) {
 
 char UpperNameCharacter(char c) {
   if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  return static_cast<uint8_t>(c) < 128 ? c : platform::UpperCp437(c);
+  return static_cast<uint8_t>(c) < 128 ? c : platform::UpperDos(c);
 }
 
 // The description of a file line: what follows the name, without blanks and control
@@ -124,7 +124,8 @@ ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
     return ListReadResult::ZeroLength;
   }
   platform::LineReader reader;
-  if (platform::DosError failed = reader.Open(path)) return notAccessible(failed);
+  // Locked while read: a kalmo saving this files.bbs finishes first (platform/file_lock.h).
+  if (platform::DosError failed = reader.OpenLocked(path)) return notAccessible(failed);
   document.ResetDocument();
   lines.Clear();
   std::string raw;

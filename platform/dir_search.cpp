@@ -31,7 +31,7 @@ void FillField(std::string_view part, char* field, size_t width) noexcept {
       for (size_t j = i; j < width; ++j) field[j] = '?';
       return;
     }
-    field[i] = UpperCp437(part[i]);
+    field[i] = UpperDos(part[i]);
   }
 }
 
@@ -56,7 +56,7 @@ bool DosNameOf(std::string_view diskName, std::string* dosName, bool* hidden) {
   if (!IsValidDosName(rest)) return false;
   dosName->clear();
   if (*hidden) dosName->push_back('.');
-  for (char c : rest) dosName->push_back(UpperCp437(c));
+  for (char c : rest) dosName->push_back(UpperDos(c));
   return true;
 }
 

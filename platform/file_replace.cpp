@@ -1,15 +1,20 @@
 // Replacing a file whole through a temporary file, fsync and rename, with an optional backup
-// made before the rename.
+// made before the rename, a check that the file was not changed meanwhile, and the sweep of
+// temporary files that killed writers left.
 #include "platform/file_replace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 #include "platform/dos_path.h"
 #include "platform/fault_injection.h"
@@ -22,6 +27,64 @@ namespace {
 constexpr int kMaxLinksFollowed = 40;
 constexpr size_t kMaxNameInTemporary = 200;  // keeps the temporary name within NAME_MAX
 constexpr int kNameAttempts = 16;
+constexpr std::string_view kTemporaryMark = ".kalmo-";
+constexpr size_t kRandomPart = 6;  // the XXXXXX of mkostemp
+
+// The start of the run and the directories swept in it. The time is the kernel's, as the file
+// times it is compared with are.
+struct SweepState {
+  timespec runStart{};
+  std::set<std::string> swept;
+};
+
+SweepState& Sweep() {
+  static SweepState state = [] {
+    SweepState fresh;
+    clock_gettime(CLOCK_REALTIME, &fresh.runStart);
+    return fresh;
+  }();
+  return state;
+}
+
+// The process's start is the run's start, whenever the first replacement comes.
+[[maybe_unused]] const bool kRunStartTaken = (Sweep(), true);
+
+bool IsAlphanumeric(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// "." + a name + ".kalmo-" + six letters or digits: the temporary files made here.
+bool IsTemporaryName(std::string_view name) {
+  const size_t tail = kTemporaryMark.size() + kRandomPart;
+  if (name.size() < 2 + tail || name.front() != '.') return false;
+  if (name.substr(name.size() - tail, kTemporaryMark.size()) != kTemporaryMark) return false;
+  for (char c : name.substr(name.size() - kRandomPart))
+    if (!IsAlphanumeric(c)) return false;
+  return true;
+}
+
+// File times are taken from a coarse clock that may lag the one read at the run's start by a
+// few milliseconds: a file counts as older only when it is older by a margin.
+constexpr time_t kAgeMarginSeconds = 2;
+
+bool OlderThan(const struct timespec& time, const struct timespec& start) {
+  const time_t limit = start.tv_sec - kAgeMarginSeconds;
+  return time.tv_sec < limit || (time.tv_sec == limit && time.tv_nsec < start.tv_nsec);
+}
+
+// Removes one left-over temporary file: a regular file, older than the run, that nobody holds
+// locked (its writer died). The lock taken here keeps a writer that starts meanwhile out.
+void RemoveIfLeftOver(const std::string& path, const struct timespec& runStart) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened;
+  struct stat named;
+  if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && OlderThan(opened.st_mtim, runStart) &&
+      flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &named) == 0 &&
+      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+    unlink(path.c_str());
+  ::close(fd);
+}
 
 DosError LastError() { return DosErrorFromErrno(errno); }
 
@@ -62,12 +125,14 @@ std::string TemporaryTemplate(const std::string& native) {
                     "." + NameOfNative(native).substr(0, kMaxNameInTemporary) + ".kalmo-XXXXXX");
 }
 
-// Creates a fresh temporary file beside native, readable and writable by its owner only.
+// Creates a fresh temporary file beside native, readable and writable by its owner only, and
+// locked (a new file's lock is always had).
 //   0 (*fd, *path); the error of the create.
 DosError CreateTemporary(const std::string& native, int* fd, std::string* path) {
   std::string name = TemporaryTemplate(native);
   int made = mkostemp(name.data(), O_CLOEXEC);
   if (made < 0) return CreateError();
+  flock(made, LOCK_EX | LOCK_NB);
   *fd = made;
   *path = name;
   return kDosOk;
@@ -187,6 +252,24 @@ void RemoveOtherSpellings(const std::string& keep, bool keepItself) {
 
 }  // namespace
 
+void MarkRunStart() {
+  SweepState& state = Sweep();
+  clock_gettime(CLOCK_REALTIME, &state.runStart);
+  state.swept.clear();
+}
+
+void SweepStaleTemporaries(const std::string& nativeDirectory) {
+  SweepState& state = Sweep();
+  if (!state.swept.insert(nativeDirectory).second) return;
+  DIR* listing = opendir(nativeDirectory.empty() ? "." : nativeDirectory.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::string> found;
+  while (dirent* entry = readdir(listing))
+    if (IsTemporaryName(entry->d_name)) found.push_back(JoinNative(nativeDirectory, entry->d_name));
+  closedir(listing);
+  for (const std::string& path : found) RemoveIfLeftOver(path, state.runStart);
+}
+
 FileReplacer::~FileReplacer() { Abandon(); }
 
 DosError FileReplacer::Begin(std::string_view dosPath, const ReplaceOptions& options) {
@@ -201,16 +284,18 @@ DosError FileReplacer::Begin(std::string_view dosPath, const ReplaceOptions& opt
   const bool exists = stat(target.c_str(), &old) == 0;
   if (exists && (!S_ISREG(old.st_mode) || IsReadOnly(old))) return kDosAccessDenied;
 
+  SweepStaleTemporaries(DirectoryOfNative(target));
   int fd = -1;
   std::string temporary;
   if (DosError error = CreateTemporary(target, &fd, &temporary)) return error;
   CarryOverAttributes(fd, exists ? &old : nullptr);
 
   file_.Attach(fd, dosPath);
+  lockFd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   dosPath_ = std::string(dosPath);
   target_ = target;
   temporary_ = temporary;
-  targetExists_ = exists;
+  unchangedSince_ = options.unchangedSince;
   const std::string backupName = WithExtensionInSameCase(NameOfNative(target), options.backupExtension);
   backup_ = JoinNative(DirectoryOfNative(target), backupName);
   // A file that has the backup's extension itself is never its own backup.
@@ -247,12 +332,27 @@ DosError FileReplacer::MakeBackup() {
 
 DosError FileReplacer::Commit(FileIdentity* saved) {
   if (!Active()) return kDosInvalidHandle;
-  FileIdentity identity;
-  DosError error = file_.Sync();
-  if (error == kDosOk) error = file_.CurrentIdentity(&identity);
-  DosError closed = file_.Close();
-  if (error == kDosOk) error = closed;
-  if (error == kDosOk && targetExists_ && backupMode_ == BackupMode::Keep) error = MakeBackup();
+  if (file_.IsOpen()) {
+    DosError error = file_.Sync();
+    if (error == kDosOk) error = file_.CurrentIdentity(&written_);
+    const DosError closed = file_.Close();
+    if (error == kDosOk) error = closed;
+    if (error != kDosOk) {
+      Abandon();
+      return error;
+    }
+  }
+  // The file as it is immediately before the rename: another program may have written it
+  // while the new content was being written and flushed.
+  if (unchangedSince_) {
+    FileIdentity now;
+    IdentifyFile(dosPath_, &now);
+    if (!(now == *unchangedSince_)) return kReplaceTargetChanged;
+  }
+  struct stat old;
+  const bool targetExists = stat(target_.c_str(), &old) == 0;
+  DosError error = kDosOk;
+  if (targetExists && backupMode_ == BackupMode::Keep) error = MakeBackup();
   if (error == kDosOk) error = CheckFault(FileOp::Rename, dosPath_);
   if (error == kDosOk && rename(temporary_.c_str(), target_.c_str()) != 0) error = LastError();
   if (error != kDosOk) {
@@ -260,10 +360,11 @@ DosError FileReplacer::Commit(FileIdentity* saved) {
     return error;
   }
   temporary_.clear();
+  ReleaseTemporaryLock();
   NoteNameAdded(target_);
   if (backupMode_ == BackupMode::Drop) RemoveOtherSpellings(backup_, false);
   SyncDirectory(DirectoryOfNative(target_), dosPath_);
-  if (saved != nullptr) *saved = identity;
+  if (saved != nullptr) *saved = written_;
   return kDosOk;
 }
 
@@ -271,6 +372,13 @@ void FileReplacer::Abandon() {
   if (file_.IsOpen()) file_.Close();
   if (!temporary_.empty()) unlink(temporary_.c_str());
   temporary_.clear();
+  ReleaseTemporaryLock();
+  unchangedSince_.reset();
+}
+
+void FileReplacer::ReleaseTemporaryLock() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
 }
 
 }  // namespace kalmo::platform

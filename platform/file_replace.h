@@ -19,11 +19,21 @@
 //     as does a read-only file (DOS never wrote over one).
 //   - The temporary file is named "." + the name + ".kalmo-" + six random characters: hidden,
 //     and a name DOS could not hold, so no directory search of the programs ever shows it.
+//     It is locked (platform/file_lock.h) from its creation until it has taken the name or is
+//     gone, and an unfinished replacement that is abandoned or destroyed removes it.
+//   - What a killed writer left: the first replacement into a directory in a run removes the
+//     temporary files of that pattern there that are older than the run's start and that no
+//     running kalmo holds locked (SweepStaleTemporaries).
+//   - When asked to (ReplaceOptions::unchangedSince), the file under the name is compared with
+//     the state it had when it was read, immediately before the rename; another state stops
+//     the commit with kReplaceTargetChanged and keeps the new content waiting, so that the
+//     caller can ask before it writes over what another program changed.
 //
 // Faults: Begin asks the fault injector as Create, the writes as Write on the file's DOS path,
 // then Commit as Sync, Close, Link (the backup), Rename and Sync (the directory).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,7 +52,25 @@ enum class BackupMode {
 struct ReplaceOptions {
   BackupMode backup = BackupMode::None;
   std::string backupExtension = ".BAK";  // as the programs name it
+  // The state the file under the name must still have when the new content takes its place
+  // (exists false: there must still be none); none: it is replaced whatever it is.
+  std::optional<FileIdentity> unchangedSince = std::nullopt;
 };
+
+// What Commit returns when the file under the name is not in the state unchangedSince says:
+// nothing was replaced, and the new content waits for OverwriteChanged() and another Commit,
+// or for Abandon(). (No DOS error has this number.)
+inline constexpr DosError kReplaceTargetChanged = 0xFFFE;
+
+// Starts a new run for the sweep of left-over temporary files: from now on a temporary file
+// counts as left over only when it is older than this moment, and every directory is swept
+// again at its first replacement. The run starts with the process; tests that fork call it.
+void MarkRunStart();
+
+// Removes the temporary files of replacements (".NAME.kalmo-XXXXXX") that a killed kalmo left
+// in a native directory: only those older than the start of the run and locked by no running
+// kalmo. Each directory once in a run; Begin calls it.
+void SweepStaleTemporaries(const std::string& nativeDirectory);
 
 class FileReplacer {
  public:
@@ -61,12 +89,17 @@ class FileReplacer {
   const DosFile& File() const { return file_; }
   bool Active() const { return !temporary_.empty(); }
 
-  // Puts the new content in place: flushed to the disk, the backup made, renamed over the old
-  // name. *saved (when given) gets the identity of the file now under the name.
-  //   0 replaced; otherwise the error of the step that failed: the old file is as it was and
-  //   the temporary file is gone (the backup is as it was too, unless only the rename failed:
-  //   then it holds the old file already); 6 when nothing was begun.
+  // Puts the new content in place: flushed to the disk and closed (a failure of either is a
+  // failure of the write), the file under the name compared with unchangedSince, the backup
+  // made, renamed over the old name. *saved (when given) gets the identity of the file now
+  // under the name.
+  //   0 replaced; kReplaceTargetChanged (the new content waits, see above); otherwise the
+  //   error of the step that failed: the old file is as it was and the temporary file is gone
+  //   (the backup is as it was too, unless only the rename failed: then it holds the old file
+  //   already); 6 when nothing was begun.
   DosError Commit(FileIdentity* saved = nullptr);
+  // After kReplaceTargetChanged: the next Commit replaces the file as it is now.
+  void OverwriteChanged() { unchangedSince_.reset(); }
   // Drops the new content; the old file stays as it was.
   void Abandon();
 
@@ -75,6 +108,7 @@ class FileReplacer {
 
  private:
   DosError MakeBackup();
+  void ReleaseTemporaryLock();
 
   DosFile file_;
   std::string dosPath_;
@@ -82,7 +116,9 @@ class FileReplacer {
   std::string temporary_;  // native path of the new content until the rename
   std::string backup_;     // native path of the backup
   BackupMode backupMode_ = BackupMode::None;
-  bool targetExists_ = false;
+  std::optional<FileIdentity> unchangedSince_;
+  FileIdentity written_;  // the new content once it is flushed and closed
+  int lockFd_ = -1;       // holds the temporary file's lock after the file itself is closed
 };
 
 }  // namespace kalmo::platform

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/file_lock.h"
+
 namespace kalmo::platform {
 
 namespace {
@@ -30,6 +32,24 @@ DosError LineReader::Open(std::string_view dosPath) {
   atEnd_ = false;
   skipLf_ = false;
   return file_.Open(dosPath, OpenMode::Read);
+}
+
+DosError LineReader::OpenLocked(std::string_view dosPath) {
+  for (int attempt = 0;; ++attempt) {
+    if (DosError error = Open(dosPath)) return error;
+    const DosError locked = LockDescriptor(file_.Handle(), LockKind::Shared, kLockWaitMs);
+    if (locked == kDosAccessDenied) {
+      Close();
+      return locked;
+    }
+    // Another kalmo may have put a new file under the name while this one waited.
+    FileIdentity now;
+    const FileIdentity& opened = file_.IdentityAtOpen();
+    if (locked != kDosOk || attempt >= 3 ||
+        (IdentifyFile(dosPath, &now) == kDosOk && now.device == opened.device && now.inode == opened.inode))
+      return kDosOk;
+    Close();
+  }
 }
 
 DosError LineReader::Fill() {
@@ -70,9 +90,7 @@ DosError LineReader::ReadLine(std::string* line) {
     const char* stop = FindLineEnd(start, buffer_ + bufferLen_);
     size_t length = static_cast<size_t>(stop - start);
     if (length > 0) {
-      if (line->size() < kMaxTextLine) {
-        line->append(start, std::min(length, kMaxTextLine - line->size()));
-      }
+      if (line->size() < maxLine_) line->append(start, std::min(length, maxLine_ - line->size()));
       consumed += length;
       lastWasCtrlZ = stop[-1] == kCtrlZ;
     }

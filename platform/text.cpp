@@ -1,4 +1,4 @@
-// Small text helpers on code page 437 byte strings.
+// Small text helpers on byte strings of the display code page.
 #include "platform/text.h"
 
 #include <array>
@@ -34,7 +34,9 @@ constexpr std::array<uint8_t, 256> MakeUpperTable() {
   return table;
 }
 
-constexpr std::array<uint8_t, 256> kUpper = MakeUpperTable();
+constexpr UpperCaseMap kUpper = MakeUpperTable();
+
+const UpperCaseMap* upperInForce = &kUpper;
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -44,9 +46,17 @@ char UpperCp437(char c) noexcept {
   return static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
 }
 
+const UpperCaseMap& Cp437UpperCaseMap() noexcept { return kUpper; }
+
+void UseUpperCaseMap(const UpperCaseMap& map) noexcept { upperInForce = &map; }
+
+char UpperDos(char c) noexcept {
+  return static_cast<char>((*upperInForce)[static_cast<unsigned char>(c)]);
+}
+
 std::string UpperCase(std::string_view text) {
   std::string result(text);
-  for (char& c : result) c = UpperCp437(c);
+  for (char& c : result) c = UpperDos(c);
   return result;
 }
 

@@ -1,6 +1,8 @@
-// Small text helpers on code page 437 byte strings.
+// Small text helpers on byte strings of the display code page (437 unless the program chose
+// another).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +14,17 @@ namespace kalmo::platform {
 // ç->Ç, ñ->Ñ); the others map to the plain capital (â à á -> A, ê ë è -> E, ï î ì í -> I,
 // ô ò ó -> O, û ù ú -> U, ÿ -> Y). Every other code is left as it is.
 char UpperCp437(char c) noexcept;
+
+// A byte-to-byte upper-case map: one per code page.
+using UpperCaseMap = std::array<uint8_t, 256>;
+// The map of UpperCp437.
+const UpperCaseMap& Cp437UpperCaseMap() noexcept;
+// Makes map the one UpperDos and UpperCase use, program-wide (the display code page's, chosen
+// at start; map must live as long as the program). Until then code page 437's is in force.
+void UseUpperCaseMap(const UpperCaseMap& map) noexcept;
+// Upper case by the map in force: names typed, read from files.bbs or found on disk are
+// compared and stored in the capitals of the code page they are written in.
+char UpperDos(char c) noexcept;
 std::string UpperCase(std::string_view text);
 
 // Blanks and control characters (codes 0..32) removed at both ends / at one end.

@@ -90,7 +90,9 @@ DosError TextWriter::Close(FileIdentity* saved) {
   buffer_.clear();
   if (replacing_) {
     if (error_ == kDosOk) {
-      error_ = replacer_.Commit(saved);
+      const DosError committed = replacer_.Commit(saved);
+      if (committed == kReplaceTargetChanged) return committed;
+      error_ = committed;
     } else {
       replacer_.Abandon();
     }

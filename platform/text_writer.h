@@ -29,8 +29,12 @@ class TextWriter {
   DosError WriteLine(std::string_view text);      // text + CR LF
   DosError Flush();
   // Flushes, then closes (a replacement takes its name here; *saved, when given, then gets
-  // the identity of the new file); returns the first error of the whole life.
+  // the identity of the new file); returns the first error of the whole life -- a failure of
+  // the last flush or of the close is one like any failed write. A replacement begun with
+  // unchangedSince whose file was changed meanwhile returns kReplaceTargetChanged and stays
+  // open: OverwriteChanged() and Close() again put it in place, Abandon() drops it.
   DosError Close(FileIdentity* saved = nullptr);
+  void OverwriteChanged() { replacer_.OverwriteChanged(); }
   // Closes without keeping anything of a replacement.
   void Abandon();
   DosError Error() const { return error_; }

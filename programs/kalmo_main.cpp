@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/hurl_file.h"
 #include "frame/command_line.h"
 #include "frame/console_text.h"
 #include "frame/date_format.h"
@@ -162,6 +163,7 @@ int RunKalmo(int argc, char** argv) {
 
   MainMenu menu(app);
   ShowVersionScreen(app, false);
+  TellWaitingHurlAtStart(app);
   if (app.setup.Flag(Setting::InAreaListWhenStart)) console.PushKey(toolkit::kKeyEnter);
   menu.Loop();
 

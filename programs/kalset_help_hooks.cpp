@@ -4,18 +4,32 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "helpc/compile_job.h"
 #include "helpc/help_file.h"
 #include "helpc/help_file_location.h"
 #include "helpc/setup_help.h"
 #include "platform/dos_file.h"
+#include "toolkit/hidden_cursor.h"
 
 namespace kalmo {
 
 namespace {
 
 constexpr const char* kHelpFileName = "KALSET.HLP";
+constexpr std::string_view kBrokenHelp = "Help File is Broken, erase or get a new one";
+
+// What F1 shows instead of a topic when KALSET.HLP is damaged: the message until a key.
+void ShowBrokenHelp(KalsetState& state) {
+  toolkit::Window window(state.console, KalsetWindow(state, 14, 11, 66, 13, " Help "));
+  if (!window.Open()) return;
+  window.WriteAt(1 + (51 - static_cast<int>(kBrokenHelp.size())) / 2, 2, kBrokenHelp);
+  KalsetBell(state);
+  toolkit::HiddenCursor cursor(state.screen());
+  state.console.ReadKey();
+  window.Close();
+}
 
 // KALSET.HLP in kalset's directory (the one of a /S: settings file), else where help files
 // are found (the program directory, the installed files); "" when there is none.
@@ -40,7 +54,11 @@ HelpFileState InstallKalsetHelp(KalsetState& state) {
   switch (help->Open(path)) {
     case HelpFileStatus::Ok: break;
     case HelpFileStatus::CannotOpen: return HelpFileState::Missing;
-    case HelpFileStatus::Broken: return HelpFileState::Broken;
+    case HelpFileStatus::Broken:
+      // kalset works without its help; only asking for help says that the file is broken.
+      state.helpAvailable = true;
+      state.showHelpTopic = [&state](int) { ShowBrokenHelp(state); };
+      return HelpFileState::Broken;
   }
   state.helpAvailable = true;
   state.showHelpTopic = [&state, help](int topic) {

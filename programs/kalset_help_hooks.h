@@ -9,8 +9,9 @@
 namespace kalmo {
 
 // What opening KALSET.HLP at start gave: missing (kalset runs without context help), opened
-// (state.helpAvailable is set and state.showHelpTopic shows a topic) or broken (kalset stops
-// with "Help File is Broken, erase or get a new one"). state.compileHelp is set either way.
+// (state.helpAvailable is set and state.showHelpTopic shows a topic) or broken, damaged or
+// empty (kalset runs all the same, and F1 shows "Help File is Broken, erase or get a new one").
+// state.compileHelp is set either way.
 enum class HelpFileState : uint8_t { Missing, Opened, Broken };
 HelpFileState InstallKalsetHelp(KalsetState& state);
 

@@ -131,8 +131,7 @@ int RunKalset(int argc, char** argv) {
   auto state = std::make_unique<KalsetState>(console);
   StartKalset(*state, options, *live, keys);
   console.DrainKeys();
-  if (InstallKalsetHelp(*state) == HelpFileState::Broken)
-    KalsetFatal(*state, "Help File is Broken, erase or get a new one", 0, false);
+  InstallKalsetHelp(*state);
   RunKalsetSession(*state);
   console.Suspend();
   WriteConsoleLine(std::string("\xFE Version ") + kKalsetVersion);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/text.h"
 #include "toolkit/cp437_glyphs.h"
 
 namespace kalmo::toolkit {
@@ -17,6 +18,7 @@ struct PageTable {
   int number;
   const char* iconvName;
   std::array<char32_t, 128> chars;  // bytes 0x80-0xFF; 0 where the page has none
+  std::array<uint8_t, 128> capitals;  // bytes 0x80-0xFF: the byte of each one's capital
 };
 
 constexpr PageTable kPageTables[] = {
@@ -45,7 +47,7 @@ constexpr char kVariable[] = "KALMO_CODEPAGE";
 
 template <size_t... I>
 std::array<CodePage, sizeof...(I)> MakePages(std::index_sequence<I...>) {
-  return {CodePage(kPageTables[I].number, kPageTables[I].chars)...};
+  return {CodePage(kPageTables[I].number, kPageTables[I].chars, kPageTables[I].capitals)...};
 }
 
 // Made on first use, without allocating.
@@ -68,7 +70,15 @@ std::string_view WithoutPrefix(std::string_view name) {
 
 }  // namespace
 
-CodePage::CodePage(int number, const std::array<char32_t, 128>& chars) : number_(number) {
+CodePage::CodePage(int number, const std::array<char32_t, 128>& chars,
+                   const std::array<uint8_t, 128>& capitals)
+    : number_(number) {
+  // Code page 437 keeps the DOS country map, which also gives the accented letters without a
+  // capital of their own their plain capital; the other pages take their capitals from glibc.
+  upper_ = platform::Cp437UpperCaseMap();
+  if (number != 437) {
+    for (int ch = 128; ch < 256; ++ch) upper_[ch] = capitals[ch - 128];
+  }
   for (int ch = 0; ch < 128; ++ch) glyphs_[ch] = GlyphBelow128(static_cast<uint8_t>(ch));
   const std::array<char32_t, 128>& pc = kPageTables[0].chars;
   for (int ch = 128; ch < 256; ++ch) glyphs_[ch] = chars[ch - 128] != 0 ? chars[ch - 128] : pc[ch - 128];

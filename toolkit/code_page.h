@@ -13,13 +13,17 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace kalmo::toolkit {
 
 class CodePage {
  public:
   // chars: the characters of bytes 0x80-0xFF as iconv gives them, 0 where the page leaves a
   // byte undefined (such a byte shows as code page 437 draws it).
-  CodePage(int number, const std::array<char32_t, 128>& chars);
+  // capitals: for bytes 0x80-0xFF, the byte of the character's capital (the byte itself when
+  // there is none); code page 437 uses its DOS country map instead.
+  CodePage(int number, const std::array<char32_t, 128>& chars, const std::array<uint8_t, 128>& capitals);
 
   int Number() const noexcept { return number_; }
   // The character a byte shows as: 0 as a blank, 1-31 and 127 as the PC's pictures, 32-126 as
@@ -29,12 +33,15 @@ class CodePage {
   // is a look-alike of (Greek small beta for the sharp s that code page 437 has). Empty when
   // the page has no such character.
   std::optional<uint8_t> ByteOf(char32_t codePoint) const noexcept;
+  // The page's upper-case map (a-z and the page's own letters with a capital).
+  const platform::UpperCaseMap& UpperCaseMap() const noexcept { return upper_; }
 
  private:
   std::optional<uint8_t> Lookup(char32_t codePoint) const noexcept;
 
   int number_;
   std::array<char32_t, 256> glyphs_{};
+  platform::UpperCaseMap upper_{};
   // Bytes 1-255 by their character, sorted for a binary search.
   std::array<std::pair<char32_t, uint8_t>, 255> bytesByChar_{};
 };

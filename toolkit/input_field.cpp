@@ -28,7 +28,7 @@ bool InputField::Accepts(std::string_view picture, int position, char ch, char* 
   if (!picture.empty()) p = picture[static_cast<size_t>(std::min<int>(position, static_cast<int>(picture.size()) - 1))];
   *shown = ch;
   switch (p) {
-    case '!': *shown = platform::UpperCp437(ch); return true;
+    case '!': *shown = platform::UpperDos(ch); return true;
     case '9': return ch >= '0' && ch <= '9';
     case '#': return (ch >= '0' && ch <= '9') || ch == '+' || ch == '-';
     default: return true;

@@ -1,10 +1,15 @@
 // Build tool: writes the characters of bytes 128-255 of every display code page the programs
-// offer (code_page_tables.inc, included by code_page.cpp) as glibc's iconv decodes them, so
-// that no table is typed by hand. A page whose bytes 32-126 are not ASCII, or that iconv does
-// not know, fails the tool and with it the build.
+// offer (code_page_tables.inc, included by code_page.cpp) as glibc's iconv decodes them, and
+// for each of those bytes the byte of its capital in the same page (glibc's towupper in
+// C.UTF-8; the byte itself when the page has no capital for it), so that no table is typed by
+// hand. A page whose bytes 32-126 are not ASCII, or that iconv does not know, fails the tool
+// and with it the build.
 //
 //   make_code_page_tables OUTPUT
 #include <iconv.h>
+
+#include <clocale>
+#include <cwctype>
 
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +46,17 @@ std::optional<char32_t> Decode(iconv_t converter, uint8_t byte) {
   return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
 }
 
+// The byte (0x80-0xFF) whose character is the capital of byte's, or byte itself.
+unsigned CapitalByte(const char32_t (&chars)[128], int byte) {
+  const char32_t ch = chars[byte - 0x80];
+  if (ch == 0) return static_cast<unsigned>(byte);
+  const auto capital = static_cast<char32_t>(std::towupper(static_cast<wint_t>(ch)));
+  if (capital == ch) return static_cast<unsigned>(byte);
+  for (int other = 0x80; other <= 0xFF; ++other)
+    if (chars[other - 0x80] == capital) return static_cast<unsigned>(other);
+  return static_cast<unsigned>(byte);
+}
+
 bool WritePage(std::FILE* file, const Page& page) {
   iconv_t converter = iconv_open("UTF-32LE", page.iconvName);
   if (converter == reinterpret_cast<iconv_t>(-1)) {
@@ -55,10 +71,18 @@ bool WritePage(std::FILE* file, const Page& page) {
       good = false;
     }
   }
+  char32_t chars[128] = {};
+  for (int byte = 0x80; byte <= 0xFF; ++byte)
+    chars[byte - 0x80] = Decode(converter, static_cast<uint8_t>(byte)).value_or(0);
   std::fprintf(file, "    {%d, \"%s\", {", page.number, page.iconvName);
   for (int byte = 0x80; byte <= 0xFF && good; ++byte) {
     if ((byte & 7) == 0) std::fprintf(file, "\n        ");
-    std::fprintf(file, "0x%04X,", static_cast<unsigned>(Decode(converter, static_cast<uint8_t>(byte)).value_or(0)));
+    std::fprintf(file, "0x%04X,", static_cast<unsigned>(chars[byte - 0x80]));
+  }
+  std::fprintf(file, "},\n     {");
+  for (int byte = 0x80; byte <= 0xFF && good; ++byte) {
+    if ((byte & 15) == 0) std::fprintf(file, "\n        ");
+    std::fprintf(file, "0x%02X,", CapitalByte(chars, byte));
   }
   std::fprintf(file, "}},\n");
   iconv_close(converter);
@@ -72,6 +96,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_code_page_tables OUTPUT\n");
     return 2;
   }
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
+    std::fprintf(stderr, "make_code_page_tables: the C.UTF-8 locale is missing\n");
+    return 1;
+  }
   const std::string output = argv[1];
   const std::string partial = output + ".part";
   std::FILE* file = std::fopen(partial.c_str(), "w");
@@ -82,7 +110,7 @@ int main(int argc, char** argv) {
   std::fprintf(file,
                "// Written by make_code_page_tables from glibc's iconv; not edited by hand.\n"
                "// {page number, iconv name, the characters of bytes 0x80-0xFF, 0 where the page\n"
-               "// leaves a byte undefined}\n");
+               "// leaves a byte undefined, the byte of each one's capital}\n");
   bool good = true;
   for (const Page& page : kPages) good = WritePage(file, page) && good;
   good = std::fclose(file) == 0 && good;

@@ -35,14 +35,14 @@ MenuRunGuard::~MenuRunGuard() {
 
 uint8_t HotLetterOf(std::string_view text, int hotPosition) {
   if (hotPosition < 1 || hotPosition > static_cast<int>(text.size())) return 0;
-  return static_cast<uint8_t>(platform::UpperCp437(text[static_cast<size_t>(hotPosition - 1)]));
+  return static_cast<uint8_t>(platform::UpperDos(text[static_cast<size_t>(hotPosition - 1)]));
 }
 
 bool IsHotKey(KeyCode key, uint8_t hotLetter) {
   uint8_t ch = KeyChar(key);
   if (hotLetter == 0 || ch < 32) return false;
   if (ch == 0xE0 && KeyScan(key) != 0) return false;  // grey cursor keys of enhanced keyboards
-  return static_cast<uint8_t>(platform::UpperCp437(static_cast<char>(ch))) == hotLetter;
+  return static_cast<uint8_t>(platform::UpperDos(static_cast<char>(ch))) == hotLetter;
 }
 
 void DrawMenuItem(Screen& screen, int column, int row, int width, std::string_view text,

@@ -4,6 +4,9 @@
 # pick "Archivers and Compression", move the cursor to the first file line there and press
 # Alt-H again to place the descriptions, F2 to save. Both files.bbs and both download
 # directories are then checked byte for byte, and the terminal must be as it was.
+# Then a second hurl is killed with SIGKILL between the hurl and the place: the next start says
+# that the description waits, entering the target area offers it, and it is placed and saved
+# there, HURLTMP.KLM going only with that save.
 # Usage: hurl_smoke_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
 kalmo=$1
@@ -130,5 +133,42 @@ for name in DEMOUTIL.ZIP LISTER.TXT; do
   cmp -s "$work/$name" "$archive/$name" || fail "$name arrived changed"
   [ "$(stat -c %Y "$work/$name")" = "$(stat -c %Y "$archive/$name")" ] || fail "$name lost its time"
 done
+
+# Killed between the hurl and the place.
+e2e_start_kalmo
+e2e_open_first_area "DISKFIX.ZIP"
+tmux_send Down Down Down Down Down Down   # line 7: DISKFIX.ZIP
+tmux_wait_for "7├" || exit 1
+tmux_send M-t M-h
+tmux_wait_for "Choose area to move the tagged file(s) and description(s) to." || exit 1
+tmux_send Right Enter
+tmux_wait_for "Move to the position you want your hurled files and press <AltH> again" || exit 1
+kill -KILL "$(tmux_command_pid)"
+[ "$(tmux_wait_exit 10)" = 137 ] || fail "kalmo was not killed"
+tmux_stop
+hurl_file="$board/TEMP/HURLTMP.KLM"
+grep -q "^DISKFIX.ZIP  \[00\] Disk repair kit" "$hurl_file" || fail "the description is not in HURLTMP.KLM"
+grep -q DISKFIX "$utils/FILES.BBS" && fail "the source was not saved without the hurled line"
+[ -f "$archive/DISKFIX.ZIP" ] || fail "DISKFIX.ZIP was not moved"
+
+tmux_start env KALMO_HOME="$board" KALMO_DRIVE_C="$board" "$kalmo" || exit 1
+tmux_wait_for "1 hurled description waits in :" || fail "the start said nothing of the waiting description"
+tmux_send Enter
+tmux_wait_for "Lets you choose an area to work on" || exit 1
+tmux_send Enter
+tmux_wait_for "General Utilities" || exit 1
+tmux_send Right Enter                     # "Archivers and Compression"
+tmux_wait_for "Do you wish to place them in this area?" || fail "entering the area offered nothing"
+tmux_send Enter                           # "Yes"
+tmux_wait_for "Move to the position you want your hurled files and press <AltH> again" || exit 1
+tmux_send Down M-h                        # above line 2
+tmux_wait_for "DISKFIX.ZIP" || exit 1
+[ -f "$hurl_file" ] || fail "HURLTMP.KLM went before the target was saved"
+tmux_send F2
+tmux_wait_for "Lines were saved" || exit 1
+[ -f "$hurl_file" ] && fail "HURLTMP.KLM was left after the target was saved"
+grep -q "^DISKFIX.ZIP  \[00\] Disk repair kit" "$archive/FILES.BBS" || fail "the description is not in ARCHIVE/FILES.BBS"
+tmux_send M-x
+[ "$(tmux_wait_exit 10)" = 0 ] || fail "kalmo did not end with 0"
 
 e2e_end "hurl smoke test"

@@ -166,12 +166,12 @@ void TestEditor::StatusUntilKey(std::string_view text, int column) {
   state.PendingKey = ReadKey(app);
 }
 
-int TestEditor::SaveDocument() {
+int TestEditor::SaveAreaFile(bool* inPlace) {
   EditorFileDialogs dialogs(app);
   SaveOptions options;
   options.keepBak = app.setup.Flag(Setting::KeepBakFiles);
   options.emptyLinesLast = static_cast<uint16_t>(app.setup.Number(Setting::EmptyLinesLast));
-  return SaveFilesBbs(app.document, AreaFilesBbs(), options, dialogs);
+  return SaveFilesBbs(app.document, AreaFilesBbs(), options, dialogs, nullptr, inPlace);
 }
 
 bool TestEditor::SwitchToArea(int area) {
@@ -181,6 +181,7 @@ bool TestEditor::SwitchToArea(int area) {
   options.strip255 = app.setup.Flag(Setting::StripChar255);
   if (LoadFilesBbs(app.document, AreaFilesBbs(), AreaPath(), options, dialogs) != LoadResult::Loaded) return false;
   GoToLine(1, 1);
+  state.HurlLinesPlaced = 0;
   return true;
 }
 

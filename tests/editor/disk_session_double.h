@@ -94,7 +94,7 @@ class TestEditor : public EditorSession {
   void CursorUp() override;
   EditorClick ClickedAt(toolkit::ClickPosition) const override { return EditorClick::Text; }
   void StatusUntilKey(std::string_view text, int column = 1) override;
-  int SaveDocument() override;
+  int SaveAreaFile(bool* inPlace) override;
   bool SwitchToArea(int area) override;
 
   RecordingBackend backend;

@@ -60,6 +60,9 @@ class ScriptedDialogs : public FilesBbsDialogs {
     return overwriteChanged;
   }
   void WorkFileLeftOver(const std::string& path) override { calls.push_back("leftover " + path); }
+  void LongLinesKept(const std::string& path, int count, uint16_t firstLine) override {
+    calls.push_back("long " + std::to_string(count) + " from line " + std::to_string(firstLine) + " " + path);
+  }
 };
 
 }  // namespace kalmo::testing

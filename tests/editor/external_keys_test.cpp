@@ -20,6 +20,7 @@ using testing::WriteFile;
 using toolkit::kKeyDown;
 using toolkit::kKeyEnter;
 using toolkit::kKeyEsc;
+using toolkit::kKeyF2;
 using toolkit::kKeyRight;
 
 constexpr toolkit::KeyCode kAltH = 0x2300;
@@ -54,9 +55,11 @@ TEST_F(ExternalKeysTest, AltHHurlsAndPlacesAndQuittingWaitsForThePlace) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"GAME.ZIP     A game", "AAA.ZIP      one", "BBB.ZIP      two", ""}));
   EXPECT_EQ(CurrentLine(), 2);
   EXPECT_FALSE(state().HurlInProgress);
-  EXPECT_FALSE(FileExists(dir_ / "TEMP/HURLTMP.KLM"));
   EXPECT_EQ(RowText(2), Shown("AAA.ZIP      one"));
   EXPECT_EQ(ReadFile(FilesBbs(0)), "\r\n") << "the source was saved without its hurled lines";
+  EXPECT_TRUE(FileExists(dir_ / "TEMP/HURLTMP.KLM")) << "until the target is saved";
+  Press({kKeyF2, kKeyEnter});
+  EXPECT_FALSE(FileExists(dir_ / "TEMP/HURLTMP.KLM"));
 }
 
 TEST_F(ExternalKeysTest, TheMenuRunsTheTaggedStatusAndTheDosShell) {

@@ -67,7 +67,6 @@ class FilesBbsIoTest : public ::testing::Test {
 };
 
 TEST_F(FilesBbsIoTest, LoadReadsEveryLineEndAndNormalises) {
-  const std::string longLine(300, 'y');
   const struct {
     std::string name;
     std::string bytes;
@@ -81,7 +80,6 @@ TEST_F(FilesBbsIoTest, LoadReadsEveryLineEndAndNormalises) {
       {"empty lines kept", "-a\r\n\r\n\r\n-b\r\n", false, {"-a", "", "", "-b", ""}},
       {"final Ctrl-Z", "-a\r\n-b\r\n\x1A", false, {"-a", "-b", ""}},
       {"empty file", "", false, {""}},
-      {"300 characters", longLine + "\r\n", false, {std::string(150, 'y'), ""}},
       {"255 kept", " x\xFFy\r\n", false, {" x\xFFy", ""}},
       {"255 stripped", " x\xFFy\xFF\r\n", true, {" x y ", ""}},
       {"control characters", "\x16\x01\x0F" "Title\x07\r\nA.ZIP \x01x\r\n", false,
@@ -98,6 +96,51 @@ TEST_F(FilesBbsIoTest, LoadReadsEveryLineEndAndNormalises) {
     EXPECT_FALSE(document.Modified);
   }
   EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// The non-blank characters of a text, in order: what a load and a save may never lose (blanks
+// are the standard layout's to move).
+std::string NonBlank(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\r' && c != '\n') kept += c;
+  return kept;
+}
+
+// Lines longer than a stored line: a real description of 153 characters, a file line that the
+// standard layout makes longer than 150, one word of 5000 characters. Each is kept whole in
+// continuation lines; the load says how many there were and where the first is; the save
+// writes every character, and the saved file loads and saves again as it is.
+TEST_F(FilesBbsIoTest, LongLinesAreKeptWholeAndSavedToTheLastCharacter) {
+  const std::string real =
+      "H0149.ZIP    [12] The Hacker's Handbook 2nd edition, complete text of the book with all "
+      "figures and tables; indexed, for every DOS editor. Ohio, US 1989.";
+  ASSERT_EQ(real.size(), 153u);
+  const std::string grows = "a.zip " + std::string(140, 'g') + " end";  // 150 as written
+  const std::string word(5000, 'w');
+  WriteFile(path, "-header\r\n" + real + "\r\n" + grows + "\r\n" + word + "\r\nB.ZIP        short\r\n");
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  EXPECT_EQ(dialogs.calls, Strings{"long 3 from line 2 " + path});
+  Strings names;
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+    EXPECT_LE(document.GetText(line).size(), kMaxLineLength);
+    if (IsFileLine(document.GetText(line))) names.push_back(document.LineFileName(line));
+  }
+  EXPECT_EQ(names, (Strings{"H0149.ZIP", "A.ZIP", "B.ZIP"})) << "no continuation became a file line";
+  EXPECT_EQ(document.GetText(2) + document.GetText(3), real) << "split before a blank, which starts the continuation";
+  EXPECT_EQ(document.GetText(4), "A.ZIP        " + std::string(137, 'g'));
+
+  document.Modified = true;
+  ASSERT_EQ(Save(), 0);
+  const std::string saved = ReadFile(path);
+  EXPECT_EQ(NonBlank(saved), NonBlank("-header" + real + StandardFileLine(grows) + word + "B.ZIP short"));
+
+  dialogs.calls.clear();
+  ASSERT_EQ(Load(), LoadResult::Loaded);
+  EXPECT_TRUE(dialogs.calls.empty()) << "nothing is too long once saved";
+  document.Modified = true;
+  ASSERT_EQ(Save(), 0);
+  EXPECT_EQ(ReadFile(path), saved);
 }
 
 TEST_F(FilesBbsIoTest, LoadStopsAtTheLineLimit) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "editor/hurl_file.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
 
@@ -113,6 +114,10 @@ TEST_F(HurlTest, WithPlaceTheDescriptionsWaitUntilTheSecondPress) {
                                                       "CCC.ZIP      Third tool", "GAME.ZIP     A game", ""}));
   EXPECT_EQ(editor.app.document.CurrentLine, 1);
   EXPECT_FALSE(editor.state.HurlInProgress);
+  // The descriptions leave HURLTMP.KLM only with the save that puts them into GAMES' files.bbs.
+  EXPECT_TRUE(FileExists(HurlFile()));
+  ASSERT_EQ(editor.SaveDocument(), 0);
+  EXPECT_EQ(ReadFile(Games("FILES.BBS")).find("BBB.ZIP      Second tool\r\n"), 0u);
   EXPECT_FALSE(FileExists(HurlFile()));
 }
 
@@ -151,7 +156,11 @@ TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
   EXPECT_EQ(editor.Lines()[0], "BBB.ZIP      Second tool");
   EXPECT_EQ(editor.Lines()[1], "                               | about the second tool");
   EXPECT_TRUE(editor.state.HurlInProgress);
-  EXPECT_EQ(ReadFile(HurlFile()), "CCC.ZIP      Third tool\r\n") << "only the line that found no room waits";
+  EXPECT_EQ(ReadFile(HurlFile()),
+            "BBB.ZIP      Second tool\r\n"
+            "                               | about the second tool\r\n"
+            "CCC.ZIP      Third tool\r\n")
+      << "every line waits until the area is saved";
 
   // Room made, the place goes on with that line alone: nothing is doubled.
   document.DeleteLine(document.LineCount());
@@ -161,7 +170,66 @@ TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
   EXPECT_EQ(lines[2], "CCC.ZIP      Third tool");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "BBB.ZIP      Second tool"), 1);
   EXPECT_FALSE(editor.state.HurlInProgress);
+  ASSERT_EQ(editor.SaveDocument(), 0);
   EXPECT_FALSE(FileExists(HurlFile()));
+}
+
+// A save between a place that ran out of room and the next one takes the placed lines out of
+// HURLTMP.KLM; the rest waits.
+TEST_F(HurlTest, ASaveAfterAPartPlaceLeavesOnlyTheLinesNotPlaced) {
+  Tag({4, 5, 6});
+  Keys({kKeyRight, kKeyEnter, kKeyDown});
+  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  FilesBbsDocument& document = editor.app.document;
+  while (document.LineCount() < kMaxEditLines - 2) document.AppendLine("- filler");
+  editor.GoToLine(1, 1);
+  Keys({kKeyEnter});
+  PlaceHurl(editor);
+  ASSERT_EQ(editor.SaveDocument(), 0);
+  EXPECT_EQ(ReadFile(HurlFile()), "CCC.ZIP      Third tool\r\n");
+  EXPECT_TRUE(editor.state.HurlInProgress);
+}
+
+// Descriptions a killed kalmo left in HURLTMP.KLM are never written over: a new hurl is
+// refused with the offer to place them; "Yes" makes the place pending here, as after a hurl;
+// once they are placed and saved, the file is gone.
+TEST_F(HurlTest, WaitingDescriptionsAreOfferedAndNoNewHurlWritesOverThem) {
+  const std::string waiting = "ZZZ.ZIP      Left by a killed hurl\r\n                               | its second line\r\n";
+  WriteFile(HurlFile(), waiting);
+  Tag({2});
+  Keys({kKeyRight, kKeyEnter});  // "No"
+  Hurl(editor, HurlMode::Move, /*place=*/true);
+  EXPECT_TRUE(editor.backend.Showed("1 hurled description waits to be placed, in :"));
+  EXPECT_EQ(ReadFile(HurlFile()), waiting);
+  EXPECT_EQ(ReadFile(Utils("AAA.ZIP")), "bytes of AAA.ZIP") << "nothing was hurled";
+  EXPECT_FALSE(editor.state.HurlInProgress);
+  Keys({kKeyRight, kKeyEnter});
+  Hurl(editor, HurlMode::Move, /*place=*/false);
+  EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\n") << "nor without place";
+
+  ASSERT_TRUE(editor.SwitchToArea(1));
+  Keys({kKeyEnter, kKeyDown});  // "Yes", then the key that ends the prompt
+  EXPECT_TRUE(OfferWaitingHurl(editor));
+  EXPECT_TRUE(editor.state.HurlInProgress);
+  EXPECT_EQ(editor.waitedMessages.back(), "Move to the position you want your hurled files and press <AltH> again");
+  editor.GoToLine(2, 2);
+  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  EXPECT_EQ(editor.Lines()[1], "ZZZ.ZIP      Left by a killed hurl");
+  EXPECT_TRUE(FileExists(HurlFile()));
+  ASSERT_EQ(editor.SaveDocument(), 0);
+  EXPECT_FALSE(FileExists(HurlFile()));
+  EXPECT_FALSE(OfferWaitingHurl(editor)) << "nothing waits any more";
+}
+
+// Killed between the target's save and the removal of HURLTMP.KLM: every waiting line stands
+// in the area already, and the offer is to remove the file instead.
+TEST_F(HurlTest, WaitingDescriptionsAlreadyInTheAreaCanBeRemoved) {
+  WriteFile(HurlFile(), "BBB.ZIP      Second tool\r\nCCC.ZIP      Third tool\r\n");
+  Keys({kKeyEnter});
+  EXPECT_TRUE(OfferWaitingHurl(editor));
+  EXPECT_TRUE(editor.backend.Showed("Every one of them stands in this files.bbs already. Remove the file?"));
+  EXPECT_FALSE(FileExists(HurlFile()));
+  EXPECT_FALSE(editor.state.HurlInProgress);
 }
 
 TEST_F(HurlTest, FilesTheTargetAlreadyHas) {

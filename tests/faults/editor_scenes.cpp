@@ -15,6 +15,7 @@
 #include "editor/hurl.h"
 #include "inspect/run_and_view.h"
 #include "platform/text.h"
+#include "tests/faults/two_area_board.h"
 #include "tests/faults/write_scene.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
@@ -75,23 +76,9 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
 class EditorScene : public WriteScene {
  public:
   EditorScene() {
-    std::vector<PlannedArea> areas(2);
-    const char* names[] = {"UTILS", "GAMES"};
-    for (size_t i = 0; i < areas.size(); ++i) {
-      areas[i].area.name = std::string("Area ") + names[i];
-      areas[i].area.downloadPath = DownloadPathFor(names[i]);
-      areas[i].directory = names[i];
-    }
-    std::string error;
-    if (!WriteBoardFrame(dir_.path(), BbsKind::RemoteAccess2, areas, &error)) ADD_FAILURE() << error;
-    MakeDirs(dir_ / "TEMP");
-    setenv("KALMO_DRIVE_C", dir_.path().c_str(), 1);
-    setenv("KALMO_HOME", dir_.path().c_str(), 1);
+    WriteTwoAreaBoard(dir_);
     SetupRecord& setup = app().setup;
-    setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::RemoteAccess2));
-    setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
-    setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
-    setup.SetFlag(Setting::DisplayFileInfo, false);
+    ConfigureTwoAreaBoard(setup);
     setup.SetFlag(Setting::PauseAfterDosShell, false);
     t_.backend.RecordScreens(true);
   }

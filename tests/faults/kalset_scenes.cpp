@@ -101,6 +101,13 @@ class HelpFileScene : public KalsetScene {
   std::string Observe() const override { return ContentOf(dir_ / "KALMO.HLP"); }
 };
 
+// "cOmpile help" once more, the faults aimed at Help.$$$: the key-name pass writes it, the
+// compiler reads it, and KALMO.HLP is what the sysop keeps.
+class HelpSourceScene : public HelpFileScene {
+ public:
+  std::string FaultPath() const override { return "Help.$$$"; }
+};
+
 // "Edit CTL files": the footer of the total list, one line added and saved with F2 ("Keep
 // *.bak files" on); F3 leaves the editor when the save failed.
 class TextFileScene : public KalsetScene {
@@ -131,6 +138,7 @@ std::unique_ptr<WriteScene> MakeKalsetScene(WriterId writer) {
     case WriterId::SettingsFile: return std::make_unique<SettingsFileScene>();
     case WriterId::AreaFile: return std::make_unique<AreaFileScene>();
     case WriterId::HelpFile: return std::make_unique<HelpFileScene>();
+    case WriterId::HelpSourceFile: return std::make_unique<HelpSourceScene>();
     case WriterId::KalsetTextFile: return std::make_unique<TextFileScene>();
     default: return nullptr;
   }

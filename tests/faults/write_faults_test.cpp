@@ -21,6 +21,9 @@
 //                  size limit of the process, halfway through what a good write adds). Run for
 //                  the files written line by line, where a part would stay, for the copy of a
 //                  hurl and for one file of each kind written through the replacement.
+//   CloseFails     every write goes through, and the close reports the disk full (as a network
+//                  disk does when the data it was given could not be stored): a failed write
+//                  like any other, with the writer's message for one.
 // kNone marks what cannot happen: nothing is renamed into the place of an appended file (the
 // batch log, a target's files.bbs, HURLTMP.KLM) or of TAGTMP.KLM; a rescue file never takes an
 // existing name, so none can vanish; the entries of a log that another program deletes go with
@@ -47,9 +50,9 @@ namespace {
 using platform::FileOp;
 using W = WriterId;
 
-enum class Fault { DiskFullFirst, DiskFullLater, AccessDenied, Vanishes, RenameRefused, ShortWrite };
-constexpr Fault kFaults[] = {Fault::DiskFullFirst, Fault::DiskFullLater, Fault::AccessDenied,
-                             Fault::Vanishes,      Fault::RenameRefused, Fault::ShortWrite};
+enum class Fault { DiskFullFirst, DiskFullLater, AccessDenied, Vanishes, RenameRefused, ShortWrite, CloseFails };
+constexpr Fault kFaults[] = {Fault::DiskFullFirst, Fault::DiskFullLater, Fault::AccessDenied, Fault::Vanishes,
+                             Fault::RenameRefused, Fault::ShortWrite,    Fault::CloseFails};
 
 enum class Outcome {
   None,        // no cell: the fault cannot meet this writer (or, for ShortWrite, another
@@ -88,6 +91,7 @@ const char* FaultName(Fault fault) {
     case Fault::Vanishes: return "Vanishes";
     case Fault::RenameRefused: return "RenameRefused";
     case Fault::ShortWrite: return "ShortWrite";
+    case Fault::CloseFails: return "CloseFails";
   }
   return "?";
 }
@@ -101,14 +105,14 @@ Row ListRow(WriterId writer, const std::string& name, const char* created, const
             bool shortWrite = false) {
   const std::string path = "C:\\LISTS\\" + name;
   const std::string failed = std::string(" when ") + written + " : " + path;
+  const Expect full{Outcome::Old, {"Error : 39 (disk full)" + failed, "exit status 2"}};
   return {writer,
-          {{Outcome::Old, {"Error : 39 (disk full)" + failed, "exit status 2"}},
-           {Outcome::Old, {"Error : 39 (disk full)" + failed, "exit status 2"}},
+          {full, full,
            {Outcome::Old, {std::string("Error : 5 (access denied) when ") + created + " : " + path,
                            "exit status 2"}},
            {Outcome::New, {"exit status 0"}},
            {Outcome::Old, {"Error : 5 (access denied)" + failed, "exit status 2"}},
-           shortWrite ? Expect{Outcome::Old, {"Error : 39 (disk full)" + failed, "exit status 2"}} : Expect{}}};
+           shortWrite ? full : Expect{}, full}};
 }
 
 // The table: writer x fault -> outcome and message.
@@ -120,6 +124,7 @@ const std::vector<Row>& Rows() {
   static const Expect kCopyError{O::Old, {"Something went wrong in the copy process."}};
   static const Expect kNoTagFile{O::Old, {"tagged filenames couldn't be created!"}};
   static const Expect kHelpWrite{O::Old, {"ERROR: Error writing to Kalmo.Hlp"}};
+  static const Expect kHelpSource{O::Old, {"Something went wrong while scanning Kalmo.Txt"}};
   static const Expect kNoRescue39{O::Old, {"are lost: no rescue file", "(DOS error 39)"}};
   static const Expect kNoRescue5{O::Old, {"are lost: no rescue file", "(DOS error 5)"}};
   static const Expect kNoSettings{O::Old, {"Couldn't save file : <DIR>KALMO.CTL"}};
@@ -130,13 +135,16 @@ const std::vector<Row>& Rows() {
   static const Expect kNew{O::New, {}};
   static const Expect kQuietly{O::Old, {}};
   static const Expect kNone{};
+  // A files.bbs that another program removes while the save runs is not made again behind its
+  // back: the save sees the change before it renames, asks, and the answer here is "No".
+  static const Expect kChangedMeanwhile{O::Gone, {"This files.bbs was changed on disk after Kalmo loaded it"}};
   static const std::vector<Row> rows = {
-      //                   disk full first, later, access denied, vanishes, rename refused, short write
-      {W::FilesBbsWithBak, {kSaveError, kSaveError, kDenied, kNew, kDenied, kSaveError}},
-      {W::FilesBbsNoBak, {kSaveError, kSaveError, kDenied, kNew, kDenied}},
-      {W::RescueFile, {kNoRescue39, kNoRescue39, kNoRescue5, kNone, kNoRescue5}},
-      {W::SettingsFile, {kNoSettings, kNoSettings, kNoSettings, kNew, kNoSettings, kNoSettings}},
-      {W::AreaFile, {kNoAreaFile, kNoAreaFile, kNoAreaFile, kNew, kNoAreaFile}},
+      // disk full first, later, access denied, vanishes, rename refused, short write, close fails
+      {W::FilesBbsWithBak, {kSaveError, kSaveError, kDenied, kChangedMeanwhile, kDenied, kSaveError, kSaveError}},
+      {W::FilesBbsNoBak, {kSaveError, kSaveError, kDenied, kChangedMeanwhile, kDenied}},
+      {W::RescueFile, {kNoRescue39, kNoRescue39, kNoRescue5, kNone, kNoRescue5, kNone, kNoRescue39}},
+      {W::SettingsFile, {kNoSettings, kNoSettings, kNoSettings, kNew, kNoSettings, kNoSettings, kNoSettings}},
+      {W::AreaFile, {kNoAreaFile, kNoAreaFile, kNoAreaFile, kNew, kNoAreaFile, kNone, kNoAreaFile}},
       ListRow(W::TotalList, "ALLFILES.TXT", "creating", "writing", true),
       ListRow(W::NewsList, "NEWFILES.TXT", "creating", "writing"),
       ListRow(W::CondensedList, "CONDENSE.TXT", "creating", "writing"),
@@ -149,22 +157,28 @@ const std::vector<Row>& Rows() {
        {{O::Old, {"Creating Total filelist", "End, Kalmo 1.96", "exit status 0"}},
         {O::WholeLines, {"End, Kalmo 1.96", "exit status 0"}},
         {O::Old, {"Creating Total filelist", "exit status 0"}}, kNone, kNone,
-        {O::WholeLines, {"End, Kalmo 1.96"}}}},
-      {W::HurlCopy, {kNoSpace, kNoSpace, kCopyError, kNew, kCopyError, kNoSpace}},
+        {O::WholeLines, {"End, Kalmo 1.96"}},
+        {O::New, {"the log could not be closed: its last entries may be lost", "exit status 0"}}}},
+      {W::HurlCopy, {kNoSpace, kNoSpace, kCopyError, kNew, kCopyError, kNoSpace, kNoSpace}},
       // The source vanishes while it is copied: the copy is whole all the same.
       {W::HurlMove, {kNoSpace, kNoSpace, kCopyError, kNew, kCopyError}},
       {W::HurlDescriptions,
        {kNoSpace, kLineByLine, {O::Old, {"Couldn't open Files.Bbs file!"}}, kStayHere, kNone, kLineByLine}},
+      // A close that fails after every line was written: what reached the disk is not known, so
+      // every description stays in the source.
       {W::HurlPlaceFile,
        {kNoSpace, kLineByLine, {O::Old, {"Couldn't create temporary hurl File!", "DOS Error : 5"}}, kStayHere,
-        kNone, kLineByLine}},
+        kNone, kLineByLine, kNoSpace}},
       // The program does not run without its whole list.
-      {W::TagFile, {kNoTagFile, kNoTagFile, kNoTagFile, kNone, kNone}},
+      {W::TagFile, {kNoTagFile, kNoTagFile, kNoTagFile, kNone, kNone, kNone, kNoTagFile}},
       // Without its batch file the command runs alone and no external viewer is used (which
       // shows nothing of a text file), without a message.
-      {W::ViewerBatchFile, {kQuietly, kQuietly, kQuietly, kNone, kNone, kQuietly}},
-      {W::HelpFile, {kHelpWrite, kHelpWrite, {O::Old, {"ERROR: Cannot create Kalmo.Hlp"}}, kNew, kHelpWrite}},
-      {W::KalsetTextFile, {kNoFooter, kNoFooter, kNoFooter, kNew, kNoFooter}},
+      {W::ViewerBatchFile, {kQuietly, kQuietly, kQuietly, kNone, kNone, kQuietly, kQuietly}},
+      {W::HelpFile, {kHelpWrite, kHelpWrite, {O::Old, {"ERROR: Cannot create Kalmo.Hlp"}}, kNew, kHelpWrite, kNone, kHelpWrite}},
+      // The key-name pass: nothing is compiled from a Help.$$$ that was not written whole.
+      {W::HelpSourceFile,
+       {kHelpSource, kHelpSource, {O::Old, {"Couldn't create Help.$$$"}}, kNone, kNone, kNone, kHelpSource}},
+      {W::KalsetTextFile, {kNoFooter, kNoFooter, kNoFooter, kNew, kNoFooter, kNone, kNoFooter}},
   };
   return rows;
 }
@@ -268,6 +282,7 @@ void InjectTheFault(Fault fault, const WriteScene& scene, const Steps& steps, in
     }
     case Fault::RenameRefused: fail(FileOp::Rename, 0, platform::kDosAccessDenied); break;
     case Fault::ShortWrite: break;  // no injection: the kernel cuts the block (FileSizeLimit)
+    case Fault::CloseFails: fail(FileOp::Close, 0, platform::kDosDiskFull); break;
   }
 }
 

@@ -27,6 +27,7 @@ const char* WriterName(WriterId writer) {
     case WriterId::TagFile: return "TagFile";
     case WriterId::ViewerBatchFile: return "ViewerBatchFile";
     case WriterId::HelpFile: return "HelpFile";
+    case WriterId::HelpSourceFile: return "HelpSourceFile";
     case WriterId::KalsetTextFile: return "KalsetTextFile";
   }
   return "?";

@@ -33,6 +33,7 @@ enum class WriterId {
   TagFile,           // TAGTMP.KLM for a program started with "~@"
   ViewerBatchFile,   // KMBAT.BAT: an extracted member shown by the external viewer
   HelpFile,          // KALMO.HLP from kalset's "cOmpile help"
+  HelpSourceFile,    // Help.$$$, KALMO.TXT with the key names put in, on the way to KALMO.HLP
   KalsetTextFile,    // a text file of the lists saved from kalset's text editor (with .BAK)
 };
 

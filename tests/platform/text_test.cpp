@@ -40,6 +40,19 @@ TEST(TextTest, UpperCp437FollowsTheDosCaseMap) {
   EXPECT_EQ(UpperCase("readme.txt \x84\x94\x81"), "README.TXT \x8E\x99\x9A");
 }
 
+// The program puts its code page's map in force; UpperCp437 keeps 437's.
+TEST(TextTest, UpperCaseFollowsTheMapInForce) {
+  UpperCaseMap cyrillic = Cp437UpperCaseMap();
+  cyrillic[0x81] = 0x81;  // as in 866: Б is a capital
+  cyrillic[0xA1] = 0x81;  // б -> Б
+  UseUpperCaseMap(cyrillic);
+  EXPECT_EQ(UpperCase("\xA1\x81.txt"), "\x81\x81.TXT");
+  EXPECT_EQ(UpperDos('\xA1'), '\x81');
+  EXPECT_EQ(UpperCp437('\x81'), '\x9A');
+  UseUpperCaseMap(Cp437UpperCaseMap());
+  EXPECT_EQ(UpperCase("\x81"), "\x9A");
+}
+
 TEST(TextTest, TrimsAndPads) {
   EXPECT_EQ(Trim(" \t\x01 A B \r\n"), "A B");
   EXPECT_EQ(TrimLeft("  A  "), "A  ");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "programs/kalset_help_hooks.h"
 #include "setup/kalset_help.h"
@@ -172,7 +174,7 @@ TEST_F(KalsetFlowTest, F1GivesTheTopicOfTheHighlightedEntryOrField) {
   EXPECT_EQ(topics, (std::vector<int>{1, 133, 21}));
 }
 
-TEST_F(KalsetFlowTest, KalsetHelpBesideTheSettingsGivesF1ItsWindowAndABrokenOneIsRefused) {
+TEST_F(KalsetFlowTest, KalsetHelpBesideTheSettingsGivesF1ItsWindow) {
   WriteFile(dir / "KALSET.HLP", ReadFile(testing::BinaryDir() + "KALSET.HLP"));
   state.filesDirectory = dir.path();
   ASSERT_EQ(InstallKalsetHelp(state), HelpFileState::Opened);
@@ -182,13 +184,41 @@ TEST_F(KalsetFlowTest, KalsetHelpBesideTheSettingsGivesF1ItsWindowAndABrokenOneI
   RunKalsetSession(state);
   EXPECT_TRUE(ShowedAnywhere(" F1-Index / Alt-Z Zoom "));
   EXPECT_TRUE(ShowedAnywhere(" Esc - Exit "));
+}
 
-  WriteFile(dir / "KALSET.HLP", "not a help file");
-  KalsetState other(console);
-  other.filesDirectory = dir.path();
-  EXPECT_EQ(InstallKalsetHelp(other), HelpFileState::Broken);
-  EXPECT_FALSE(other.helpAvailable);
-  EXPECT_TRUE(static_cast<bool>(other.compileHelp));
+// A damaged or empty KALSET.HLP keeps nobody out of kalset: it runs as without help, and only
+// F1 says that the file is broken.
+TEST_F(KalsetFlowTest, ABrokenKalsetHelpIsSaidOnlyByF1) {
+  const std::string good = ReadFile(testing::BinaryDir() + "KALSET.HLP");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } files[] = {
+      {"empty", ""},
+      {"not a help file", "not a help file"},
+      {"cut in the middle", good.substr(0, good.size() / 2)},
+      {"its last byte missing", good.substr(0, good.size() - 1)},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.what);
+    WriteFile(dir / "KALSET.HLP", file.bytes);
+    // As kalset starts: the settings, then its help.
+    StartSession();
+    state.helpAvailable = false;
+    state.showHelpTopic = nullptr;
+    EXPECT_EQ(InstallKalsetHelp(state), HelpFileState::Broken);
+    EXPECT_TRUE(static_cast<bool>(state.compileHelp));
+    const size_t before = backend.Screens().size();
+    backend.QueueKeys({toolkit::kKeyF1, kKeyEnter, kKeyEsc, kKeyEnter});
+    RunKalsetSession(state);
+    const auto& screens = backend.Screens();
+    EXPECT_TRUE(std::any_of(screens.begin() + static_cast<long>(before), screens.end(), [](const toolkit::Screen& screen) {
+      for (int row = 1; row <= screen.Rows(); ++row)
+        if (screen.RowText(row).find("Help File is Broken, erase or get a new one") != std::string::npos) return true;
+      return false;
+    }));
+    EXPECT_EQ(backend.PendingInput(), 0u) << "kalset went on after the message and left as asked";
+  }
 }
 
 TEST_F(KalsetFlowTest, EditCtlFilesEditsTheFilesAndAFailedSaveKeepsTheText) {

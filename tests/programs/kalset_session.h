@@ -16,14 +16,18 @@ namespace kalmo::testing {
 class KalsetSessionTest : public KalsetTest {
  protected:
   std::string SettingsFile() const { return dir / "KALMO.CTL"; }
-  // Reads the settings file as kalset's start does and runs the session; every key is used.
-  void RunSession(std::initializer_list<toolkit::KeyCode> keys) {
+  // Reads the settings file as kalset's start does.
+  void StartSession() {
     const KalsetOptions options = ParseKalsetArguments({"/S:" + SettingsFile()}, "/nowhere/");
     SetupRecord live;
     KeyDefinitionTable table{};
     ReadSetupFile(options.settingsPath, &live, &table);
     StartKalset(state, options, live, table);
     state.exitRequested = false;
+  }
+  // Starts as kalset does and runs the session; every key is used.
+  void RunSession(std::initializer_list<toolkit::KeyCode> keys) {
+    StartSession();
     Keys(keys);
     RunKalsetSession(state);
     EXPECT_EQ(backend.PendingInput(), 0u);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/text.h"
 #include "toolkit/cp437_glyphs.h"
 #include "toolkit/key_decoder.h"
 #include "toolkit/terminal_output.h"
@@ -154,6 +155,28 @@ TEST(CodePages, TypedCharactersBecomeThePagesBytesOrAreRefused) {
   EXPECT_EQ(input.kind, DecodedInput::Kind::Key);
   EXPECT_EQ(KeyChar(input.key), 0x86);
   EXPECT_EQ(DecodeInput("\x1b[1046u", DecoderContext{}).kind, DecodedInput::Kind::Refused);
+}
+
+// Names are upper-cased in the capitals of their own page: a Cyrillic capital stays itself
+// under 866 (under 437's map Б, 0x81, would become Ъ, 0x9A).
+TEST(CodePages, EachPageUpperCasesItsOwnLetters) {
+  struct Case {
+    int page;
+    uint8_t lower;
+    uint8_t upper;
+  };
+  const Case cases[] = {
+      {437, 0x81, 0x9A}, {437, 0x83, 'A'},  {437, 'q', 'Q'},   // ü->Ü, â->A (DOS country map)
+      {866, 0x81, 0x81}, {866, 0xA1, 0x81}, {866, 0xA0, 0x80},  // Б stays, б->Б, а->А
+      {866, 0xE0, 0x90}, {866, 0xF1, 0xF0}, {866, 'q', 'Q'},   // р->Р, ё->Ё
+      {850, 0x83, 0xB6}, {850, 0x82, 0x90}, {850, 0xB0, 0xB0},  // â->Â, é->É, a shade stays
+      {852, 0xA5, 0xA4}, {737, 0x98, 0x80},                    // ą->Ą, α->Α
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.page << " " << int(c.lower));
+    EXPECT_EQ(FindCodePage(std::to_string(c.page))->UpperCaseMap()[c.lower], c.upper);
+  }
+  EXPECT_EQ(DefaultCodePage().UpperCaseMap(), platform::Cp437UpperCaseMap());
 }
 
 TEST(CodePages, KalmoCodepageNamesAPageOrIsRefused) {
