@@ -50,7 +50,7 @@ constexpr toolkit::GlyphSet kDrawing = toolkit::GlyphSet::Drawing;
   WriteConsoleLine("File is too long to edit with KALMO");
   WriteConsoleLine("Kalmo only compiled for " + std::to_string(kMaxLines) + " lines");
   WriteConsoleLine("\a");
-  WriteErrorLine("kalmo", platform::NativeFullPath(filesBbs) + " has " + std::to_string(kLoadLimit) +
+  WriteErrorLine("kalmo: " + platform::NativeFullPath(filesBbs) + " has " + std::to_string(kLoadLimit) +
                               " lines or more, too many to edit: split the area or shorten its files.bbs");
   std::exit(0);
 }

@@ -1,6 +1,7 @@
 // Parsing of kalmo's arguments and the switch list.
 #include "frame/command_line.h"
 
+#include "frame/batch_log.h"
 #include "frame/console_text.h"
 #include "platform/text.h"
 
@@ -12,14 +13,30 @@ constexpr size_t kMaxArgument = 79;
 
 std::string Upper(std::string_view text) { return platform::UpperCase(text); }
 
+bool IsSwitch(const std::string& argument) {
+  return argument == "N" || argument == "F" || argument == "C" || argument.starts_with("/D") ||
+         argument.starts_with("/M") || argument.starts_with("/S:") || argument.starts_with("/O:");
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
                                    StartupOptions* options) {
   options->hasArguments = options->hasArguments || !arguments.empty();
+  bool unknown = false;
   for (const std::string& raw : arguments) {
     std::string argument = Upper(raw).substr(0, kMaxArgument);
     if (argument.find('?') != std::string::npos) return CommandLineResult::ShowUsage;
+    if (argument == "--HELP" || argument == "-H") return CommandLineResult::ShowHelp;
+    if (argument == "--VERSION") return CommandLineResult::ShowVersion;
+    if (argument == "/CHECK" || argument == "--CHECK") {
+      options->check = true;
+      continue;
+    }
+    if (!IsSwitch(argument) && !unknown) {
+      unknown = true;
+      options->unknownArgument = raw;
+    }
     if (argument == "N") options->makeNews = true;
     if (argument == "F") options->makeTotal = true;
     if (argument == "C") options->makeCondensed = true;
@@ -29,7 +46,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
     if (argument.compare(0, 3, "/S:") == 0)
       options->setupFileName = Upper(std::string_view(raw).substr(3)).substr(0, kMaxArgument);
   }
-  return CommandLineResult::Run;
+  return unknown ? CommandLineResult::Unknown : CommandLineResult::Run;
 }
 
 const std::vector<std::string>& UsageLines() {
@@ -49,8 +66,34 @@ const std::vector<std::string>& UsageLines() {
   return lines;
 }
 
-void ShowUsage() {
-  for (const std::string& line : UsageLines()) WriteConsoleLine(line);
+std::vector<std::string> HelpLines() {
+  std::vector<std::string> lines = UsageLines();
+  for (const char* line : {"",
+                           "/CHECK, --check - Check the setup (areas, drives, list directories,",
+                           "                  unpackers) and end: status 0 fine, 2 problems.",
+                           "-h, --help      - Show these switches.",
+                           "--version       - Show the version and the licence."})
+    lines.emplace_back(line);
+  return lines;
+}
+
+const std::vector<std::string>& VersionLines() {
+  static const std::vector<std::string> lines = {
+      std::string(kProgramVersionText) + ", the file-area manager of a bulletin board system",
+      "Licensed under the MIT licence; see the file LICENSE.",
+  };
+  return lines;
+}
+
+void ShowUsage() { ShowLines(UsageLines()); }
+
+void ShowLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) WriteConsoleLine(line);
+}
+
+void ShowUnknownArgument(const std::string& argument) {
+  WriteErrorLine("kalmo: unknown argument '" + argument + "'");
+  for (const std::string& line : HelpLines()) WriteErrorLine(line);
 }
 
 }  // namespace kalmo

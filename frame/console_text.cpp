@@ -26,15 +26,15 @@ void WriteConsoleText(std::string_view cp437) {
   std::fflush(stdout);
 }
 
-void WriteErrorLine(std::string_view program, std::string_view cp437) {
-  const std::string line = std::string(program) + ": " + ConsoleUtf8(cp437) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
-}
-
 void WriteConsoleLine(std::string_view cp437) {
   WriteConsoleText(cp437);
   WriteConsoleText("\r\n");
+}
+
+void WriteErrorLine(std::string_view cp437) {
+  const std::string text = ConsoleUtf8(cp437) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace kalmo

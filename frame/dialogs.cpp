@@ -246,7 +246,7 @@ void OutOfMemoryStop(KalmoApp& app) {
   app.screen().SetCursorShape(toolkit::CursorShape::Underline);
   app.console.Suspend();
   WriteConsoleLine("\xFE Sorry, Insufficient Memory");
-  WriteErrorLine("kalmo", "out of memory for a window: close other programs and start kalmo again");
+  WriteErrorLine("kalmo: out of memory for a window: close other programs and start kalmo again");
   std::exit(1);
 }
 

@@ -3,8 +3,16 @@
 
 #include "platform/clock.h"
 #include "platform/dir_search.h"
+#include "platform/stop_signals.h"
 
 namespace kalmo {
+
+namespace {
+
+// How many directory entries go by between two looks at the stop signal.
+constexpr uint32_t kEntriesPerStopCheck = 256;
+
+}  // namespace
 
 const std::string& DateTextCache::Text(int32_t dayNumber) {
   Slot& slot = slots_[static_cast<uint32_t>(dayNumber) % kSlots];
@@ -28,8 +36,10 @@ AreaTotals MatchAreaFiles(std::string_view directory, const AreaLines& lines,
   platform::DirSearch search;
   platform::DirEntry entry;
   std::string pattern = std::string(directory) + "*.*";
+  uint32_t seen = 0;
   for (platform::DosError found = search.FindFirst(pattern, platform::kAttrAny, &entry);
        found == platform::kDosOk; found = search.FindNext(&entry)) {
+    if (++seen % kEntriesPerStopCheck == 0 && platform::StopSignal() != 0) break;
     if ((entry.attributes & (platform::kAttrDirectory | platform::kAttrVolume)) != 0 ||
         entry.name == "FILES.BBS")
       continue;

@@ -60,7 +60,8 @@ int32_t ListDayNumber(int32_t fileDay, const ListDates& dates) noexcept;
 // file, skipping directories, volume labels and FILES.BBS, and matches each to the first line
 // of the name index with the same name checksum. The matched line gets its size, date text,
 // new mark, download count and the found mark in the document. Files no line names are
-// ignored.
+// ignored. A stop signal (platform/stop_signals.h) ends the search early; the caller, seeing
+// it too, drops the area.
 AreaTotals MatchAreaFiles(std::string_view directory, const AreaLines& lines,
                           FilesBbsDocument& document, const ListDates& dates,
                           DateTextCache& dateTexts);

@@ -13,7 +13,7 @@ namespace {
 bool IsBlank(std::string_view name) { return platform::TrimTrailingSpaces(name).empty(); }
 
 std::string CreateError(platform::DosError error, std::string_view name) {
-  return "Error : " + std::to_string(error) + " when Creating : " + std::string(name);
+  return "Error : " + platform::DosErrorText(error) + " when Creating : " + std::string(name);
 }
 
 // A directory as the list shows it. Without the trailing backslash only a backslash is taken
@@ -79,7 +79,7 @@ void MissingReport::Close() {
   if (!file_.IsOpen()) return;
   platform::DosError error = file_.Close();
   if (error == platform::kDosOk) return;
-  log_.Entry("Error : " + std::to_string(error) + " when closing : " + name_);
+  log_.Entry("Error : " + platform::DosErrorText(error) + " when closing : " + name_);
   failed_ = true;
 }
 

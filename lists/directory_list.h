@@ -52,6 +52,8 @@ class MissingReport {
   // Closes the report, which then takes the place of the old one; a failure to write it to
   // its end is logged ("Error : <code> when closing : <name>") and the old report stays.
   void Close();
+  // Drops the report without putting it in place: the old report stays.
+  void Abandon() { file_.Abandon(); }
   bool IsOpen() const { return file_.IsOpen(); }
   // The report could not be created or written.
   bool Failed() const { return failed_; }

@@ -110,19 +110,22 @@ void AreaLines::Add(std::string_view storedText, size_t nameLength, int indentCo
 }
 
 ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
-                                FilesBbsDocument& document, AreaLines& lines, BatchLog& log) {
+                                FilesBbsDocument& document, AreaLines& lines, BatchLog& log,
+                                platform::DosError* error) {
   indentColumn = ListIndentColumn(indentColumn);
+  auto notAccessible = [&](platform::DosError failed) {
+    log.Entry("Error : " + platform::DosErrorText(failed) + ", Couldn't find (or access) : " +
+              std::string(path));
+    if (error != nullptr) *error = failed;
+    return ListReadResult::NotAccessible;
+  };
   if (IsZeroLength(path)) {
     log.Entry("Error : files.bbs file is zero length : " + std::string(path));
     return ListReadResult::ZeroLength;
   }
   platform::LineReader reader;
   // Locked while read: a kalmo saving this files.bbs finishes first (platform/file_lock.h).
-  if (platform::DosError error = reader.OpenLocked(path)) {
-    log.Entry("Error : " + std::to_string(error) + ", Couldn't find (or access) : " +
-              std::string(path));
-    return ListReadResult::NotAccessible;
-  }
+  if (platform::DosError failed = reader.OpenLocked(path)) return notAccessible(failed);
   document.ResetDocument();
   lines.Clear();
   std::string raw;
@@ -130,11 +133,9 @@ ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
   std::string standard;
   uint16_t count = 0;
   while (!reader.AtEnd()) {
-    if (platform::DosError error = reader.ReadLine(&raw)) {
+    if (platform::DosError failed = reader.ReadLine(&raw)) {
       reader.Close();
-      log.Entry("Error : " + std::to_string(error) + ", Couldn't find (or access) : " +
-                std::string(path));
-      return ListReadResult::NotAccessible;
+      return notAccessible(failed);
     }
     if (count >= kMaxReadLines) {
       reader.Close();

@@ -16,6 +16,7 @@
 #include "editor/filesbbs_document.h"
 #include "frame/batch_log.h"
 #include "lists/name_index.h"
+#include "platform/dos_error.h"
 
 namespace kalmo {
 
@@ -55,18 +56,24 @@ class AreaLines {
   NameIndex index_;
 };
 
+// The longest files.bbs a list run takes: its lines, the empty line its end reads as and the
+// extra empty line after them fill the 2500 lines of the document.
+inline constexpr uint16_t kMaxListedLines = kMaxLines - 2;
+
 enum class ListReadResult {
   Read,           // the document and the lines hold the area
   ZeroLength,     // logged "Error : files.bbs file is zero length : <path>"
-  NotAccessible,  // logged "Error : <code>, Couldn't find (or access) : <path>"
+  NotAccessible,  // logged "Error : <code> (<meaning>), Couldn't find (or access) : <path>"
   TooManyLines,   // logged "Too many lines in Files.Bbs : <path>"
 };
 
 // Reads the files.bbs at path into the document (reset first) and the lines (cleared first).
 // indentColumn is the run's "Indent to Column" (for " >" continuation lines and the layout of
 // descriptions). A read error in the middle of the file counts as not accessible. On any result
-// other than Read the document and the lines are to be ignored.
+// other than Read the document and the lines are to be ignored; *error (when given) then gets
+// the DOS error of a NotAccessible read.
 ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
-                                FilesBbsDocument& document, AreaLines& lines, BatchLog& log);
+                                FilesBbsDocument& document, AreaLines& lines, BatchLog& log,
+                                platform::DosError* error = nullptr);
 
 }  // namespace kalmo

@@ -22,6 +22,7 @@
 #include "lists/name_index.h"
 #include "lists/statistics_lists.h"
 #include "platform/clock.h"
+#include "platform/stop_signals.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
 
@@ -42,6 +43,7 @@ bool IsBlankName(std::string_view name) { return platform::TrimTrailingSpaces(na
 
 // The settings and log texts of one of the three lists.
 struct ListTexts {
+  std::string_view what;         // "the total list", as the problem lines name it
   Setting name;
   Setting header;
   Setting footer;
@@ -52,16 +54,18 @@ struct ListTexts {
 };
 
 constexpr ListTexts kTotalTexts = {
-    Setting::TotalListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "the total list", Setting::TotalListName, Setting::HeaderOfTotalList,
+    Setting::FooterOfTotalList,
     "Creating Total filelist : ", "Error : Header file for total list not accessable",
     "Error : Footer file for total list not accessable", "Total List "};
 constexpr ListTexts kNewsTexts = {
-    Setting::NewsListName, Setting::HeaderOfNewsList, Setting::FooterOfNewsList,
+    "the news list", Setting::NewsListName, Setting::HeaderOfNewsList, Setting::FooterOfNewsList,
     "Creating News filelist : ", "Error : Header file for news list not accessable",
     "Error : Footer file for news list not accessable", "News List "};
 // The condensed list shares the header and footer of the total list.
 constexpr ListTexts kCondensedTexts = {
-    Setting::CondensedListName, Setting::HeaderOfTotalList, Setting::FooterOfTotalList,
+    "the condensed list", Setting::CondensedListName, Setting::HeaderOfTotalList,
+    Setting::FooterOfTotalList,
     "Creating Condensed filelist : ", "Error : Header file for condensed list not accessable",
     "Error : Footer file for total list not accessable", "Condensed List "};
 
@@ -94,18 +98,24 @@ class ListRun {
     ScanningWindow window(app_);
     window_ = &window;
     StartDates();
-    if (!CreateLists()) return ListRunOutcome::NoneWritten;
+    CreateLists();
     CopyHeaders();
-    if (total_.wanted || news_.wanted || condensed_.wanted) {
-      for (int i = 0; i < app_.areas.AreaCount(); ++i)
+    if (AnyListWanted()) {
+      for (int i = 0; i < app_.areas.AreaCount() && !Stopped(); ++i)
         if (app_.areas.GetListFlag(i)) ListOneArea(i);
     }
+    if (Stopped()) return Interrupted();
+    if (AnyListWanted() && areasMarked_ > 0 && areasRead_ == 0) return NoAreaRead();
     Finish();
     window.Close();
+    ReportOtherFailures();
     if (listsWritten_ == 0) return ListRunOutcome::NoneWritten;
-    const int failures = failures_ + statistics_.Failures() + (report_.Failed() ? 1 : 0);
+    const int failures =
+        failures_ + areasFailed_ + statistics_.Failures() + (report_.Failed() ? 1 : 0);
     return failures == 0 ? ListRunOutcome::AllWritten : ListRunOutcome::SomeFailed;
   }
+
+  RunProblems& Problems() { return problems_; }
 
  private:
   // The area list, the area inclusion file, the area header template and the settings the run
@@ -115,6 +125,7 @@ class ListRun {
   bool Prepare() {
     if (!EnsureAreaList(app_)) {
       log_.Entry("Error reading BBS area information, no lists were made");
+      problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles)));
       return false;
     }
     ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));
@@ -142,12 +153,18 @@ class ListRun {
     todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, app_.dateFormat);
   }
 
+  bool AnyListWanted() const { return total_.wanted || news_.wanted || condensed_.wanted; }
+  static bool Stopped() { return platform::StopSignal() != 0; }
+
   // Creating the lists and, with the total list, the missing-files report, the directory list
-  // and the statistics lists. False when a list could not be created: the run has ended then.
-  bool CreateLists() {
+  // and the statistics lists. A list that cannot be created is left out (and what is made with
+  // the total list with it); the others are made.
+  void CreateLists() {
     if (total_.wanted) {
       report_.Open(setup_.Text(Setting::MissingFilesReport));
-      if (!CreateList(total_)) return false;
+      if (!CreateList(total_)) report_.Abandon();
+    }
+    if (total_.wanted) {
       WriteDirectoryList();
       bool anyBestDownload = false;
       for (size_t s = 0; s < 3; ++s)
@@ -165,14 +182,16 @@ class ListRun {
         list->wanted = false;
         ++failures_;
         log_.Entry("Error : " + std::string(list->texts.summary) + "has no name, not made");
+        problems_.Add(CreateProblem(list->texts.what, "", DescriptorOf(list->texts.name).label,
+                                    kBlankNameError));
         continue;
       }
-      if (!CreateList(*list)) return false;
+      CreateList(*list);
     }
-    return true;
   }
 
-  // Creates one list; on failure says so in the window and the log and ends the run.
+  // Creates one list; on failure says so in the window and the log, and the run goes on
+  // without it.
   bool CreateList(ListFile& list) {
     platform::DosError error =
         IsBlankName(list.name) ? kBlankNameError : list.writer.CreateReplacing(list.name);
@@ -180,9 +199,12 @@ class ListRun {
       log_.Entry(std::string(list.texts.creating) + list.name);
       return true;
     }
-    log_.Entry("Error : " + std::to_string(error) + " when creating : " + list.name);
+    log_.Entry("Error : " + platform::DosErrorText(error) + " when creating : " + list.name);
+    problems_.Add(
+        CreateProblem(list.texts.what, list.name, DescriptorOf(list.texts.name).label, error));
     window_->CouldNotCreate(list.name);
-    window_->Close();
+    list.wanted = false;
+    ++failures_;
     return false;
   }
 
@@ -192,8 +214,10 @@ class ListRun {
     for (int i = 0; i < app_.areas.AreaCount(); ++i)
       areas.push_back({app_.areas.AreaPath(i), app_.areas.GetDirListFlag(i)});
     if (!WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
-                                setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_))
+                                setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_)) {
       ++failures_;
+      directoryListFailed_ = true;
+    }
   }
 
   void CopyHeaders() {
@@ -220,12 +244,22 @@ class ListRun {
 
   void ListOneArea(int index) {
     window_->ShowArea(index, app_.areas.AreaName(index));
+    ++areasMarked_;
     FilesBbsDocument& document = app_.document;
-    if (ReadListFilesBbs(app_.areas.AreaFilesBbs(index), indentColumn_, document, lines_, log_) !=
-        ListReadResult::Read)
+    const std::string filesBbs = app_.areas.AreaFilesBbs(index);
+    platform::DosError error = platform::kDosOk;
+    const ListReadResult read =
+        ReadListFilesBbs(filesBbs, indentColumn_, document, lines_, log_, &error);
+    if (read != ListReadResult::Read) {
+      ++areasFailed_;
+      problems_.Add(FilesBbsProblem(filesBbs, read, error),
+                    platform::Trim(app_.areas.AreaNumberText(index)));
       return;
+    }
+    ++areasRead_;
     AreaTotals totals =
         MatchAreaFiles(app_.areas.AreaPath(index), lines_, document, dates_, dateTexts_);
+    if (Stopped()) return;  // the area is given up with the run
     ListArea area = AreaBlock(index, totals);
     entries_.Lay(document, lines_, missingField_);
     if (total_.wanted)
@@ -270,6 +304,7 @@ class ListRun {
     WriteCreditBox(list.writer);
     if (!CloseListFile(list.writer, log_)) {
       ++failures_;
+      problems_.Add(WriteProblem(list.texts.what, list.name, list.writer.Error()));
       window_->CouldNotWrite(list.name);
       return;
     }
@@ -292,6 +327,45 @@ class ListRun {
     }
     if (condensed_.wanted) EndList(condensed_, totalFiles_, megabytes);
     if (news_.wanted) EndList(news_, newsFiles_, static_cast<uint32_t>(newsBytes_ / 1000000));
+  }
+
+  // Nothing of the run takes the place of an old file any more: every list, statistics file
+  // and the report are dropped with their temporary files.
+  void AbandonAll() {
+    for (ListFile* list : {&total_, &news_, &condensed_}) list->writer.Abandon();
+    statistics_.Abandon();
+    report_.Abandon();
+  }
+
+  ListRunOutcome Interrupted() {
+    AbandonAll();
+    const std::string signal = platform::StopSignalName(platform::StopSignal());
+    log_.Entry("Interrupted by " + signal + ", the lists were not replaced");
+    problems_.Add("interrupted by " + signal + ": the lists were not replaced");
+    return ListRunOutcome::Interrupted;
+  }
+
+  // Areas are marked but not one could be read: new lists would be empty, so last night's
+  // stay.
+  ListRunOutcome NoAreaRead() {
+    AbandonAll();
+    const std::string areas = std::to_string(areasMarked_) + (areasMarked_ == 1 ? " area" : " areas");
+    log_.Entry("Error : not one of the " + areas +
+               " marked for the lists could be read, the lists were not replaced");
+    problems_.Add("not one of the " + areas +
+                  " marked for the lists could be read: the lists were not replaced");
+    window_->NothingRead();
+    return ListRunOutcome::NoneWritten;
+  }
+
+  // The statistics files, the directory list and the report log their own failures; one line
+  // tells of them all.
+  void ReportOtherFailures() {
+    if (statistics_.Failures() == 0 && !report_.Failed() && !directoryListFailed_) return;
+    const std::string log = platform::Trim(setup_.Text(Setting::NameOfLogfile));
+    problems_.Add("the statistics files, area directory list or missing-files report could not "
+                  "all be made" +
+                  (log.empty() ? std::string() : " (the log " + log + " says which)"));
   }
 
   KalmoApp& app_;
@@ -321,15 +395,23 @@ class ListRun {
   uint32_t newsFiles_ = 0;
 
   int listsWritten_ = 0;  // total, news and condensed lists in place
-  int failures_ = 0;      // lists and the directory list that could not be written
+  int failures_ = 0;      // lists and the directory list that could not be created or written
+  bool directoryListFailed_ = false;
+  int areasMarked_ = 0;   // areas with the list flag taken in hand
+  int areasRead_ = 0;     // of them, those whose files.bbs was read
+  int areasFailed_ = 0;   // of them, those whose files.bbs could not be read
+  RunProblems problems_;
 };
 
 }  // namespace
 
-ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed) {
+ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed,
+                               RunProblems* problems) {
   // The run's tables (name index, date texts) are too large for the stack.
   auto run = std::make_unique<ListRun>(app, makeTotal, makeNews, makeCondensed);
-  return run->Run();
+  const ListRunOutcome outcome = run->Run();
+  if (problems != nullptr) *problems = std::move(run->Problems());
+  return outcome;
 }
 
 }  // namespace kalmo

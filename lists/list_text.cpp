@@ -111,7 +111,7 @@ bool CloseListFile(platform::TextWriter& file, BatchLog& log) {
   const std::string name = file.Path();
   const platform::DosError error = file.Close();
   if (error == platform::kDosOk) return true;
-  log.Entry("Error : " + std::to_string(error) + " when writing : " + name);
+  log.Entry("Error : " + platform::DosErrorText(error) + " when writing : " + name);
   return false;
 }
 

@@ -38,6 +38,8 @@ void ScanningWindow::CouldNotCreate(std::string_view name) { Complain("Couldn't 
 
 void ScanningWindow::CouldNotWrite(std::string_view name) { Complain("Couldn't Write ", name); }
 
+void ScanningWindow::NothingRead() { Complain("Couldn't read any area, lists kept", ""); }
+
 void ScanningWindow::Complain(std::string_view what, std::string_view name) {
   if (!console_) return;
   console_->WriteLine();

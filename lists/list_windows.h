@@ -27,6 +27,9 @@ class ScanningWindow {
   // The same with " ■ Couldn't Write " + name: the list could not be written to its end (the
   // old list stays).
   void CouldNotWrite(std::string_view name);
+  // The same with " ■ Couldn't read any area, lists kept": not one area of the lists could be
+  // read, so no list was replaced.
+  void NothingRead();
   void Close();
 
  private:

@@ -95,7 +95,7 @@ bool StatisticsLists::OpenList(platform::TextWriter& list, std::string_view name
   if (platform::TrimTrailingSpaces(name).empty()) return false;
   platform::DosError error = list.CreateReplacing(name);
   if (error != platform::kDosOk) {
-    log_.Entry("Error : " + std::to_string(error) + " when Creating : " + std::string(name));
+    log_.Entry("Error : " + platform::DosErrorText(error) + " when Creating : " + std::string(name));
     ++failures_;
     return false;
   }
@@ -118,6 +118,11 @@ bool StatisticsLists::OpenBestDownloadList(ColourStyle style, std::string_view n
                  "Description");
   list.WriteLine(c(kLineColour) + RankingRule(box::kCross));
   return true;
+}
+
+void StatisticsLists::Abandon() {
+  for (platform::TextWriter& list : bestDownload_) list.Abandon();
+  for (platform::TextWriter& list : overview_) list.Abandon();
 }
 
 bool StatisticsLists::AnyBestDownloadListOpen() const {

@@ -67,6 +67,8 @@ class StatisticsLists {
   void CloseAreaOverviewList(ColourStyle style, uint32_t megabytes, uint32_t fileCount);
   // Statistics files that could not be created or written so far.
   int Failures() const { return failures_; }
+  // Drops every open statistics file without putting it in place: the old files stay.
+  void Abandon();
 
  private:
   bool OpenList(platform::TextWriter& list, std::string_view name, std::string_view what,

@@ -22,6 +22,7 @@
 #include "platform/file_limits.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "programs/kalmo_check.h"
 #include "programs/main_menu.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/screen_rows.h"
@@ -33,24 +34,33 @@ namespace kalmo {
 namespace {
 
 constexpr int kTallScreenRows = 26;
+// The exit status of a command line kalmo does not take (EX_USAGE of sysexits.h).
+constexpr int kUsageStatus = 64;
 
 std::string SetupFilePath(const StartupOptions& options) {
   if (!platform::Trim(options.setupFileName).empty()) return options.setupFileName;
   return platform::ProgramDirectory() + "KALMO.CTL";
 }
 
+// Where areafile.klm and headtext.klm are: beside settings named with /S:, else in the program
+// directory.
+std::string SettingsDirectory(const StartupOptions& options) {
+  if (!platform::Trim(options.setupFileName).empty()) return platform::DirectoryPart(options.setupFileName);
+  return platform::ProgramDirectory();
+}
+
 // Why kalmo cannot take the terminal, in one line.
 std::string NoTerminalLine(toolkit::TerminalProblem problem) {
   switch (problem) {
     case toolkit::TerminalProblem::TermNotSet:
-      return "needs a terminal it can draw on, and TERM is not set: set TERM to the "
+      return "kalmo needs a terminal it can draw on, and TERM is not set: set TERM to the "
              "terminal's type (for example TERM=xterm-256color).";
     case toolkit::TerminalProblem::DumbTerminal:
-      return "needs a terminal it can draw on, and TERM=dumb cannot show a full screen: "
+      return "kalmo needs a terminal it can draw on, and TERM=dumb cannot show a full screen: "
              "run it in a terminal such as xterm.";
     default:
-      return "needs a terminal, and neither standard input and output nor /dev/tty is one; "
-             "only the list letters F, N and C run without one.";
+      return "kalmo needs a terminal, and neither standard input and output nor /dev/tty is one; "
+             "only the list letters F, N and C and /CHECK run without one.";
   }
 }
 
@@ -68,13 +78,29 @@ int RunKalmo(int argc, char** argv) {
   platform::SetProgramPath(argc > 0 ? argv[0] : "kalmo");
   platform::LetOverlargeWritesFail();
 
+  StartupOptions options;
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLineResult parsed = ParseCommandLine(arguments, &options);
+  switch (parsed) {
+    case CommandLineResult::ShowHelp:
+      ShowLines(HelpLines());
+      return 0;
+    case CommandLineResult::ShowVersion:
+      ShowLines(VersionLines());
+      return 0;
+    case CommandLineResult::Unknown:
+      ShowUnknownArgument(options.unknownArgument);
+      return kUsageStatus;
+    case CommandLineResult::ShowUsage:
+    case CommandLineResult::Run:
+      break;
+  }
+  if (options.check) return RunSetupCheck(SetupFilePath(options), SettingsDirectory(options));
+
   // The start-up line is for a sysop watching; runs from cron (no terminal on standard
   // output) stay silent.
   if (isatty(STDOUT_FILENO)) WriteConsoleLine("\r\nKalmo startup => DPMI");
-
-  StartupOptions options;
-  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (ParseCommandLine(arguments, &options) == CommandLineResult::ShowUsage) {
+  if (parsed == CommandLineResult::ShowUsage) {
     ShowUsage();
     return 0;
   }
@@ -88,7 +114,7 @@ int RunKalmo(int argc, char** argv) {
   const platform::ProgramHome home = platform::FindProgramHome();
   const std::string homeProblem = platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, false));
   if (!homeProblem.empty()) {
-    WriteErrorLine("kalmo", homeProblem);
+    WriteErrorLine("kalmo: " + homeProblem);
     return batchFailure;
   }
 
@@ -97,7 +123,7 @@ int RunKalmo(int argc, char** argv) {
   SetupFileProblem setupProblem;
   if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys, &setupProblem)) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
-    WriteErrorLine("kalmo", SetupFileProblemText(SetupFilePath(options), setupProblem));
+    WriteErrorLine("kalmo: " + SetupFileProblemText(SetupFilePath(options), setupProblem));
     return batchFailure;
   }
 
@@ -108,8 +134,8 @@ int RunKalmo(int argc, char** argv) {
   std::unique_ptr<toolkit::Backend> backend = std::move(terminal);
   if (!backend) {
     if (!options.AnyListRequested()) {
-      WriteErrorLine("kalmo", NoTerminalLine(problem));
-      return 0;
+      WriteErrorLine(NoTerminalLine(problem));
+      return 1;
     }
     backend = std::make_unique<toolkit::HeadlessBackend>(80, 25);
   }

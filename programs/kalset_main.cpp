@@ -19,8 +19,21 @@ namespace kalmo {
 
 namespace {
 
+// The exit status of a command line kalset does not take (EX_USAGE of sysexits.h).
+constexpr int kUsageStatus = 64;
+
 bool NamesSettingsFile(const std::string& argument) {
   return platform::UpperCase(argument).compare(0, 3, "/S:") == 0 && argument.size() > 3;
+}
+
+void WriteLines(const std::vector<std::string>& lines, bool toStandardError) {
+  for (const std::string& line : lines) {
+    if (toStandardError) {
+      WriteErrorLine(line);
+    } else {
+      WriteConsoleLine(line);
+    }
+  }
 }
 
 }  // namespace
@@ -29,13 +42,34 @@ KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const s
   KalsetOptions options;
   bool named = false;
   for (const std::string& argument : args) {
-    if (argument.find('?') != std::string::npos) options.showUsage = true;
+    const std::string upper = platform::UpperCase(argument);
+    if (argument.find('?') != std::string::npos || upper == "--HELP" || upper == "-H") {
+      options.showUsage = true;
+    } else if (upper == "--VERSION") {
+      options.showVersion = true;
+    } else if (!upper.starts_with("/S:") && !options.unknown) {
+      options.unknown = true;
+      options.unknownArgument = argument;
+    }
     if (NamesSettingsFile(argument)) named = true;
   }
   options.namedSettingsFile = named;
   options.settingsPath = SetupFileNameFromArgs(args, programDirectory);
   options.filesDirectory = named ? platform::DirectoryPart(options.settingsPath) : programDirectory;
   return options;
+}
+
+std::vector<std::string> KalsetUsageLines(const KalsetOptions& options) {
+  return {
+      "Usage: kalset [/S:settings-file]   (default: KALMO.CTL in the program directory)",
+      "       kalset --help | --version",
+      "The program directory holds KALMO.CTL, areafile.klm, HEADTEXT.KLM and KALSET.HLP:",
+      "  $KALMO_HOME when it is set; else, for an installed kalset (in the bin/ directory of a",
+      "  prefix such as /usr or /usr/local), ${XDG_CONFIG_HOME:-$HOME/.config}/kalmo; else the",
+      "  directory of the kalset executable. With /S:file, areafile.klm and HEADTEXT.KLM are",
+      "  beside that file.",
+      "This start saves the settings to " + options.settingsPath,
+  };
 }
 
 void StartKalset(KalsetState& state, const KalsetOptions& options, const SetupRecord& live,
@@ -66,8 +100,19 @@ int RunKalset(int argc, char** argv) {
   const platform::ProgramHome home = platform::FindProgramHome();
   const KalsetOptions options = ParseKalsetArguments(arguments, home.directory);
   if (options.showUsage) {
-    WriteConsoleLine(kKalsetUsage);
+    WriteLines(KalsetUsageLines(options), false);
     return 0;
+  }
+  if (options.showVersion) {
+    WriteLines({std::string("Kalset ") + kKalsetVersion + ", the setup program of kalmo",
+                "Licensed under the MIT licence; see the file LICENSE."},
+               false);
+    return 0;
+  }
+  if (options.unknown) {
+    WriteErrorLine("kalset: unknown argument '" + options.unknownArgument + "'");
+    WriteLines(KalsetUsageLines(options), true);
+    return kUsageStatus;
   }
   // kalset saves into its program directory (unless /S: names another place): one it cannot
   // use is said before the screen is taken, naming the variable to mend, and nothing is
@@ -75,7 +120,7 @@ int RunKalset(int argc, char** argv) {
   const std::string homeProblem =
       platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, !options.namedSettingsFile));
   if (!homeProblem.empty()) {
-    WriteErrorLine("kalset", homeProblem);
+    WriteErrorLine("kalset: " + homeProblem);
     return 1;
   }
   const toolkit::CodePage* codePage = ChooseDisplayCodePage("kalset");
@@ -84,7 +129,7 @@ int RunKalset(int argc, char** argv) {
   std::string reason;
   std::unique_ptr<toolkit::TerminalBackend> backend = toolkit::TerminalBackend::Open(&reason);
   if (!backend) {
-    WriteErrorLine("kalset", "needs a terminal (" + reason + ")");
+    WriteErrorLine("kalset needs a terminal (" + reason + ")");
     return 1;
   }
   backend->SetCodePage(*codePage);

@@ -10,18 +10,23 @@
 namespace kalmo {
 
 inline constexpr const char* kKalsetVersion = "1.96";
-inline constexpr const char* kKalsetUsage =
-    "Usage: kalset [/S:settings-file]   (default: KALMO.CTL in the program directory)";
-
-// What the command line asks for.
+// What the command line asks for. Besides /S: it takes "?", --help and -h (the usage) and
+// --version; any other argument is refused.
 struct KalsetOptions {
-  bool showUsage = false;         // an argument holds "?"
+  bool showUsage = false;         // an argument holds "?", or is --help or -h
+  bool showVersion = false;       // --version
+  bool unknown = false;           // an argument that is none of these: unknownArgument
+  std::string unknownArgument;
   std::string settingsPath;       // the KALMO.CTL to read and save
   std::string filesDirectory;     // where areafile.klm, KALSET.HLP and HEADTEXT.KLM are
   bool namedSettingsFile = false; // /S: named the settings file (and so that directory)
 };
 // programDirectory ends in a separator; a /S: file's directory is used for the other files.
 KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const std::string& programDirectory);
+
+// The usage: the command line, where the settings live (the rule of the program directory,
+// KALMO_HOME first) and the settings file this start would save to.
+std::vector<std::string> KalsetUsageLines(const KalsetOptions& options);
 
 // Takes the settings as ReadSetupFile gave them (defaults when the file was unusable) as the
 // live ones, and their checksum as the saved one.

@@ -95,7 +95,7 @@ void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, boo
   state.console.Suspend();
   WriteConsoleLine(message);
   if (report.empty()) report = message;
-  if (!platform::Trim(report).empty()) WriteErrorLine("kalset", platform::Trim(report));
+  if (!platform::Trim(report).empty()) WriteErrorLine("kalset: " + platform::Trim(report));
   std::exit(exitCode);
 }
 

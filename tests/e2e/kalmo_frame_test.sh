@@ -90,9 +90,9 @@ printf '%s' "$out" | grep -q "# Looks like there is some problem with the config
   fail "no first line of the settings message: $out"
 printf '%s' "$out" | grep -q "# Please run KALSET to correct the problem" || fail "no second line"
 
-# --- no terminal ------------------------------------------------------------------------------
-out=$(KALMO_HOME="$board" setsid "$kalmo" < /dev/null 2>&1); code=$?
-[ "$code" = 0 ] || fail "without a terminal kalmo ended with $code"
+# --- no terminal: the message on standard error, status 1 ---------------------------------------
+out=$(KALMO_HOME="$board" setsid "$kalmo" < /dev/null 2>&1 > /dev/null); code=$?
+[ "$code" = 1 ] || fail "without a terminal kalmo ended with $code"
 [ "$(printf '%s\n' "$out" | wc -l)" = 1 ] || fail "without a terminal: not one line: $out"
 printf '%s' "$out" | grep -q "needs a terminal" || fail "without a terminal: $out"
 

@@ -129,11 +129,11 @@ given_back "SIGSEGV" 139
 
 # --- TERM=dumb -----------------------------------------------------------------------------
 shell 'clear; TERM=dumb $K; echo "ended-dumb $?"'
-tmux_wait_for "ended-dumb 0" 10 || fail "TERM=dumb: kalmo did not end"
+tmux_wait_for "ended-dumb 1" 10 || fail "TERM=dumb: kalmo did not end"
 tmux_pane_shows "TERM=dumb cannot show a full screen" || fail "TERM=dumb: no clear message: $(tmux_capture)"
 modes_are "0 0 0 0 1 1" || fail "TERM=dumb: kalmo changed the pane's modes"
 shell 'clear; env -u TERM $K; echo "ended-unset $?"'
-tmux_wait_for "ended-unset 0" 10 || fail "TERM unset: kalmo did not end"
+tmux_wait_for "ended-unset 1" 10 || fail "TERM unset: kalmo did not end"
 tmux_pane_shows "TERM is not set" || fail "TERM unset: no clear message: $(tmux_capture)"
 
 shell "exit"

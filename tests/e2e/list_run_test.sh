@@ -7,6 +7,8 @@
 #   3. The main menu's "Both Total/New" and "Condensed List": the same lists again, and no log.
 #   4. What cron is told: without usable settings "kalmo F" ends with 1 (a start without list
 #      letters with 0, as ever).
+#   5. SIGTERM in the middle of a run on a large board: status 143, no temporary file left,
+#      last night's lists in place, the log and standard error say so.
 # Usage: list_run_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) without tmux or faketime.
 set -u
 kalmo=$(realpath "$1")
@@ -106,5 +108,33 @@ cron_run F; status=$?
 grep -q "problem with the config file" "$work/nosettings.out" || fail "kalmo F without settings said nothing"
 cron_run; status=$?
 [ "$status" = 0 ] || fail "kalmo without list letters and settings ended with $status, not 0"
+
+# --- 5. SIGTERM in the middle of a run ------------------------------------------------------------
+# A board large enough that the run is caught while its lists are still temporary files: the run
+# ends at its next step with 143, removes them, keeps last night's lists and says why.
+big="$work/big"
+"$make_board" --areas 100 --files 400 "$big" > /dev/null || { echo "make_board failed"; exit 1; }
+for f in ALLFILES.TXT NEWFILES.TXT CONDENSE.TXT; do printf "last night's %s\r\n" "$f" > "$big/LISTS/$f"; done
+(cd "$work" && exec env -i PATH="$PATH" HOME="$work" ASAN_OPTIONS="$ASAN_OPTIONS" \
+   KALMO_HOME="$big" KALMO_DRIVE_C="$big" setsid "$kalmo" F N C < /dev/null > "$work/term.out" 2> "$work/term.err") &
+pid=$!
+temporary_list() { ls -A "$big/LISTS" | grep -q '^\.ALLFILES\.TXT\.kalmo-'; }
+if tmux_poll 30 temporary_list; then
+  kill -TERM "$pid"
+  wait "$pid"; status=$?
+  [ "$status" = 143 ] || fail "the run told to end ended with $status, not 143"
+  leftovers=$(ls -A "$big/LISTS" | grep '^\.' || true)
+  [ -z "$leftovers" ] || fail "the interrupted run left temporary files: $leftovers"
+  for f in ALLFILES.TXT NEWFILES.TXT CONDENSE.TXT; do
+    [ "$(cat "$big/LISTS/$f")" = "last night's $f"$'\r' ] || fail "the interrupted run replaced $f"
+  done
+  grep -q $'Interrupted by SIGTERM, the lists were not replaced\r$' "$big/LISTS/KALMO.LOG" ||
+    fail "the log does not say the run was interrupted"
+  grep -qx "kalmo: interrupted by SIGTERM: the lists were not replaced" "$work/term.err" ||
+    fail "standard error does not say the run was interrupted: $(cat "$work/term.err")"
+else
+  wait "$pid"
+  fail "no temporary list was seen while the run went on"
+fi
 
 e2e_end "list run"

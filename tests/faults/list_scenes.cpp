@@ -1,6 +1,7 @@
 // The scenes of the batch list run (kalmo F N C) on the fixture board of the list tests, with
 // last night's lists in place and the first area grown by a thousand missing files, so that
-// the total and condensed lists take more than one block of the text writer.
+// the total and condensed lists take more than one block of the text writer. The areas whose
+// files.bbs cannot be read are out of the lists, so that a run without faults ends with 0.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +29,7 @@ class ListScene : public WriteScene {
     for (const char* list : {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", "BESTDL.ASC", "BESTDL.ANS",
                              "BESTDL.AVT", "AREAS.ASC", "AREAS.ANS", "AREAS.AVT", "DIRLIST.TXT", "MISSING.TXT"})
       WriteFile(board_.Native(std::string("LISTS/") + list), std::string("last night's ") + list + "\r\n");
+    board_.ListOnlyReadableAreas();  // a run without faults has nothing to fail
     KalmoApp& app = board_.App().app;
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
   }

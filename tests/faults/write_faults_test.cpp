@@ -99,19 +99,19 @@ const char* FaultName(Fault fault) {
 void PrintTo(const Cell& cell, std::ostream* out) { *out << WriterName(cell.writer) << " x " << FaultName(cell.fault); }
 
 // The files of a list run: a failure is logged with its DOS error and the file's name, the run
-// goes on and ends with exit status 2; one of the three lists that cannot be created ends the
-// run (1).
+// goes on (without a list that cannot be created, making the others) and ends with exit
+// status 2.
 Row ListRow(WriterId writer, const std::string& name, const char* created, const char* written,
-            int notCreated, bool shortWrite = false) {
+            bool shortWrite = false) {
   const std::string path = "C:\\LISTS\\" + name;
   const std::string failed = std::string(" when ") + written + " : " + path;
-  const Expect full{Outcome::Old, {"Error : 39" + failed, "exit status 2"}};
+  const Expect full{Outcome::Old, {"Error : 39 (disk full)" + failed, "exit status 2"}};
   return {writer,
           {full, full,
-           {Outcome::Old, {std::string("Error : 5 when ") + created + " : " + path,
-                           "exit status " + std::to_string(notCreated)}},
+           {Outcome::Old, {std::string("Error : 5 (access denied) when ") + created + " : " + path,
+                           "exit status 2"}},
            {Outcome::New, {"exit status 0"}},
-           {Outcome::Old, {"Error : 5" + failed, "exit status 2"}},
+           {Outcome::Old, {"Error : 5 (access denied)" + failed, "exit status 2"}},
            shortWrite ? full : Expect{}, full}};
 }
 
@@ -145,13 +145,13 @@ const std::vector<Row>& Rows() {
       {W::RescueFile, {kNoRescue39, kNoRescue39, kNoRescue5, kNone, kNoRescue5, kNone, kNoRescue39}},
       {W::SettingsFile, {kNoSettings, kNoSettings, kNoSettings, kNew, kNoSettings, kNoSettings, kNoSettings}},
       {W::AreaFile, {kNoAreaFile, kNoAreaFile, kNoAreaFile, kNew, kNoAreaFile, kNone, kNoAreaFile}},
-      ListRow(W::TotalList, "ALLFILES.TXT", "creating", "writing", 1, true),
-      ListRow(W::NewsList, "NEWFILES.TXT", "creating", "writing", 1),
-      ListRow(W::CondensedList, "CONDENSE.TXT", "creating", "writing", 1),
-      ListRow(W::BestDownloadList, "BESTDL.ANS", "Creating", "writing", 2),
-      ListRow(W::AreaOverviewList, "AREAS.ASC", "Creating", "writing", 2),
-      ListRow(W::DirectoryList, "DIRLIST.TXT", "Creating", "writing", 2),
-      ListRow(W::MissingReport, "MISSING.TXT", "Creating", "closing", 2),
+      ListRow(W::TotalList, "ALLFILES.TXT", "creating", "writing", true),
+      ListRow(W::NewsList, "NEWFILES.TXT", "creating", "writing"),
+      ListRow(W::CondensedList, "CONDENSE.TXT", "creating", "writing"),
+      ListRow(W::BestDownloadList, "BESTDL.ANS", "Creating", "writing"),
+      ListRow(W::AreaOverviewList, "AREAS.ASC", "Creating", "writing"),
+      ListRow(W::DirectoryList, "DIRLIST.TXT", "Creating", "writing"),
+      ListRow(W::MissingReport, "MISSING.TXT", "Creating", "closing"),
       // What the log cannot take goes to standard error, for cron to mail.
       {W::BatchLog,
        {{O::Old, {"Creating Total filelist", "End, Kalmo 1.96", "exit status 0"}},

@@ -52,7 +52,7 @@ TEST(AreaDirectoryList, WithoutOkFileOrName) {
   EXPECT_FALSE(FileExists(dir / "NODIR"));
   EXPECT_EQ(captured.Entries(),
             (std::vector<std::string>{"Creating Area Directory list : " + dir / "DIRS.LST",
-                                      "Error : 3 when Creating : " + dir / "NODIR\\DIRS.LST"}));
+                                      "Error : 3 (path not found) when Creating : " + dir / "NODIR\\DIRS.LST"}));
 }
 
 TEST(MissingReport, OneAreaLinePerArea) {
@@ -98,9 +98,9 @@ TEST(MissingReport, FailuresAreLogged) {
   platform::ClearFaults();
   EXPECT_EQ(captured.Entries(),
             (std::vector<std::string>{
-                "Error : 3 when Creating : " + dir / "NODIR\\MISSING.TXT",
+                "Error : 3 (path not found) when Creating : " + dir / "NODIR\\MISSING.TXT",
                 "Creating report of missing files : " + dir / "MISSING.TXT",
-                "Error : 39 when closing : " + dir / "MISSING.TXT"}));
+                "Error : 39 (disk full) when closing : " + dir / "MISSING.TXT"}));
 }
 
 }  // namespace

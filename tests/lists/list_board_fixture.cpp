@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "frame/date_format.h"
@@ -279,6 +280,29 @@ FixtureBoard::~FixtureBoard() {
 }
 
 std::string FixtureBoard::Read(std::string_view relative) const { return ReadFile(Native(relative)); }
+
+void FixtureBoard::UnlistAreas(std::initializer_list<int> numbers) {
+  std::string inclusion = Read("areafile.klm");
+  for (int number : numbers) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%3d       =", number);
+    const size_t at = inclusion.find(key);
+    ASSERT_NE(at, std::string::npos) << number;
+    inclusion[at + std::strlen(key)] = ' ';
+  }
+  WriteFile(Native("areafile.klm"), inclusion);
+}
+
+void FixtureBoard::PutAreasOnDrive(std::initializer_list<int> numbers, char letter) {
+  std::vector<BoardArea> records;
+  for (const FixtureArea& area : Areas()) records.push_back(area.record);
+  for (int number : numbers) {
+    BoardArea& record = records.at(static_cast<size_t>(number - 1));
+    record.downloadPath[0] = letter;
+    if (!record.listFileName.empty()) record.listFileName[0] = letter;
+  }
+  ASSERT_TRUE(WriteAreaDatabase(BbsKind::QuickBbs276, dir_.path() + "BBS", records));
+}
 
 platform::DateTime Day(int year, int month, int day, int hour, int minute) {
   platform::DateTime when;

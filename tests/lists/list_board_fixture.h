@@ -39,6 +39,14 @@ class FixtureBoard {
   std::string Read(std::string_view relative) const;
   const std::string& Dir() const { return dir_.path(); }
 
+  // Takes areas (by number) out of the lists.
+  void UnlistAreas(std::initializer_list<int> numbers);
+  // Takes the three areas whose files.bbs a list run cannot read (10 empty, 11 missing, 13 one
+  // line too many) out of the lists, for runs that must have nothing to fail.
+  void ListOnlyReadableAreas() { UnlistAreas({10, 11, 13}); }
+  // Writes the area database again with the areas (by number) on drive letter instead of C:.
+  void PutAreasOnDrive(std::initializer_list<int> numbers, char letter);
+
   // A kalmo state on a headless 80x25 console with the board's settings.
   TestApp& App() { return *app_; }
 

@@ -77,7 +77,7 @@ TEST(ReadListFilesBbs, ReadErrorInTheMiddle) {
   EXPECT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, document, lines, captured.log()),
             ListReadResult::NotAccessible);
   platform::ClearFaults();
-  EXPECT_EQ(captured.Entries(), std::vector<std::string>{"Error : 30, Couldn't find (or access) : " +
+  EXPECT_EQ(captured.Entries(), std::vector<std::string>{"Error : 30 (read fault), Couldn't find (or access) : " +
                                                          dir / "FILES.BBS"});
 }
 

@@ -8,9 +8,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <filesystem>
 
 #include "platform/fault_injection.h"
+#include "platform/stop_signals.h"
 #include "tests/support/child_process.h"
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
@@ -39,6 +42,15 @@ const toolkit::Screen* LastScanningScreen(const toolkit::HeadlessBackend& backen
   for (const toolkit::Screen& screen : backend.Screens())
     if (screen.RowText(3).find(title) != std::string::npos) shown = &screen;
   return shown;
+}
+
+// Whether a line of the scanning window, as last shown, starts with text.
+bool ScanningWindowShowed(const toolkit::HeadlessBackend& backend, const std::string& text) {
+  const toolkit::Screen* screen = LastScanningScreen(backend);
+  if (screen == nullptr) return false;
+  for (int row = 4; row <= 21; ++row)
+    if (screen->Text(3, row, 50).starts_with(text)) return true;
+  return false;
 }
 
 constexpr std::string_view kOldLog =
@@ -176,8 +188,16 @@ TEST_F(ListRun, NewsListWithoutNewFiles) {
   EXPECT_EQ(CompareWithGolden(board.Read("LISTS/NEWFILES.TXT"), expected), "");
 }
 
-// A list that cannot be created ends the run: the window says so with the bell and a second's
-// pause, the log says why, and nothing more is written.
+// Every file of the run.
+constexpr const char* kRunFiles[] = {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", "BESTDL.ASC",
+                                     "BESTDL.ANS",   "BESTDL.AVT",   "AREAS.ASC",    "AREAS.ANS",
+                                     "AREAS.AVT",    "DIRLIST.TXT",  "MISSING.TXT"};
+
+std::string LastNights(std::string_view name) { return "last night's " + std::string(name) + "\r\n"; }
+
+// A list that cannot be created is left out: the window says so with the bell and a second's
+// pause, the log says why, standard error says what to do, and the other lists are made
+// (without the total list, nothing that is made with it). Exit status 2.
 TEST(ListRunFaults, ListThatCannotBeCreated) {
   struct Case {
     const char* what;
@@ -185,49 +205,63 @@ TEST(ListRunFaults, ListThatCannotBeCreated) {
     const char* name;
     platform::FaultRule fault;
     const char* logged;
+    const char* told;                   // on standard error
+    std::vector<std::string> keptLists;  // last night's still; the others as the golden run
   } cases[] = {
       {"blank total list name", Setting::TotalListName, "  ", {.op = platform::FileOp::Open, .pathContains = "NOTHING"},
-       "Error : 3 when creating :   "},
+       "Error : 3 (path not found) when creating :   ",
+       "kalmo: the total list has no name: set \"Total list name\" in kalset (List Setup)\n",
+       {"ALLFILES.TXT", "BESTDL.ASC", "BESTDL.ANS", "BESTDL.AVT", "AREAS.ASC", "AREAS.ANS", "AREAS.AVT",
+        "DIRLIST.TXT", "MISSING.TXT"}},
       {"missing directory", Setting::NewsListName, "C:\\NODIR\\NEWS.TXT",
        {.op = platform::FileOp::Open, .pathContains = "NOTHING"},
-       "Error : 3 when creating : C:\\NODIR\\NEWS.TXT"},
+       "Error : 3 (path not found) when creating : C:\\NODIR\\NEWS.TXT",
+       "kalmo: the news list C:\\NODIR\\NEWS.TXT cannot be created: 3 (path not found): create the "
+       "directory C:\\NODIR\\, or change \"News list name\" in kalset\n",
+       {"NEWFILES.TXT"}},
       {"access denied", Setting::CondensedListName, "C:\\LISTS\\CONDENSE.TXT",
        {.op = platform::FileOp::Create, .pathContains = "CONDENSE.TXT", .times = -1,
         .error = platform::kDosAccessDenied},
-       "Error : 5 when creating : C:\\LISTS\\CONDENSE.TXT"},
+       "Error : 5 (access denied) when creating : C:\\LISTS\\CONDENSE.TXT",
+       "kalmo: the condensed list C:\\LISTS\\CONDENSE.TXT cannot be created: 5 (access denied): let "
+       "the user kalmo runs as write in C:\\LISTS\\\n",
+       {"CONDENSE.TXT"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FixtureBoard fresh;
+    fresh.ListOnlyReadableAreas();
+    for (const char* name : kRunFiles) testing::WriteFile(fresh.Native("LISTS/" + std::string(name)), LastNights(name));
     KalmoApp& app = fresh.App().app;
     app.setup.SetText(c.setting, c.name);
     platform::InjectFault(c.fault);
     fresh.App().backend.RecordScreens(true);
-    testing::WriteFile(fresh.Native("LISTS/ALLFILES.TXT"), "last night's list\r\n");
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
     int status = -1;
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(CreateFileListsBatch(app, &status));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
     platform::ClearFaults();
+    EXPECT_EQ(status, 2);
 
     std::string log = fresh.Read("LISTS/KALMO.LOG");
-    EXPECT_NE(log.find("> 14.03.07 " + std::string(c.logged) + "\r\n> 14.03.07 End, Kalmo 1.96\r\n"),
-              std::string::npos)
-        << log;
-    EXPECT_EQ(log.find("Total List"), std::string::npos);
+    EXPECT_NE(log.find("> 14.03.07 " + std::string(c.logged) + "\r\n"), std::string::npos) << log;
+    EXPECT_TRUE(ScanningWindowShowed(fresh.App().backend,
+                                     " \xFE Couldn't Create " + std::string(c.name).substr(0, 30)));
     const toolkit::Screen* screen = LastScanningScreen(fresh.App().backend);
     ASSERT_NE(screen, nullptr);
-    bool shown = false;
-    for (int row = 4; row <= 21; ++row)
-      shown |= screen->Text(3, row, 50).starts_with(" \xFE Couldn't Create " +
-                                                    std::string(c.name).substr(0, 30));
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(testing::TextCellsAbove127(*screen), "");  // the ■
+    EXPECT_EQ(testing::TextCellsAbove127(*screen), "");  // the \xFE is drawing, not text
     const auto& delays = fresh.App().backend.Delays();
     EXPECT_NE(std::find(delays.begin(), delays.end(), 1000), delays.end());
     EXPECT_FALSE(fresh.App().backend.Tones().empty());
-    // A list made before the failure is not put in place: last night's stays.
-    EXPECT_EQ(fresh.Read("LISTS/ALLFILES.TXT"), "last night's list\r\n");
-    EXPECT_EQ(status, 1);
+    for (const char* name : kRunFiles) {
+      const std::string file = fresh.Read("LISTS/" + std::string(name));
+      if (std::find(c.keptLists.begin(), c.keptLists.end(), name) != c.keptLists.end()) {
+        EXPECT_EQ(file, LastNights(name)) << name;
+      } else {
+        EXPECT_EQ(CompareWithGolden(file, GoldenBytes(GoldenPath("board/" + std::string(name)))), "") << name;
+      }
+    }
   }
 }
 
@@ -237,8 +271,8 @@ TEST_F(ListRun, StatisticsFileThatCannotBeCreated) {
   platform::InjectFault({.op = platform::FileOp::Create, .pathContains = "AREAS.AVT", .times = -1,
                          .error = platform::kDosAccessDenied});
   Batch(true, true, true);
-  EXPECT_TRUE(Logged("Error : 3 when Creating : C:\\NODIR\\BESTDL.ANS"));
-  EXPECT_TRUE(Logged("Error : 5 when Creating : C:\\LISTS\\AREAS.AVT"));
+  EXPECT_TRUE(Logged("Error : 3 (path not found) when Creating : C:\\NODIR\\BESTDL.ANS"));
+  EXPECT_TRUE(Logged("Error : 5 (access denied) when Creating : C:\\LISTS\\AREAS.AVT"));
   EXPECT_FALSE(testing::FileExists(board.Native("LISTS/AREAS.AVT")));
   for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", "BESTDL.ASC",
                            "BESTDL.AVT", "AREAS.ASC", "AREAS.ANS", "DIRLIST.TXT", "MISSING.TXT"})
@@ -251,8 +285,8 @@ TEST(ListRunFaults, UnreadableFilesBbs) {
     platform::FileOp op;
     const char* logged;
   } cases[] = {
-      {platform::FileOp::Open, "Error : 5, Couldn't find (or access) : C:\\FILES\\TINY2\\FILES.BBS"},
-      {platform::FileOp::Read, "Error : 30, Couldn't find (or access) : C:\\FILES\\TINY2\\FILES.BBS"},
+      {platform::FileOp::Open, "Error : 5 (access denied), Couldn't find (or access) : C:\\FILES\\TINY2\\FILES.BBS"},
+      {platform::FileOp::Read, "Error : 30 (read fault), Couldn't find (or access) : C:\\FILES\\TINY2\\FILES.BBS"},
   };
   for (const Case& c : cases) {
     FixtureBoard fresh;
@@ -276,6 +310,7 @@ TEST(ListRunFaults, UnreadableFilesBbs) {
 // A log that cannot be opened leaves the existing file untouched; what the log would have
 // said goes to standard error, for cron to mail.
 TEST_F(ListRun, LogThatCannotBeOpenedGoesToStandardError) {
+  board.ListOnlyReadableAreas();  // nothing else on standard error
   platform::InjectFault({.op = platform::FileOp::Open, .pathContains = "KALMO.LOG", .times = -1,
                          .error = platform::kDosAccessDenied});
   ::testing::internal::CaptureStderr();
@@ -311,7 +346,7 @@ TEST_F(ListRun, MissingReportThatCannotBeClosed) {
   platform::InjectFault({.op = platform::FileOp::Close, .pathContains = "MISSING.TXT",
                          .error = platform::kDosAccessDenied});
   Batch(true, false, false);
-  EXPECT_TRUE(Logged("Error : 5 when closing : C:\\LISTS\\MISSING.TXT"));
+  EXPECT_TRUE(Logged("Error : 5 (access denied) when closing : C:\\LISTS\\MISSING.TXT"));
   ExpectGolden("ALLFILES.TXT");
 }
 
@@ -334,13 +369,6 @@ TEST_F(ListRun, AreaDatabaseUnreadableLeavesTheListsAlone) {
 }
 
 
-// Every file of the run.
-constexpr const char* kRunFiles[] = {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", "BESTDL.ASC",
-                                     "BESTDL.ANS",   "BESTDL.AVT",   "AREAS.ASC",    "AREAS.ANS",
-                                     "AREAS.AVT",    "DIRLIST.TXT",  "MISSING.TXT"};
-
-std::string LastNights(std::string_view name) { return "last night's " + std::string(name) + "\r\n"; }
-
 // A full disk while the lists are written: every file that could not be written to its end is
 // last night's file still, each failure is logged with its DOS error (a list's summary is not
 // logged then), the window says so, and cron gets exit status 2. The rest is complete.
@@ -361,20 +389,29 @@ TEST_F(ListRun, DiskFullKeepsLastNightsFiles) {
     }
   }
   for (const char* name : {"ALLFILES.TXT", "BESTDL.ANS", "AREAS.AVT", "DIRLIST.TXT"})
-    EXPECT_TRUE(Logged("Error : 39 when writing : C:\\LISTS\\" + std::string(name))) << name;
-  EXPECT_TRUE(Logged("Error : 39 when closing : C:\\LISTS\\MISSING.TXT"));
+    EXPECT_TRUE(Logged("Error : 39 (disk full) when writing : C:\\LISTS\\" + std::string(name))) << name;
+  EXPECT_TRUE(Logged("Error : 39 (disk full) when closing : C:\\LISTS\\MISSING.TXT"));
   EXPECT_TRUE(Logged("Condensed List 25 Files, 12 MByte"));
   for (const std::string& entry : LogEntries()) EXPECT_FALSE(entry.starts_with("Total List")) << entry;
-  const toolkit::Screen* screen = LastScanningScreen(backend());
-  ASSERT_NE(screen, nullptr);
-  bool shown = false;
-  for (int row = 4; row <= 21; ++row)
-    shown |= screen->Text(3, row, 50).starts_with(" \xFE Couldn't Write C:\\LISTS\\ALLFILES.TXT");
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(ScanningWindowShowed(backend(), " \xFE Couldn't Write C:\\LISTS\\ALLFILES.TXT"));
   // Nothing but the run's files and the log in the directory: no temporary file is left.
   size_t names = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(board.Native("LISTS"))) ++names;
   EXPECT_EQ(names, std::size(kRunFiles) + 1);
+}
+
+// A batch run of all three lists in a child (whose limits and signal handling are its own),
+// once prepare has set the child up; its exit status is the run's (99 when prepare failed).
+testing::ChildResult BatchInChild(KalmoApp& app, const std::function<bool()>& prepare) {
+  return testing::RunInChild(
+      [&] {
+        if (!prepare()) return 99;
+        app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
+        int status = -1;
+        CreateFileListsBatch(app, &status);
+        return status;
+      },
+      std::chrono::seconds(60));
 }
 
 // The same with the kernel saying no: past the file size limit (SIGXFSZ ignored) a write fails
@@ -383,49 +420,61 @@ TEST(ListRunFaults, FileSizeLimitIsAFullDiskToo) {
   FixtureBoard board;
   for (const char* name : kRunFiles) testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
   KalmoApp& app = board.App().app;
-  testing::ChildResult child = testing::RunInChild(
-      [&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{5000, 5000};  // the total and the condensed list are larger, the rest not
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
-        app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
-        int status = -1;
-        CreateFileListsBatch(app, &status);
-        return status;
-      },
-      std::chrono::seconds(60));
+  testing::ChildResult child = BatchInChild(app, [] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{5000, 5000};  // the total and the condensed list are larger, the rest not
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  });
   ASSERT_TRUE(child.finished);
   EXPECT_EQ(child.exitStatus, 2);
   EXPECT_EQ(board.Read("LISTS/ALLFILES.TXT"), LastNights("ALLFILES.TXT"));
   EXPECT_EQ(board.Read("LISTS/CONDENSE.TXT"), LastNights("CONDENSE.TXT"));
   EXPECT_EQ(CompareWithGolden(board.Read("LISTS/NEWFILES.TXT"), GoldenBytes(GoldenPath("board/NEWFILES.TXT"))), "");
   const std::string log = board.Read("LISTS/KALMO.LOG");
-  EXPECT_NE(log.find("> 14.03.07 Error : 39 when writing : C:\\LISTS\\ALLFILES.TXT\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("> 14.03.07 Error : 39 when writing : C:\\LISTS\\CONDENSE.TXT\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("> 14.03.07 Error : 39 (disk full) when writing : C:\\LISTS\\ALLFILES.TXT\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("> 14.03.07 Error : 39 (disk full) when writing : C:\\LISTS\\CONDENSE.TXT\r\n"), std::string::npos) << log;
 }
 
-// The exit status of a batch run: 0 when everything asked for was written, 1 when no list
-// could be made, 2 when some lists or reports failed.
-TEST(ListRunFaults, BatchExitStatus) {
+// The exit status of a batch run and what standard error says: 0 and nothing when everything
+// asked for was written, 1 when no list could be made, 2 when some lists or reports failed.
+// (The areas that cannot be read are in tests/programs/batch_run_test.cpp.)
+TEST(ListRunFaults, BatchExitStatusAndStandardError) {
   const struct {
     const char* what;
     Setting setting;
     const char* value;
     std::vector<std::string> fullLists;  // lists on a disk that is full for them
     int status;
+    std::string told;
   } cases[] = {
-      {"everything written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG", {}, 0},
-      {"area database unreadable", Setting::PathToBbsFiles, "C:\\NOBBS\\", {}, 1},
-      {"list directory missing", Setting::TotalListName, "C:\\NODIR\\ALLFILES.TXT", {}, 1},
+      {"everything written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG", {}, 0, ""},
+      {"area database unreadable", Setting::PathToBbsFiles, "C:\\NOBBS\\", {}, 1,
+       "kalmo: the BBS's area database in C:\\NOBBS\\ cannot be read: check \"BBS "
+       "System\" and \"Path to BBS files\" in kalset\n"},
+      {"list directory missing", Setting::TotalListName, "C:\\NODIR\\ALLFILES.TXT", {}, 2,
+       "kalmo: the total list C:\\NODIR\\ALLFILES.TXT cannot be created: 3 (path not found): create the "
+       "directory C:\\NODIR\\, or change \"Total list name\" in kalset\n"},
       {"no list can be written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG",
-       {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT"}, 1},
-      {"one list cannot be written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG", {"NEWFILES.TXT"}, 2},
-      {"a statistics file cannot be made", Setting::BestDownloadAnsi, "C:\\NODIR\\BESTDL.ANS", {}, 2},
-      {"a list asked for has no name", Setting::NewsListName, "", {}, 2},
+       {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT"}, 1,
+       "kalmo: the total list C:\\LISTS\\ALLFILES.TXT could not be written, the old one stays: 39 (disk "
+       "full): make room on the disk\n"
+       "kalmo: the condensed list C:\\LISTS\\CONDENSE.TXT could not be written, the old one stays: 39 "
+       "(disk full): make room on the disk\n"
+       "kalmo: the news list C:\\LISTS\\NEWFILES.TXT could not be written, the old one stays: 39 (disk "
+       "full): make room on the disk\n"},
+      {"one list cannot be written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG", {"NEWFILES.TXT"}, 2,
+       "kalmo: the news list C:\\LISTS\\NEWFILES.TXT could not be written, the old one stays: 39 (disk "
+       "full): make room on the disk\n"},
+      {"a statistics file cannot be made", Setting::BestDownloadAnsi, "C:\\NODIR\\BESTDL.ANS", {}, 2,
+       "kalmo: the statistics files, area directory list or missing-files report could not all be made "
+       "(the log C:\\LISTS\\KALMO.LOG says which)\n"},
+      {"a list asked for has no name", Setting::NewsListName, "", {}, 2,
+       "kalmo: the news list has no name: set \"News list name\" in kalset (List Setup)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FixtureBoard board;
+    board.ListOnlyReadableAreas();
     KalmoApp& app = board.App().app;
     app.setup.SetText(c.setting, c.value);
     for (const std::string& name : c.fullLists)
@@ -433,10 +482,100 @@ TEST(ListRunFaults, BatchExitStatus) {
                              .error = platform::kDosDiskFull});
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
     int status = -1;
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(CreateFileListsBatch(app, &status));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
     platform::ClearFaults();
     EXPECT_EQ(status, c.status);
   }
+}
+
+// The names in the lists directory.
+std::vector<std::string> ListsDirectory(const FixtureBoard& board) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(board.Native("LISTS")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// SIGTERM, SIGINT or SIGHUP in the middle of a batch run (here: as area 8 is read): the run
+// gives up at once, no temporary file is left, last night's lists stay (the area directory
+// list, complete before the first area, is new), the log and standard error say so, and the
+// status is 128 + the signal. In a child, whose signal handling is its own.
+TEST(ListRunSignals, AStopSignalEndsTheRunCleanly) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    FixtureBoard board;
+    for (const char* name : kRunFiles) testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
+    const std::vector<std::string> before = ListsDirectory(board);
+    const std::string told = board.Native("stderr.txt");
+    KalmoApp& app = board.App().app;
+    testing::ChildResult child = BatchInChild(app, [&] {
+      std::freopen(told.c_str(), "w", stderr);
+      platform::InjectFault({.op = platform::FileOp::Open, .pathContains = "TINY1\\FILES.BBS",
+                             .error = platform::kDosOk, .action = [signal] { raise(signal); }});
+      return true;
+    });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.exitStatus, 128 + signal);
+    EXPECT_EQ(ListsDirectory(board), before);
+    for (const char* name : kRunFiles) {
+      const std::string file = board.Read("LISTS/" + std::string(name));
+      if (std::string_view(name) == "DIRLIST.TXT") {
+        EXPECT_EQ(CompareWithGolden(file, GoldenBytes(GoldenPath("board/DIRLIST.TXT"))), "");
+      } else {
+        EXPECT_EQ(file, LastNights(name)) << name;
+      }
+    }
+    const std::string name = platform::StopSignalName(signal);
+    EXPECT_TRUE(board.Read("LISTS/KALMO.LOG")
+                    .ends_with("> 14.03.07 Interrupted by " + name +
+                               ", the lists were not replaced\r\n> 14.03.07 End, Kalmo 1.96\r\n"));
+    EXPECT_EQ(board.Read("stderr.txt"), "kalmo: interrupted by " + name + ": the lists were not replaced\n");
+  }
+}
+
+// Inside a large area the run looks at the signal every few hundred files: it does not read
+// the rest of a directory of thousands first.
+TEST(ListRunSignals, ALargeAreaIsGivenUpOnTheWay) {
+  FixtureBoard board;
+  for (int i = 0; i < 2000; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "C:\\FILES\\UTIL\\F%07d.ZIP", i);
+    testing::PutSizedFile(name, 0, testing::Day(1995, 12, 1));
+  }
+  KalmoApp& app = board.App().app;
+  testing::ChildResult child = testing::RunInChild(
+      [&] {
+        std::freopen("/dev/null", "w", stderr);
+        int searched = 0;
+        platform::InjectFault({.op = platform::FileOp::FindNext, .pathContains = "FILES\\UTIL\\", .times = -1,
+                               .error = platform::kDosOk, .action = [&searched] {
+                                 if (++searched == 10) raise(SIGTERM);
+                               }});
+        app.options.makeTotal = true;
+        int status = -1;
+        CreateFileListsBatch(app, &status);
+        return status == 128 + SIGTERM && searched < 300 ? 0 : 1;
+      },
+      std::chrono::seconds(60));
+  ASSERT_TRUE(child.finished);
+  EXPECT_EQ(child.exitStatus, 0);
+}
+
+// Not one area of the lists readable: the window says so before it closes, no list is
+// replaced, and the run ends with 1 -- also on the keyboard, where nobody reads the log.
+TEST_F(ListRun, NoAreaReadableKeepsLastNightsLists) {
+  unsetenv("KALMO_DRIVE_E");
+  board.PutAreasOnDrive({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 'E');
+  for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT"})
+    testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
+  backend().RecordScreens(true);
+  EXPECT_EQ(CreateFileLists(app(), true, true, false), ListRunOutcome::NoneWritten);
+  for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT"})
+    EXPECT_EQ(board.Read("LISTS/" + std::string(name)), LastNights(name));
+  EXPECT_TRUE(ScanningWindowShowed(backend(), " \xFE Couldn't read any area, lists kept"));
 }
 
 // No area with the list flag (here: no areafile.klm at all) gives lists without areas, and the

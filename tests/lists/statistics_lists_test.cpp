@@ -142,7 +142,7 @@ TEST(BestDownloadList, ItemsSettingAndUnusableFiles) {
   lists.CloseBestDownloadList(ColourStyle::Ascii, 50);  // not open: nothing happens
   lists.CloseAreaOverviewList(ColourStyle::Ansi, 1, 1);
   EXPECT_EQ(captured.Entries(), std::vector<std::string>{
-                                    "Error : 3 when Creating : " + dir / "NODIR\\AREAS.ANS"});
+                                    "Error : 3 (path not found) when Creating : " + dir / "NODIR\\AREAS.ANS"});
 
   // With five items only the first five ranked files are listed.
   ASSERT_TRUE(lists.OpenBestDownloadList(ColourStyle::Ascii, dir / "TOP.ASC", "19-12-95"));

@@ -41,18 +41,28 @@ TEST(KalsetArguments, SettingsFileDecidesWhereTheOtherFilesAre) {
     std::string path;
     std::string files;
     bool usage;
+    bool version = false;
+    const char* unknown = "";  // the argument refused
   } cases[] = {
       {{}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", false},
       {{"/s:/srv/bbs/my.ctl"}, "/SRV/BBS/MY.CTL", "/SRV/BBS/", false},
       {{"/S:C:\\BBS\\KALMO.CTL"}, "C:\\BBS\\KALMO.CTL", "C:\\BBS\\", false},
       {{"?"}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", true},
       {{"/S:x.ctl", "/?"}, "X.CTL", "", true},
+      {{"--help"}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", true},
+      {{"-H"}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", true},
+      {{"--version"}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", false, true},
+      {{"/S:x.ctl", "x", "y"}, "X.CTL", "", false, false, "x"},
+      {{"KALMO.CTL"}, "/opt/kalmo/Kalmo.ctl", "/opt/kalmo/", false, false, "KALMO.CTL"},
   };
   for (const auto& c : cases) {
     const KalsetOptions options = ParseKalsetArguments(c.args, "/opt/kalmo/");
     EXPECT_EQ(options.settingsPath, c.path);
     EXPECT_EQ(options.filesDirectory, c.files);
     EXPECT_EQ(options.showUsage, c.usage);
+    EXPECT_EQ(options.showVersion, c.version);
+    EXPECT_EQ(options.unknown, c.unknown[0] != '\0');
+    EXPECT_EQ(options.unknownArgument, c.unknown);
   }
 }
 

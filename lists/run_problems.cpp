@@ -1,0 +1,149 @@
+// The causes of a failed list run, grouped, in the sysop's words.
+#include "lists/run_problems.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "platform/dos_path.h"
+#include "platform/drive_check.h"
+#include "platform/text.h"
+
+namespace kalmo {
+
+namespace {
+
+using platform::DosError;
+using platform::DosErrorText;
+
+std::optional<long> Number(std::string_view text) {
+  long value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+// The fix for a file that cannot be written where it is, after its DOS error; "" when the
+// error says nothing a sysop can act on.
+std::string WriteFix(DosError error, std::string_view path) {
+  switch (error) {
+    case platform::kDosPathNotFound:
+      return ": create the directory " + platform::DirectoryPart(path);
+    case platform::kDosAccessDenied:
+      return ": let the user kalmo runs as write in " + platform::DirectoryPart(path);
+    case platform::kDosDiskFull:
+      return ": make room on the disk";
+    default:
+      return "";
+  }
+}
+
+// The drive's own problem when the path's drive letter is what failed; "" otherwise.
+std::string DriveProblem(std::string_view path) {
+  return platform::DriveProblemText(platform::CheckDrive(path));
+}
+
+}  // namespace
+
+void RunProblems::Add(std::string_view cause, std::string_view areaNumber) {
+  auto same = std::find_if(causes_.begin(), causes_.end(),
+                           [cause](const Cause& c) { return c.text == cause; });
+  if (same == causes_.end()) {
+    causes_.push_back({std::string(cause), {}});
+    same = causes_.end() - 1;
+  }
+  if (!areaNumber.empty() &&
+      std::find(same->areas.begin(), same->areas.end(), areaNumber) == same->areas.end())
+    same->areas.emplace_back(areaNumber);
+}
+
+std::vector<std::string> RunProblems::Lines() const {
+  std::vector<std::string> lines;
+  for (const Cause& cause : causes_)
+    lines.push_back(cause.areas.empty() ? cause.text
+                                        : cause.text + " (" + AreaNumbersText(cause.areas) + ")");
+  return lines;
+}
+
+std::string AreaNumbersText(const std::vector<std::string>& numbers) {
+  std::string text = numbers.size() == 1 ? "area " : "areas ";
+  for (size_t i = 0; i < numbers.size();) {
+    if (i > 0) text += ", ";
+    text += numbers[i];
+    // A run of consecutive numbers: 1, 2, 3 -> 1-3 (two in a row stay "1, 2").
+    size_t last = i;
+    std::optional<long> value = Number(numbers[i]);
+    while (value && last + 1 < numbers.size() && Number(numbers[last + 1]) == *value + 1) {
+      ++last;
+      ++*value;
+    }
+    if (last >= i + 2) {
+      text += "-" + numbers[last];
+      i = last + 1;
+    } else {
+      ++i;
+    }
+  }
+  return text;
+}
+
+std::string FilesBbsProblem(std::string_view path, ListReadResult result, DosError error) {
+  const std::string file(path);
+  switch (result) {
+    case ListReadResult::Read:
+      return "";
+    case ListReadResult::ZeroLength:
+      return file + " is empty (zero length): write its lines in kalmo, or take the area out of "
+                    "the lists in kalset (Areas to List)";
+    case ListReadResult::TooManyLines:
+      return file + " has more lines than a list run takes (" + std::to_string(kMaxListedLines) +
+             "): move some of its files to another area";
+    case ListReadResult::NotAccessible:
+      break;
+  }
+  if (std::string drive = DriveProblem(path); !drive.empty()) return drive;
+  switch (error) {
+    case platform::kDosPathNotFound:
+      return MissingDirectoryProblem(platform::DirectoryPart(path));
+    case platform::kDosFileNotFound:
+      return file + " does not exist: open the area in kalmo and save it, or take the area out "
+                    "of the lists in kalset (Areas to List)";
+    case platform::kDosAccessDenied:
+      return file + " cannot be read: " + DosErrorText(error) +
+             ": let the user kalmo runs as read it (a plain file, not a FIFO or device)";
+    default:
+      return file + " cannot be read: " + DosErrorText(error);
+  }
+}
+
+std::string AreaDatabaseProblem(std::string_view bbsPath) {
+  if (std::string drive = DriveProblem(bbsPath); !drive.empty()) return drive;
+  return "the BBS's area database in " + std::string(bbsPath) +
+         " cannot be read: check \"BBS System\" and \"Path to BBS files\" in "
+         "kalset";
+}
+
+std::string MissingDirectoryProblem(std::string_view directory) {
+  return "the directory " + std::string(directory) +
+         " does not exist: create it, or correct the area's path in the BBS's setup";
+}
+
+std::string CreateProblem(std::string_view what, std::string_view path, std::string_view setting,
+                          DosError error) {
+  const std::string named = "\"" + std::string(setting) + "\"";
+  if (platform::Trim(path).empty())
+    return std::string(what) + " has no name: set " + named + " in kalset (List Setup)";
+  const std::string start = std::string(what) + " " + std::string(path) + " cannot be created: ";
+  if (std::string drive = DriveProblem(path); !drive.empty()) return start + drive;
+  std::string fix = WriteFix(error, path);
+  if (error == platform::kDosPathNotFound) fix += ", or change " + named + " in kalset";
+  return start + DosErrorText(error) + fix;
+}
+
+std::string WriteProblem(std::string_view what, std::string_view path, DosError error) {
+  return std::string(what) + " " + std::string(path) + " could not be written, the old one stays: " +
+         DosErrorText(error) + WriteFix(error, path);
+}
+
+}  // namespace kalmo
