@@ -1,12 +1,69 @@
-// Why the area list cannot be read, drive problems of areas, and the area numbers they concern.
+// Why the area list cannot be read, drive problems of areas, and causes gathered with the
+// numbers of the areas they hit.
 #include "areas/area_problems.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "platform/dos_error.h"
 #include "platform/text.h"
 
 namespace kalmo {
+
+namespace {
+
+std::optional<long> Number(std::string_view text) {
+  long value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void RunProblems::Add(std::string_view cause, std::string_view areaNumber) {
+  auto same = std::find_if(causes_.begin(), causes_.end(),
+                           [cause](const Cause& c) { return c.text == cause; });
+  if (same == causes_.end()) {
+    causes_.push_back({std::string(cause), {}});
+    same = causes_.end() - 1;
+  }
+  if (!areaNumber.empty() &&
+      std::find(same->areas.begin(), same->areas.end(), areaNumber) == same->areas.end())
+    same->areas.emplace_back(areaNumber);
+}
+
+std::vector<std::string> RunProblems::Lines() const {
+  std::vector<std::string> lines;
+  for (const Cause& cause : causes_)
+    lines.push_back(cause.areas.empty() ? cause.text
+                                        : cause.text + " (" + AreaNumbersText(cause.areas) + ")");
+  return lines;
+}
+
+std::string AreaNumbersText(const std::vector<std::string>& numbers) {
+  std::string text = numbers.size() == 1 ? "area " : "areas ";
+  for (size_t i = 0; i < numbers.size();) {
+    if (i > 0) text += ", ";
+    text += numbers[i];
+    // A run of consecutive numbers: 1, 2, 3 -> 1-3 (two in a row stay "1, 2").
+    size_t last = i;
+    std::optional<long> value = Number(numbers[i]);
+    while (value && last + 1 < numbers.size() && Number(numbers[last + 1]) == *value + 1) {
+      ++last;
+      ++*value;
+    }
+    if (last >= i + 2) {
+      text += "-" + numbers[last];
+      i = last + 1;
+    } else {
+      ++i;
+    }
+  }
+  return text;
+}
 
 std::string AreaListProblemText(const AreaList& areas, BbsKind kind, std::string_view bbsPath) {
   const platform::DriveCheck drive = platform::CheckDrive(bbsPath);
@@ -41,46 +98,14 @@ platform::DriveCheck CheckAreaDrive(const AreaList& areas, int index, std::strin
   return platform::CheckDrive(places[0]);
 }
 
-std::string AreaNumbersText(const AreaList& areas, const std::vector<int>& indices) {
-  auto number = [&areas](int index) { return platform::Trim(areas.AreaNumberText(index)); };
-  // Two areas run on when their numbers do (Maximus tags and gaps in Lora's numbers do not).
-  auto follows = [&number](int before, int after) {
-    long first = 0, second = 0;
-    return platform::ParseInteger(number(before), &first) && platform::ParseInteger(number(after), &second) &&
-           second == first + 1;
-  };
-  std::string text;
-  size_t i = 0;
-  while (i < indices.size()) {
-    size_t last = i;
-    while (last + 1 < indices.size() && follows(indices[last], indices[last + 1])) ++last;
-    if (!text.empty()) text += ", ";
-    text += number(indices[i]);
-    if (last > i) text += "-" + number(indices[last]);
-    i = last + 1;
-  }
-  return (indices.size() == 1 ? "area " : "areas ") + text;
-}
-
-std::vector<AreaDriveProblem> GatherDriveProblems(const AreaList& areas, const std::vector<int>& indices) {
-  std::vector<AreaDriveProblem> problems;
+RunProblems GatherDriveProblems(const AreaList& areas, const std::vector<int>& indices) {
+  RunProblems problems;
   for (int index : indices) {
     const platform::DriveCheck check = CheckAreaDrive(areas, index);
-    if (!platform::IsDriveProblem(check)) continue;
-    const std::string text = platform::DriveProblemText(check);
-    auto same = [&text](const AreaDriveProblem& problem) { return problem.text == text; };
-    auto found = std::find_if(problems.begin(), problems.end(), same);
-    if (found == problems.end()) {
-      problems.push_back({text, {index}});
-    } else {
-      found->areas.push_back(index);
-    }
+    if (platform::IsDriveProblem(check))
+      problems.Add(platform::DriveProblemText(check), platform::Trim(areas.AreaNumberText(index)));
   }
   return problems;
-}
-
-std::string DriveProblemLine(const AreaList& areas, const AreaDriveProblem& problem) {
-  return problem.text + " (" + AreaNumbersText(areas, problem.areas) + ")";
 }
 
 }  // namespace kalmo

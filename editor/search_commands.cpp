@@ -91,10 +91,10 @@ void RunGlobalScan(KalmoApp& app, SearchMemory& memory) {
   app.console.DrainKeys();
   // Areas on a drive that cannot be used were not searched: the sysop learns which, and the
   // variable to set, before the hits.
-  const std::vector<AreaDriveProblem> problems = GatherDriveProblems(app.areas, passedOver);
-  if (problems.empty()) return;
+  const RunProblems problems = GatherDriveProblems(app.areas, passedOver);
+  if (problems.Empty()) return;
   std::vector<std::string> paragraphs{"These areas were not searched:", ""};
-  for (const AreaDriveProblem& problem : problems) paragraphs.push_back(DriveProblemLine(app.areas, problem));
+  for (std::string& line : problems.Lines()) paragraphs.push_back(std::move(line));
   ShowMessageLines(app, "ERROR", paragraphs);
 }
 

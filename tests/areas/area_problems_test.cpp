@@ -1,6 +1,6 @@
 // What stands between the sysop and the areas, in the words the messages use: the area
 // database that cannot be read (naming the file or setting), the areas on drives that cannot
-// be used gathered per problem, and area numbers written as ranges.
+// be used gathered per problem, causes with their areas, and area numbers written as ranges.
 #include "areas/area_problems.h"
 
 #include <gtest/gtest.h>
@@ -64,20 +64,18 @@ TEST_F(AreaProblemsTest, AreasOnDrivesThatCannotBeUsedAreGatheredPerProblem) {
   environment.Set("KALMO_DRIVE_F", dir / "gone");
   std::vector<BoardArea> areas = {
       {"Here", "C:\\ONE\\"},       {"Far", "E:\\A\\"},  {"Farther", "E:\\B\\"}, {"Gone", "F:\\C\\"},
-      {"Here too", "C:\\TWO\\"},   {"Far again", "E:\\D\\"},
+      {"Here too", "C:\\TWO\\"},   {"Far again", "E:\\D\\"}, {"Far on", "E:\\E\\"}, {"Farthest", "E:\\F\\"},
   };
   ASSERT_TRUE(WriteAreaDatabase(BbsKind::RemoteAccess2, dir / "RA", areas));
   AreaList list;
   list.Create(BbsKind::RemoteAccess2, "C:\\RA\\");
   list.ReadAll();
-  ASSERT_EQ(list.AreaCount(), 6);
-  const std::vector<AreaDriveProblem> problems = GatherDriveProblems(list, {0, 1, 2, 3, 4, 5});
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_EQ(DriveProblemLine(list, problems[0]),
-            "drive E: is not mapped: set KALMO_DRIVE_E to its directory (areas 2-3, 6)");
-  EXPECT_EQ(DriveProblemLine(list, problems[1]),
-            "KALMO_DRIVE_F=" + dir / "gone" + " does not exist: point it at the directory of drive F: (area 4)");
-  EXPECT_TRUE(GatherDriveProblems(list, {0, 4}).empty());
+  ASSERT_EQ(list.AreaCount(), 8);
+  EXPECT_EQ(GatherDriveProblems(list, {0, 1, 2, 3, 4, 5, 6, 7}).Lines(),
+            (std::vector<std::string>{
+                "drive E: is not mapped: set KALMO_DRIVE_E to its directory (areas 2, 3, 6-8)",
+                "KALMO_DRIVE_F=" + dir / "gone" + " does not exist: point it at the directory of drive F: (area 4)"}));
+  EXPECT_TRUE(GatherDriveProblems(list, {0, 4}).Empty());
 
   std::string path;
   EXPECT_EQ(CheckAreaDrive(list, 1, &path).state, platform::DriveState::Unmapped);
@@ -85,24 +83,33 @@ TEST_F(AreaProblemsTest, AreasOnDrivesThatCannotBeUsedAreGatheredPerProblem) {
   EXPECT_EQ(CheckAreaDrive(list, 0, &path).state, platform::DriveState::Mapped);
 }
 
-TEST_F(AreaProblemsTest, AreaNumbersRunOnAsRangesOnlyWhereTheNumbersDo) {
-  std::vector<BoardArea> areas;
-  for (int i = 1; i <= 12; ++i) areas.push_back({"Area", "C:\\A\\"});
-  ASSERT_TRUE(WriteAreaDatabase(BbsKind::RemoteAccess2, dir / "RA", areas));
-  AreaList list;
-  list.Create(BbsKind::RemoteAccess2, "C:\\RA\\");
-  list.ReadAll();
-  EXPECT_EQ(AreaNumbersText(list, {2}), "area 3");
-  EXPECT_EQ(AreaNumbersText(list, {0, 1, 2, 3, 4, 5, 6, 7}), "areas 1-8");
-  EXPECT_EQ(AreaNumbersText(list, {0, 1, 2, 6, 9, 10}), "areas 1-3, 7, 10-11");
+TEST(AreaNumbersText, JoinsRunsOfConsecutiveNumbers) {
+  const struct {
+    std::vector<std::string> numbers;
+    const char* text;
+  } cases[] = {
+      {{"5"}, "area 5"},
+      {{"1", "2"}, "areas 1, 2"},
+      {{"1", "2", "3", "4", "5", "6", "7", "8"}, "areas 1-8"},
+      {{"1", "3", "7", "8", "9", "12"}, "areas 1, 3, 7-9, 12"},
+      {{"1", "2", "3", "5", "6", "7"}, "areas 1-3, 5-7"},
+      {{"UTIL", "GAMES4ALL"}, "areas UTIL, GAMES4ALL"},  // Maximus tags stay as they are
+      {{"9", "10", "11", "X1"}, "areas 9-11, X1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AreaNumbersText(c.numbers), c.text);
+}
 
-  // Maximus numbers its areas by tag: tags never make a range.
-  std::vector<BoardArea> tagged = {{"Utilities", "C:\\U\\", "", 0, "UTIL"}, {"Games", "C:\\G\\", "", 0, "GAMES"}};
-  ASSERT_TRUE(WriteAreaDatabase(BbsKind::Maximus, dir / "MAX", tagged));
-  AreaList maximus;
-  maximus.Create(BbsKind::Maximus, "C:\\MAX\\");
-  maximus.ReadAll();
-  EXPECT_EQ(AreaNumbersText(maximus, {0, 1}), "areas UTIL, GAMES");
+TEST(RunProblems, EachCauseOnceWithItsAreas) {
+  RunProblems problems;
+  problems.Add("drive E: is not mapped: set KALMO_DRIVE_E to its directory", "1");
+  problems.Add("C:\\A\\FILES.BBS is empty", "4");
+  for (const char* area : {"2", "3", "2"}) problems.Add("drive E: is not mapped: set KALMO_DRIVE_E to its directory", area);
+  problems.Add("interrupted by SIGTERM");
+  EXPECT_EQ(problems.Lines(), (std::vector<std::string>{
+                                  "drive E: is not mapped: set KALMO_DRIVE_E to its directory (areas 1-3)",
+                                  "C:\\A\\FILES.BBS is empty (area 4)",
+                                  "interrupted by SIGTERM",
+                              }));
 }
 
 }  // namespace

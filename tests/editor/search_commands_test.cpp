@@ -210,7 +210,7 @@ TEST(SearchScan, AreasOnADriveThatCannotBeUsedAreNamedAfterTheScan) {
   EXPECT_EQ(editor.app.editorMemory.search.globalHits, (std::vector<SearchHit>{{"A.ZIP", 0, 1}}));
   EXPECT_TRUE(editor.backend.Showed("These areas were not searched:"));
   EXPECT_TRUE(editor.backend.Showed("drive E: is not mapped: set KALMO_DRIVE_E to its directory (areas"));
-  EXPECT_TRUE(editor.backend.Showed("2-3)"));
+  EXPECT_TRUE(editor.backend.Showed("2, 3)"));
   EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
 }
