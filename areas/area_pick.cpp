@@ -38,12 +38,13 @@ void ShowAreaOnStatusLine(KalmoApp& app, int index) {
 
 }  // namespace
 
-bool EnsureAreaList(KalmoApp& app) {
+bool EnsureAreaList(KalmoApp& app, std::string* problemOut) {
   if (app.areaListLoaded) return true;
   const std::string bbsPath = app.setup.Text(Setting::PathToBbsFiles);
   app.areas.Create(app.Kind(), bbsPath);
   if (app.areas.Status() != AreaListStatus::Usable) {
     const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+    if (problemOut != nullptr) *problemOut = problem;
     app.areas.Done();
     SetupErrorBox(app, "Error reading BBS area file", problem);
     return false;
@@ -52,6 +53,7 @@ bool EnsureAreaList(KalmoApp& app) {
   app.areas.ReadAll();
   if (app.areas.AreaCount() == 0) {
     const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+    if (problemOut != nullptr) *problemOut = problem;
     app.areas.Done();
     SetupErrorBox(app, "Error gathering area info", problem);
     return false;

@@ -63,11 +63,10 @@ std::string FilesBbsProblem(std::string_view path, ListReadResult result, DosErr
   }
 }
 
-std::string AreaDatabaseProblem(std::string_view bbsPath) {
+std::string AreaDatabaseProblem(std::string_view bbsPath, std::string_view reason) {
   if (std::string drive = DriveProblem(bbsPath); !drive.empty()) return drive;
-  return "the BBS's area database in " + std::string(bbsPath) +
-         " cannot be read: check \"BBS System\" and \"Path to BBS files\" in "
-         "kalset";
+  return "the BBS's area database cannot be read: " + std::string(reason) +
+         ": check \"BBS System\" and \"Path to BBS files\" in kalset";
 }
 
 std::string MissingDirectoryProblem(std::string_view directory) {

@@ -19,8 +19,9 @@ namespace kalmo {
 // DOS error of a NotAccessible read.
 std::string FilesBbsProblem(std::string_view path, ListReadResult result, platform::DosError error);
 
-// Why the BBS's area database in bbsPath ("Path to BBS files") could not be read.
-std::string AreaDatabaseProblem(std::string_view bbsPath);
+// Why the BBS's area database in bbsPath ("Path to BBS files") could not be read: the reason the
+// area list gave (its file and DOS error, AreaListProblemText), then where to mend it.
+std::string AreaDatabaseProblem(std::string_view bbsPath, std::string_view reason);
 
 // The download directory of an area is not there (or is no directory).
 std::string MissingDirectoryProblem(std::string_view directory);

@@ -223,7 +223,7 @@ class SetupCheck {
     areas_.Create(kind, bbsPath);
     if (areas_.Status() == AreaListStatus::Usable) areas_.ReadAll();
     if (areas_.Status() != AreaListStatus::Usable || areas_.AreaCount() == 0) {
-      problems_.Add(AreaDatabaseProblem(bbsPath));
+      problems_.Add(AreaDatabaseProblem(bbsPath, AreaListProblemText(areas_, kind, bbsPath)));
       return;
     }
     const std::string inclusion = settingsDirectory_ + std::string(kAreaInclusionFileName);
