@@ -36,7 +36,7 @@ struct EditorState {
   bool PreviousMarkedWasTagged = false;
   std::string LastInfoName;   // file information cache of the status line
   std::string LastInfoText;
-  toolkit::KeyCode PendingKey = toolkit::kKeyNone;  // a key a command waited for, handled next
+  toolkit::KeyCode PendingKey = toolkit::kKeyNone;  // a key a message handed on, handled next
 };
 
 // What a left click on the editor screen hit.
@@ -108,8 +108,15 @@ class EditorSession {
   virtual EditorClick ClickedAt(toolkit::ClickPosition click) const = 0;
 
   // A message on the status line (cleared first, text at column, "Status Line" colour) that
-  // stays until a key is pressed; that key is then handled by the editor as usual.
-  virtual void StatusUntilKey(std::string_view text, int column = 1) = 0;
+  // stays until a key is pressed. The key only ends the message -- a Space pressed to dismiss
+  // "Dupe entries were found" must not type into the line -- and is returned.
+  virtual toolkit::KeyCode StatusUntilKey(std::string_view text, int column = 1) = 0;
+  // The same for a message after which the next key belongs to the editor: one that tells the
+  // operator to move on ("Move to the position ... and press ..."), or the save's notice, after
+  // which the sysop types on or leaves. The key is handled by the editor as usual.
+  void StatusHandingKeyOn(std::string_view text, int column = 1) {
+    State().PendingKey = StatusUntilKey(text, column);
+  }
 
   // The document and the disk. SaveDocument saves the current area's files.bbs with the save
   // dialogs (0 saved, 5 access denied, other: not saved); once the lines of a hurl placed in

@@ -367,11 +367,12 @@ void EditorView::ScrollRows(int shift) {
   state_.PreviousMarkedRow = static_cast<uint16_t>(previous >= 1 && previous <= height ? previous : 0);
 }
 
-void EditorView::StatusUntilKey(std::string_view text, int column) {
+toolkit::KeyCode EditorView::StatusUntilKey(std::string_view text, int column) {
   RefreshScreen(false);
   StatusMessageAt(app_, column, text);
-  state_.PendingKey = ReadKey(app_);
+  const toolkit::KeyCode key = ReadKey(app_);
   ShowKeyHints();
+  return key;
 }
 
 LoadResult EditorView::LoadCurrentArea() {

@@ -63,7 +63,7 @@ class EditorView : public EditorSession {
   void CursorDown() override;
   void CursorUp() override;
   EditorClick ClickedAt(toolkit::ClickPosition click) const override;
-  void StatusUntilKey(std::string_view text, int column = 1) override;
+  toolkit::KeyCode StatusUntilKey(std::string_view text, int column = 1) override;
   bool SwitchToArea(int area) override;
 
   // The window, its frame marks and the menu bar text; false when the window cannot be made.

@@ -66,7 +66,7 @@ void TellWaitingHurlAtStart(KalmoApp& app) {
 
 void AwaitPlace(EditorSession& session, CommandId command) {
   KalmoApp& app = session.App();
-  session.StatusUntilKey("Move to the position you want your hurled files and press " +
+  session.StatusHandingKeyOn("Move to the position you want your hurled files and press " +
                              CommandKeyName(app.keys, command) + " again",
                          4);
   session.State().HurlInProgress = true;

@@ -38,7 +38,7 @@ void SaveCommand(EditorSession& session) {
   session.ShowKeyHints();
   if (result != 0) return;
   session.Document().Modified = false;
-  session.StatusUntilKey(platform::PadLeft(std::to_string(session.Document().LineCount()), 4) + " Lines were saved", 30);
+  session.StatusHandingKeyOn(platform::PadLeft(std::to_string(session.Document().LineCount()), 4) + " Lines were saved", 30);
 }
 
 bool QuitGuard(EditorSession& session) {

@@ -160,10 +160,10 @@ void TestEditor::CursorUp() {
   if (state.CursorRow > 1) --state.CursorRow;
 }
 
-void TestEditor::StatusUntilKey(std::string_view text, int column) {
+toolkit::KeyCode TestEditor::StatusUntilKey(std::string_view text, int column) {
   waitedMessages.emplace_back(text);
   StatusMessageAt(app, column, text);
-  state.PendingKey = ReadKey(app);
+  return ReadKey(app);
 }
 
 int TestEditor::SaveAreaFile(bool* inPlace) {
