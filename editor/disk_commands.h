@@ -3,9 +3,13 @@
 // old files, touching files, and picture information in descriptions.
 #pragma once
 
+#include "editor/adopted_text.h"
 #include "editor/editor_session.h"
 
 namespace kalmo {
+
+// The settings adopting writes with, the picture templates' defaults put in for empty ones.
+AdoptedTexts AdoptedTextsOf(const SetupRecord& setup);
 
 void AdoptMissingFiles(EditorSession& session);       // "Adopt missing files"
 void TagMissingFiles(EditorSession& session);         // "Tag missing files"
