@@ -4,8 +4,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "editor/adopted_text.h"
+#include "editor/disk_commands.h"
 #include "editor/external_programs.h"
 #include "editor/help_command.h"
+#include "editor/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"
@@ -16,6 +19,7 @@
 #include "inspect/member_extraction.h"
 #include "inspect/unpack_command.h"
 #include "platform/dos_file.h"
+#include "platform/text.h"
 
 namespace kalmo {
 
@@ -26,6 +30,28 @@ void ImportMessage(KalmoApp& app, std::initializer_list<CentredLine> lines) {
   auto window = OpenMessageWindow(app, 8, 6, 72, 10);
   for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
   WaitForKeyMessage(app);
+}
+
+// The description that came in under a file line whose description is still the one adopting
+// gave it: its first line (blank lines before it dropped) goes onto the file line in place of
+// that text, after the download counter, and the cursor goes back to the file line (on its
+// row). The other lines stay under it as continuation lines.
+void PutDescriptionOnFileLine(EditorSession& session, uint16_t fileLine, int row, ImportedLines imported) {
+  FilesBbsDocument& document = session.Document();
+  const uint16_t first = imported.firstLine;
+  while (imported.count > 0 && platform::Trim(document.GetText(first)).empty()) {
+    document.DeleteLine(first);
+    --imported.count;
+  }
+  if (imported.count > 0) {
+    const std::string text = document.GetText(fileLine);
+    std::string counter = LeadingCounter(TextAfterFileName(text));
+    if (!counter.empty() && counter.back() != ' ') counter += ' ';
+    document.SetText(fileLine, platform::PadRight(LineFileName(text), kFileNameFieldWidth) + counter +
+                                   platform::Trim(document.GetText(first)));
+    document.DeleteLine(first);
+  }
+  session.GoToLine(fileLine, row);
 }
 
 void RedrawEditor(EditorSession& session) {
@@ -86,7 +112,15 @@ void ImportFileIdDizCommand(EditorSession& session) {
     if (member != kDescriptionName) platform::DeleteFile(TemporaryFilePath(app.setup, member));
     RunUnpacker(app, path, member, app.setup.Text(Setting::TemporaryDir), kind);
   }
-  if (fault != LibraryFault::None || ImportUnderCurrentLine(session, description) != platform::kDosOk) {
+  const uint16_t fileLine = session.Document().CurrentLine;
+  const int row = session.State().CursorRow;
+  const bool overPlaceholder =
+      IsAdoptPlaceholder(TextAfterFileName(session.Document().GetCurrentText()), AdoptedTextsOf(app.setup));
+  ImportedLines imported;
+  const bool importedAll =
+      fault == LibraryFault::None && ImportUnderCurrentLine(session, description, &imported) == platform::kDosOk;
+  if (importedAll && overPlaceholder) PutDescriptionOnFileLine(session, fileLine, row, imported);
+  if (!importedAll) {
     std::string reason(fault == LibraryFault::NoSuchMember ? "" : LibraryFaultText(fault));
     if (fault == LibraryFault::TooLarge) reason = "It is larger than 64 KB.";
     ImportMessage(app, {{2, "FILE_ID.DIZ could not be imported"}, {3, reason}});
