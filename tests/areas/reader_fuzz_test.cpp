@@ -10,6 +10,7 @@
 #include "areas/area_inclusion.h"
 #include "areas/area_list.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 #include "tools/board_writer.h"
 
 namespace kalmo {
@@ -110,7 +111,9 @@ void ExpectWellFormed(const AreaList& list) {
 }
 
 TEST(ReaderFuzz, AnyBytesReadSafely) {
-  Bytes bytes(20240611);
+  const uint32_t seed = kalmo::testing::TestSeed(20240611);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  Bytes bytes(seed);
   for (int k = 0; k < kBbsKindCount; ++k) {
     const BbsKind kind = static_cast<BbsKind>(k);
     TempDir dir;  // every round writes all the files of the kind anew
@@ -127,7 +130,9 @@ TEST(ReaderFuzz, AnyBytesReadSafely) {
 }
 
 TEST(ReaderFuzz, AnyInclusionFileAppliesSafely) {
-  Bytes bytes(77);
+  const uint32_t seed = kalmo::testing::TestSeed(77);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  Bytes bytes(seed);
   TempDir dir;
   WriteAreaDatabase(BbsKind::Lora, dir.path(),
                     {{"A", "C:\\A\\", "", 0, "", 1}, {"B", "C:\\B\\", "", 0, "", 2},

@@ -19,6 +19,7 @@
 #include "platform/fault_injection.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo {
 namespace {
@@ -119,8 +120,8 @@ TEST_F(FilesBbsKill, KilledAtRandomMomentsOfTheSave) {
     ASSERT_TRUE(SaveOnce(oldVersion_));
   }
   const auto save = (std::chrono::steady_clock::now() - start) / 6;
-  const unsigned seed = static_cast<unsigned>(std::random_device{}());
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  const uint32_t seed = kalmo::testing::RandomTestSeed();
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(save).count() * 2);
 

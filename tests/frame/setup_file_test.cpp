@@ -14,6 +14,7 @@
 #include "platform/fault_injection.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo {
 namespace {
@@ -252,7 +253,9 @@ TEST_F(SetupFileTest, LoaderAcceptsWhatItCanUseAndRefusesTheRest) {
 // table entries the file still holds and the built-in ones behind them; changed bytes of the
 // record or the key table never make it refuse the file.
 TEST_F(SetupFileTest, AnyBytesAreLoadedOrRefusedSafely) {
-  std::mt19937 random(405);
+  const uint32_t seed = kalmo::testing::TestSeed(405);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   const std::string good = GoodFile(Defaults(), CustomTable());
   const KeyTableBytes custom = EncodeKeyTable(CustomTable());
   const KeyTableBytes builtIn = EncodeKeyTable(DefaultKeyTable());

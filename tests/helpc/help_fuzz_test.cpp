@@ -7,6 +7,7 @@
 
 #include "helpc/key_names_pass.h"
 #include "tests/helpc/help_test_support.h"
+#include "tests/support/test_seed.h"
 #include "toolkit/help_layout.h"
 
 namespace kalmo::testing {
@@ -70,7 +71,9 @@ void CheckReadable(const std::string& bytes, bool mustBeOk) {
 }
 
 TEST(HelpFuzz, RandomSourcesCompileOrFailCleanly) {
-  Random r(20240611);
+  const uint32_t seed = kalmo::testing::TestSeed(20240611);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  Random r(seed);
   TempDir dir;
   int compiled = 0;
   std::string lastCompiled;  // the output of the last round that compiled ("" before one did)
@@ -107,7 +110,9 @@ TEST(HelpFuzz, DamagedFilesNeverCrashTheReader) {
   }
   const CompileRun run = CompileText(dir, source);
   ASSERT_EQ(run.result, HelpCompileResult::Compiled);
-  Random r(7);
+  const uint32_t seed = kalmo::testing::TestSeed(7);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  Random r(seed);
   for (int round = 0; round < 4000; ++round) {
     std::string bytes = run.bytes;
     for (int i = 1 + r.Below(4); i > 0; --i) {

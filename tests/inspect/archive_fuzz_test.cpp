@@ -11,6 +11,7 @@
 
 #include "tests/inspect/archive_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo {
 namespace {
@@ -66,7 +67,9 @@ TEST(ArchiveFuzz, MutatedArchivesOfEveryKind) {
     SCOPED_TRACE(fixture);
     const std::string original = testing::ReadFile(ArchiveFixture(fixture));
     ASSERT_FALSE(original.empty());
-    std::mt19937 random(20010203);
+    const uint32_t seed = kalmo::testing::TestSeed(20010203);
+    SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+    std::mt19937 random(seed);
     for (int round = 0; round < 1500; ++round) {
       std::string bytes = original;
       for (int m = 1 + static_cast<int>(random() % 3); m > 0; --m) bytes = Mutate(std::move(bytes), random);
@@ -95,7 +98,9 @@ TEST(ArchiveFuzz, SignaturesPlantedInNoise) {
                                     "ZOO", "HLSQZ", std::string("\x1A\x02", 2), "\x1AHP"};
   std::vector<std::string> headers;
   for (const char* fixture : kFixtures) headers.push_back(testing::ReadFile(ArchiveFixture(fixture)));
-  std::mt19937 random(1994);
+  const uint32_t seed = kalmo::testing::TestSeed(1994);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   for (int round = 0; round < 300; ++round) {
     std::string bytes(random() % 33000, '\0');
     for (char& c : bytes) c = static_cast<char>(random() % 4 == 0 ? random() : 0);

@@ -9,6 +9,7 @@
 
 #include "platform/fault_injection.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo {
 namespace {
@@ -142,7 +143,9 @@ TEST(PictureInfo, JpegOpenIsTriedFourTimes) {
 }
 
 TEST(PictureInfo, AnyBytesAreSafe) {
-  std::mt19937 random(1995);
+  const uint32_t seed = kalmo::testing::TestSeed(1995);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   for (int round = 0; round < 3000; ++round) {
     std::string bytes(random() % 2100, '\0');
     for (char& c : bytes) c = static_cast<char>(random() % 4 == 0 ? 0xFF : random() % 256);

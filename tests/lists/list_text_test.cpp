@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "tests/lists/list_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo {
 namespace {
@@ -139,7 +140,9 @@ TEST(AppendWrappedDescription, Cases) {
 }
 
 TEST(ListText, AnyLineIsCleanedAndWrappedWithinBounds) {
-  std::mt19937 random(2499);
+  const uint32_t seed = kalmo::testing::TestSeed(2499);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   const char alphabet[] = {'a', ' ', ' ', '/', 'T', '>', 22, 1, 25, 9, '\xFF'};
   for (int round = 0; round < 3000; ++round) {
     std::string line(random() % 300, 'x');

@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/test_seed.h"
+
 namespace kalmo {
 namespace {
 
@@ -131,7 +133,9 @@ TEST(KeyTableBytes, StoresLittleEndianWordsAndOverlaysShortBlocks) {
 // Any block of bytes, of any length: exactly its first bytes (at most the table's 366) land in
 // the stored form, byte for byte, and the rest of the table keeps what it held.
 TEST(KeyTableBytes, AnyBlockOverlaysExactlyItsBytes) {
-  std::mt19937 random(366);
+  const uint32_t seed = kalmo::testing::TestSeed(366);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   for (int round = 0; round < 500; ++round) {
     std::vector<uint8_t> block(random() % 400);
     for (uint8_t& b : block) b = static_cast<uint8_t>(random());
