@@ -280,7 +280,7 @@ void TagFilesOlderThanDate(EditorSession& session) {
   window->WriteAt(1, 2, " Enter date to tag files older then.");
   window->WriteAt(1, 3, " Use the " + DatePattern(dateStyle, app.dateFormat) + " as style of the date.");
   platform::DateTime now = platform::Now();
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(2);
   field.row = window->ScreenRow(5);
   field.prompt = "Date : ";

@@ -77,7 +77,7 @@ std::string EditorView::CurrentFilePath() {
 bool EditorView::Open() {
   const int rows = app_.ScreenRows();
   window_ = std::make_unique<toolkit::Window>(
-      app_.console, toolkit::WindowSpec::Outer(1, 2, 80, rows - 1)
+      app_.console, toolkit::WindowLayout::Outer(1, 2, 80, rows - 1)
                         .Colours(app_.Colour(Colour::EditScreen), app_.Colour(Colour::EditBorder))
                         .BottomFromEnd(1));
   if (!window_->Open()) return false;

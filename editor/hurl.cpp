@@ -338,7 +338,7 @@ bool HurlPathPrompt(KalmoApp& app, HurlMode mode) {
   auto window = OpenMessageWindow(app, 10, 13, 75, 18);
   window->WriteAt(3, 1, "Path to " + verb + " to:");
   StatusMessageAt(app, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);

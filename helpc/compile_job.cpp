@@ -31,12 +31,12 @@ HelpJobResult CompileKalmoHelp(toolkit::Console& console, const KeyDefinitionTab
   const KeyNamesFiles files{home + "KALMO.TXT", "Kalmo.Txt", home + "Help.$$$", "Help.$$$"};
   const HelpCompileJob job{files.targetPath, files.targetName, home + "KALMO.HLP", "Kalmo.Hlp",
                            home};
-  toolkit::WindowSpec design = toolkit::WindowSpec::Inside(7, 3, 74, 22);
-  design.Colours(colours.text, colours.frame).WithShadow();
-  design.WithText(toolkit::FrameText::TopLeft(" Help file compiler "));
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(7, 3, 74, 22);
+  layout.Colours(colours.text, colours.frame).WithShadow();
+  layout.WithText(toolkit::FrameText::TopLeft(" Help file compiler "));
 
   HelpJobResult result = HelpJobResult::NoSource;
-  toolkit::RunInConsoleWindow(console, design, "Press any key : ", [&](toolkit::TextConsole& text) {
+  toolkit::RunInConsoleWindow(console, layout, "Press any key : ", [&](toolkit::TextConsole& text) {
     WindowConsole output(text);
     if (!InsertKeyNames(files, keys, output)) return;
     switch (CompileHelp(job, output)) {

@@ -12,7 +12,7 @@ constexpr size_t kBbsPathLength = 79;
 constexpr int kErrorPauseMs = 2000;
 
 void ShowAreaError(KalsetState& state, std::string_view message) {
-  toolkit::WindowSpec layout = toolkit::WindowSpec::Inside(10, 10, 72, 14)
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(10, 10, 72, 14)
                                  .Colours(state.Colour(Colour::MessageWindow), state.Colour(Colour::MessageFrame))
                                  .WithShadow();
   toolkit::Window window(state.console, layout);

@@ -48,9 +48,9 @@ toolkit::KeyHook ScreenKeys(KalsetState& state, std::span<const SettingField> ta
   };
 }
 
-toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place,
+toolkit::EntryScreenLayout ScreenLayout(KalsetState& state, const ScreenPlace& place,
                                     std::span<const SettingField> table) {
-  toolkit::EntryScreenSpec layout;
+  toolkit::EntryScreenLayout layout;
   layout.window = KalsetWindow(state, place.left, place.top, place.right, place.bottom, place.title);
   layout.window.WithText(toolkit::FrameText::BottomLeft(place.saveHint));
   layout.window.WithText(toolkit::FrameText::BottomRight(kExitHint));
@@ -70,7 +70,7 @@ toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place
 }
 
 void RunTable(KalsetState& state, const ScreenPlace& place, std::span<const SettingField> table) {
-  RunEntryScreen(state, ScreenSpec(state, place, table));
+  RunEntryScreen(state, ScreenLayout(state, place, table));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void RunListSetup(KalsetState& state) {
   const int bottom = state.ScreenRows() > 25 ? kListSetupTallBottom : kListSetupBottom;
   const ScreenPlace place{5, 5, 75, bottom, " List Setup ", " F2 Save / Alt-Z Zoom",
                           toolkit::EntryHelpMode::FieldHelp};
-  toolkit::EntryScreenSpec layout = ScreenSpec(state, place, ListSetupFields());
+  toolkit::EntryScreenLayout layout = ScreenLayout(state, place, ListSetupFields());
   layout.contentRows = kListSetupRows;
   layout.zoomable = true;
   layout.keyHook = ScreenKeys(state, ListSetupFields(), true);
