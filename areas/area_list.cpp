@@ -9,6 +9,7 @@ void AreaList::Create(BbsKind kind, std::string_view bbsPath) {
   Done();
   status_ = AreaListStatus::Usable;
   reader_ = CreateAreaReader(kind, bbsPath);
+  if (reader_) dataFilePath_ = reader_->DataFilePath();
   if (!reader_) {
     status_ = AreaListStatus::NoReader;
   } else if (reader_->ReaderStatus() != 0) {
@@ -47,6 +48,7 @@ void AreaList::Done() {
   areas_.shrink_to_fit();
   readDone_ = false;
   readerResult_ = 0;
+  dataFilePath_.clear();
   status_ = AreaListStatus::NoReader;
 }
 

@@ -44,6 +44,8 @@ class AreaList {
   bool ReadDone() const { return readDone_; }
   // The DOS error (or reader status) that ended reading or made opening fail; 0 before.
   uint16_t ReaderResult() const { return readerResult_; }
+  // The database file the reader opened last (or failed to open); "" without a reader.
+  const std::string& DataFilePath() const { return dataFilePath_; }
 
   // Accessors answer "", 0 or false when Status() is not Usable or the index is out of range;
   // setters and togglers then do nothing.
@@ -72,6 +74,7 @@ class AreaList {
   bool readDone_ = false;
   AreaListStatus status_ = AreaListStatus::NoReader;
   uint16_t readerResult_ = 0;
+  std::string dataFilePath_;
   std::unique_ptr<AreaReader> reader_;
   std::vector<AreaRecord> areas_;
 };

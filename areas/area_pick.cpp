@@ -6,8 +6,10 @@
 
 #include "areas/access_level.h"
 #include "areas/area_number.h"
+#include "areas/area_problems.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
+#include "frame/problem_dialogs.h"
 #include "toolkit/pick_list.h"
 
 namespace kalmo {
@@ -36,19 +38,24 @@ void ShowAreaOnStatusLine(KalmoApp& app, int index) {
 
 }  // namespace
 
-bool EnsureAreaList(KalmoApp& app) {
+bool EnsureAreaList(KalmoApp& app, std::string* problemOut) {
   if (app.areaListLoaded) return true;
-  app.areas.Create(app.Kind(), app.setup.Text(Setting::PathToBbsFiles));
+  const std::string bbsPath = app.setup.Text(Setting::PathToBbsFiles);
+  app.areas.Create(app.Kind(), bbsPath);
   if (app.areas.Status() != AreaListStatus::Usable) {
-    SetupErrorBox(app, "Error reading BBS area file");
+    const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+    if (problemOut != nullptr) *problemOut = problem;
     app.areas.Done();
+    SetupErrorBox(app, "Error reading BBS area file", problem);
     return false;
   }
   InfoBox box(app, "Reading BBS area information");
   app.areas.ReadAll();
   if (app.areas.AreaCount() == 0) {
-    SetupErrorBox(app, "Error gathering area info");
+    const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+    if (problemOut != nullptr) *problemOut = problem;
     app.areas.Done();
+    SetupErrorBox(app, "Error gathering area info", problem);
     return false;
   }
   box.window().WriteCentred(2, "    Checking tagged areas     ", app.Colour(Colour::MenuNormal));
@@ -78,13 +85,21 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
   if (allowCtrlEnter) layout.exitKeys.push_back(toolkit::kKeyCtrlEnter);
   layout.start = std::clamp(app.currentArea, 0, count - 1);
 
-  toolkit::PickList list(app.console, std::move(layout));
-  toolkit::PickResult result = list.Run();
-  if (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyCtrlEnter)
-    return PickAreaResult::CtrlEnter;
-  if (result.end != toolkit::PickEnd::Chosen) return PickAreaResult::Nothing;
-  app.currentArea = result.index;
-  return PickAreaResult::Chosen;
+  for (;;) {
+    toolkit::PickList list(app.console, layout);
+    toolkit::PickResult result = list.Run();
+    if (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyCtrlEnter)
+      return PickAreaResult::CtrlEnter;
+    if (result.end != toolkit::PickEnd::Chosen) return PickAreaResult::Nothing;
+    // An area on a drive that cannot be used is not taken: the sysop learns which variable to
+    // set, and the list comes back on that area.
+    if (ShowAreaDriveProblem(app, result.index)) {
+      layout.start = result.index;
+      continue;
+    }
+    app.currentArea = result.index;
+    return PickAreaResult::Chosen;
+  }
 }
 
 }  // namespace kalmo

@@ -26,7 +26,8 @@ AreaReader::~AreaReader() = default;
 void AreaReader::Done() noexcept { CloseDataFile(dataFile_); }
 
 bool AreaReader::OpenDataFile(platform::DosFile& file, std::string_view fileName) noexcept {
-  platform::DosError error = file.Open(bbsPath_ + std::string(fileName), platform::OpenMode::Read);
+  dataFilePath_ = bbsPath_ + std::string(fileName);
+  platform::DosError error = file.Open(dataFilePath_, platform::OpenMode::Read);
   closeResult_ = error;
   if (error != platform::kDosOk) readerStatus_ = error;
   return error == platform::kDosOk;

@@ -41,6 +41,9 @@ class AreaReader {
   const std::string& BbsPath() const { return bbsPath_; }
   uint32_t RecordNumber() const { return recordNumber_; }
   platform::DosError CloseResult() const { return closeResult_; }
+  // The database file opened (or tried) last, as BbsPath() + its name: the one a failure to
+  // open concerns, and the one the areas come from.
+  const std::string& DataFilePath() const { return dataFilePath_; }
 
  protected:
   // bbsPath: the "Path to BBS files" setting; the backslash rule is applied to it.
@@ -68,6 +71,7 @@ class AreaReader {
   uint32_t recordNumber_ = 0;  // records read so far (kinds that number areas by position)
   platform::DosFile dataFile_;
   platform::DosError closeResult_ = platform::kDosOk;
+  std::string dataFilePath_;
 };
 
 // The reader of a kind, its files already opened (check ReaderStatus()); nullptr for a kind

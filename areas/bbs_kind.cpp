@@ -14,7 +14,16 @@ constexpr std::array<std::string_view, kBbsKindCount> kRowTexts = {
     " Concord       0.01  ",
 };
 
+constexpr std::array<std::string_view, kBbsKindCount> kNames = {
+    "Maximus 2.0x",      "Tubbs 1.00",        "QuickBBS 2.64", "QuickBBS 2.76", "SuperBBS 1.1x",
+    "RemoteAccess 1.1x", "RemoteAccess 2.xx", "ProBoard 2.00", "Lora 2.40",     "Concord 0.01",
+};
+
 }  // namespace
+
+std::string_view BbsKindName(BbsKind kind) {
+  return IsKnownBbsKind(kind) ? kNames[static_cast<uint8_t>(kind)] : std::string_view();
+}
 
 std::string_view BbsKindRowText(BbsKind kind) {
   return IsKnownBbsKind(kind) ? kRowTexts[static_cast<uint8_t>(kind)] : std::string_view();

@@ -31,4 +31,8 @@ inline constexpr bool IsKnownBbsKind(BbsKind kind) {
 // sets the value n - 1. Empty for an unknown kind.
 std::string_view BbsKindRowText(BbsKind kind);
 
+// The package as a sysop names it ("RemoteAccess 1.1x", "QuickBBS 2.64"); empty for an
+// unknown kind.
+std::string_view BbsKindName(BbsKind kind);
+
 }  // namespace kalmo

@@ -36,7 +36,8 @@ std::string_view BlankSeparatedWord(std::string_view line, int n) {
 }
 
 FlsearchCtlReader::FlsearchCtlReader(std::string_view bbsPath) : AreaReader(bbsPath) {
-  platform::DosError error = text_.Open(bbsPath_ + "FLSEARCH.CTL");
+  dataFilePath_ = bbsPath_ + "FLSEARCH.CTL";
+  platform::DosError error = text_.Open(dataFilePath_);
   closeResult_ = error;
   readerStatus_ = error;
 }

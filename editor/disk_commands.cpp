@@ -143,7 +143,7 @@ bool TouchAndReport(EditorSession& session, const std::string& path) {
   DosError error = TouchFile(path, &handle);
   if (error == platform::kDosOk) return false;
   session.StatusUntilKey("Touch error : " + std::to_string(-static_cast<int>(error)) +
-                         " Handle : " + std::to_string(handle));
+                         " Handle : " + std::to_string(handle) + " (" + platform::DosErrorMeaning(error) + ")");
   return true;
 }
 

@@ -80,7 +80,7 @@ bool ConfirmAndDeleteFile(EditorSession& session, const std::string& path) {
   if (error != platform::kDosOk) {
     window->ClearInside();
     window->WriteAt(2, 2, "Couldn't Delete the File !");
-    window->WriteAt(2, 3, "Error : " + std::to_string(error));
+    window->WriteAt(2, 3, "Error : " + platform::DosErrorText(error));
     WaitForKeyMessage(app);
   }
   EdgeBlip(app);
@@ -165,7 +165,7 @@ bool FileExistsBySearch(std::string_view path) {
 
 void ReportDosError(EditorSession& session, DosError error) {
   EdgeBlip(session.App());
-  session.StatusUntilKey("DOS Reports Error : " + std::to_string(error));
+  session.StatusUntilKey("DOS Reports Error : " + platform::DosErrorText(error));
   session.ShowKeyHints();
 }
 
@@ -234,7 +234,7 @@ void RenameFile(EditorSession& session) {
                        ? platform::RenameFile(session.AreaPath() + oldName, session.AreaPath() + newName)
                        : platform::kDosPathNotFound;
   if (error != platform::kDosOk) {
-    StatusMessage(app, "DOS Reports Error : " + std::to_string(error));
+    StatusMessage(app, "DOS Reports Error : " + platform::DosErrorText(error));
     EdgeBlip(app);
     app.console.Delay(1000);
     session.ShowKeyHints();

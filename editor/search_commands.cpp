@@ -10,9 +10,11 @@
 #include <string>
 
 #include "areas/area_number.h"
+#include "areas/area_problems.h"
 #include "editor/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
+#include "frame/problem_dialogs.h"
 #include "platform/clock.h"
 #include "platform/line_reader.h"
 #include "toolkit/input_field.h"
@@ -79,12 +81,21 @@ void RunGlobalScan(KalmoApp& app, SearchMemory& memory) {
   toolkit::TextConsole out(window);
   ScanWatch watch(app.console);
   ScanHooks hooks;
+  std::vector<int> passedOver;
   hooks.areaStarted = [&](int area) { out.WriteLine(app.areas.AreaName(area)); };
+  hooks.areaPassedOver = [&](int area) { passedOver.push_back(area); };
   hooks.hitFound = [&](const SearchHit& hit) { out.WriteLine("   " + hit.fileName, hitColour); };
   hooks.stopRequested = [&] { return watch.KeyWaiting(); };
   memory.globalHits = ScanAreas(app.areas, memory.searchText, hooks);
   window.Close();
   app.console.DrainKeys();
+  // Areas on a drive that cannot be used were not searched: the sysop learns which, and the
+  // variable to set, before the hits.
+  const RunProblems problems = GatherDriveProblems(app.areas, passedOver);
+  if (problems.Empty()) return;
+  std::vector<std::string> paragraphs{"These areas were not searched:", ""};
+  for (std::string& line : problems.Lines()) paragraphs.push_back(std::move(line));
+  ShowMessageLines(app, "ERROR", paragraphs);
 }
 
 // "Search global ?" under the text that was not found. True for "Yes".
@@ -160,7 +171,10 @@ std::vector<SearchHit> ScanAreas(const AreaList& areas, std::string_view text,
   std::string line;
   bool stopped = false;
   for (int area = 0; area < areas.AreaCount() && !stopped; ++area) {
-    if (reader.Open(areas.AreaFilesBbs(area)) != platform::kDosOk) continue;
+    if (reader.Open(areas.AreaFilesBbs(area)) != platform::kDosOk) {
+      if (hooks.areaPassedOver) hooks.areaPassedOver(area);
+      continue;
+    }
     if (hooks.areaStarted) hooks.areaStarted(area);
     uint32_t number = 0;
     while (!reader.AtEnd() && reader.ReadLine(&line) == platform::kDosOk) {

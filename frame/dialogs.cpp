@@ -6,6 +6,7 @@
 
 #include "frame/console_text.h"
 #include "frame/key_input.h"
+#include "platform/text.h"
 #include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 #include "toolkit/row_menu.h"
@@ -124,7 +125,7 @@ bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath) {
       CreateFilesBbsFromHeadText(filesBbsPath, app.SettingsDirectory() + "headtext.klm");
   if (error == platform::kDosOk) return true;
   window->ClearInside();
-  window->WriteAt(1, 1, std::to_string(error));
+  window->WriteAt(1, 1, platform::DosErrorText(error));
   window->WriteCentred(2, "Couldn't create files.bbs.");
   WaitForKeyMessage(app);
   return false;
@@ -170,7 +171,7 @@ std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::Do
   toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 5, 10, 76, 20, FrameTitle("ERROR"));
   ErrorSound(app);
-  window->WriteAt(3, 2, "DOS Reports error " + std::to_string(e) + " while saving : ");
+  window->WriteAt(3, 2, "DOS Reports error " + platform::DosErrorText(e) + " while saving : ");
   window->WriteAt(3, 3, path);
   window->WriteAt(3, 4, "Enter new name and path to save elsewhere or <ESC> to skip save.");
   window->WriteAt(3, 5, "After this You better check why Kalmo was unable to save the file.");
@@ -219,13 +220,20 @@ void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path) {
   WaitForKeyMessage(app);
 }
 
-void SetupErrorBox(KalmoApp& app, std::string_view message) {
-  auto window = OpenMessageWindow(app, 10, 10, 72, 16, FrameTitle("error"));
+void SetupErrorBox(KalmoApp& app, std::string_view message, std::string_view problem) {
+  constexpr int kTextWidth = 59;
+  const std::vector<std::string> lines =
+      problem.empty() ? std::vector<std::string>() : platform::WrapLines(problem, kTextWidth);
+  const int extra = static_cast<int>(lines.size());
+  auto window = OpenMessageWindow(app, 10, 10, 72, 16 + extra, FrameTitle("error"));
   window->WriteCentred(2, message);
-  window->WriteCentred(4, "Please, correct the setup and try again.");
+  for (int i = 0; i < extra; ++i) window->WriteCentred(3 + i, lines[static_cast<size_t>(i)]);
+  window->WriteCentred(4 + extra, "Please, correct the setup and try again.");
   app.console.Delay(1000);
-  window->Close();
   app.console.DrainKeys();
+  // What to correct stays until the sysop has read it.
+  if (!lines.empty()) WaitForKeyMessage(app);
+  window->Close();
 }
 
 InfoBox::InfoBox(KalmoApp& app, std::string_view message)
@@ -238,6 +246,7 @@ void OutOfMemoryStop(KalmoApp& app) {
   app.screen().SetCursorShape(toolkit::CursorShape::Underline);
   app.console.Suspend();
   WriteConsoleLine("\xFE Sorry, Insufficient Memory");
+  WriteErrorLine("kalmo: out of memory for a window: close other programs and start kalmo again");
   std::exit(1);
 }
 

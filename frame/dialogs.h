@@ -68,9 +68,10 @@ void LongLinesKeptDialog(KalmoApp& app, const std::string& path, int count, uint
 // The work file of an older or interrupted save is beside files.bbs: says so (it is kept) and
 // waits for a key.
 void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path);
-// The message and "Please, correct the setup and try again.", gone by itself after a second;
-// waiting keys are discarded.
-void SetupErrorBox(KalmoApp& app, std::string_view message);
+// The message, the problem under it (wrapped, naming the file or setting and the fix) and
+// "Please, correct the setup and try again."; keys typed before are discarded after a second.
+// Without a problem the box goes by itself then; with one it stays until a key.
+void SetupErrorBox(KalmoApp& app, std::string_view message, std::string_view problem = {});
 
 // The information box (columns 10-45, rows 11-15, "Menu Normal" / "Menu Border"), message
 // centred on row 2; stays on the screen while it lives.
@@ -83,7 +84,8 @@ class InfoBox {
   std::unique_ptr<toolkit::Window> window_;
 };
 
-// "■ Sorry, Insufficient Memory" on the console after the screen is given back; exit code 1.
+// "■ Sorry, Insufficient Memory" on the console after the screen is given back (and a line on
+// standard error); exit code 1.
 [[noreturn]] void OutOfMemoryStop(KalmoApp& app);
 
 // The dialogs as the files.bbs loader and saver ask for them.

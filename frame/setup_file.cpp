@@ -8,6 +8,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/drive_check.h"
 #include "platform/file_replace.h"
 #include "platform/text.h"
 
@@ -72,28 +73,45 @@ uint32_t RecordSizeOf(const uint8_t* header) {
   return std::min<uint32_t>(GetWord(header + kRecordSizeAt), kSetupRecordSize);
 }
 
-// Steps of kalmo's loader that touch the file. false on any reason to refuse it.
-bool ReadStrictly(std::string_view path, SetupRecord* record, KeyDefinitionTable* table) {
+// Steps of kalmo's loader that touch the file; *problem says why it was refused.
+bool ReadStrictly(std::string_view path, SetupRecord* record, KeyDefinitionTable* table,
+                  SetupFileProblem* problem) {
+  using Kind = SetupFileProblem::Kind;
+  auto refuse = [problem](Kind kind, DosError error = kDosOk, uint16_t version = 0) {
+    *problem = SetupFileProblem{kind, error, version};
+    return false;
+  };
   DosFile file;
   uint32_t got = 0;
-  if (file.Open(path, platform::OpenMode::Read) != kDosOk) return false;
+  if (DosError error = file.Open(path, platform::OpenMode::Read)) return refuse(Kind::CannotOpen, error);
   uint8_t header[kSetupFileHeaderSize] = {};
-  if (file.Read(header, kSetupFileHeaderSize, &got) != kDosOk) return false;
-  if (!HasMagic(header) || GetWord(header + kVersionAt) != kSetupFileVersion) return false;
-  if (file.Read(record->bytes.data(), RecordSizeOf(header), &got) != kDosOk) return false;
+  if (DosError error = file.Read(header, kSetupFileHeaderSize, &got)) return refuse(Kind::CannotRead, error);
+  if (!HasMagic(header)) return refuse(Kind::NotASettingsFile);
+  if (GetWord(header + kVersionAt) != kSetupFileVersion)
+    return refuse(Kind::WrongVersion, kDosOk, GetWord(header + kVersionAt));
+  if (DosError error = file.Read(record->bytes.data(), RecordSizeOf(header), &got))
+    return refuse(Kind::CannotRead, error);
 
   const int32_t keyBlock = GetInt32(header + kKeyBlockAt);
   if (keyBlock != 0) {
+    // A key block the file does not reach: the file was cut short (or its header damaged).
+    uint32_t size = 0;
+    const bool reached = keyBlock > 0 && file.Size(&size) == kDosOk &&
+                         size >= static_cast<uint32_t>(keyBlock) + kKeyBlockHeaderSize;
+    const Kind missingBlock = keyBlock > 0 && !reached ? Kind::CutShort : Kind::BadKeyBlock;
     // An offset past the end leaves the key block header unread, which refuses the file.
-    if (keyBlock < 0 || file.Seek(static_cast<uint32_t>(keyBlock)) != kDosOk) return false;
+    if (keyBlock < 0 || file.Seek(static_cast<uint32_t>(keyBlock)) != kDosOk) return refuse(missingBlock);
     uint8_t keyHeader[kKeyBlockHeaderSize] = {};
-    if (file.Read(keyHeader, kKeyBlockHeaderSize, &got) != kDosOk) return false;
-    if (got < kKeyBlockHeaderSize || GetWord(keyHeader) != kKeyBlockVersion) return false;
+    if (DosError error = file.Read(keyHeader, kKeyBlockHeaderSize, &got)) return refuse(Kind::CannotRead, error);
+    if (got < kKeyBlockHeaderSize) return refuse(missingBlock);
+    if (GetWord(keyHeader) != kKeyBlockVersion) return refuse(Kind::BadKeyBlock);
     KeyTableBytes stored{};
-    if (file.Read(stored.data(), kKeyDefinitionTableSize, &got) != kDosOk) return false;
+    if (DosError error = file.Read(stored.data(), kKeyDefinitionTableSize, &got))
+      return refuse(Kind::CannotRead, error);
     DecodeKeyTable(std::span<const uint8_t>(stored.data(), got), table);
   }
   file.Close();  // an error on closing changes nothing that was read
+  *problem = SetupFileProblem{};
   return true;
 }
 
@@ -220,10 +238,13 @@ uint32_t UpdateCrc(uint32_t crc, std::span<const uint8_t> bytes) {
 }  // namespace
 
 bool LoadSetupFile(std::string_view path, bool monochrome, SetupRecord* record,
-                   KeyDefinitionTable* table) noexcept {
+                   KeyDefinitionTable* table, SetupFileProblem* problem) noexcept {
   record->bytes.fill(0);
   *table = DefaultKeyTable();
-  if (!ReadStrictly(path, record, table)) return false;
+  SetupFileProblem refused;
+  const bool read = ReadStrictly(path, record, table, &refused);
+  if (problem != nullptr) *problem = refused;
+  if (!read) return false;
   if (monochrome)
     for (const ColourDescriptor& colour : ColourDescriptors())
       record->SetColour(colour.id, colour.monochromeAttribute);
@@ -232,6 +253,33 @@ bool LoadSetupFile(std::string_view path, bool monochrome, SetupRecord* record,
   if (record->Text(Setting::NameOfSwapfile).empty())
     record->SetText(Setting::NameOfSwapfile, kSwapFileStandIn);
   return true;
+}
+
+std::string SetupFileProblemText(std::string_view path, const SetupFileProblem& problem) {
+  using Kind = SetupFileProblem::Kind;
+  const std::string file(path);
+  const platform::DriveCheck drive = platform::CheckDrive(path);
+  switch (problem.kind) {
+    case Kind::None:
+      return "";
+    case Kind::CannotOpen:
+      if (platform::IsDriveProblem(drive)) return file + ": " + platform::DriveProblemText(drive);
+      if (problem.error == platform::kDosFileNotFound || problem.error == platform::kDosPathNotFound)
+        return file + " does not exist: run kalset to make it, or set KALMO_HOME to the directory that holds it";
+      return file + " cannot be opened: " + platform::DosErrorText(problem.error);
+    case Kind::CannotRead:
+      return file + " cannot be read: " + platform::DosErrorText(problem.error);
+    case Kind::NotASettingsFile:
+      return file + " is not a kalmo settings file: run kalset to make a new one";
+    case Kind::WrongVersion:
+      return file + " is a settings file of version " + std::to_string(problem.version) + ", not " +
+             std::to_string(kSetupFileVersion) + ": run kalset to make a new one";
+    case Kind::CutShort:
+      return file + " is cut short: run kalset and save the settings again";
+    case Kind::BadKeyBlock:
+      return file + " has a damaged key table: run kalset and save the settings again";
+  }
+  return "";
 }
 
 std::string SetupFileNameFromArgs(const std::vector<std::string>& args,

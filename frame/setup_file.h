@@ -46,6 +46,22 @@ inline constexpr std::array<std::string_view, 3> kSetupProblemLines = {
     "# Please run KALSET to correct the problem",
 };
 
+// Why kalmo's loader refused a settings file.
+struct SetupFileProblem {
+  enum class Kind : uint8_t {
+    None,
+    CannotOpen,        // error: the DOS error of opening it (2: there is none)
+    CannotRead,        // error: the DOS error of reading it
+    NotASettingsFile,  // no "Kalmo setup file" at its start (a short file too)
+    WrongVersion,      // version: the format version it holds
+    CutShort,          // the file ends before the key block its header names
+    BadKeyBlock,       // the key block is not version 2 (or its offset is negative)
+  };
+  Kind kind = Kind::None;
+  platform::DosError error = platform::kDosOk;
+  uint16_t version = 0;
+};
+
 // kalmo's loader. Zeroes the record, puts the built-in key table in place, then reads the file:
 // header, record (at most 2868 bytes; a shorter one leaves the rest zero) and, when the header
 // names one, the key block. Afterwards the monochrome colours replace the colours when asked
@@ -54,9 +70,16 @@ inline constexpr std::array<std::string_view, 3> kSetupProblemLines = {
 // "Noise when explode" to the toolkit and writes kSetupProblemLines on failure.
 //   true   the settings are usable;
 //   false  the file cannot be opened or read, its magic text or version is wrong, or its key
-//          block header cannot be read in full or is not version 2.
+//          block header cannot be read in full or is not version 2; *problem (when given)
+//          says which.
 bool LoadSetupFile(std::string_view path, bool monochrome, SetupRecord* record,
-                   KeyDefinitionTable* table) noexcept;
+                   KeyDefinitionTable* table, SetupFileProblem* problem = nullptr) noexcept;
+
+// The refusal in the sysop's words, naming the file and the fix; "" for Kind::None:
+//   /srv/kalmo/KALMO.CTL does not exist: run kalset to make it, or set KALMO_HOME to ...
+//   C:\KALMO\KALMO.CTL: drive C: is not mapped: set KALMO_DRIVE_C to its directory
+//   /srv/kalmo/KALMO.CTL is a settings file of version 404, not 405: run kalset to make a new one
+std::string SetupFileProblemText(std::string_view path, const SetupFileProblem& problem);
 
 // kalset's settings-file path: the rest of the last argument that begins with "/S:" (letter
 // case ignored), upper-cased and cut to 67 characters; without one (or when it is empty)

@@ -23,20 +23,13 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
   return path + std::string(name);
 }
 
-// The directory of the running executable, with a trailing "/".
-std::string ExecutableDirectory() {
-  const std::string program = platform::ProgramPath();
-  const size_t slash = program.rfind('/');
-  return slash == std::string::npos ? "./" : program.substr(0, slash + 1);
-}
-
 }  // namespace
 
-std::string InstalledHelpDirectory() { return InDirectory(ExecutableDirectory(), KALMO_DATA_FROM_BIN) + "/"; }
+std::string InstalledHelpDirectory() { return InDirectory(platform::ExecutableDirectory(), KALMO_DATA_FROM_BIN) + "/"; }
 
 std::string LocateHelpFile(std::string_view name, bool alongPath) {
-  const std::string beside = InDirectory(platform::ProgramDirectory(), name);
-  if (CanRead(beside)) return beside;
+  const std::string home = platform::ProgramDirectory();
+  if (!home.empty() && CanRead(InDirectory(home, name))) return InDirectory(home, name);
   if (alongPath) {
     const std::string path = platform::GetEnvironment("PATH");
     size_t start = 0;
@@ -53,7 +46,7 @@ std::string LocateHelpFile(std::string_view name, bool alongPath) {
   }
   // A program whose KALMO_HOME holds no help still finds the help files built or installed
   // with it: beside the executable (a build tree), then among the installed files.
-  const std::string withProgram = InDirectory(ExecutableDirectory(), name);
+  const std::string withProgram = InDirectory(platform::ExecutableDirectory(), name);
   if (CanRead(withProgram)) return withProgram;
   const std::string installed = InDirectory(InstalledHelpDirectory(), name);
   return CanRead(installed) ? installed : std::string();

@@ -11,7 +11,7 @@ namespace kalmo {
 std::string InstalledHelpDirectory();
 
 // The first place where a file of this name can be opened for reading: the program directory
-// ($KALMO_HOME, else the executable's), then, with alongPath, each directory of PATH, then
+// (platform/program_dir.h), then, with alongPath, each directory of PATH, then
 // beside the executable and last the installed files, so that a fresh install (or a build
 // tree) has help before the sysop compiles his own.
 // "" when there is none.

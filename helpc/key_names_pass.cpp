@@ -39,13 +39,15 @@ std::string InsertKeyNamesInLine(std::string line, const KeyDefinitionTable& key
 bool InsertKeyNames(const KeyNamesFiles& files, const KeyDefinitionTable& keys,
                     CompilerConsole& console) {
   SourceLineReader source;
-  if (source.Open(files.sourcePath) != platform::kDosOk) {
-    console.WriteLine("Couldn't open " + files.sourceName);
+  if (const platform::DosError error = source.Open(files.sourcePath)) {
+    console.WriteLine("Couldn't open " + files.sourceName + " : " + platform::DosErrorText(error));
+    console.WriteLine(files.sourcePath);
     return false;
   }
   platform::TextWriter target;
-  if (target.Create(files.targetPath) != platform::kDosOk) {
-    console.WriteLine("Couldn't create " + files.targetName);
+  if (const platform::DosError error = target.Create(files.targetPath)) {
+    console.WriteLine("Couldn't create " + files.targetName + " : " + platform::DosErrorText(error));
+    console.WriteLine(files.targetPath);
     return false;
   }
   console.Write("Keynames are being inserted :      ");

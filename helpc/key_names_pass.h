@@ -29,8 +29,9 @@ struct KeyNamesFiles {
 
 // Writes "Keynames are being inserted :" with a running line count. True when every line was
 // copied and both files closed without error; otherwise the console says what failed
-// ("Couldn't open Kalmo.Txt", "Couldn't create Help.$$$", "Something went wrong while
-// scanning Kalmo.Txt").
+// ("Couldn't open Kalmo.Txt : 2 (file not found)" and the path on the next line, "Couldn't
+// create Help.$$$ : 5 (access denied)" and its path, "Something went wrong while scanning
+// Kalmo.Txt").
 bool InsertKeyNames(const KeyNamesFiles& files, const KeyDefinitionTable& keys,
                     CompilerConsole& console);
 

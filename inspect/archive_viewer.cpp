@@ -42,7 +42,7 @@ void ShowOpenFailure(KalmoApp& app, const std::string& path, uint16_t result) {
     window->WriteCentred(1, "File is NOT Compressed!");
   } else {
     window->WriteCentred(1, "File open error!");
-    window->WriteCentred(3, "DOS Error : " + std::to_string(result));
+    window->WriteCentred(3, "DOS Error : " + platform::DosErrorText(result));
   }
   window->WriteCentred(2, "\"" + path + "\"");
   WaitForKeyMessage(app);

@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace kalmo {
 
-// The word-wrap rule: the chunk of s that fits in margin columns, broken before a word that
-// would cross the margin (a word longer than the margin is cut there), and the rest from its
-// first non-blank character. Both are views into s; a margin of 0 counts as 1.
-struct WrapPoint {
-  std::string_view chunk;
-  std::string_view rest;
-};
-WrapPoint WrapWord(std::string_view s, size_t margin);
+// The word-wrap rule (platform/text.h), used here for descriptions.
+using platform::WrapPoint;
+using platform::WrapWord;
 
 // Appends a description as a list writes it, each line ended by CR LF: the first chunk ends
 // the entry line (48 columns), every further chunk is a continuation line of

@@ -123,9 +123,10 @@ class ListRun {
   // that a board whose database is locked or misconfigured for one night keeps yesterday's
   // lists instead of getting empty ones.
   bool Prepare() {
-    if (!EnsureAreaList(app_)) {
+    std::string reason;
+    if (!EnsureAreaList(app_, &reason)) {
       log_.Entry("Error reading BBS area information, no lists were made");
-      problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles)));
+      problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles), reason));
       return false;
     }
     ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));

@@ -6,6 +6,7 @@
 #include "areas/area_inclusion.h"
 #include "frame/console_text.h"
 #include "frame/setup_file.h"
+#include "platform/text.h"
 #include "toolkit/toolkit_settings.h"
 
 namespace kalmo {
@@ -86,12 +87,15 @@ void ApplyWindowSwitches(KalsetState& state) {
 
 void KalsetBell(KalsetState& state) { state.console.Play({kBell}); }
 
-void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen) {
+void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen,
+                 std::string_view report) {
   toolkit::Screen& screen = state.screen();
   if (resetScreen) screen.Clear(0x07);
   screen.SetCursorShape(toolkit::CursorShape::Underline);
   state.console.Suspend();
   WriteConsoleLine(message);
+  if (report.empty()) report = message;
+  if (!platform::Trim(report).empty()) WriteErrorLine("kalset: " + platform::Trim(report));
   std::exit(exitCode);
 }
 

@@ -47,6 +47,10 @@ struct KalsetState {
   // they are not part of the settings checksum.
   bool areaMarksChanged = false;
 
+  // The files the last save wrote, full native paths ("" before a save); said again on
+  // standard output when kalset ends.
+  std::string savedTo;
+
   bool exitRequested = false;
   std::unique_ptr<toolkit::Window> titleWindow;  // "  Kalmo Setup Utility"
 
@@ -84,10 +88,12 @@ void ApplyWindowSwitches(KalsetState& state);
 // The bell kalset rings before a failure message.
 void KalsetBell(KalsetState& state);
 
-// A toolkit failure that kalset cannot go on after: the screen is reset to 80 x 25 in
-// attribute 7 and cleared when resetScreen is set, the terminal is handed back, the message
-// goes to standard output and the program ends with the exit code.
-[[noreturn]] void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen);
+// A failure that kalset cannot go on after: the screen is reset to 80 x 25 in attribute 7 and
+// cleared when resetScreen is set, the terminal is handed back, the message goes to standard
+// output and the report ("kalset: " + report, the message when it is empty) to standard
+// error, and the program ends with the exit code.
+[[noreturn]] void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen,
+                              std::string_view report = {});
 
 // The status number kalset reports for a window, menu or screen that cannot be laid out.
 inline constexpr int kToolkitLayoutFailure = 8;

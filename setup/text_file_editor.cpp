@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/dos_path.h"
+#include "platform/program_dir.h"
 #include "platform/text.h"
 #include "platform/whole_text_file.h"
 #include "setup/kalset_help.h"
@@ -33,7 +35,7 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
     return;
   }
   if (read != platform::kDosOk && read != platform::kDosFileNotFound && read != platform::kDosPathNotFound) {
-    ShowFailure(state, "Couldn't read file : " + name);
+    ShowFailure(state, "Couldn't read file : " + name + " : " + platform::DosErrorText(read));
     return;
   }
 
@@ -50,8 +52,13 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
   }
   const bool keepBackup = state.live.Flag(Setting::KeepBakFiles);
   while (editor.Run() == toolkit::TextEditorEnd::Save) {
-    if (platform::WriteWholeTextFile(name, editor.Lines(), keepBackup) == platform::kDosOk) break;
-    ShowFailure(state, "Couldn't save file : " + name);
+    // HEADTEXT.KLM may be the first file saved into the ~/.config/kalmo of an installed kalset.
+    const platform::ProgramHome home = platform::FindProgramHome();
+    platform::DosError saved = platform::DirectoryPart(name) == home.directory ? platform::MakeProgramHome(home)
+                                                                             : platform::kDosOk;
+    if (saved == platform::kDosOk) saved = platform::WriteWholeTextFile(name, editor.Lines(), keepBackup);
+    if (saved == platform::kDosOk) break;
+    ShowFailure(state, "Couldn't save file : " + name + " : " + platform::DosErrorText(saved));
   }
   editor.Close();
 }

@@ -200,6 +200,8 @@ bool EntryScreen::LeaveField() {
   }
   input_.reset();
   DrawField(current_, false);
+  const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
+  if (field.afterLeave && field.kind == EntryFieldKind::Text) field.afterLeave(texts_[static_cast<size_t>(current_)]);
   return true;
 }
 

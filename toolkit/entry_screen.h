@@ -60,6 +60,9 @@ struct EntryField {
   // Called with the text when the operator leaves the field; what it returns is stored and
   // shown (the backslash rule of directory fields, for example).
   std::function<std::string(const std::string&)> onLeave;
+  // Called with the stored text once the field was left (a warning about the value, in a
+  // window of its own that puts back what it covered).
+  std::function<void(const std::string&)> afterLeave;
 };
 
 // Texts that stand on the content without being fields (section headings).

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <random>
 #include <string>
@@ -245,6 +246,52 @@ TEST_F(SetupFileTest, LoaderAcceptsWhatItCanUseAndRefusesTheRest) {
     EXPECT_EQ(LoadSetupFile(Path(), c.monochrome, &loaded, &table), c.usable);
     if (c.check) c.check(loaded, table);
   }
+}
+
+// Why a refused file was refused, in the words kalmo writes on standard error.
+TEST_F(SetupFileTest, ARefusalIsNamedWithItsReason) {
+  const std::string record = RecordBytes(SetupRecord{});
+  const std::string keys = KeyBlock(DefaultKeyTable());
+  const std::string path = Path();
+  struct Case {
+    std::string name;
+    std::string bytes;  // "" for no file
+    std::optional<platform::FaultRule> fault;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"missing", "", std::nullopt,
+       path + " does not exist: run kalset to make it, or set KALMO_HOME to the directory that holds it"},
+      {"locked", Header() + record + keys, platform::FaultRule{.op = platform::FileOp::Open, .pathContains = "KALMO", .error = 5},
+       path + " cannot be opened: 5 (access denied)"},
+      {"unreadable", Header() + record + keys, platform::FaultRule{.op = platform::FileOp::Read, .pathContains = "KALMO", .error = 30},
+       path + " cannot be read: 30 (read fault)"},
+      {"short header", Header().substr(0, 30), std::nullopt, path + " is cut short: run kalset and save the settings again"},
+      {"cut in the record", (Header() + record).substr(0, 1000), std::nullopt,
+       path + " is cut short: run kalset and save the settings again"},
+      {"no magic", "x", std::nullopt, path + " is not a kalmo settings file: run kalset to make a new one"},
+      {"another version", Header(kSetupFileMagic, 404) + record + keys, std::nullopt,
+       path + " is a settings file of version 404, not 405: run kalset to make a new one"},
+      {"key block version 1", Header() + record + KeyBlock(DefaultKeyTable(), 1), std::nullopt,
+       path + " has a damaged key table: run kalset and save the settings again"},
+      {"usable", Header() + record + keys, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    if (!c.bytes.empty()) Put(c.bytes);
+    platform::ClearFaults();
+    if (c.fault) platform::InjectFault(*c.fault);
+    SetupRecord loaded;
+    KeyDefinitionTable table{};
+    SetupFileProblem problem;
+    EXPECT_EQ(LoadSetupFile(path, false, &loaded, &table, &problem), c.text.empty());
+    EXPECT_EQ(SetupFileProblemText(path, problem), c.text);
+  }
+  platform::ClearFaults();
+  SetupFileProblem unmapped{SetupFileProblem::Kind::CannotOpen, platform::kDosInvalidDrive};
+  EXPECT_EQ(SetupFileProblemText("Q:\\KALMO\\KALMO.CTL", unmapped),
+            "Q:\\KALMO\\KALMO.CTL: drive Q: is not mapped: set KALMO_DRIVE_Q to its directory");
 }
 
 // Any bytes at all: neither the loader nor the reader reads beyond what the file holds (the

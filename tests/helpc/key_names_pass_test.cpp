@@ -56,7 +56,7 @@ TEST(KeyNamesPass, CopiesEveryLineAndCountsThem) {
   EXPECT_EQ(ReadFile(files.targetPath), "\r\n");
 }
 
-TEST(KeyNamesPass, SaysWhichFileFailed) {
+TEST(KeyNamesPass, SaysWhichFileFailedWhereAndWhy) {
   TempDir dir;
   CompilerTranscript console;
   EXPECT_FALSE(InsertKeyNames({dir / "KALMO.TXT", "Kalmo.Txt", dir / "Help.$$$", "Help.$$$"},
@@ -65,7 +65,8 @@ TEST(KeyNamesPass, SaysWhichFileFailed) {
   EXPECT_FALSE(InsertKeyNames({dir / "KALMO.TXT", "Kalmo.Txt", dir / "NO/Help.$$$", "Help.$$$"},
                               DefaultKeyTable(), console));
   EXPECT_EQ(console.Lines(),
-            (std::vector<std::string>{"Couldn't open Kalmo.Txt", "Couldn't create Help.$$$"}));
+            (std::vector<std::string>{"Couldn't open Kalmo.Txt : 2 (file not found)", dir / "KALMO.TXT",
+                                      "Couldn't create Help.$$$ : 3 (path not found)", dir / "NO/Help.$$$"}));
 }
 
 }  // namespace

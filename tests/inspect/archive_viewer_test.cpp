@@ -104,7 +104,7 @@ TEST_F(ArchiveViewerTest, SaysWhenAFileIsNoArchiveOrCannotBeOpened) {
     std::vector<std::string> rows;  // inside rows 1-3 of the message window
   } cases[] = {
       {"README.TXT", {"File is NOT Compressed!", "\"" + dir.path() + "README.TXT\"", ""}},
-      {"GONE.ZIP", {"File open error!", "\"" + dir.path() + "GONE.ZIP\"", "DOS Error : 2"}},
+      {"GONE.ZIP", {"File open error!", "\"" + dir.path() + "GONE.ZIP\"", "DOS Error : 2 (file not found)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
