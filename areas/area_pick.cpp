@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "areas/access_level.h"
-#include "areas/area_number.h"
-#include "areas/area_problems.h"
+#include "areadb/access_level.h"
+#include "areadb/area_number.h"
+#include "areadb/area_problems.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/problem_dialogs.h"

@@ -17,17 +17,17 @@
 #include <vector>
 
 #include "editor/file_commands.h"
-#include "toolkit/hidden_cursor.h"
-#include "editor/line_grammar.h"
-#include "frame/date_format.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
-#include "inspect/picture_info.h"
+#include "pictures/picture_info.h"
 #include "platform/clock.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
+#include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 
 namespace kalmo {

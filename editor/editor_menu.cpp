@@ -2,7 +2,7 @@
 #include "editor/editor_menu.h"
 
 #include "frame/dialogs.h"
-#include "setup/key_table.h"
+#include "settings/key_table.h"
 
 namespace kalmo {
 

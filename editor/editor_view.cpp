@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "editor/file_info_line.h"
-#include "editor/rescue_file.h"
-#include "frame/console_text.h"
+#include "filesbbs/rescue_file.h"
 #include "frame/key_input.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "toolkit/console_text.h"
 #include "toolkit/frame_chars.h"
 
 namespace kalmo {

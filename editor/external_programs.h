@@ -42,7 +42,7 @@ platform::DosError RunFromEditor(EditorSession& session, std::string_view comman
 // The lines of a text file (a hand-over file such as IMPORT.KLM or FILE_ID.DIZ) under the
 // current line, each with a blank in front, the cursor on the first of them (where it was when
 // none came); the file is deleted once it is in. Returns ImportLinesFile's result
-// (editor/filesbbs_io.h): 0 imported, otherwise the file's DOS error. The caller redraws.
+// (filesbbs/filesbbs_io.h): 0 imported, otherwise the file's DOS error. The caller redraws.
 platform::DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path);
 
 // The meta values of the current area and line: ~C the download directory, ~P its files.bbs,

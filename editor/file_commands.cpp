@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/line_grammar.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/dir_search.h"

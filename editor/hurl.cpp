@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "areas/area_pick.h"
-#include "editor/filesbbs_io.h"
 #include "editor/hurl_file.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/problem_dialogs.h"

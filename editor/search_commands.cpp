@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "areas/area_number.h"
-#include "areas/area_problems.h"
-#include "editor/line_grammar.h"
+#include "areadb/area_number.h"
+#include "areadb/area_problems.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/problem_dialogs.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "editor/line_operations.h"
+#include "filesbbs/line_operations.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"

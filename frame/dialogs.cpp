@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/console_text.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
+#include "toolkit/console_text.h"
 #include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 #include "toolkit/row_menu.h"

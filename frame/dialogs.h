@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/filesbbs_io.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/kalmo_app.h"
 #include "platform/dos_error.h"
 #include "toolkit/menu_bar.h"

@@ -8,8 +8,8 @@
 
 #include <cstdlib>
 
-#include "frame/console_text.h"
 #include "frame/key_input.h"
+#include "toolkit/console_text.h"
 #include "toolkit/window.h"
 
 namespace kalmo {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "helpc/help_compiler.h"
-#include "helpc/help_file_location.h"
-#include "helpc/key_names_pass.h"
+#include "helpfile/help_compiler.h"
+#include "helpfile/help_file_location.h"
+#include "helpfile/key_names_pass.h"
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
 #include "toolkit/console_window.h"

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "archives/archive_reader.h"
 #include "frame/dialogs.h"
-#include "frame/date_format.h"
 #include "frame/key_input.h"
-#include "inspect/archive_reader.h"
 #include "inspect/picture_window.h"
 #include "platform/clock.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
 #include "toolkit/pick_list.h"
 
 namespace kalmo {

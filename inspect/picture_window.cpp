@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/date_format.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
-#include "inspect/picture_info.h"
+#include "pictures/picture_info.h"
 #include "platform/clock.h"
+#include "settings/date_format.h"
 #include "toolkit/window.h"
 
 namespace kalmo {

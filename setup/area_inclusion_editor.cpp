@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "areas/access_level.h"
-#include "areas/area_number.h"
+#include "areadb/access_level.h"
+#include "areadb/area_number.h"
 #include "setup/kalset_help.h"
 
 namespace kalmo {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "areas/bbs_kind.h"
+#include "areadb/bbs_kind.h"
 #include "setup/kalset_area_list.h"
 #include "setup/kalset_help.h"
 

@@ -1,9 +1,9 @@
 // Reading kalset's area list with its windows.
 #include "setup/kalset_area_list.h"
 
-#include "areas/area_inclusion.h"
-#include "areas/area_problems.h"
-#include "areas/bbs_kind.h"
+#include "areadb/area_inclusion.h"
+#include "areadb/area_problems.h"
+#include "areadb/bbs_kind.h"
 #include "platform/text.h"
 
 namespace kalmo {

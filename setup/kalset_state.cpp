@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "areas/area_inclusion.h"
-#include "frame/console_text.h"
-#include "frame/setup_file.h"
+#include "areadb/area_inclusion.h"
 #include "platform/text.h"
+#include "settings/setup_file.h"
+#include "toolkit/console_text.h"
 #include "toolkit/toolkit_settings.h"
 
 namespace kalmo {

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "areas/area_list.h"
-#include "frame/setup_record.h"
-#include "setup/key_table.h"
+#include "areadb/area_list.h"
+#include "settings/key_table.h"
+#include "settings/setup_record.h"
 #include "toolkit/console.h"
 #include "toolkit/entry_screen.h"
 #include "toolkit/menu_common.h"

@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "helpfile/help_content.h"
 #include "toolkit/console.h"
-#include "toolkit/help_content.h"
 #include "toolkit/window.h"
 
 namespace kalmo::toolkit {

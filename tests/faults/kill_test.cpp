@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "frame/setup_file.h"
 #include "lists/list_run.h"
 #include "platform/fault_injection.h"
+#include "settings/setup_file.h"
 #include "setup/kalset_area_list.h"
 #include "setup/kalset_save.h"
 #include "tests/lists/list_board_fixture.h"

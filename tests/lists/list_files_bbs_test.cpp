@@ -6,12 +6,12 @@
 
 #include <random>
 
+#include "listformat/description_wrap.h"
+#include "listformat/list_text.h"
 #include "lists/area_scan.h"
-#include "lists/description_wrap.h"
-#include "lists/list_text.h"
 #include "platform/fault_injection.h"
 #include "platform/text.h"
-#include "tests/lists/list_test_support.h"
+#include "tests/listformat/list_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_seed.h"
 
