@@ -1,5 +1,6 @@
 # Configures and builds the layer fixture with one planted fault (or none): without a fault the
-# default build passes; with one the layer check fails the build and names what it found.
+# default build passes; with one the layer check fails the build and names what it found. The
+# fixture is built with the generator of this build.
 set(source "${WORK}/source")
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${FIXTURE}/" DESTINATION "${source}")
@@ -7,7 +8,7 @@ if(FAULT STREQUAL "orphan")
   file(WRITE "${source}/low/stray.h" "// A header that no library lists.\n#pragma once\n")
 endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${WORK}/build" -DFAULT=${FAULT}
+  COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${WORK}/build" -G "${GENERATOR}" -DFAULT=${FAULT}
           -DCMAKE_DIR=${CMAKE_DIR} -DCMAKE_CXX_COMPILER=${CXX}
   RESULT_VARIABLE configured OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT configured EQUAL 0)
