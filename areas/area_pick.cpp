@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "areas/access_level.h"
-#include "areas/area_number.h"
-#include "areas/area_problems.h"
+#include "areadb/access_level.h"
+#include "areadb/area_number.h"
+#include "areadb/area_problems.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/problem_dialogs.h"
@@ -69,24 +69,24 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
   int columns = AreaListColumns(app);
   bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
 
-  toolkit::PickListSpec design;
-  design.window = toolkit::WindowSpec::Outer(3, 3, columns > 1 ? 78 : 60, app.ScreenRows() - 2)
+  toolkit::PickListLayout layout;
+  layout.window = toolkit::WindowLayout::Outer(3, 3, columns > 1 ? 78 : 60, app.ScreenRows() - 2)
                       .Colours(app.Colour(Colour::AreaSelectWindow), app.Colour(Colour::AreaSelectFrame))
                       .BottomFromEnd(2);
-  design.count = count;
-  design.columns = columns;
-  design.colours.normal = app.Colour(Colour::AreaSelectWindow);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.itemText = [&app, fullMaximus](int index) {
+  layout.count = count;
+  layout.columns = columns;
+  layout.colours.normal = app.Colour(Colour::AreaSelectWindow);
+  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.itemText = [&app, fullMaximus](int index) {
     return " " + AreaNumberDisplay(app.areas, index, app.Kind(), fullMaximus) + " " +
            app.areas.AreaName(index);
   };
-  design.onMove = [&app](int index) { ShowAreaOnStatusLine(app, index); };
-  if (allowCtrlEnter) design.exitKeys.push_back(toolkit::kKeyCtrlEnter);
-  design.start = std::clamp(app.currentArea, 0, count - 1);
+  layout.onMove = [&app](int index) { ShowAreaOnStatusLine(app, index); };
+  if (allowCtrlEnter) layout.exitKeys.push_back(toolkit::kKeyCtrlEnter);
+  layout.start = std::clamp(app.currentArea, 0, count - 1);
 
   for (;;) {
-    toolkit::PickList list(app.console, design);
+    toolkit::PickList list(app.console, layout);
     toolkit::PickResult result = list.Run();
     if (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyCtrlEnter)
       return PickAreaResult::CtrlEnter;
@@ -94,7 +94,7 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
     // An area on a drive that cannot be used is not taken: the sysop learns which variable to
     // set, and the list comes back on that area.
     if (ShowAreaDriveProblem(app, result.index)) {
-      design.start = result.index;
+      layout.start = result.index;
       continue;
     }
     app.currentArea = result.index;

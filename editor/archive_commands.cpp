@@ -4,18 +4,18 @@
 #include <initializer_list>
 #include <string>
 
-#include "editor/adopted_text.h"
+#include "archives/archive_reader.h"
+#include "archives/description_member.h"
+#include "archives/library_archive.h"
 #include "editor/disk_commands.h"
 #include "editor/external_programs.h"
 #include "editor/help_command.h"
-#include "editor/line_grammar.h"
+#include "filesbbs/adopted_text.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"
-#include "inspect/archive_reader.h"
 #include "inspect/archive_viewer.h"
-#include "inspect/description_member.h"
-#include "inspect/library_archive.h"
 #include "inspect/member_extraction.h"
 #include "inspect/unpack_command.h"
 #include "platform/dos_file.h"

@@ -3,8 +3,8 @@
 // old files, touching files, and picture information in descriptions.
 #pragma once
 
-#include "editor/adopted_text.h"
 #include "editor/editor_session.h"
+#include "filesbbs/adopted_text.h"
 
 namespace kalmo {
 

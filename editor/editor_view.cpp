@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "editor/file_info_line.h"
-#include "editor/rescue_file.h"
-#include "frame/console_text.h"
+#include "filesbbs/rescue_file.h"
 #include "frame/key_input.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "toolkit/console_text.h"
 #include "toolkit/frame_chars.h"
 
 namespace kalmo {
@@ -79,7 +79,7 @@ std::string EditorView::CurrentFilePath() {
 bool EditorView::Open() {
   const int rows = app_.ScreenRows();
   window_ = std::make_unique<toolkit::Window>(
-      app_.console, toolkit::WindowSpec::Outer(1, 2, 80, rows - 1)
+      app_.console, toolkit::WindowLayout::Outer(1, 2, 80, rows - 1)
                         .Colours(app_.Colour(Colour::EditScreen), app_.Colour(Colour::EditBorder))
                         .BottomFromEnd(1));
   if (!window_->Open()) return false;

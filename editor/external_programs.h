@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "editor/editor_session.h"
-#include "editor/filesbbs_io.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/meta_strings.h"
 #include "platform/dos_error.h"
 
@@ -43,7 +43,7 @@ platform::DosError RunFromEditor(EditorSession& session, std::string_view comman
 // The lines of a text file (a hand-over file such as IMPORT.KLM or FILE_ID.DIZ) under the
 // current line, each with a blank in front, the cursor on the first of them (where it was when
 // none came); the file is deleted once it is in. Returns ImportLinesFile's result
-// (editor/filesbbs_io.h): 0 imported, otherwise the file's DOS error; *imported (when given)
+// (filesbbs/filesbbs_io.h): 0 imported, otherwise the file's DOS error; *imported (when given)
 // says where the lines went. The caller redraws.
 platform::DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path,
                                           ImportedLines* imported = nullptr);

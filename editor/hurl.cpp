@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "areas/area_pick.h"
-#include "editor/filesbbs_io.h"
 #include "editor/hurl_file.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/problem_dialogs.h"
@@ -346,7 +346,7 @@ bool HurlPathPrompt(KalmoApp& app, HurlMode mode) {
   auto window = OpenMessageWindow(app, 10, 13, 75, 18);
   window->WriteAt(3, 1, "Path to " + verb + " to:");
   StatusMessageAt(app, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);

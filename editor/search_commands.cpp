@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "areas/area_number.h"
-#include "areas/area_problems.h"
-#include "editor/line_grammar.h"
+#include "areadb/area_number.h"
+#include "areadb/area_problems.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/problem_dialogs.h"
@@ -69,7 +69,7 @@ void RunGlobalScan(KalmoApp& app, SearchMemory& memory) {
   const uint8_t hitColour = app.Colour(Colour::MenuBorder);
   toolkit::Window window(
       app.console,
-      toolkit::WindowSpec::Outer(10, 2, 73, 22)
+      toolkit::WindowLayout::Outer(10, 2, 73, 22)
           .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
           .WithText(toolkit::FrameText::At(toolkit::FrameEdge::Top, 2,
                                            FrameLabel("Scanning areas and searching...")))
@@ -111,20 +111,20 @@ bool AskForGlobalSearch(KalmoApp& app, const std::string& text) {
 bool ChooseHit(KalmoApp& app, const std::vector<SearchHit>& hits, int* chosen) {
   StatusMessageAt(app, 11, "Use arrow keys to change selection - Return to select");
   const bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
-  toolkit::PickListSpec design;
-  design.window = toolkit::WindowSpec::Outer(10, 2, 73, 21)
+  toolkit::PickListLayout layout;
+  layout.window = toolkit::WindowLayout::Outer(10, 2, 73, 21)
                       .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
                       .WithTitle("[ Choose Area to go to ]");
-  design.count = static_cast<int>(hits.size());
-  design.columns = 1;
-  design.colours.normal = app.Colour(Colour::MenuNormal);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.itemText = [&](int index) {
+  layout.count = static_cast<int>(hits.size());
+  layout.columns = 1;
+  layout.colours.normal = app.Colour(Colour::MenuNormal);
+  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.itemText = [&](int index) {
     const SearchHit& hit = hits[static_cast<size_t>(index)];
     return " " + hit.fileName + " " + AreaNumberDisplay(app.areas, hit.area, app.Kind(), fullMaximus) +
            " " + app.areas.AreaName(hit.area);
   };
-  toolkit::PickList list(app.console, std::move(design));
+  toolkit::PickList list(app.console, std::move(layout));
   toolkit::PickResult result = list.Run();
   *chosen = result.index;
   return result.end == toolkit::PickEnd::Chosen;
@@ -199,7 +199,7 @@ void SearchForMatch(EditorSession& session) {
   auto window = OpenMessageWindow(app, 40, 13, 75, 18);
   window->WriteAt(3, 1, "Filename to Search For...");
   StatusMessageAt(app, 7, "Enter Name to Search For. Enter to Search. Alt-I to Search again");
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);

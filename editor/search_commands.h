@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_list.h"
-#include "editor/editor_memory.h"
+#include "areadb/area_list.h"
 #include "editor/editor_session.h"
+#include "filesbbs/editor_memory.h"
 
 namespace kalmo {
 

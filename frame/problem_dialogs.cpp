@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "areas/area_number.h"
-#include "areas/area_problems.h"
+#include "areadb/area_number.h"
+#include "areadb/area_problems.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"

@@ -8,8 +8,8 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
 #include "inspect/cell_grid.h"
-#include "inspect/picture_info.h"
 #include "inspect/terminal_emulator.h"
+#include "pictures/picture_info.h"
 #include "toolkit/key_decoder.h"
 
 namespace kalmo::fuzz {

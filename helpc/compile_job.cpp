@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "helpc/help_compiler.h"
-#include "helpc/help_file_location.h"
-#include "helpc/key_names_pass.h"
+#include "helpfile/help_compiler.h"
+#include "helpfile/help_file_location.h"
+#include "helpfile/key_names_pass.h"
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
 #include "toolkit/console_window.h"
@@ -38,12 +38,12 @@ HelpJobResult CompileKalmoHelp(toolkit::Console& console, const KeyDefinitionTab
   const KeyNamesFiles files{source, "Kalmo.Txt", home + "Help.$$$", "Help.$$$"};
   const HelpCompileJob job{files.targetPath, files.targetName, home + "KALMO.HLP", "Kalmo.Hlp",
                            home};
-  toolkit::WindowSpec design = toolkit::WindowSpec::Inside(7, 3, 74, 22);
-  design.Colours(colours.text, colours.frame).WithShadow();
-  design.WithText(toolkit::FrameText::TopLeft(" Help file compiler "));
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(7, 3, 74, 22);
+  layout.Colours(colours.text, colours.frame).WithShadow();
+  layout.WithText(toolkit::FrameText::TopLeft(" Help file compiler "));
 
   HelpJobResult result = HelpJobResult::NoSource;
-  toolkit::RunInConsoleWindow(console, design, "Press any key : ", [&](toolkit::TextConsole& text) {
+  toolkit::RunInConsoleWindow(console, layout, "Press any key : ", [&](toolkit::TextConsole& text) {
     WindowConsole output(text);
     if (!InsertKeyNames(files, keys, output)) return;
     switch (CompileHelp(job, output)) {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "archives/archive_entry.h"
 #include "frame/kalmo_app.h"
-#include "inspect/archive_entry.h"
 #include "inspect/archive_viewer.h"
 #include "inspect/run_and_view.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_problems.h"  // RunProblems, AreaNumbersText
+#include "areadb/area_problems.h"  // RunProblems, AreaNumbersText
 #include "lists/list_files_bbs.h"
 #include "platform/dos_error.h"
 

@@ -5,7 +5,7 @@
 //      /usr/local/bin), ${XDG_CONFIG_HOME:-$HOME/.config}/kalmo -- made on the first save;
 //   3. otherwise the directory of the running executable (a build tree, a portable copy).
 // The help files installed with the programs are still found in share/kalmo beside bin/
-// (helpc/help_file_location.h).
+// (helpfile/help_file_location.h).
 #pragma once
 
 #include <cstdint>

@@ -11,11 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "areas/area_inclusion.h"
-#include "areas/area_list.h"
-#include "areas/bbs_kind.h"
-#include "frame/console_text.h"
-#include "frame/setup_file.h"
+#include "areadb/area_inclusion.h"
+#include "areadb/area_list.h"
+#include "areadb/bbs_kind.h"
 #include "lists/list_files_bbs.h"
 #include "lists/run_problems.h"
 #include "platform/dos_path.h"
@@ -23,6 +21,8 @@
 #include "platform/line_reader.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "settings/setup_file.h"
+#include "toolkit/console_text.h"
 
 namespace kalmo {
 

@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "frame/console_text.h"
-#include "frame/display_code_page.h"
-#include "frame/setup_file.h"
 #include "platform/dos_path.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
 #include "programs/kalset_help_hooks.h"
 #include "programs/kalset_menu.h"
+#include "settings/setup_file.h"
 #include "setup/kalset_screen.h"
+#include "toolkit/console_text.h"
+#include "toolkit/display_code_page.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"
 

@@ -1,9 +1,9 @@
 // Reading kalset's area list with its windows.
 #include "setup/kalset_area_list.h"
 
-#include "areas/area_inclusion.h"
-#include "areas/area_problems.h"
-#include "areas/bbs_kind.h"
+#include "areadb/area_inclusion.h"
+#include "areadb/area_problems.h"
+#include "areadb/bbs_kind.h"
 #include "platform/text.h"
 
 namespace kalmo {
@@ -19,7 +19,7 @@ void ShowAreaError(KalsetState& state, std::string_view message, std::string_vie
   constexpr int kTextWidth = 59;
   const std::vector<std::string> lines = platform::WrapLines(problem, kTextWidth);
   const int extra = problem.empty() ? 0 : static_cast<int>(lines.size());
-  toolkit::WindowSpec layout = toolkit::WindowSpec::Inside(10, 10, 72, 14 + extra)
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(10, 10, 72, 14 + extra)
                                  .Colours(state.Colour(Colour::MessageWindow), state.Colour(Colour::MessageFrame))
                                  .WithShadow();
   toolkit::Window window(state.console, layout);

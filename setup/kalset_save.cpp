@@ -1,10 +1,10 @@
 // kalset's save of the settings file and the area inclusion file.
 #include "setup/kalset_save.h"
 
-#include "areas/area_inclusion.h"
-#include "frame/setup_file.h"
+#include "areadb/area_inclusion.h"
 #include "platform/dos_path.h"
 #include "platform/program_dir.h"
+#include "settings/setup_file.h"
 
 namespace kalmo {
 

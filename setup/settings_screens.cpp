@@ -62,7 +62,7 @@ void ShowDriveWarning(KalsetState& state, std::string_view label, const std::str
   std::vector<std::string> lines{std::string(label) + " : " + path};
   for (std::string& line : platform::WrapLines(problem, kTextWidth)) lines.push_back(std::move(line));
   const int rows = static_cast<int>(lines.size()) + 2;
-  toolkit::WindowSpec layout = toolkit::WindowSpec::Inside(10, 10, 72, 10 + rows - 1)
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(10, 10, 72, 10 + rows - 1)
                                    .Colours(state.Colour(Colour::MessageWindow), state.Colour(Colour::MessageFrame))
                                    .WithShadow()
                                    .WithText(toolkit::FrameText::TopLeft(" Warning "));
@@ -98,9 +98,9 @@ void WarnAboutDrives(KalsetState& state, std::span<const SettingField> table, st
   }
 }
 
-toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place,
+toolkit::EntryScreenLayout ScreenLayout(KalsetState& state, const ScreenPlace& place,
                                     std::span<const SettingField> table) {
-  toolkit::EntryScreenSpec layout;
+  toolkit::EntryScreenLayout layout;
   layout.window = KalsetWindow(state, place.left, place.top, place.right, place.bottom, place.title);
   layout.window.WithText(toolkit::FrameText::BottomLeft(place.saveHint));
   layout.window.WithText(toolkit::FrameText::BottomRight(kExitHint));
@@ -121,7 +121,7 @@ toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place
 }
 
 void RunTable(KalsetState& state, const ScreenPlace& place, std::span<const SettingField> table) {
-  RunEntryScreen(state, ScreenSpec(state, place, table));
+  RunEntryScreen(state, ScreenLayout(state, place, table));
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void RunListSetup(KalsetState& state) {
   const int bottom = state.ScreenRows() > 25 ? kListSetupTallBottom : kListSetupBottom;
   const ScreenPlace place{5, 5, 75, bottom, " List Setup ", " F2 Save / Alt-Z Zoom",
                           toolkit::EntryHelpMode::FieldHelp};
-  toolkit::EntryScreenSpec layout = ScreenSpec(state, place, ListSetupFields());
+  toolkit::EntryScreenLayout layout = ScreenLayout(state, place, ListSetupFields());
   layout.contentRows = kListSetupRows;
   layout.zoomable = true;
   layout.keyHook = ScreenKeys(state, ListSetupFields(), true);

@@ -39,7 +39,7 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
     return;
   }
 
-  toolkit::TextEditorSpec layout;
+  toolkit::TextEditorLayout layout;
   layout.window = KalsetWindow(state, 4, 4, 73, state.ScreenRows() - 4);
   layout.window.WithText(toolkit::FrameText::BottomLeft(" F1-Help / Alt-Z Zoom "));
   layout.window.WithText(toolkit::FrameText::BottomRight(" F2-Save / F3 - Exit no Save "));
@@ -66,7 +66,7 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
 void EditAnyTextFile(KalsetState& state, int helpNumber) {
   toolkit::Window window(state.console, KalsetWindow(state, 20, 16, 70, 18, " Text file to edit "));
   if (!window.Open()) return;
-  toolkit::InputFieldSpec layout;
+  toolkit::InputFieldLayout layout;
   layout.column = window.ScreenColumn(2);
   layout.row = window.ScreenRow(2);
   layout.fieldAttr = state.Colour(Colour::MenuSelectBar);

@@ -87,8 +87,8 @@ enum class EntryHelpMode : uint8_t {
   Keep,       // left as it was
 };
 
-struct EntryScreenSpec {
-  WindowSpec window;           // place, frame, colours and frame texts
+struct EntryScreenLayout {
+  WindowLayout window;           // place, frame, colours and frame texts
   int contentRows = 0;         // 0: the window's inside height
   std::vector<EntryField> fields;
   std::vector<EntryLabel> labels;
@@ -112,7 +112,7 @@ struct EntryResult {
 
 class EntryScreen {
  public:
-  EntryScreen(Console& console, EntryScreenSpec design);
+  EntryScreen(Console& console, EntryScreenLayout layout);
   ~EntryScreen();
   EntryScreen(const EntryScreen&) = delete;
   EntryScreen& operator=(const EntryScreen&) = delete;
@@ -145,7 +145,7 @@ class EntryScreen {
   bool ToggleZoom();
   int TopRow() const { return top_; }  // first content row in view
   Window* window() { return window_.get(); }
-  const EntryScreenSpec& Design() const { return design_; }
+  const EntryScreenLayout& Layout() const { return layout_; }
 
  private:
   int ContentRows() const;
@@ -165,7 +165,7 @@ class EntryScreen {
   void Finish(EntryEnd end, KeyCode key);
 
   Console& console_;
-  EntryScreenSpec design_;
+  EntryScreenLayout layout_;
   std::unique_ptr<Window> window_;
   Rect normalOuter_{};
   std::vector<std::string> texts_;  // the value each field shows

@@ -24,7 +24,7 @@
 
 namespace kalmo::toolkit {
 
-struct InputFieldSpec {
+struct InputFieldLayout {
   int column = 1;           // screen position of the prompt (of the field when there is none)
   int row = 1;
   std::string prompt;
@@ -48,7 +48,7 @@ struct InputResult {
 
 class InputField {
  public:
-  InputField(Console& console, InputFieldSpec design);
+  InputField(Console& console, InputFieldLayout layout);
 
   // Draws prompt and field, edits until Enter, Esc or an exit key, and restores the cursor.
   InputResult Run();
@@ -61,7 +61,7 @@ class InputField {
   const std::string& Text() const { return text_; }
   int CursorIndex() const { return cursor_; }  // 0-based position in the text
   bool InsertMode() const { return insert_; }
-  int FieldColumn() const { return design_.column + static_cast<int>(design_.prompt.size()); }
+  int FieldColumn() const { return layout_.column + static_cast<int>(layout_.prompt.size()); }
 
   // True when ch may stand at position (0-based) under the picture; *shown gets what is
   // stored (upper case for "!").
@@ -74,7 +74,7 @@ class InputField {
   void Finish(InputEnd end, KeyCode key);
 
   Console& console_;
-  InputFieldSpec design_;
+  InputFieldLayout layout_;
   std::string text_;
   int cursor_ = 0;
   int offset_ = 0;  // first text position shown

@@ -32,8 +32,8 @@ struct PickListColours {
   uint8_t altHighlight = 0x7F;  // the same inside the highlighted item
 };
 
-struct PickListSpec {
-  WindowSpec window;            // place, frame, frame colour, frame texts, shadow
+struct PickListLayout {
+  WindowLayout window;            // place, frame, frame colour, frame texts, shadow
   int count = 0;
   int columns = 1;              // 0: as many as the item width allows
   int itemWidth = 0;            // 0: the inside width divided by the columns
@@ -56,7 +56,7 @@ struct PickResult {
 
 class PickList {
  public:
-  PickList(Console& console, PickListSpec design);
+  PickList(Console& console, PickListLayout layout);
   ~PickList();
   PickList(const PickList&) = delete;
   PickList& operator=(const PickList&) = delete;
@@ -96,7 +96,7 @@ class PickList {
   int ItemAt(ClickPosition click) const;  // -1: no item there
 
   Console& console_;
-  PickListSpec design_;
+  PickListLayout layout_;
   std::unique_ptr<Window> window_;
   int columns_ = 1;
   int itemWidth_ = 1;

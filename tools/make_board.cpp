@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "areas/bbs_kind.h"
+#include "areadb/bbs_kind.h"
 #include "platform/dos_error.h"
 #include "tools/board_maker.h"
 #include "tools/board_settings.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/date_format.h"
 #include "platform/dir_search.h"
 #include "platform/fault_injection.h"
+#include "settings/date_format.h"
 #include "tests/editor/disk_session_double.h"
 
 namespace kalmo {

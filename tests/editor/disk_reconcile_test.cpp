@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/download_counter.h"
 #include "editor/file_commands.h"
+#include "filesbbs/download_counter.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
 

@@ -6,10 +6,10 @@
 
 #include "editor/editor_screen.h"
 #include "editor/help_command.h"
-#include "frame/date_format.h"
 #include "platform/clock.h"
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
+#include "settings/date_format.h"
 #include "tests/editor/editor_fixture.h"
 #include "toolkit/keys.h"
 

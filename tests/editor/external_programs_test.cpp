@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/filesbbs_io.h"
+#include "filesbbs/filesbbs_io.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
 

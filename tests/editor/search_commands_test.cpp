@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "areas/area_number.h"
+#include "areadb/area_number.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
 #include "tests/support/scoped_environment.h"

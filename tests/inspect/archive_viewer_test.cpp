@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/date_format.h"
-#include "frame/setup_record.h"
 #include "platform/text.h"
-#include "tests/inspect/archive_test_support.h"
+#include "settings/date_format.h"
+#include "settings/setup_record.h"
+#include "tests/archives/archive_test_support.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/keys.h"

@@ -14,10 +14,10 @@
 
 #include "platform/fault_injection.h"
 #include "platform/stop_signals.h"
-#include "tests/support/child_process.h"
+#include "tests/listformat/list_test_support.h"
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
-#include "tests/lists/list_test_support.h"
+#include "tests/support/child_process.h"
 #include "tests/support/screen_glyphs.h"
 
 namespace kalmo {

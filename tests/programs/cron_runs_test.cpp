@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/setup_file.h"
+#include "settings/setup_file.h"
 #include "tests/lists/list_board_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"

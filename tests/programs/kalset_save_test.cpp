@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "areas/area_inclusion.h"
+#include "areadb/area_inclusion.h"
 #include "setup/kalset_area_list.h"
 #include "tests/programs/kalset_session.h"
 #include "tools/board_writer.h"

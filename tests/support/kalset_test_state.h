@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/setup_file.h"
 #include "platform/fault_injection.h"
+#include "settings/setup_file.h"
 #include "setup/kalset_state.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
