@@ -40,6 +40,7 @@ InputField::InputField(Console& console, InputFieldLayout layout) : console_(con
   layout_.width = std::max(layout_.width, 1);
   text_ = layout_.text.substr(0, static_cast<size_t>(layout_.maxLength));
   cursor_ = static_cast<int>(text_.size());
+  offered_ = layout_.replaceOnFirstKey;
 }
 
 void InputField::Draw() {
@@ -152,9 +153,14 @@ bool InputField::HandleKey(KeyCode key, ClickPosition click) {
     }
     default:
       if (!IsTypedCharacter(key)) return false;
+      if (offered_) {
+        text_.clear();
+        cursor_ = offset_ = 0;
+      }
       Insert(static_cast<char>(KeyChar(key)));
       break;
   }
+  offered_ = false;
   if (!finished_) Draw();
   return true;
 }
