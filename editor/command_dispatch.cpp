@@ -104,6 +104,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdShowAnsiFile, ShowAnsiFileCommand},
     {kCmdImportFileIdDiz, ImportFileIdDizCommand},
     {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},
+    {kCmdSearchDescriptions, SearchDescriptions},
 };
 
 }  // namespace
