@@ -1,7 +1,6 @@
 // The search rules: names with wildcards or as a part, descriptions as a part, both case-blind.
 #include "filesbbs/search_rules.h"
 
-#include <utility>
 
 #include "filesbbs/line_grammar.h"
 #include "platform/text.h"
@@ -17,40 +16,59 @@ std::string_view AfterName(std::string_view line, size_t nameLength) {
   return nameLength < line.size() ? line.substr(nameLength) : std::string_view();
 }
 
-}  // namespace
+// The rules below on a pattern or part already in capitals; the text is upper-cased as it is
+// compared, so a scan through every line of a board allocates nothing per line.
+bool SameUpper(char upper, char c) { return upper == platform::UpperDos(c); }
 
-bool WildcardMatch(std::string_view pattern, std::string_view text) {
-  const std::string p = platform::UpperCase(pattern);
-  const std::string t = platform::UpperCase(text);
+bool WildcardMatchUpper(std::string_view pattern, std::string_view text) {
   // The classic one-star backtrack: after a mismatch the last "*" takes one more character.
   size_t pi = 0, ti = 0;
-  size_t star = std::string::npos, starText = 0;
-  while (ti < t.size()) {
-    if (pi < p.size() && (p[pi] == '?' || p[pi] == t[ti])) {
+  size_t star = std::string_view::npos, starText = 0;
+  while (ti < text.size()) {
+    if (pi < pattern.size() && (pattern[pi] == '?' || SameUpper(pattern[pi], text[ti]))) {
       ++pi;
       ++ti;
-    } else if (pi < p.size() && p[pi] == '*') {
+    } else if (pi < pattern.size() && pattern[pi] == '*') {
       star = pi++;
       starText = ti;
-    } else if (star != std::string::npos) {
+    } else if (star != std::string_view::npos) {
       pi = star + 1;
       ti = ++starText;
     } else {
       return false;
     }
   }
-  while (pi < p.size() && p[pi] == '*') ++pi;
-  return pi == p.size();
+  while (pi < pattern.size() && pattern[pi] == '*') ++pi;
+  return pi == pattern.size();
+}
+
+bool ContainsUpper(std::string_view text, std::string_view part) {
+  if (part.empty() || part.size() > text.size()) return false;
+  for (size_t at = 0; at + part.size() <= text.size(); ++at) {
+    size_t i = 0;
+    while (i < part.size() && SameUpper(part[i], text[at + i])) ++i;
+    if (i == part.size()) return true;
+  }
+  return false;
+}
+
+bool NameMatchesUpper(std::string_view name, std::string_view text, bool wildcards) {
+  if (text.empty() || name.empty()) return false;
+  return wildcards ? WildcardMatchUpper(text, name) : ContainsUpper(name, text);
+}
+
+}  // namespace
+
+bool WildcardMatch(std::string_view pattern, std::string_view text) {
+  return WildcardMatchUpper(platform::UpperCase(pattern), text);
 }
 
 bool ContainsCaseBlind(std::string_view text, std::string_view part) {
-  if (part.empty()) return false;
-  return platform::UpperCase(text).find(platform::UpperCase(part)) != std::string::npos;
+  return ContainsUpper(text, platform::UpperCase(part));
 }
 
 bool NameMatchesSearch(std::string_view name, std::string_view text) {
-  if (text.empty() || name.empty()) return false;
-  return HasWildcards(text) ? WildcardMatch(text, name) : ContainsCaseBlind(name, text);
+  return NameMatchesUpper(name, platform::UpperCase(text), HasWildcards(text));
 }
 
 bool LineMatchesSearch(std::string_view line, std::string_view text) {
@@ -63,22 +81,23 @@ bool IsContinuationLine(std::string_view line) {
   return first <= ' ' || first == '+';
 }
 
-LineSearch::LineSearch(SearchKind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
+LineSearch::LineSearch(SearchKind kind, std::string text)
+    : kind_(kind), text_(platform::UpperCase(text)), wildcards_(HasWildcards(text)) {}
 
 bool LineSearch::Next(std::string_view line) {
   const std::string name = LineFileName(line);
   if (!name.empty()) {
     entryName_ = name;
     ++entryNumber_;
-    const bool byName = kind_ != SearchKind::Description && NameMatchesSearch(name, text_);
-    const bool byText = kind_ != SearchKind::FileName && ContainsCaseBlind(AfterName(line, name.size()), text_);
+    const bool byName = kind_ != SearchKind::Description && NameMatchesUpper(name, text_, wildcards_);
+    const bool byText = kind_ != SearchKind::FileName && ContainsUpper(AfterName(line, name.size()), text_);
     return byName || byText;
   }
   if (entryName_.empty() || !IsContinuationLine(line)) {
     entryName_.clear();
     return false;
   }
-  return kind_ != SearchKind::FileName && ContainsCaseBlind(line, text_);
+  return kind_ != SearchKind::FileName && ContainsUpper(line, text_);
 }
 
 }  // namespace kalmo

@@ -56,7 +56,8 @@ class LineSearch {
 
  private:
   SearchKind kind_;
-  std::string text_;
+  std::string text_;  // in capitals
+  bool wildcards_;
   std::string entryName_;
   uint32_t entryNumber_ = 1;
 };
