@@ -51,18 +51,21 @@ Pieces Cut(std::string_view text, bool pictureTemplate) {
   return pieces;
 }
 
-// Whether a text (upper-cased, trimmed) is what the pieces describe. Every place a meta string
-// may end is tried, each (piece, position) once, so no template makes it slow.
+// Whether a text (upper-cased, trimmed) is what the pieces of an adopted text describe. Every
+// place a meta string may end is tried, each (piece, position) once, and the places where
+// picture information from a position may end are worked out once per position, so that no
+// template makes it slow. The picture forms hold characters and numbers only.
 class PieceMatch {
  public:
-  PieceMatch(const Pieces& pieces, std::string_view text, const std::vector<Pieces>* pictureForms)
+  PieceMatch(const Pieces& pieces, std::string_view text, const std::vector<Pieces>& pictureForms)
       : pieces_(pieces), text_(text), pictureForms_(pictureForms),
-        known_((pieces.size() + 1) * (text.size() + 1), kUnknown) {}
+        known_((pieces.size() + 1) * (text.size() + 1), kUnknown), pictureEnds_(text.size() + 1) {}
 
   bool Whole() { return From(0, 0); }
 
  private:
   static constexpr int8_t kUnknown = -1;
+  using Places = std::vector<bool>;  // by position in the text, 0..size
 
   bool From(size_t piece, size_t at) {
     if (piece == pieces_.size()) return at == text_.size();
@@ -89,27 +92,47 @@ class PieceMatch {
         }
         return false;
       }
-      case PieceKind::Picture:
-        for (size_t end = at; end <= text_.size(); ++end) {
-          if (IsPicture(text_.substr(at, end - at)) && From(piece + 1, end)) return true;
-        }
+      case PieceKind::Picture: {
+        const Places& ends = PictureEnds(at);
+        for (size_t end = at; end <= text_.size(); ++end)
+          if (ends[end] && From(piece + 1, end)) return true;
         return false;
+      }
     }
     return false;
   }
 
-  bool IsPicture(std::string_view part) const {
-    if (pictureForms_ == nullptr) return false;
-    for (const Pieces& form : *pictureForms_) {
-      if (PieceMatch(form, part, nullptr).Whole()) return true;
+  // Where picture information that starts at a position may end, by any of the forms.
+  const Places& PictureEnds(size_t at) {
+    Places& ends = pictureEnds_[at];
+    if (!ends.empty()) return ends;
+    ends.assign(text_.size() + 1, false);
+    for (const Pieces& form : pictureForms_) {
+      Places reached(text_.size() + 1, false);
+      reached[at] = true;
+      for (const Piece& p : form) {
+        Places next(text_.size() + 1, false);
+        for (size_t pos = at; pos <= text_.size(); ++pos) {
+          if (!reached[pos]) continue;
+          if (p.kind == PieceKind::Literal) {
+            if (pos < text_.size() && text_[pos] == p.character) next[pos + 1] = true;
+            continue;
+          }
+          for (size_t end = pos + 1; end <= text_.size() && end - pos <= kLongestNumber && IsDigit(text_[end - 1]); ++end)
+            next[end] = true;
+        }
+        reached.swap(next);
+      }
+      for (size_t pos = at; pos <= text_.size(); ++pos) ends[pos] = ends[pos] || reached[pos];
     }
-    return false;
+    return ends;
   }
 
   const Pieces& pieces_;
   std::string_view text_;
-  const std::vector<Pieces>* pictureForms_;
+  const std::vector<Pieces>& pictureForms_;
   std::vector<int8_t> known_;
+  std::vector<Places> pictureEnds_;
 };
 
 // A description without its counter, trimmed.
@@ -141,8 +164,8 @@ bool IsAdoptPlaceholder(std::string_view description, const AdoptedTexts& texts)
                                      PictureDescription(texts.picture, "")}) {
     const Pieces withoutCounter = Cut(WithoutCounter(adopted), false);
     const Pieces asWritten = Cut(adopted, false);
-    if (!withoutCounter.empty() && PieceMatch(withoutCounter, bare, &pictureForms).Whole()) return true;
-    if (!asWritten.empty() && PieceMatch(asWritten, whole, &pictureForms).Whole()) return true;
+    if (!withoutCounter.empty() && PieceMatch(withoutCounter, bare, pictureForms).Whole()) return true;
+    if (!asWritten.empty() && PieceMatch(asWritten, whole, pictureForms).Whole()) return true;
   }
   return false;
 }

@@ -59,6 +59,19 @@ TEST(AdoptedText, APlaceholderIsKnownAfterAnyCounterAndInAnyCase) {
   }
 }
 
+// Templates full of meta strings against the longest line a description can be: every place a
+// meta string may end is looked at once, so the answer comes at once (a plain backtracking
+// match would take hours here).
+TEST(AdoptedText, TemplatesFullOfMetaStringsAreAnsweredAtOnce) {
+  std::string metas;
+  for (int i = 0; i < 10; ++i) metas += "~G~D";
+  const AdoptedTexts texts{metas, metas, "~W~H~P~W~H~P~W~H~P~W", "(~W)~H~W"};
+  std::string ten;  // "(12)34-5" is "~G~D": "(~W)~H~W" and a date
+  for (int i = 0; i < 10; ++i) ten += "(12)34-5";
+  EXPECT_TRUE(IsAdoptPlaceholder(ten, texts));
+  EXPECT_FALSE(IsAdoptPlaceholder(ten + "(12)34-5(12)34-5(12)34-5(12)34-5(12)34-5(12)34-5x", texts));
+}
+
 TEST(AdoptedText, TheLeadingCounterKeepsItsBlanks) {
   EXPECT_EQ(LeadingCounter("[00] Description Missing"), "[00] ");
   EXPECT_EQ(LeadingCounter("[12]"), "[12]");
