@@ -75,6 +75,9 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
            app.areas.AreaName(index);
   };
   design.onMove = [&app](int index) { ShowAreaOnStatusLine(app, index); };
+  design.jump.texts.number = [&app](int index) { return app.areas.AreaNumberText(index); };
+  design.jump.texts.name = [&app](int index) { return app.areas.AreaName(index); };
+  design.jump.noMatch = [&app] { InvalidKeySound(app); };
   if (allowCtrlEnter) design.exitKeys.push_back(toolkit::kKeyCtrlEnter);
   design.start = std::clamp(app.currentArea, 0, count - 1);
 
