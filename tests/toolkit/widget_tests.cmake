@@ -11,4 +11,5 @@ kalmo_add_test(NAME toolkit_widget_tests
     ${CMAKE_CURRENT_LIST_DIR}/widget_typed_jump_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_input_field_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_text_console_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widget_text_pager_test.cpp
   LIBS kalmo_toolkit)
