@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
@@ -21,12 +22,24 @@ constexpr int kTabWidth = 8;
 constexpr char kEsc = 0x1B;
 
 // A new empty file in directory that only the owner may read; its path, or "" when none.
-std::string MakeOutputFile(std::string_view directory) {
+std::string MakeOutputFileIn(std::string_view directory) {
   std::string name = std::string(directory) + ".kalmo-unpack-XXXXXX";
   const int fd = mkstemp(name.data());
   if (fd < 0) return {};
   close(fd);
   return name;
+}
+
+// The output file in the temporary directory or, where none can be made there (a "Temporary
+// DIR" that is missing: the unpacker then says why it could not write either), in the
+// system's ($TMPDIR, else /tmp).
+std::string MakeOutputFile(std::string_view directory) {
+  std::string name = MakeOutputFileIn(directory);
+  if (!name.empty()) return name;
+  const char* system = std::getenv("TMPDIR");
+  std::string fallback = system != nullptr && *system != '\0' ? system : "/tmp";
+  if (fallback.back() != '/') fallback += '/';
+  return MakeOutputFileIn(fallback);
 }
 
 // The last kOutputReadLimit bytes of the file (all of a shorter one).

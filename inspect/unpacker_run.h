@@ -26,7 +26,8 @@ struct UnpackerRun {
 
 // Runs the command with its output in a new file in outputDirectory (native, ending in "/"):
 // a hidden name of its own (".kalmo-unpack-XXXXXX"), which only the owner may read, removed
-// afterwards. When no file can be made there, the output is dropped.
+// afterwards. Where no file can be made there, the file goes to the system's temporary
+// directory ($TMPDIR, else /tmp); where none can be made at all, the output is dropped.
 UnpackerRun RunUnpackerOutOfSight(KalmoApp& app, const UnpackCommand& command, std::string_view outputDirectory);
 
 // A program's output as a terminal would have left it, in lines: LF ends a line (with a CR
