@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "areas/access_level.h"
-#include "areas/area_number.h"
+#include "areadb/access_level.h"
+#include "areadb/area_number.h"
+#include "areadb/area_problems.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
+#include "frame/problem_dialogs.h"
 #include "toolkit/pick_list.h"
 
 namespace kalmo {
@@ -36,19 +38,24 @@ void ShowAreaOnStatusLine(KalmoApp& app, int index) {
 
 }  // namespace
 
-bool EnsureAreaList(KalmoApp& app) {
+bool EnsureAreaList(KalmoApp& app, std::string* problemOut) {
   if (app.areaListLoaded) return true;
-  app.areas.Create(app.Kind(), app.setup.Text(Setting::PathToBbsFiles));
+  const std::string bbsPath = app.setup.Text(Setting::PathToBbsFiles);
+  app.areas.Create(app.Kind(), bbsPath);
   if (app.areas.Status() != AreaListStatus::Usable) {
-    SetupErrorBox(app, "Error reading BBS area file");
+    const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+    if (problemOut != nullptr) *problemOut = problem;
     app.areas.Done();
+    SetupErrorBox(app, "Error reading BBS area file", problem);
     return false;
   }
   InfoBox box(app, "Reading BBS area information");
   app.areas.ReadAll();
   if (app.areas.AreaCount() == 0) {
-    SetupErrorBox(app, "Error gathering area info");
+    const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+    if (problemOut != nullptr) *problemOut = problem;
     app.areas.Done();
+    SetupErrorBox(app, "Error gathering area info", problem);
     return false;
   }
   box.window().WriteCentred(2, "    Checking tagged areas     ", app.Colour(Colour::MenuNormal));
@@ -62,32 +69,40 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
   int columns = AreaListColumns(app);
   bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
 
-  toolkit::PickListSpec design;
-  design.window = toolkit::WindowSpec::Outer(3, 3, columns > 1 ? 78 : 60, app.ScreenRows() - 2)
+  toolkit::PickListLayout layout;
+  layout.window = toolkit::WindowLayout::Outer(3, 3, columns > 1 ? 78 : 60, app.ScreenRows() - 2)
                       .Colours(app.Colour(Colour::AreaSelectWindow), app.Colour(Colour::AreaSelectFrame))
                       .BottomFromEnd(2);
-  design.count = count;
-  design.columns = columns;
-  design.colours.normal = app.Colour(Colour::AreaSelectWindow);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.itemText = [&app, fullMaximus](int index) {
+  layout.count = count;
+  layout.columns = columns;
+  layout.colours.normal = app.Colour(Colour::AreaSelectWindow);
+  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.itemText = [&app, fullMaximus](int index) {
     return " " + AreaNumberDisplay(app.areas, index, app.Kind(), fullMaximus) + " " +
            app.areas.AreaName(index);
   };
-  design.onMove = [&app](int index) { ShowAreaOnStatusLine(app, index); };
-  design.jump.texts.number = [&app](int index) { return app.areas.AreaNumberText(index); };
-  design.jump.texts.name = [&app](int index) { return app.areas.AreaName(index); };
-  design.jump.noMatch = [&app] { InvalidKeySound(app); };
-  if (allowCtrlEnter) design.exitKeys.push_back(toolkit::kKeyCtrlEnter);
-  design.start = std::clamp(app.currentArea, 0, count - 1);
+  layout.onMove = [&app](int index) { ShowAreaOnStatusLine(app, index); };
+  layout.jump.texts.number = [&app](int index) { return app.areas.AreaNumberText(index); };
+  layout.jump.texts.name = [&app](int index) { return app.areas.AreaName(index); };
+  layout.jump.noMatch = [&app] { InvalidKeySound(app); };
+  if (allowCtrlEnter) layout.exitKeys.push_back(toolkit::kKeyCtrlEnter);
+  layout.start = std::clamp(app.currentArea, 0, count - 1);
 
-  toolkit::PickList list(app.console, std::move(design));
-  toolkit::PickResult result = list.Run();
-  if (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyCtrlEnter)
-    return PickAreaResult::CtrlEnter;
-  if (result.end != toolkit::PickEnd::Chosen) return PickAreaResult::Nothing;
-  app.currentArea = result.index;
-  return PickAreaResult::Chosen;
+  for (;;) {
+    toolkit::PickList list(app.console, layout);
+    toolkit::PickResult result = list.Run();
+    if (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyCtrlEnter)
+      return PickAreaResult::CtrlEnter;
+    if (result.end != toolkit::PickEnd::Chosen) return PickAreaResult::Nothing;
+    // An area on a drive that cannot be used is not taken: the sysop learns which variable to
+    // set, and the list comes back on that area.
+    if (ShowAreaDriveProblem(app, result.index)) {
+      layout.start = result.index;
+      continue;
+    }
+    app.currentArea = result.index;
+    return PickAreaResult::Chosen;
+  }
 }
 
 }  // namespace kalmo

@@ -3,6 +3,8 @@
 // PickArea is the window in which the operator chooses an area.
 #pragma once
 
+#include <string>
+
 #include "frame/kalmo_app.h"
 
 namespace kalmo {
@@ -10,7 +12,8 @@ namespace kalmo {
 // Reads the area list once (nothing when it is already loaded). On failure it shows
 // "Error reading BBS area file" or "Error gathering area info" and the list stays unloaded, so
 // the next call tries again. True when the list is loaded.
-bool EnsureAreaList(KalmoApp& app);
+// When it fails, *problem (if given) says why, as the error window did.
+bool EnsureAreaList(KalmoApp& app, std::string* problem = nullptr);
 
 enum class PickAreaResult {
   Nothing = 0,    // left with Esc or a right click; the current area is unchanged

@@ -1,23 +1,22 @@
-# The layer check's half that runs at configure time: it writes down, for every target of the
-# build, the files it is made of and every target it links (directly or through others), so
-# that cmake/CheckLayers.cmake can compare each file's includes with what its target links.
-# Libraries added later are covered without editing anything here.
+# The layer check's half that runs at configure time: it writes down the order of the folders,
+# and for every target of the build the files it is made of and the targets it links (directly,
+# and directly or through others), so that cmake/CheckLayers.cmake can hold every include and
+# every link to the order. Libraries added later are covered without editing anything here.
 #
-#   kalmo_folder_circle(<folder> <folder> <why>)
-#       Two folders that include each other because the layout of the programs puts a lower
-#       library in each (their libraries still link one way). Any other pair of folders that
-#       include each other fails the check.
+#   kalmo_layer_order(<folder>...)
+#       The folders from the bottom layer to the top, written once (the top CMakeLists.txt). A
+#       folder may include and link only its own files and those of the folders before it.
 #   kalmo_write_layer_manifest(<file>)
 #       Call once at the end of the top-level CMakeLists.txt, after every target exists.
+#   kalmo_add_layer_check(<manifest> <target>...)
+#       The target layer_check, part of the default build, which runs the check whenever a
+#       checked file changed; the targets named wait for it, so a crossing stops the build.
 #
 # A header belongs to the target that lists it among its sources, or whose source of the same
 # stem it sits beside; header-only headers must therefore be listed in their library's sources.
 
-function(kalmo_folder_circle first second why)
-  if(why STREQUAL "")
-    message(FATAL_ERROR "kalmo_folder_circle(${first} ${second}): say why the circle is needed")
-  endif()
-  set_property(GLOBAL APPEND PROPERTY KALMO_FOLDER_CIRCLES "${first}+${second}" "${second}+${first}")
+function(kalmo_layer_order)
+  set_property(GLOBAL PROPERTY KALMO_LAYER_ORDER ${ARGN})
 endfunction()
 
 # Every target defined in dir and the directories below it.
@@ -49,46 +48,62 @@ function(_kalmo_linked_targets items out)
       list(APPEND found "${item}")
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES found)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Every project target that target links, directly or through the targets it links.
-function(_kalmo_link_closure target out)
+# The project targets that target links itself (its own and its interface link list).
+function(_kalmo_direct_links target out)
+  get_target_property(type "${target}" TYPE)
+  set(items)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(direct "${target}" LINK_LIBRARIES)
+    if(direct)
+      list(APPEND items ${direct})
+    endif()
+  endif()
+  get_target_property(interface "${target}" INTERFACE_LINK_LIBRARIES)
+  if(interface)
+    list(APPEND items ${interface})
+  endif()
+  _kalmo_linked_targets("${items}" linked)
+  set(${out} ${linked} PARENT_SCOPE)
+endfunction()
+
+# Every project target that target links, directly or through the targets it links; cycle is
+# set to the way back to target ("a -> b -> a") when target reaches itself, else left empty.
+function(_kalmo_link_closure target out cycle)
   set(closure)
+  set(way)
   set(pending "${target}")
+  set(via_${target} "${target}")
   while(pending)
     list(POP_FRONT pending current)
-    get_target_property(type "${current}" TYPE)
-    set(items)
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(direct "${current}" LINK_LIBRARIES)
-      if(direct)
-        list(APPEND items ${direct})
-      endif()
-    endif()
-    get_target_property(interface "${current}" INTERFACE_LINK_LIBRARIES)
-    if(interface)
-      list(APPEND items ${interface})
-    endif()
-    _kalmo_linked_targets("${items}" linked)
+    _kalmo_direct_links("${current}" linked)
     foreach(next IN LISTS linked)
+      if(next STREQUAL target AND NOT way)
+        set(way "${via_${current}} -> ${target}")
+      endif()
       if(NOT next IN_LIST closure AND NOT next STREQUAL target)
+        set(via_${next} "${via_${current}} -> ${next}")
         list(APPEND closure "${next}")
         list(APPEND pending "${next}")
       endif()
     endforeach()
   endwhile()
   set(${out} ${closure} PARENT_SCOPE)
+  set(${cycle} "${way}" PARENT_SCOPE)
 endfunction()
 
 function(kalmo_write_layer_manifest file)
   _kalmo_targets_below("${CMAKE_SOURCE_DIR}" targets)
+  get_property(order GLOBAL PROPERTY KALMO_LAYER_ORDER)
   set(text "# Written by kalmo_write_layer_manifest (cmake/KalmoLayers.cmake); read by CheckLayers.cmake.\n")
   string(APPEND text "set(KALMO_LAYER_ROOT \"${CMAKE_SOURCE_DIR}\")\n")
   string(APPEND text "set(KALMO_LAYER_BUILD \"${CMAKE_BINARY_DIR}\")\n")
-  get_property(circles GLOBAL PROPERTY KALMO_FOLDER_CIRCLES)
-  string(APPEND text "set(KALMO_LAYER_CIRCLES \"${circles}\")\n")
+  string(APPEND text "set(KALMO_LAYER_ORDER \"${order}\")\n")
   set(checked)
+  set(allFiles)
   foreach(target IN LISTS targets)
     get_target_property(type "${target}" TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
@@ -102,13 +117,38 @@ function(kalmo_write_layer_manifest file)
         continue()
       endif()
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" NORMALIZE OUTPUT_VARIABLE absolute)
-      list(APPEND files "${absolute}")
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${absolute}" generated)
+      if(NOT generated)
+        list(APPEND files "${absolute}")
+      endif()
     endforeach()
-    _kalmo_link_closure("${target}" closure)
+    _kalmo_direct_links("${target}" direct)
+    _kalmo_link_closure("${target}" closure cycle)
     list(APPEND checked "${target}")
+    list(APPEND allFiles ${files})
     string(APPEND text "set(KALMO_LAYER_FILES_${target} \"${files}\")\n")
+    string(APPEND text "set(KALMO_LAYER_DIRECT_${target} \"${direct}\")\n")
     string(APPEND text "set(KALMO_LAYER_LINKS_${target} \"${closure}\")\n")
+    string(APPEND text "set(KALMO_LAYER_CYCLE_${target} \"${cycle}\")\n")
   endforeach()
   string(APPEND text "set(KALMO_LAYER_TARGETS \"${checked}\")\n")
   file(WRITE "${file}" "${text}")
+  list(REMOVE_DUPLICATES allFiles)
+  set_property(GLOBAL PROPERTY KALMO_LAYER_CHECKED_FILES ${allFiles})
+endfunction()
+
+function(kalmo_add_layer_check manifest)
+  get_property(files GLOBAL PROPERTY KALMO_LAYER_CHECKED_FILES)
+  set(stamp "${CMAKE_BINARY_DIR}/layer_check.stamp")
+  set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckLayers.cmake")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -P "${script}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS "${manifest}" "${script}" ${files}
+    COMMENT "Checking the layers"
+    VERBATIM)
+  add_custom_target(layer_check ALL DEPENDS "${stamp}")
+  foreach(target IN LISTS ARGN)
+    add_dependencies(${target} layer_check)
+  endforeach()
 endfunction()

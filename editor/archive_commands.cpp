@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "archives/archive_reader.h"
+#include "archives/description_member.h"
+#include "archives/library_archive.h"
 #include "editor/external_programs.h"
 #include "editor/help_command.h"
 #include "frame/blank_setting.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"
-#include "inspect/archive_reader.h"
 #include "inspect/archive_viewer.h"
-#include "inspect/description_member.h"
-#include "inspect/library_archive.h"
 #include "inspect/member_extraction.h"
 #include "inspect/unpack_command.h"
 #include "inspect/unpacker_run.h"

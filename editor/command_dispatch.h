@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/editor_session.h"
-#include "setup/key_table.h"
+#include "settings/key_table.h"
 
 namespace kalmo {
 

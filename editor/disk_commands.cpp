@@ -17,17 +17,17 @@
 #include <vector>
 
 #include "editor/file_commands.h"
-#include "toolkit/hidden_cursor.h"
-#include "editor/line_grammar.h"
-#include "frame/date_format.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
-#include "inspect/picture_info.h"
+#include "pictures/picture_info.h"
 #include "platform/clock.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
+#include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 
 namespace kalmo {
@@ -143,7 +143,7 @@ bool TouchAndReport(EditorSession& session, const std::string& path) {
   DosError error = TouchFile(path, &handle);
   if (error == platform::kDosOk) return false;
   session.StatusUntilKey("Touch error : " + std::to_string(-static_cast<int>(error)) +
-                         " Handle : " + std::to_string(handle));
+                         " Handle : " + std::to_string(handle) + " (" + platform::DosErrorMeaning(error) + ")");
   return true;
 }
 
@@ -280,7 +280,7 @@ void TagFilesOlderThanDate(EditorSession& session) {
   window->WriteAt(1, 2, " Enter date to tag files older then.");
   window->WriteAt(1, 3, " Use the " + DatePattern(dateStyle, app.dateFormat) + " as style of the date.");
   platform::DateTime now = platform::Now();
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(2);
   field.row = window->ScreenRow(5);
   field.prompt = "Date : ";

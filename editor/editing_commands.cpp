@@ -5,8 +5,8 @@
 
 #include "editor/colour_picker.h"
 #include "editor/editor_keys.h"
-#include "editor/line_grammar.h"
-#include "editor/line_operations.h"
+#include "filesbbs/line_grammar.h"
+#include "filesbbs/line_operations.h"
 #include "frame/key_input.h"
 
 namespace kalmo {

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "editor/editing_commands.h"
-#include "editor/key_edits.h"
+#include "filesbbs/key_edits.h"
 #include "frame/key_input.h"
 
 namespace kalmo {

@@ -2,7 +2,7 @@
 #include "editor/editor_menu.h"
 
 #include "frame/dialogs.h"
-#include "setup/key_table.h"
+#include "settings/key_table.h"
 
 namespace kalmo {
 
@@ -103,15 +103,15 @@ std::vector<MenuTitle> EditorMenuTitles() {
 
 }  // namespace
 
-toolkit::MenuBarSpec EditorMenuDesign(const KalmoApp& app) {
-  toolkit::MenuBarSpec design = MenuBarInMenuColours(app);
-  design.titles = EditorMenuTitles();
-  return design;
+toolkit::MenuBarLayout EditorMenuLayout(const KalmoApp& app) {
+  toolkit::MenuBarLayout layout = MenuBarInMenuColours(app);
+  layout.titles = EditorMenuTitles();
+  return layout;
 }
 
 int RunEditorMenu(KalmoApp& app) {
   int& lastChoice = app.editorMemory.menuLastChoice;
-  toolkit::MenuBar bar(app.console, EditorMenuDesign(app));
+  toolkit::MenuBar bar(app.console, EditorMenuLayout(app));
   if (lastChoice != 0) bar.Remember(lastChoice);
   const toolkit::MenuResult result = bar.Run();
   if (result.end != toolkit::MenuEnd::Chosen) return 0;

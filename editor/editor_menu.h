@@ -9,7 +9,7 @@ namespace kalmo {
 
 // Titles, entries, hot letters, help texts and command numbers of the editor menu, in the menu
 // colours.
-toolkit::MenuBarSpec EditorMenuDesign(const KalmoApp& app);
+toolkit::MenuBarLayout EditorMenuLayout(const KalmoApp& app);
 
 // Runs the menu, opening on app.editorMemory.menuLastChoice and keeping the choice there. The
 // command number of the entry chosen, or 0 when the menu was left.

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/edit_result.h"
+#include "filesbbs/edit_result.h"
 #include "frame/kalmo_app.h"
 #include "toolkit/console.h"
 #include "toolkit/keys.h"

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "editor/file_info_line.h"
-#include "editor/rescue_file.h"
-#include "frame/console_text.h"
+#include "filesbbs/rescue_file.h"
 #include "frame/key_input.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "toolkit/console_text.h"
 #include "toolkit/frame_chars.h"
 
 namespace kalmo {
@@ -43,13 +43,15 @@ constexpr toolkit::GlyphSet kDrawing = toolkit::GlyphSet::Drawing;
 
 // A file that does not fit the line store: the screen goes back to the shell with the two
 // lines and a bell, and the program ends.
-[[noreturn]] void TooLongToEditStop(KalmoApp& app) {
+[[noreturn]] void TooLongToEditStop(KalmoApp& app, const std::string& filesBbs) {
   app.screen().Clear(0x07);
   app.screen().SetCursorShape(CursorShape::Underline);
   app.console.Suspend();
   WriteConsoleLine("File is too long to edit with KALMO");
   WriteConsoleLine("Kalmo only compiled for " + std::to_string(kMaxLines) + " lines");
   WriteConsoleLine("\a");
+  WriteErrorLine("kalmo: " + platform::NativeFullPath(filesBbs) + " has " + std::to_string(kLoadLimit) +
+                              " lines or more, too many to edit: split the area or shorten its files.bbs");
   std::exit(0);
 }
 
@@ -77,7 +79,7 @@ std::string EditorView::CurrentFilePath() {
 bool EditorView::Open() {
   const int rows = app_.ScreenRows();
   window_ = std::make_unique<toolkit::Window>(
-      app_.console, toolkit::WindowSpec::Outer(1, 2, 80, rows - 1)
+      app_.console, toolkit::WindowLayout::Outer(1, 2, 80, rows - 1)
                         .Colours(app_.Colour(Colour::EditScreen), app_.Colour(Colour::EditBorder))
                         .BottomFromEnd(1));
   if (!window_->Open()) return false;
@@ -126,7 +128,7 @@ std::string EditorView::KeepUnsavedWork() {
     filesBbs = native;
   if (error != platform::kDosOk)
     return "kalmo: the unsaved changes to " + filesBbs + " are lost: no rescue file could be written beside it (DOS error " +
-           std::to_string(error) + "); " + filesBbs + " itself was not touched.";
+           platform::DosErrorText(error) + "); " + filesBbs + " itself was not touched.";
   return "kalmo: the unsaved changes to " + filesBbs + " were kept in " + rescue + ".";
 }
 
@@ -135,10 +137,17 @@ void EditorView::ShowRescueFiles() {
   if (found.empty()) return;
   std::string names;
   for (const std::string& path : found) names += (names.empty() ? "" : ", ") + platform::FileNamePart(path);
-  auto window = OpenMessageWindow(app_, 8, 8, 72, 14, "\xB4 Rescue file \xC3");
+  // The names wrap inside the window, which grows downwards for them (as far as the screen
+  // goes), so that every rescue file is named whole.
+  constexpr int kTextWidth = 61;
+  std::vector<std::string> lines = platform::WrapLines("The unsaved work is kept beside it in " + names + ".", kTextWidth);
+  const int roomForLines = std::max(1, app_.ScreenRows() - 1 - 14 + 1);
+  if (static_cast<int>(lines.size()) > roomForLines) lines.resize(static_cast<size_t>(roomForLines));
+  const int extra = static_cast<int>(lines.size()) - 1;
+  auto window = OpenMessageWindow(app_, 8, 8, 72, 14 + extra, "\xB4 Rescue file \xC3");
   window->WriteAt(2, 1, "Kalmo was ended before this files.bbs was saved.");
-  window->WriteAt(2, 2, "The unsaved work is kept beside it in " + names + ".");
-  window->WriteAt(2, 4, "Nothing has been loaded from it.");
+  for (int i = 0; i <= extra; ++i) window->WriteAt(2, 2 + i, lines[static_cast<size_t>(i)]);
+  window->WriteAt(2, 4 + extra, "Nothing has been loaded from it.");
   WaitForKeyMessage(app_);
   window.reset();
   ShowKeyHints();
@@ -372,7 +381,7 @@ LoadResult EditorView::LoadCurrentArea() {
   LoadOptions options;
   options.strip255 = app_.setup.Flag(Setting::StripChar255);
   const LoadResult result = LoadFilesBbs(document, AreaFilesBbs(), AreaPath(), options, dialogs_, &diskIdentity_);
-  if (result == LoadResult::TooLong) TooLongToEditStop(app_);
+  if (result == LoadResult::TooLong) TooLongToEditStop(app_, AreaFilesBbs());
   if (result != LoadResult::Loaded) {
     state_.QuitRequested = true;
     return result;

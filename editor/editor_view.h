@@ -6,7 +6,7 @@
 //
 // While it is open the view also follows the screen's rows (the window stretches and is drawn
 // again, row 1 is painted again) and keeps the work when kalmo is told to end with the document
-// modified: it is written to the area's rescue file (editor/rescue_file.h).
+// modified: it is written to the area's rescue file (filesbbs/rescue_file.h).
 //
 // Screen layout (25 rows shown; ScreenRows in general):
 //   row 1                 the menu bar text in "Menu Normal"
@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "editor/editor_session.h"
-#include "editor/filesbbs_io.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/dialogs.h"
 #include "toolkit/window.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/file_commands.h"
-#include "editor/filesbbs_io.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/blank_setting.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"

@@ -42,7 +42,7 @@ platform::DosError RunFromEditor(EditorSession& session, std::string_view comman
 // The lines of a text file (a hand-over file such as IMPORT.KLM or FILE_ID.DIZ) under the
 // current line, each with a blank in front, the cursor on the first of them (where it was when
 // none came); the file is deleted once it is in. Returns ImportLinesFile's result
-// (editor/filesbbs_io.h): 0 imported, otherwise the file's DOS error. The caller redraws.
+// (filesbbs/filesbbs_io.h): 0 imported, otherwise the file's DOS error. The caller redraws.
 platform::DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path);
 
 // The meta values of the current area and line: ~C the download directory, ~P its files.bbs,
@@ -62,8 +62,9 @@ std::optional<std::string> ExpandMetaStrings(EditorSession& session, std::string
 
 // Runs slot 1..9 on the current area and line: the slot's command line without trailing
 // blanks, expanded, run through RunFromEditor; TAGTMP.KLM is deleted afterwards. A blank slot
-// runs nothing and says so in a message window that names the setting to fill in with kalset. An interpreter that could not be started is reported on the status line
-// ("DOS Reports Error : " and its number).
+// runs nothing and says so in a message window that names the setting to fill in with kalset.
+// An interpreter that could not be started is reported on the status line ("DOS Reports
+// Error : " and its number with its meaning).
 void RunExternalSlot(EditorSession& session, int slot);
 
 // "Shell to DOS": the interpreter interactively through RunFromEditor (a failed start is

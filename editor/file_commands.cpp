@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/line_grammar.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/dir_search.h"
@@ -80,7 +80,7 @@ bool ConfirmAndDeleteFile(EditorSession& session, const std::string& path) {
   if (error != platform::kDosOk) {
     window->ClearInside();
     window->WriteAt(2, 2, "Couldn't Delete the File !");
-    window->WriteAt(2, 3, "Error : " + std::to_string(error));
+    window->WriteAt(2, 3, "Error : " + platform::DosErrorText(error));
     WaitForKeyMessage(app);
   }
   EdgeBlip(app);
@@ -165,7 +165,7 @@ bool FileExistsBySearch(std::string_view path) {
 
 void ReportDosError(EditorSession& session, DosError error) {
   EdgeBlip(session.App());
-  session.StatusUntilKey("DOS Reports Error : " + std::to_string(error));
+  session.StatusUntilKey("DOS Reports Error : " + platform::DosErrorText(error));
   session.ShowKeyHints();
 }
 
@@ -213,7 +213,7 @@ void RenameFile(EditorSession& session) {
   auto window = OpenMessageWindow(app, 40, 13, 75, 18);
   window->WriteAt(3, 1, "Enter New Name of File...");
   StatusMessage(app, "Enter the new Name of the File. Enter to Save. Escape to Discard Changes");
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);
@@ -234,7 +234,7 @@ void RenameFile(EditorSession& session) {
                        ? platform::RenameFile(session.AreaPath() + oldName, session.AreaPath() + newName)
                        : platform::kDosPathNotFound;
   if (error != platform::kDosOk) {
-    StatusMessage(app, "DOS Reports Error : " + std::to_string(error));
+    StatusMessage(app, "DOS Reports Error : " + platform::DosErrorText(error));
     EdgeBlip(app);
     app.console.Delay(1000);
     session.ShowKeyHints();
@@ -273,7 +273,7 @@ void ShowExternalPrograms(EditorSession& session) {
   KalmoApp& app = session.App();
   uint8_t colour = app.Colour(Colour::HelpScreen);
   auto window = std::make_unique<toolkit::Window>(
-      app.console, toolkit::WindowSpec::Outer(2, 2, 78, 23)
+      app.console, toolkit::WindowLayout::Outer(2, 2, 78, 23)
                        .Colours(colour, colour)
                        .WithTitle(FrameTitle("Assigned external programs")));
   if (!window->Open()) OutOfMemoryStop(app);

@@ -28,7 +28,7 @@ enum class FilePresence : uint8_t {
 };
 FilePresence ProbeFileByOpen(std::string_view path, platform::DosError* error = nullptr);
 
-// "DOS Reports Error : " and the number on the status line with an edge blip; the message
+// "DOS Reports Error : " and the number with its meaning on the status line with an edge blip; the message
 // stays until a key is pressed (the key is then handled by the editor), then the key hints.
 void ReportDosError(EditorSession& session, platform::DosError error);
 

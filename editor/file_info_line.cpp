@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "frame/date_format.h"
 #include "platform/clock.h"
 #include "platform/dir_search.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
 
 namespace kalmo {
 

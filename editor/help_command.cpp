@@ -6,8 +6,8 @@
 
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
-#include "helpc/help_file.h"
-#include "helpc/help_file_location.h"
+#include "helpfile/help_file.h"
+#include "helpfile/help_file_location.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/hidden_cursor.h"
 

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "areas/area_pick.h"
-#include "editor/filesbbs_io.h"
 #include "editor/hurl_file.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
+#include "frame/problem_dialogs.h"
 #include "frame/temporary_files.h"
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
+#include "platform/drive_check.h"
 #include "platform/file_lock.h"
 #include "platform/path_lookup.h"
 #include "platform/text.h"
@@ -97,6 +99,12 @@ bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget*
     target->area = -1;
     target->directory = app.editorMemory.hurlTargetPath;
     target->filesBbs = target->directory + "Files.Bbs";
+    const platform::DriveCheck drive = platform::CheckDrive(target->directory);
+    if (platform::IsDriveProblem(drive)) {
+      DriveProblemDialog(app, -1, target->directory, drive);
+      session.ShowKeyHints();
+      return false;
+    }
   }
   platform::DirSearch search;
   platform::DirEntry entry;
@@ -159,7 +167,7 @@ class DescriptionOutput {
     }
     writer_.Close();
     if (place) {
-      const std::string code = "DOS Error : " + std::to_string(error);
+      const std::string code = "DOS Error : " + platform::DosErrorText(error);
       ErrorMessage(app, 10, 3, 70, 8, "",
                    {{1, "Couldn't create temporary hurl File!"}, {2, "Hurl will be aborted!"}, {3, code}, {4, path_}});
     } else {
@@ -338,7 +346,7 @@ bool HurlPathPrompt(KalmoApp& app, HurlMode mode) {
   auto window = OpenMessageWindow(app, 10, 13, 75, 18);
   window->WriteAt(3, 1, "Path to " + verb + " to:");
   StatusMessageAt(app, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "editor/line_grammar.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"

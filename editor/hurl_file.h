@@ -16,7 +16,7 @@
 
 #include "editor/editor_session.h"
 #include "frame/kalmo_app.h"
-#include "setup/key_table.h"
+#include "settings/key_table.h"
 
 namespace kalmo {
 

@@ -9,10 +9,12 @@
 
 #include <string>
 
-#include "areas/area_number.h"
-#include "editor/line_grammar.h"
+#include "areadb/area_number.h"
+#include "areadb/area_problems.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
+#include "frame/problem_dialogs.h"
 #include "platform/clock.h"
 #include "platform/line_reader.h"
 #include "toolkit/input_field.h"
@@ -67,7 +69,7 @@ void RunGlobalScan(KalmoApp& app, SearchMemory& memory) {
   const uint8_t hitColour = app.Colour(Colour::MenuBorder);
   toolkit::Window window(
       app.console,
-      toolkit::WindowSpec::Outer(10, 2, 73, 22)
+      toolkit::WindowLayout::Outer(10, 2, 73, 22)
           .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
           .WithText(toolkit::FrameText::At(toolkit::FrameEdge::Top, 2,
                                            FrameLabel("Scanning areas and searching...")))
@@ -79,12 +81,21 @@ void RunGlobalScan(KalmoApp& app, SearchMemory& memory) {
   toolkit::TextConsole out(window);
   ScanWatch watch(app.console);
   ScanHooks hooks;
+  std::vector<int> passedOver;
   hooks.areaStarted = [&](int area) { out.WriteLine(app.areas.AreaName(area)); };
+  hooks.areaPassedOver = [&](int area) { passedOver.push_back(area); };
   hooks.hitFound = [&](const SearchHit& hit) { out.WriteLine("   " + hit.fileName, hitColour); };
   hooks.stopRequested = [&] { return watch.KeyWaiting(); };
   memory.globalHits = ScanAreas(app.areas, memory.searchText, hooks);
   window.Close();
   app.console.DrainKeys();
+  // Areas on a drive that cannot be used were not searched: the sysop learns which, and the
+  // variable to set, before the hits.
+  const RunProblems problems = GatherDriveProblems(app.areas, passedOver);
+  if (problems.Empty()) return;
+  std::vector<std::string> paragraphs{"These areas were not searched:", ""};
+  for (std::string& line : problems.Lines()) paragraphs.push_back(std::move(line));
+  ShowMessageLines(app, "ERROR", paragraphs);
 }
 
 // "Search global ?" under the text that was not found. True for "Yes".
@@ -100,20 +111,20 @@ bool AskForGlobalSearch(KalmoApp& app, const std::string& text) {
 bool ChooseHit(KalmoApp& app, const std::vector<SearchHit>& hits, int* chosen) {
   StatusMessageAt(app, 11, "Use arrow keys to change selection - Return to select");
   const bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
-  toolkit::PickListSpec design;
-  design.window = toolkit::WindowSpec::Outer(10, 2, 73, 21)
+  toolkit::PickListLayout layout;
+  layout.window = toolkit::WindowLayout::Outer(10, 2, 73, 21)
                       .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
                       .WithTitle("[ Choose Area to go to ]");
-  design.count = static_cast<int>(hits.size());
-  design.columns = 1;
-  design.colours.normal = app.Colour(Colour::MenuNormal);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.itemText = [&](int index) {
+  layout.count = static_cast<int>(hits.size());
+  layout.columns = 1;
+  layout.colours.normal = app.Colour(Colour::MenuNormal);
+  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.itemText = [&](int index) {
     const SearchHit& hit = hits[static_cast<size_t>(index)];
     return " " + hit.fileName + " " + AreaNumberDisplay(app.areas, hit.area, app.Kind(), fullMaximus) +
            " " + app.areas.AreaName(hit.area);
   };
-  toolkit::PickList list(app.console, std::move(design));
+  toolkit::PickList list(app.console, std::move(layout));
   toolkit::PickResult result = list.Run();
   *chosen = result.index;
   return result.end == toolkit::PickEnd::Chosen;
@@ -160,7 +171,10 @@ std::vector<SearchHit> ScanAreas(const AreaList& areas, std::string_view text,
   std::string line;
   bool stopped = false;
   for (int area = 0; area < areas.AreaCount() && !stopped; ++area) {
-    if (reader.Open(areas.AreaFilesBbs(area)) != platform::kDosOk) continue;
+    if (reader.Open(areas.AreaFilesBbs(area)) != platform::kDosOk) {
+      if (hooks.areaPassedOver) hooks.areaPassedOver(area);
+      continue;
+    }
     if (hooks.areaStarted) hooks.areaStarted(area);
     uint32_t number = 0;
     while (!reader.AtEnd() && reader.ReadLine(&line) == platform::kDosOk) {
@@ -185,7 +199,7 @@ void SearchForMatch(EditorSession& session) {
   auto window = OpenMessageWindow(app, 40, 13, 75, 18);
   window->WriteAt(3, 1, "Filename to Search For...");
   StatusMessageAt(app, 7, "Enter Name to Search For. Enter to Search. Alt-I to Search again");
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_list.h"
-#include "editor/editor_memory.h"
+#include "areadb/area_list.h"
 #include "editor/editor_session.h"
+#include "filesbbs/editor_memory.h"
 
 namespace kalmo {
 
@@ -26,10 +26,12 @@ bool LineMatchesSearch(std::string_view line, std::string_view text);
 
 // The global scan without a screen: reads the files.bbs of every area in order through the
 // line reader (areas whose file cannot be opened are passed over) and collects the matching
-// file lines, at most 100. areaStarted is told of every area whose file opened; stopRequested
-// is asked after every line and ends the scan when it says true.
+// file lines, at most 100. areaStarted is told of every area whose file opened, areaPassedOver
+// of every area whose file did not; stopRequested is asked after every line and ends the scan
+// when it says true.
 struct ScanHooks {
   std::function<void(int area)> areaStarted;
+  std::function<void(int area)> areaPassedOver;
   std::function<void(const SearchHit& hit)> hitFound;
   std::function<bool()> stopRequested;
 };

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "editor/editor_keys.h"
-#include "editor/line_operations.h"
+#include "filesbbs/line_operations.h"
 #include "frame/key_input.h"
 
 namespace kalmo {

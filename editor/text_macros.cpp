@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "editor/line_operations.h"
+#include "filesbbs/line_operations.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "platform/text.h"
@@ -31,7 +31,7 @@ void ShowTextMacrosCommand(EditorSession& session) {
   const uint8_t colour = app.Colour(Colour::HelpScreen);
   {
     toolkit::HiddenCursor cursor(app.screen());
-    toolkit::Window window(app.console, toolkit::WindowSpec::Outer(1, 2, 78, 10)
+    toolkit::Window window(app.console, toolkit::WindowLayout::Outer(1, 2, 78, 10)
                                             .Colours(colour, colour)
                                             .WithTitle("\xB4 Assigned text \"macros\" \xC3"));
     if (!window.Open()) OutOfMemoryStop(app);

@@ -240,7 +240,7 @@ TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::str
     const DosError deleted = platform::DeleteFile(source);
     if (deleted != platform::kDosOk) {
       window.Message({"", "  " + source, "  was copied, but could not be deleted here",
-                      "  (DOS Reports Error : " + std::to_string(deleted) + "): it is now in both places."});
+                      "  (DOS Reports Error : " + platform::DosErrorText(deleted) + "):", "  it is now in both places."});
       window.Wait();
     }
   }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "frame/kalmo_app.h"
-#include "frame/setup_record.h"
+#include "settings/setup_record.h"
 
 namespace kalmo {
 

@@ -1,9 +1,9 @@
 // Parsing of kalmo's arguments and the switch list.
 #include "frame/command_line.h"
 
-#include "frame/batch_log.h"
-#include "frame/console_text.h"
+#include "batchlog/batch_log.h"
 #include "platform/text.h"
+#include "toolkit/console_text.h"
 
 namespace kalmo {
 

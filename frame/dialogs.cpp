@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/console_text.h"
 #include "frame/key_input.h"
+#include "platform/text.h"
+#include "toolkit/console_text.h"
 #include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
 #include "toolkit/row_menu.h"
@@ -14,9 +15,9 @@ namespace kalmo {
 
 using toolkit::RowMenu;
 using toolkit::RowMenuEntry;
-using toolkit::RowMenuSpec;
+using toolkit::RowMenuLayout;
 using toolkit::Window;
-using toolkit::WindowSpec;
+using toolkit::WindowLayout;
 
 namespace {
 
@@ -25,8 +26,8 @@ std::string FrameTitle(std::string_view word) {
   return std::string("\xB4 ") + std::string(word) + " \xC3";
 }
 
-std::unique_ptr<Window> OpenWindow(KalmoApp& app, WindowSpec design) {
-  auto window = toolkit::OpenedWindow(app.console, std::move(design));
+std::unique_ptr<Window> OpenWindow(KalmoApp& app, WindowLayout layout) {
+  auto window = toolkit::OpenedWindow(app.console, std::move(layout));
   if (!window) OutOfMemoryStop(app);
   return window;
 }
@@ -44,14 +45,14 @@ toolkit::MenuColours ChoiceColours(KalmoApp& app) {
 // or -1 when the menu was left.
 int RunChoice(KalmoApp& app, int left, int top, std::vector<RowMenuEntry> entries, int start,
               std::string help) {
-  RowMenuSpec design;
-  design.outer = RowMenuSpec::OuterAt(left, top, 0, entries);
-  design.entries = std::move(entries);
-  design.start = start;
-  design.colours = ChoiceColours(app);
-  design.helpLine = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
-  design.help = std::move(help);
-  RowMenu menu(app.console, std::move(design));
+  RowMenuLayout layout;
+  layout.outer = RowMenuLayout::OuterAt(left, top, 0, entries);
+  layout.entries = std::move(entries);
+  layout.start = start;
+  layout.colours = ChoiceColours(app);
+  layout.helpLine = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
+  layout.help = std::move(help);
+  RowMenu menu(app.console, std::move(layout));
   toolkit::RowMenuResult result = menu.Run();
   return result.chosen ? result.index : -1;
 }
@@ -60,22 +61,22 @@ int RunChoice(KalmoApp& app, int left, int top, std::vector<RowMenuEntry> entrie
 
 std::unique_ptr<Window> OpenMessageWindow(KalmoApp& app, int left, int top, int right,
                                           int bottom, std::string_view title) {
-  WindowSpec design = WindowSpec::Outer(left, top, right, bottom)
+  WindowLayout layout = WindowLayout::Outer(left, top, right, bottom)
                           .Colours(app.Colour(Colour::MessageWindow), app.Colour(Colour::MessageFrame));
-  if (!title.empty()) design.WithTitle(std::string(title));
-  return OpenWindow(app, std::move(design));
+  if (!title.empty()) layout.WithTitle(std::string(title));
+  return OpenWindow(app, std::move(layout));
 }
 
 std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right, int bottom,
                                        std::string_view title) {
-  WindowSpec design = WindowSpec::Outer(left, top, right, bottom);
-  if (!title.empty()) design.WithTitle(std::string(title));
-  return OpenMenuWindow(app, std::move(design));
+  WindowLayout layout = WindowLayout::Outer(left, top, right, bottom);
+  if (!title.empty()) layout.WithTitle(std::string(title));
+  return OpenMenuWindow(app, std::move(layout));
 }
 
-std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, WindowSpec design) {
-  design.Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
-  return OpenWindow(app, std::move(design));
+std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, WindowLayout layout) {
+  layout.Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
+  return OpenWindow(app, std::move(layout));
 }
 
 void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
@@ -87,15 +88,15 @@ void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::
   WaitForKeyMessage(app);
 }
 
-toolkit::MenuBarSpec MenuBarInMenuColours(const KalmoApp& app) {
-  toolkit::MenuBarSpec design;
-  design.row = 1;
-  design.colours.normal = app.Colour(Colour::MenuNormal);
-  design.colours.frame = app.Colour(Colour::MenuBorder);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.colours.hot = app.Colour(Colour::MenuHiCharacter);
-  design.help = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
-  return design;
+toolkit::MenuBarLayout MenuBarInMenuColours(const KalmoApp& app) {
+  toolkit::MenuBarLayout layout;
+  layout.row = 1;
+  layout.colours.normal = app.Colour(Colour::MenuNormal);
+  layout.colours.frame = app.Colour(Colour::MenuBorder);
+  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.colours.hot = app.Colour(Colour::MenuHiCharacter);
+  layout.help = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
+  return layout;
 }
 
 bool YesNoChoice(KalmoApp& app) {
@@ -124,7 +125,7 @@ bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath) {
       CreateFilesBbsFromHeadText(filesBbsPath, app.SettingsDirectory() + "headtext.klm");
   if (error == platform::kDosOk) return true;
   window->ClearInside();
-  window->WriteAt(1, 1, std::to_string(error));
+  window->WriteAt(1, 1, platform::DosErrorText(error));
   window->WriteCentred(2, "Couldn't create files.bbs.");
   WaitForKeyMessage(app);
   return false;
@@ -170,11 +171,11 @@ std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::Do
   toolkit::HiddenCursor cursor(app.screen());
   auto window = OpenMessageWindow(app, 5, 10, 76, 20, FrameTitle("ERROR"));
   ErrorSound(app);
-  window->WriteAt(3, 2, "DOS Reports error " + std::to_string(e) + " while saving : ");
+  window->WriteAt(3, 2, "DOS Reports error " + platform::DosErrorText(e) + " while saving : ");
   window->WriteAt(3, 3, path);
   window->WriteAt(3, 4, "Enter new name and path to save elsewhere or <ESC> to skip save.");
   window->WriteAt(3, 5, "After this You better check why Kalmo was unable to save the file.");
-  toolkit::InputFieldSpec field;
+  toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(7);
   field.fieldAttr = app.Colour(Colour::MenuSelectBar);
@@ -219,13 +220,20 @@ void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path) {
   WaitForKeyMessage(app);
 }
 
-void SetupErrorBox(KalmoApp& app, std::string_view message) {
-  auto window = OpenMessageWindow(app, 10, 10, 72, 16, FrameTitle("error"));
+void SetupErrorBox(KalmoApp& app, std::string_view message, std::string_view problem) {
+  constexpr int kTextWidth = 59;
+  const std::vector<std::string> lines =
+      problem.empty() ? std::vector<std::string>() : platform::WrapLines(problem, kTextWidth);
+  const int extra = static_cast<int>(lines.size());
+  auto window = OpenMessageWindow(app, 10, 10, 72, 16 + extra, FrameTitle("error"));
   window->WriteCentred(2, message);
-  window->WriteCentred(4, "Please, correct the setup and try again.");
+  for (int i = 0; i < extra; ++i) window->WriteCentred(3 + i, lines[static_cast<size_t>(i)]);
+  window->WriteCentred(4 + extra, "Please, correct the setup and try again.");
   app.console.Delay(1000);
-  window->Close();
   app.console.DrainKeys();
+  // What to correct stays until the sysop has read it.
+  if (!lines.empty()) WaitForKeyMessage(app);
+  window->Close();
 }
 
 InfoBox::InfoBox(KalmoApp& app, std::string_view message)
@@ -238,6 +246,7 @@ void OutOfMemoryStop(KalmoApp& app) {
   app.screen().SetCursorShape(toolkit::CursorShape::Underline);
   app.console.Suspend();
   WriteConsoleLine("\xFE Sorry, Insufficient Memory");
+  WriteErrorLine("kalmo: out of memory for a window: close other programs and start kalmo again");
   std::exit(1);
 }
 

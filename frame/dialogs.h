@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/filesbbs_io.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/kalmo_app.h"
 #include "platform/dos_error.h"
 #include "toolkit/menu_bar.h"
@@ -25,8 +25,8 @@ std::unique_ptr<toolkit::Window> OpenMessageWindow(KalmoApp& app, int left, int 
 // The same in "Menu Normal" with a "Menu Border" frame.
 std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right,
                                                 int bottom, std::string_view title = {});
-// A window of any design (a title, rows that follow ScreenRows) in those colours.
-std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, toolkit::WindowSpec design);
+// A window of any layout (a title, rows that follow ScreenRows) in those colours.
+std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, toolkit::WindowLayout layout);
 
 // A message window (title optional) with lines centred on their rows, the error sound and a
 // wait for a key; the text cursor is hidden meanwhile and the window closed on return.
@@ -40,7 +40,7 @@ void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::
 // A menu bar on row 1 in the menu colours ("Menu Normal", "Menu Border", "Menu Select bar",
 // "Menu Hi character") with the help of its entries on the status line in "Status Line"; the
 // caller adds the titles.
-toolkit::MenuBarSpec MenuBarInMenuColours(const KalmoApp& app);
+toolkit::MenuBarLayout MenuBarInMenuColours(const KalmoApp& app);
 
 // One-row menu at column 30, row 12: "Yes" (highlighted first) and "No". True only when "Yes"
 // was chosen with Enter (or its hot letter or a click).
@@ -68,9 +68,10 @@ void LongLinesKeptDialog(KalmoApp& app, const std::string& path, int count, uint
 // The work file of an older or interrupted save is beside files.bbs: says so (it is kept) and
 // waits for a key.
 void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path);
-// The message and "Please, correct the setup and try again.", gone by itself after a second;
-// waiting keys are discarded.
-void SetupErrorBox(KalmoApp& app, std::string_view message);
+// The message, the problem under it (wrapped, naming the file or setting and the fix) and
+// "Please, correct the setup and try again."; keys typed before are discarded after a second.
+// Without a problem the box goes by itself then; with one it stays until a key.
+void SetupErrorBox(KalmoApp& app, std::string_view message, std::string_view problem = {});
 
 // The information box (columns 10-45, rows 11-15, "Menu Normal" / "Menu Border"), message
 // centred on row 2; stays on the screen while it lives.
@@ -83,7 +84,8 @@ class InfoBox {
   std::unique_ptr<toolkit::Window> window_;
 };
 
-// "■ Sorry, Insufficient Memory" on the console after the screen is given back; exit code 1.
+// "■ Sorry, Insufficient Memory" on the console after the screen is given back (and a line on
+// standard error); exit code 1.
 [[noreturn]] void OutOfMemoryStop(KalmoApp& app);
 
 // The dialogs as the files.bbs loader and saver ask for them.

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "areas/area_list.h"
-#include "editor/editor_memory.h"
-#include "editor/filesbbs_document.h"
-#include "frame/batch_log.h"
+#include "areadb/area_list.h"
+#include "batchlog/batch_log.h"
+#include "filesbbs/editor_memory.h"
+#include "filesbbs/filesbbs_document.h"
 #include "frame/command_line.h"
-#include "frame/date_format.h"
-#include "frame/setup_record.h"
 #include "platform/program_dir.h"
-#include "setup/key_table.h"
+#include "settings/date_format.h"
+#include "settings/key_table.h"
+#include "settings/setup_record.h"
 #include "toolkit/console.h"
 
 namespace kalmo {

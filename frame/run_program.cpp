@@ -8,8 +8,8 @@
 
 #include <cstdlib>
 
-#include "frame/console_text.h"
 #include "frame/key_input.h"
+#include "toolkit/console_text.h"
 #include "toolkit/window.h"
 
 namespace kalmo {
@@ -66,11 +66,11 @@ void PauseOnTerminal() {
 ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOptions& options) {
   toolkit::Screen& screen = app.screen();
   const toolkit::CursorShape shape = screen.Shape();
-  toolkit::WindowSpec design =
-      toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None)
+  toolkit::WindowLayout layout =
+      toolkit::WindowLayout::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None)
           .Colours(kLightGreyOnBlack, kLightGreyOnBlack);
-  design.mayExplode = false;
-  toolkit::Window window(app.console, std::move(design));
+  layout.mayExplode = false;
+  toolkit::Window window(app.console, std::move(layout));
   window.Open();
   screen.SetCursor(1, 1);
   screen.SetCursorShape(toolkit::CursorShape::Underline);

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/setup_record.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "settings/setup_record.h"
 
 namespace kalmo {
 

@@ -11,7 +11,7 @@ void ShowVersionScreen(KalmoApp& app, bool menuForm) {
   toolkit::CursorShape shape = screen.Shape();
   screen.SetCursorShape(toolkit::CursorShape::Hidden);
   {
-    toolkit::Window window(app.console, toolkit::WindowSpec::Outer(4, 9, 75, 20)
+    toolkit::Window window(app.console, toolkit::WindowLayout::Outer(4, 9, 75, 20)
                                             .Colours(app.Colour(Colour::MenuNormal),
                                                      app.Colour(Colour::MenuBorder)));
     window.Open();

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "archives/archive_bytes.h"
+#include "archives/archive_reader.h"
+#include "archives/archive_walk.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
-#include "inspect/archive_bytes.h"
-#include "inspect/archive_reader.h"
-#include "inspect/archive_walk.h"
 
 namespace kalmo::fuzz {
 

@@ -5,9 +5,9 @@
 // applied to a small board and written back the way kalset writes it.
 #include <string>
 
-#include "areas/access_level.h"
-#include "areas/area_inclusion.h"
-#include "areas/area_list.h"
+#include "areadb/access_level.h"
+#include "areadb/area_inclusion.h"
+#include "areadb/area_list.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
 

@@ -7,11 +7,11 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
-#include "helpc/compiler_console.h"
-#include "helpc/help_compiler.h"
-#include "helpc/help_file.h"
-#include "helpc/key_names_pass.h"
-#include "setup/key_table.h"
+#include "helpfile/compiler_console.h"
+#include "helpfile/help_compiler.h"
+#include "helpfile/help_file.h"
+#include "helpfile/key_names_pass.h"
+#include "settings/key_table.h"
 #include "toolkit/help_layout.h"
 
 namespace kalmo::fuzz {

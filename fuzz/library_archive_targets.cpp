@@ -6,12 +6,12 @@
 #include <string>
 #include <system_error>
 
+#include "archives/archive_bytes.h"
+#include "archives/archive_zip_central.h"
+#include "archives/description_member.h"
+#include "archives/library_archive.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
-#include "inspect/archive_bytes.h"
-#include "inspect/archive_zip_central.h"
-#include "inspect/description_member.h"
-#include "inspect/library_archive.h"
 
 namespace kalmo::fuzz {
 

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "frame/setup_file.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
+#include "settings/setup_file.h"
 
 namespace kalmo::fuzz {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "editor/filesbbs_document.h"
-#include "editor/filesbbs_io.h"
-#include "frame/batch_log.h"
+#include "batchlog/batch_log.h"
+#include "filesbbs/filesbbs_document.h"
+#include "filesbbs/filesbbs_io.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
-#include "lists/area_header.h"
+#include "listformat/area_header.h"
+#include "listformat/name_index.h"
 #include "lists/list_files_bbs.h"
-#include "lists/name_index.h"
 #include "platform/text.h"
 
 namespace kalmo::fuzz {

@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "helpc/help_compiler.h"
-#include "helpc/key_names_pass.h"
+#include "helpfile/help_compiler.h"
+#include "helpfile/help_file_location.h"
+#include "helpfile/key_names_pass.h"
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
 #include "toolkit/console_window.h"
@@ -27,16 +28,22 @@ class WindowConsole : public CompilerConsole {
 
 HelpJobResult CompileKalmoHelp(toolkit::Console& console, const KeyDefinitionTable& keys,
                                const HelpCompilerColours& colours) {
-  const std::string home = platform::ProgramDirectory();
-  const KeyNamesFiles files{home + "KALMO.TXT", "Kalmo.Txt", home + "Help.$$$", "Help.$$$"};
+  // KALMO.HLP goes into the program directory (made now when it is the ~/.config/kalmo of an
+  // installed kalset); the source is the sysop's KALMO.TXT there, else the one installed.
+  const platform::ProgramHome programHome = platform::FindProgramHome();
+  platform::MakeProgramHome(programHome);
+  const std::string home = programHome.directory;
+  std::string source = LocateHelpFile("KALMO.TXT", false);
+  if (source.empty()) source = home + "KALMO.TXT";
+  const KeyNamesFiles files{source, "Kalmo.Txt", home + "Help.$$$", "Help.$$$"};
   const HelpCompileJob job{files.targetPath, files.targetName, home + "KALMO.HLP", "Kalmo.Hlp",
                            home};
-  toolkit::WindowSpec design = toolkit::WindowSpec::Inside(7, 3, 74, 22);
-  design.Colours(colours.text, colours.frame).WithShadow();
-  design.WithText(toolkit::FrameText::TopLeft(" Help file compiler "));
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(7, 3, 74, 22);
+  layout.Colours(colours.text, colours.frame).WithShadow();
+  layout.WithText(toolkit::FrameText::TopLeft(" Help file compiler "));
 
   HelpJobResult result = HelpJobResult::NoSource;
-  toolkit::RunInConsoleWindow(console, design, "Press any key : ", [&](toolkit::TextConsole& text) {
+  toolkit::RunInConsoleWindow(console, layout, "Press any key : ", [&](toolkit::TextConsole& text) {
     WindowConsole output(text);
     if (!InsertKeyNames(files, keys, output)) return;
     switch (CompileHelp(job, output)) {

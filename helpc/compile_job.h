@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "setup/key_table.h"
+#include "settings/key_table.h"
 #include "toolkit/console.h"
 
 namespace kalmo {

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "archives/archive_reader.h"
 #include "frame/dialogs.h"
-#include "frame/date_format.h"
 #include "frame/key_input.h"
-#include "inspect/archive_reader.h"
 #include "inspect/picture_window.h"
 #include "platform/clock.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
 #include "toolkit/pick_list.h"
 
 namespace kalmo {
@@ -28,8 +28,8 @@ constexpr std::string_view kTooManyFiles = " More than 300 files in this archive
 
 // The list window's place: columns 7 to 70, rows 3 to two above the bottom (also after the
 // screen changed its rows).
-toolkit::WindowSpec ListWindowSpec(KalmoApp& app) {
-  return toolkit::WindowSpec::Outer(7, 3, 70, app.ScreenRows() - 2)
+toolkit::WindowLayout ListWindowLayout(KalmoApp& app) {
+  return toolkit::WindowLayout::Outer(7, 3, 70, app.ScreenRows() - 2)
       .BottomFromEnd(2)
       .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
       .WithText(toolkit::FrameText::TopLeft(kListTitle));
@@ -42,7 +42,7 @@ void ShowOpenFailure(KalmoApp& app, const std::string& path, uint16_t result) {
     window->WriteCentred(1, "File is NOT Compressed!");
   } else {
     window->WriteCentred(1, "File open error!");
-    window->WriteCentred(3, "DOS Error : " + std::to_string(result));
+    window->WriteCentred(3, "DOS Error : " + platform::DosErrorText(result));
   }
   window->WriteCentred(2, "\"" + path + "\"");
   WaitForKeyMessage(app);
@@ -151,7 +151,7 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
       break;
     }
     if (!window) {
-      window = std::make_unique<toolkit::Window>(app.console, ListWindowSpec(app));
+      window = std::make_unique<toolkit::Window>(app.console, ListWindowLayout(app));
       if (!window->Open()) OutOfMemoryStop(app);
     }
     lines.push_back(ArchiveListLine(entry, dateStyle, app.dateFormat, app.ScreenRows()));
@@ -165,13 +165,13 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
   if (fault != LibraryFault::None) ShowLibraryFault(app, path, fault);
   if (lines.empty()) return;
 
-  toolkit::PickListSpec design;
-  design.window = ListWindowSpec(app);
-  design.count = static_cast<int>(lines.size());
-  design.colours.normal = app.Colour(Colour::MenuNormal);
-  design.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  design.itemText = [&lines](int index) { return lines[static_cast<size_t>(index)]; };
-  toolkit::PickList list(app.console, std::move(design));
+  toolkit::PickListLayout layout;
+  layout.window = ListWindowLayout(app);
+  layout.count = static_cast<int>(lines.size());
+  layout.colours.normal = app.Colour(Colour::MenuNormal);
+  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.itemText = [&lines](int index) { return lines[static_cast<size_t>(index)]; };
+  toolkit::PickList list(app.console, std::move(layout));
   if (!list.Open()) OutOfMemoryStop(app);
   for (;;) {
     StatusMessageAt(app, 4, kPickHint);

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "archives/archive_entry.h"
+#include "archives/library_archive.h"
 #include "frame/kalmo_app.h"
-#include "inspect/archive_entry.h"
-#include "inspect/library_archive.h"
 
 namespace kalmo {
 

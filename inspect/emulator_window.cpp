@@ -10,8 +10,8 @@ namespace kalmo {
 
 namespace {
 
-toolkit::WindowSpec FullScreen(KalmoApp& app, uint8_t attr) {
-  toolkit::WindowSpec layout = toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
+toolkit::WindowLayout FullScreen(KalmoApp& app, uint8_t attr) {
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
   layout.insideAttr = attr;
   layout.frameAttr = attr;
   layout.mayExplode = false;

@@ -30,7 +30,7 @@ class HexViewer {
       : app_(app),
         file_(file),
         showHelp_(showHelp),
-        window_(app.console, Design(app)),
+        window_(app.console, Layout(app)),
         dataRows_(app.ScreenRows() - 1) {
     SizeBuffer();
     window_.OnReshape([this] {
@@ -57,9 +57,9 @@ class HexViewer {
   }
 
  private:
-  static toolkit::WindowSpec Design(KalmoApp& app) {
-    toolkit::WindowSpec layout =
-        toolkit::WindowSpec::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
+  static toolkit::WindowLayout Layout(KalmoApp& app) {
+    toolkit::WindowLayout layout =
+        toolkit::WindowLayout::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
     const uint8_t colour = app.Colour(Colour::EditScreen);
     layout.Colours(colour, colour).BottomFromEnd(0);
     layout.mayExplode = false;
@@ -112,7 +112,7 @@ class HexViewer {
 
   void AskAddress() {
     window_.WriteAt(1, app_.ScreenRows(), std::string(80, ' '), app_.Colour(Colour::StatusLine));
-    toolkit::InputFieldSpec field;
+    toolkit::InputFieldLayout field;
     field.column = 1;
     field.row = app_.ScreenRows();
     field.prompt = "Enter new address >";

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "archives/library_archive.h"
 #include "frame/blank_setting.h"
 #include "frame/key_input.h"
 #include "frame/meta_strings.h"
-#include "inspect/library_archive.h"
 #include "inspect/unpack_command.h"
 #include "platform/dos_file.h"
 #include "platform/text.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "archives/archive_entry.h"
 #include "frame/kalmo_app.h"
-#include "inspect/archive_entry.h"
 #include "inspect/archive_viewer.h"
 #include "inspect/run_and_view.h"
 #include "inspect/unpacker_run.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/date_format.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
-#include "inspect/picture_info.h"
+#include "pictures/picture_info.h"
 #include "platform/clock.h"
+#include "settings/date_format.h"
 #include "toolkit/window.h"
 
 namespace kalmo {
@@ -48,7 +48,7 @@ void WriteValueLine(toolkit::Window& window, int row, const std::string& line) {
 
 void ShowPictureWindow(KalmoApp& app, std::string_view directory, std::string_view name) {
   toolkit::Window window(app.console,
-                         toolkit::WindowSpec::Outer(8, 6, 52, 14).Colours(kLabelColour, kLabelColour));
+                         toolkit::WindowLayout::Outer(8, 6, 52, 14).Colours(kLabelColour, kLabelColour));
   if (!window.Open()) OutOfMemoryStop(app);
   const int dateStyle = app.setup.Number(Setting::DateStyle);
   std::vector<std::string> lines =

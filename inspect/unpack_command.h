@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/setup_record.h"
-#include "inspect/archive_entry.h"
+#include "archives/archive_entry.h"
+#include "settings/setup_record.h"
 
 namespace kalmo {
 

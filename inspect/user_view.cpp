@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
-#include "frame/date_format.h"
 #include "inspect/emulator_window.h"
-#include "lists/description_wrap.h"
+#include "listformat/description_wrap.h"
 #include "platform/clock.h"
 #include "platform/dir_search.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
 
 namespace kalmo {
 

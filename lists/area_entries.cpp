@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "lists/list_text.h"
+#include "listformat/list_text.h"
 
 namespace kalmo {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/filesbbs_document.h"
-#include "lists/area_header.h"
+#include "filesbbs/filesbbs_document.h"
+#include "listformat/area_header.h"
+#include "listformat/directory_list.h"
+#include "listformat/statistics_lists.h"
 #include "lists/area_scan.h"
-#include "lists/directory_list.h"
 #include "lists/list_files_bbs.h"
-#include "lists/statistics_lists.h"
 #include "platform/text_writer.h"
 
 namespace kalmo {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "editor/filesbbs_document.h"
-#include "frame/date_format.h"
+#include "filesbbs/filesbbs_document.h"
 #include "lists/list_files_bbs.h"
+#include "settings/date_format.h"
 
 namespace kalmo {
 

@@ -1,10 +1,10 @@
 // The batch form of the list run, as the command line letters F, N and C start it.
 #include "lists/list_run.h"
 
-#include "frame/batch_log.h"
-#include "frame/console_text.h"
+#include "batchlog/batch_log.h"
 #include "lists/list_windows.h"
 #include "platform/stop_signals.h"
+#include "toolkit/console_text.h"
 
 namespace kalmo {
 

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "editor/download_counter.h"
-#include "editor/line_grammar.h"
-#include "lists/description_wrap.h"
-#include "lists/list_text.h"
+#include "filesbbs/download_counter.h"
+#include "filesbbs/line_grammar.h"
+#include "listformat/description_wrap.h"
+#include "listformat/list_text.h"
 #include "platform/dir_search.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/filesbbs_document.h"
-#include "frame/batch_log.h"
-#include "lists/name_index.h"
+#include "batchlog/batch_log.h"
+#include "filesbbs/filesbbs_document.h"
+#include "listformat/name_index.h"
 #include "platform/dos_error.h"
 
 namespace kalmo {

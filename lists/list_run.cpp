@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "areas/access_level.h"
-#include "areas/area_inclusion.h"
+#include "areadb/access_level.h"
+#include "areadb/area_inclusion.h"
 #include "areas/area_pick.h"
-#include "frame/batch_log.h"
-#include "frame/date_format.h"
+#include "batchlog/batch_log.h"
+#include "listformat/area_header.h"
+#include "listformat/directory_list.h"
+#include "listformat/list_text.h"
+#include "listformat/name_index.h"
+#include "listformat/statistics_lists.h"
 #include "lists/area_entries.h"
-#include "lists/area_header.h"
 #include "lists/area_scan.h"
-#include "lists/directory_list.h"
 #include "lists/list_files_bbs.h"
-#include "lists/list_text.h"
 #include "lists/list_windows.h"
-#include "lists/name_index.h"
-#include "lists/statistics_lists.h"
 #include "platform/clock.h"
 #include "platform/stop_signals.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
+#include "settings/date_format.h"
 
 namespace kalmo {
 
@@ -123,9 +123,10 @@ class ListRun {
   // that a board whose database is locked or misconfigured for one night keeps yesterday's
   // lists instead of getting empty ones.
   bool Prepare() {
-    if (!EnsureAreaList(app_)) {
+    std::string reason;
+    if (!EnsureAreaList(app_, &reason)) {
       log_.Entry("Error reading BBS area information, no lists were made");
-      problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles)));
+      problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles), reason));
       return false;
     }
     ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));

@@ -18,7 +18,7 @@ constexpr int kCouldNotCreatePauseMs = 1000;
 
 ScanningWindow::ScanningWindow(KalmoApp& app) : app_(app) {
   // ┤ and ├ (code page 437 180 and 195) around the title.
-  window_ = OpenMenuWindow(app, toolkit::WindowSpec::Outer(2, 3, 53, app.ScreenRows() - 3)
+  window_ = OpenMenuWindow(app, toolkit::WindowLayout::Outer(2, 3, 53, app.ScreenRows() - 3)
                                     .WithTitle("\xB4 Scanning areas and creating list \xC3")
                                     .BottomFromEnd(3));
   console_ = std::make_unique<toolkit::TextConsole>(*window_);

@@ -1,10 +1,6 @@
 // The causes of a failed list run, grouped, in the sysop's words.
 #include "lists/run_problems.h"
 
-#include <algorithm>
-#include <charconv>
-#include <optional>
-
 #include "platform/dos_path.h"
 #include "platform/drive_check.h"
 #include "platform/text.h"
@@ -15,14 +11,6 @@ namespace {
 
 using platform::DosError;
 using platform::DosErrorText;
-
-std::optional<long> Number(std::string_view text) {
-  long value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 // The fix for a file that cannot be written where it is, after its DOS error; "" when the
 // error says nothing a sysop can act on.
@@ -45,48 +33,6 @@ std::string DriveProblem(std::string_view path) {
 }
 
 }  // namespace
-
-void RunProblems::Add(std::string_view cause, std::string_view areaNumber) {
-  auto same = std::find_if(causes_.begin(), causes_.end(),
-                           [cause](const Cause& c) { return c.text == cause; });
-  if (same == causes_.end()) {
-    causes_.push_back({std::string(cause), {}});
-    same = causes_.end() - 1;
-  }
-  if (!areaNumber.empty() &&
-      std::find(same->areas.begin(), same->areas.end(), areaNumber) == same->areas.end())
-    same->areas.emplace_back(areaNumber);
-}
-
-std::vector<std::string> RunProblems::Lines() const {
-  std::vector<std::string> lines;
-  for (const Cause& cause : causes_)
-    lines.push_back(cause.areas.empty() ? cause.text
-                                        : cause.text + " (" + AreaNumbersText(cause.areas) + ")");
-  return lines;
-}
-
-std::string AreaNumbersText(const std::vector<std::string>& numbers) {
-  std::string text = numbers.size() == 1 ? "area " : "areas ";
-  for (size_t i = 0; i < numbers.size();) {
-    if (i > 0) text += ", ";
-    text += numbers[i];
-    // A run of consecutive numbers: 1, 2, 3 -> 1-3 (two in a row stay "1, 2").
-    size_t last = i;
-    std::optional<long> value = Number(numbers[i]);
-    while (value && last + 1 < numbers.size() && Number(numbers[last + 1]) == *value + 1) {
-      ++last;
-      ++*value;
-    }
-    if (last >= i + 2) {
-      text += "-" + numbers[last];
-      i = last + 1;
-    } else {
-      ++i;
-    }
-  }
-  return text;
-}
 
 std::string FilesBbsProblem(std::string_view path, ListReadResult result, DosError error) {
   const std::string file(path);
@@ -117,11 +63,10 @@ std::string FilesBbsProblem(std::string_view path, ListReadResult result, DosErr
   }
 }
 
-std::string AreaDatabaseProblem(std::string_view bbsPath) {
+std::string AreaDatabaseProblem(std::string_view bbsPath, std::string_view reason) {
   if (std::string drive = DriveProblem(bbsPath); !drive.empty()) return drive;
-  return "the BBS's area database in " + std::string(bbsPath) +
-         " cannot be read: check \"BBS System\" and \"Path to BBS files\" in "
-         "kalset";
+  return "the BBS's area database cannot be read: " + std::string(reason) +
+         ": check \"BBS System\" and \"Path to BBS files\" in kalset";
 }
 
 std::string MissingDirectoryProblem(std::string_view directory) {

@@ -3,6 +3,7 @@
 #include "platform/dos_path.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -76,6 +77,18 @@ std::string Join(const std::string& root, const std::vector<std::string_view>& p
 }
 
 }  // namespace
+
+std::string NativeFullPath(std::string_view dosPath) {
+  std::string native;
+  if (ResolvePath(dosPath, ResolveFor::Create, &native) != kDosOk) return std::string(dosPath);
+  if (!native.empty() && native.front() == '/') return native;
+  char* cwd = getcwd(nullptr, 0);
+  if (cwd == nullptr) return native;
+  std::string full(cwd);
+  std::free(cwd);
+  if (full.back() != '/') full += '/';
+  return full + (native.compare(0, 2, "./") == 0 ? native.substr(2) : native);
+}
 
 DosError DriveDirectory(char driveLetter, std::string* native) {
   if (!IsAsciiLetter(driveLetter)) return kDosInvalidDrive;

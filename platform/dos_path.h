@@ -36,6 +36,11 @@ enum class ResolveFor {
 // written, resolving it costs one stat.
 DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* native);
 
+// The native path a DOS (or native) path stands for, made absolute from the current directory,
+// for messages that tell the sysop where a file went; the path as written when it cannot be
+// resolved (an unmapped drive, a missing directory).
+std::string NativeFullPath(std::string_view dosPath);
+
 // The directory drive letter X stands for (KALMO_DRIVE_X, without trailing "/" unless it is
 // "/" itself). Either letter case is accepted.
 //   0 mapped; 15 not a letter, or the variable is unset or empty.

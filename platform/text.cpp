@@ -1,6 +1,7 @@
 // Small text helpers on byte strings of the display code page.
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -134,6 +135,37 @@ bool ParseInteger(std::string_view text, long* value) noexcept {
   }
   *value = result;
   return true;
+}
+
+// Positions below are 1-based columns as the rule is stated; column c is s[c - 1].
+WrapPoint WrapWord(std::string_view s, size_t margin) {
+  margin = std::max<size_t>(margin, 1);
+  if (s.size() <= margin) return {s, s.substr(s.size())};
+  auto blank = [&](size_t column) { return s[column - 1] == ' '; };
+  size_t e = margin;
+  while (e < s.size() && !blank(e)) ++e;
+  while (e >= 1 && blank(e)) --e;
+  if (e > margin) {
+    while (e >= 1 && !blank(e)) --e;
+    if (e == 0) {
+      e = margin;  // one word longer than the margin: cut there
+    } else {
+      while (e >= 1 && blank(e)) --e;
+    }
+  }
+  size_t rest = e;
+  while (rest < s.size() && s[rest] == ' ') ++rest;
+  return {s.substr(0, e), s.substr(rest)};
+}
+
+std::vector<std::string> WrapLines(std::string_view text, size_t width) {
+  std::vector<std::string> lines;
+  WrapPoint part{std::string_view(), text};
+  do {
+    part = WrapWord(part.rest, width);
+    lines.emplace_back(part.chunk);
+  } while (!part.rest.empty());
+  return lines;
 }
 
 }  // namespace kalmo::platform

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalmo::platform {
 
@@ -48,5 +49,18 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 // the text is not exactly such a number (trailing characters make it invalid) or does not fit
 // in a long; *value is left alone then.
 bool ParseInteger(std::string_view text, long* value) noexcept;
+
+// The word-wrap rule: the chunk of s that fits in margin columns, broken before a word that
+// would cross the margin (a word longer than the margin is cut there), and the rest from its
+// first non-blank character. Both are views into s; a margin of 0 counts as 1.
+struct WrapPoint {
+  std::string_view chunk;
+  std::string_view rest;
+};
+WrapPoint WrapWord(std::string_view s, size_t margin);
+
+// A text broken into lines of at most width characters by that rule, for a window that shows
+// a message or a list of names ("FILES.SAV, FILES.SA1, ...") whole; at least one line.
+std::vector<std::string> WrapLines(std::string_view text, size_t width);
 
 }  // namespace kalmo::platform

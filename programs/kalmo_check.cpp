@@ -11,11 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "areas/area_inclusion.h"
-#include "areas/area_list.h"
-#include "areas/bbs_kind.h"
-#include "frame/console_text.h"
-#include "frame/setup_file.h"
+#include "areadb/area_inclusion.h"
+#include "areadb/area_list.h"
+#include "areadb/bbs_kind.h"
 #include "lists/list_files_bbs.h"
 #include "lists/run_problems.h"
 #include "platform/dos_path.h"
@@ -23,6 +21,8 @@
 #include "platform/line_reader.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "settings/setup_file.h"
+#include "toolkit/console_text.h"
 
 namespace kalmo {
 
@@ -223,7 +223,7 @@ class SetupCheck {
     areas_.Create(kind, bbsPath);
     if (areas_.Status() == AreaListStatus::Usable) areas_.ReadAll();
     if (areas_.Status() != AreaListStatus::Usable || areas_.AreaCount() == 0) {
-      problems_.Add(AreaDatabaseProblem(bbsPath));
+      problems_.Add(AreaDatabaseProblem(bbsPath, AreaListProblemText(areas_, kind, bbsPath)));
       return;
     }
     const std::string inclusion = settingsDirectory_ + std::string(kAreaInclusionFileName);
@@ -342,13 +342,16 @@ int Conclude(const RunProblems& problems) {
 
 int RunSetupCheck(const std::string& settingsPath, const std::string& settingsDirectory) {
   Print("settings: " + settingsPath);
+  // A program directory that cannot be used, or settings that cannot: the one problem, in
+  // the words kalmo's start uses.
+  const platform::ProgramHome home = platform::FindProgramHome();
+  const std::string homeProblem = platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, false));
   auto setup = std::make_unique<SetupRecord>();
   KeyDefinitionTable keys = DefaultKeyTable();
-  if (!LoadSetupFile(settingsPath, false, setup.get(), &keys)) {
+  SetupFileProblem refused;
+  if (!homeProblem.empty() || !LoadSetupFile(settingsPath, false, setup.get(), &keys, &refused)) {
     RunProblems problems;
-    problems.Add(settingsPath +
-                 " is missing or cannot be used: make it with kalset, or set KALMO_HOME to the "
-                 "directory that holds it");
+    problems.Add(homeProblem.empty() ? SetupFileProblemText(settingsPath, refused) : homeProblem);
     return Conclude(problems);
   }
   SetupCheck check(*setup, settingsDirectory);

@@ -9,12 +9,8 @@
 
 #include "editor/hurl_file.h"
 #include "frame/command_line.h"
-#include "frame/console_text.h"
-#include "frame/date_format.h"
-#include "frame/display_code_page.h"
 #include "frame/environment_text.h"
 #include "frame/kalmo_app.h"
-#include "frame/setup_file.h"
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
@@ -24,6 +20,10 @@
 #include "platform/text.h"
 #include "programs/kalmo_check.h"
 #include "programs/main_menu.h"
+#include "settings/date_format.h"
+#include "settings/setup_file.h"
+#include "toolkit/console_text.h"
+#include "toolkit/display_code_page.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"
@@ -59,7 +59,8 @@ std::string NoTerminalLine(toolkit::TerminalProblem problem) {
       return "kalmo needs a terminal it can draw on, and TERM=dumb cannot show a full screen: "
              "run it in a terminal such as xterm.";
     default:
-      return "kalmo needs a terminal; only the list letters F, N and C and /CHECK run without one.";
+      return "kalmo needs a terminal, and neither standard input and output nor /dev/tty is one; "
+             "only the list letters F, N and C and /CHECK run without one.";
   }
 }
 
@@ -106,17 +107,23 @@ int RunKalmo(int argc, char** argv) {
   const toolkit::CodePage* codePage = ChooseDisplayCodePage("kalmo");
   if (!codePage) return 1;
 
-  auto setup = std::make_unique<SetupRecord>();
-  KeyDefinitionTable keys = DefaultKeyTable();
   // A batch run tells cron by its exit status; an interactive start always ends with 0.
   const int batchFailure = options.AnyListRequested() ? 1 : 0;
-  if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys)) {
+  // Without a usable program directory nothing can be read from, or written to, the right
+  // place: say which variable to mend, and stop before anything is written.
+  const platform::ProgramHome home = platform::FindProgramHome();
+  const std::string homeProblem = platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, false));
+  if (!homeProblem.empty()) {
+    WriteErrorLine("kalmo: " + homeProblem);
+    return batchFailure;
+  }
+
+  auto setup = std::make_unique<SetupRecord>();
+  KeyDefinitionTable keys = DefaultKeyTable();
+  SetupFileProblem setupProblem;
+  if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys, &setupProblem)) {
     for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
-    // Without KALMO_HOME the settings were looked for beside the executable, which for an
-    // installed kalmo is a system directory: say where, and how to name the right one.
-    if (platform::Trim(options.setupFileName).empty() && platform::GetEnvironment("KALMO_HOME").empty())
-      WriteConsoleLine("# (no usable " + SetupFilePath(options) +
-                       "; set KALMO_HOME to the directory of KALMO.CTL)");
+    WriteErrorLine("kalmo: " + SetupFileProblemText(SetupFilePath(options), setupProblem));
     return batchFailure;
   }
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "helpc/compile_job.h"
-#include "helpc/help_file.h"
-#include "helpc/help_file_location.h"
 #include "helpc/setup_help.h"
+#include "helpfile/help_file.h"
+#include "helpfile/help_file_location.h"
 #include "platform/dos_file.h"
 #include "toolkit/hidden_cursor.h"
 

@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "frame/console_text.h"
-#include "frame/display_code_page.h"
-#include "frame/setup_file.h"
 #include "platform/dos_path.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
 #include "programs/kalset_help_hooks.h"
 #include "programs/kalset_menu.h"
+#include "settings/setup_file.h"
 #include "setup/kalset_screen.h"
+#include "toolkit/console_text.h"
+#include "toolkit/display_code_page.h"
 #include "toolkit/screen_rows.h"
 #include "toolkit/terminal_backend.h"
 
@@ -53,6 +53,7 @@ KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const s
     }
     if (NamesSettingsFile(argument)) named = true;
   }
+  options.namedSettingsFile = named;
   options.settingsPath = SetupFileNameFromArgs(args, programDirectory);
   options.filesDirectory = named ? platform::DirectoryPart(options.settingsPath) : programDirectory;
   return options;
@@ -96,7 +97,8 @@ void RunKalsetSession(KalsetState& state) {
 int RunKalset(int argc, char** argv) {
   platform::SetProgramPath(argc > 0 ? argv[0] : "kalset");
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const KalsetOptions options = ParseKalsetArguments(arguments, platform::ProgramDirectory());
+  const platform::ProgramHome home = platform::FindProgramHome();
+  const KalsetOptions options = ParseKalsetArguments(arguments, home.directory);
   if (options.showUsage) {
     WriteLines(KalsetUsageLines(options), false);
     return 0;
@@ -111,6 +113,15 @@ int RunKalset(int argc, char** argv) {
     WriteErrorLine("kalset: unknown argument '" + options.unknownArgument + "'");
     WriteLines(KalsetUsageLines(options), true);
     return kUsageStatus;
+  }
+  // kalset saves into its program directory (unless /S: names another place): one it cannot
+  // use is said before the screen is taken, naming the variable to mend, and nothing is
+  // written anywhere else.
+  const std::string homeProblem =
+      platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, !options.namedSettingsFile));
+  if (!homeProblem.empty()) {
+    WriteErrorLine("kalset: " + homeProblem);
+    return 1;
   }
   const toolkit::CodePage* codePage = ChooseDisplayCodePage("kalset");
   if (!codePage) return 1;
@@ -135,6 +146,7 @@ int RunKalset(int argc, char** argv) {
   RunKalsetSession(*state);
   console.Suspend();
   WriteConsoleLine(std::string("\xFE Version ") + kKalsetVersion);
+  if (!state->savedTo.empty()) WriteConsoleLine("Settings saved in " + state->savedTo);
   return 0;
 }
 

@@ -19,6 +19,7 @@ struct KalsetOptions {
   std::string unknownArgument;
   std::string settingsPath;       // the KALMO.CTL to read and save
   std::string filesDirectory;     // where areafile.klm, KALSET.HLP and HEADTEXT.KLM are
+  bool namedSettingsFile = false; // /S: named the settings file (and so that directory)
 };
 // programDirectory ends in a separator; a /S: file's directory is used for the other files.
 KalsetOptions ParseKalsetArguments(const std::vector<std::string>& args, const std::string& programDirectory);

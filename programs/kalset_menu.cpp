@@ -72,8 +72,8 @@ constexpr int kMainMenuWidth = 17;  // columns 32 to 48
 constexpr int kEditMenuLeft = 44;
 constexpr int kEditMenuTop = 12;
 
-toolkit::PopupMenuSpec MenuSpec(KalsetState& state, std::span<const MenuRow> rows, int left, int top, int width) {
-  toolkit::PopupMenuSpec layout = KalsetPopupMenu(state, left, top, width);
+toolkit::PopupMenuLayout MenuLayout(KalsetState& state, std::span<const MenuRow> rows, int left, int top, int width) {
+  toolkit::PopupMenuLayout layout = KalsetPopupMenu(state, left, top, width);
   for (const MenuRow& row : rows) layout.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
   layout.keyHook = HelpOnHighlighted(state);
   return layout;
@@ -95,7 +95,7 @@ void RunEditMenuEntry(KalsetState& state, int code) {
 
 // The submenu stays until Escape; each entry edits its file and comes back to it.
 void RunEditMenu(KalsetState& state) {
-  toolkit::PopupMenu menu(state.console, MenuSpec(state, kEditMenu, kEditMenuLeft, kEditMenuTop, 0));
+  toolkit::PopupMenu menu(state.console, MenuLayout(state, kEditMenu, kEditMenuLeft, kEditMenuTop, 0));
   if (!menu.Open())
     KalsetFatal(state, "Error initializing sub menu: " + std::to_string(kToolkitLayoutFailure), 1, true);
   for (;;) {
@@ -121,8 +121,8 @@ void ExitSetup(KalsetState& state) {
     state.exitRequested = true;
     return;
   }
-  toolkit::RowMenuSpec layout;
-  layout.outer = toolkit::RowMenuSpec::AroundInside(25, 53, 17);
+  toolkit::RowMenuLayout layout;
+  layout.outer = toolkit::RowMenuLayout::AroundInside(25, 53, 17);
   layout.entries = {{"Save", 3, 1, 1, "Save and continue to edit configuration"},
                   {"Exit", 10, 1, 2, "Exit without saving the configuration"},
                   {"Exit & Save", 17, 2, 3, "Exit and Save the configuration"}};
@@ -175,7 +175,7 @@ void RunKalsetMenu(KalsetState& state) {
     if (!menu) {
       // Made again after the colours changed.
       menu = std::make_unique<toolkit::PopupMenu>(
-          state.console, MenuSpec(state, kMainMenu, kMainMenuLeft, kMainMenuTop, kMainMenuWidth));
+          state.console, MenuLayout(state, kMainMenu, kMainMenuLeft, kMainMenuTop, kMainMenuWidth));
       if (!menu->Open())
         KalsetFatal(state, "Error initializing menu: " + std::to_string(kToolkitLayoutFailure), 1, true);
       menu->SetHighlighted(highlighted);

@@ -15,8 +15,8 @@ namespace kalmo {
 using toolkit::MenuItem;
 using toolkit::MenuTitle;
 
-toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app) {
-  toolkit::MenuBarSpec design = MenuBarInMenuColours(app);
+toolkit::MenuBarLayout MainMenuLayout(const KalmoApp& app) {
+  toolkit::MenuBarLayout layout = MenuBarInMenuColours(app);
 
   MenuTitle areas;
   areas.text = "Area Maintenance";
@@ -57,11 +57,11 @@ toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app) {
   quit.code = kEntryQuit;
   quit.help = "Exit Kalmo";
 
-  design.titles = {areas, lists, kalmo, quit};
-  return design;
+  layout.titles = {areas, lists, kalmo, quit};
+  return layout;
 }
 
-MainMenu::MainMenu(KalmoApp& app) : app_(app), bar_(app.console, MainMenuDesign(app)) {
+MainMenu::MainMenu(KalmoApp& app) : app_(app), bar_(app.console, MainMenuLayout(app)) {
   bar_.Draw();
 }
 

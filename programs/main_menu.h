@@ -24,7 +24,7 @@ enum MainMenuEntry : int {
 };
 
 // The bar with its titles, pulldowns, hot letters, help texts and colours.
-toolkit::MenuBarSpec MainMenuDesign(const KalmoApp& app);
+toolkit::MenuBarLayout MainMenuLayout(const KalmoApp& app);
 
 class MainMenu {
  public:

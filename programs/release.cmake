@@ -4,7 +4,9 @@
 #   share/kalmo/KALMO.CTL                    a sample settings file (a board's settings, with
 #                                            the unpackers of this system), to copy and adjust
 #   share/doc/kalmo/README.md, copyright     the README and the copyright statement (in the
-#                                            machine-readable form a Debian package carries)
+#                                            machine-readable form a Debian package carries,
+#                                            made from LICENSE: the MIT licence, "Expat" in
+#                                            Debian's words)
 #   share/doc/kalmo/changelog.Debian.gz      the package's changelog, compressed
 # The sample is made in build/sample/, not beside the programs: a KALMO.CTL in the program
 # directory would be the settings of a kalmo started from the build tree.
@@ -45,5 +47,17 @@ add_custom_command(OUTPUT ${KALMO_CHANGELOG}
   COMMENT "Compressing the package changelog")
 add_custom_target(package_changelog ALL DEPENDS ${KALMO_CHANGELOG})
 
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_CURRENT_SOURCE_DIR}/package/copyright ${KALMO_CHANGELOG}
+# The copyright file carries LICENSE as the copyright format wants a licence text: every line
+# indented by one blank, an empty line written as " .".
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE KALMO_LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" KALMO_COPYRIGHT_LINE "${KALMO_LICENSE}")
+set(KALMO_COPYRIGHT "${CMAKE_MATCH_1}")
+string(STRIP "${KALMO_LICENSE}" KALMO_LICENSE_TEXT)
+string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" KALMO_LICENSE_TEXT "${KALMO_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " KALMO_LICENSE_TEXT " ${KALMO_LICENSE_TEXT}")
+set(KALMO_COPYRIGHT_FILE ${CMAKE_BINARY_DIR}/package/copyright)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/package/copyright.in ${KALMO_COPYRIGHT_FILE} @ONLY)
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${KALMO_COPYRIGHT_FILE} ${KALMO_CHANGELOG}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})

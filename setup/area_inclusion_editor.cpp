@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "areas/access_level.h"
-#include "areas/area_number.h"
+#include "areadb/access_level.h"
+#include "areadb/area_number.h"
 #include "setup/kalset_help.h"
 
 namespace kalmo {
@@ -88,8 +88,8 @@ bool EditAreaInclusion(KalsetState& state) {
   const int columnsSetting = state.live.Number(Setting::ColumnsInAreaList);
   const toolkit::Rect fullScreen{1, 1, state.screen().Columns(), state.ScreenRows() - 1};
 
-  toolkit::PickListSpec layout;
-  layout.window = toolkit::WindowSpec::Inside(5, 3, 75, state.ScreenRows() - 4)
+  toolkit::PickListLayout layout;
+  layout.window = toolkit::WindowLayout::Inside(5, 3, 75, state.ScreenRows() - 4)
                     .Colours(state.Colour(Colour::MenuNormal), state.Colour(Colour::AreaSelectFrame))
                     .WithShadow()
                     .WithText(toolkit::FrameText::TopLeft("Areas to be included in different lists"))

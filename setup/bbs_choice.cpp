@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "areas/bbs_kind.h"
+#include "areadb/bbs_kind.h"
 #include "setup/kalset_area_list.h"
 #include "setup/kalset_help.h"
 
@@ -35,7 +35,7 @@ void ShowRemoteAccess2Notice(KalsetState& state) {
 void RunBbsChoice(KalsetState& state) {
   const int stored = state.live.Number(Setting::BbsSystem);
   const int count = kBbsKindCount;
-  toolkit::PickListSpec layout;
+  toolkit::PickListLayout layout;
   layout.window = KalsetWindow(state, 15, 9, 35, 19);
   layout.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save "));
   layout.count = count;

@@ -84,7 +84,7 @@ uint8_t PickColour(KalsetState& state, uint8_t attribute) {
   sample.WriteAt(1, 1, " Sample Colour ...");
   PaintSample(screen, attribute);
   toolkit::Window grid(state.console,
-                       toolkit::WindowSpec::Inside(6, 4, 34, 21).Colours(kGridAttr, kGridFrameAttr).WithShadow());
+                       toolkit::WindowLayout::Inside(6, 4, 34, 21).Colours(kGridAttr, kGridFrameAttr).WithShadow());
   if (!grid.Open()) KalsetFatal(state, "", 0, true);
   FillGrid(grid);
   DrawMarkers(grid, foreground, background, true);
@@ -123,7 +123,7 @@ bool EditColours(KalsetState& state) {
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
 
-  toolkit::PickListSpec layout;
+  toolkit::PickListLayout layout;
   layout.window = KalsetWindow(state, 47, 4, 67, kColourListBottom);
   layout.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save "));
   layout.count = static_cast<int>(kColourCount);

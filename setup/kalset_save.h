@@ -8,10 +8,12 @@
 
 namespace kalmo {
 
-// Shows "Saving Setup File : " + path on the status line and saves. On success the saved
-// checksum becomes the live one (and the message stays half a second); on failure the bell,
-// "Couldn't save file : " + the path of the file that failed, one second, and the saved
-// checksum stays. True when saved.
+// Shows "Saving Setup File : " + the full native path on the status line and saves (making
+// the ~/.config/kalmo of an installed kalset first). On success the saved checksum becomes the
+// live one, state.savedTo names the files written (kalset repeats it when it ends) and the
+// message stays half a second; on failure the bell, "Couldn't save file : " + the path of the
+// file that failed + " : " + the DOS error and its meaning, one second, and the saved checksum
+// stays. True when saved.
 bool SaveKalsetSetup(KalsetState& state);
 
 }  // namespace kalmo

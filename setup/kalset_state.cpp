@@ -3,9 +3,10 @@
 
 #include <cstdlib>
 
-#include "areas/area_inclusion.h"
-#include "frame/console_text.h"
-#include "frame/setup_file.h"
+#include "areadb/area_inclusion.h"
+#include "platform/text.h"
+#include "settings/setup_file.h"
+#include "toolkit/console_text.h"
 #include "toolkit/toolkit_settings.h"
 
 namespace kalmo {
@@ -49,17 +50,17 @@ toolkit::EntryColours EntryColoursOf(const KalsetState& state) {
   return colours;
 }
 
-toolkit::WindowSpec KalsetWindow(const KalsetState& state, int left, int top, int right, int bottom,
+toolkit::WindowLayout KalsetWindow(const KalsetState& state, int left, int top, int right, int bottom,
                                  std::string title) {
-  toolkit::WindowSpec layout = toolkit::WindowSpec::Inside(left, top, right, bottom)
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(left, top, right, bottom)
                                  .Colours(state.Colour(Colour::MenuNormal), state.Colour(Colour::MenuBorder))
                                  .WithShadow();
   if (!title.empty()) layout.WithText(toolkit::FrameText::TopLeft(std::move(title)));
   return layout;
 }
 
-toolkit::PopupMenuSpec KalsetPopupMenu(const KalsetState& state, int left, int top, int width) {
-  toolkit::PopupMenuSpec layout;
+toolkit::PopupMenuLayout KalsetPopupMenu(const KalsetState& state, int left, int top, int width) {
+  toolkit::PopupMenuLayout layout;
   layout.left = left;
   layout.top = top;
   layout.width = width;
@@ -86,12 +87,15 @@ void ApplyWindowSwitches(KalsetState& state) {
 
 void KalsetBell(KalsetState& state) { state.console.Play({kBell}); }
 
-void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen) {
+void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen,
+                 std::string_view report) {
   toolkit::Screen& screen = state.screen();
   if (resetScreen) screen.Clear(0x07);
   screen.SetCursorShape(toolkit::CursorShape::Underline);
   state.console.Suspend();
   WriteConsoleLine(message);
+  if (report.empty()) report = message;
+  if (!platform::Trim(report).empty()) WriteErrorLine("kalset: " + platform::Trim(report));
   std::exit(exitCode);
 }
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "areas/area_list.h"
-#include "frame/setup_record.h"
-#include "setup/key_table.h"
+#include "areadb/area_list.h"
+#include "settings/key_table.h"
+#include "settings/setup_record.h"
 #include "toolkit/console.h"
 #include "toolkit/entry_screen.h"
 #include "toolkit/menu_common.h"
@@ -47,6 +47,10 @@ struct KalsetState {
   // they are not part of the settings checksum.
   bool areaMarksChanged = false;
 
+  // The files the last save wrote, full native paths ("" before a save); said again on
+  // standard output when kalset ends.
+  std::string savedTo;
+
   bool exitRequested = false;
   std::unique_ptr<toolkit::Window> titleWindow;  // "  Kalmo Setup Utility"
 
@@ -68,11 +72,11 @@ toolkit::MenuColours MenuColoursOf(const KalsetState& state);
 toolkit::EntryColours EntryColoursOf(const KalsetState& state);
 // A framed window whose INSIDE is the rectangle given, in "Menu Normal" with a "Menu Border"
 // frame and a shadow, with the title at the top left of the frame (none when empty).
-toolkit::WindowSpec KalsetWindow(const KalsetState& state, int left, int top, int right, int bottom,
+toolkit::WindowLayout KalsetWindow(const KalsetState& state, int left, int top, int right, int bottom,
                                  std::string title = {});
 // A pop-up menu whose INSIDE starts at (left, top), in kalset's menu colours with its help line
 // on the status line; the caller adds the entries (width 0: as wide as they need).
-toolkit::PopupMenuSpec KalsetPopupMenu(const KalsetState& state, int left, int top, int width);
+toolkit::PopupMenuLayout KalsetPopupMenu(const KalsetState& state, int left, int top, int width);
 // The status line (row ScreenRows) in "Status Line", the text centred.
 toolkit::HelpLine StatusHelpLine(const KalsetState& state);
 void ShowStatusCentred(KalsetState& state, std::string_view text);
@@ -84,10 +88,12 @@ void ApplyWindowSwitches(KalsetState& state);
 // The bell kalset rings before a failure message.
 void KalsetBell(KalsetState& state);
 
-// A toolkit failure that kalset cannot go on after: the screen is reset to 80 x 25 in
-// attribute 7 and cleared when resetScreen is set, the terminal is handed back, the message
-// goes to standard output and the program ends with the exit code.
-[[noreturn]] void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen);
+// A failure that kalset cannot go on after: the screen is reset to 80 x 25 in attribute 7 and
+// cleared when resetScreen is set, the terminal is handed back, the message goes to standard
+// output and the report ("kalset: " + report, the message when it is empty) to standard
+// error, and the program ends with the exit code.
+[[noreturn]] void KalsetFatal(KalsetState& state, std::string_view message, int exitCode, bool resetScreen,
+                              std::string_view report = {});
 
 // The status number kalset reports for a window, menu or screen that cannot be laid out.
 inline constexpr int kToolkitLayoutFailure = 8;

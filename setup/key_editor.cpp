@@ -44,7 +44,7 @@ void ShowFailure(KalsetState& state, const std::string& message) {
 // The assignment window over a cell of the working table. False when the window could not be
 // opened (the screen then closes).
 bool AssignCell(KalsetState& state, int cell) {
-  toolkit::WindowSpec layout = KalsetWindow(state, 9, 13, 49, 13);
+  toolkit::WindowLayout layout = KalsetWindow(state, 9, 13, 49, 13);
   layout.WithTitle("[ Press key to assign ]");
   toolkit::Window window(state.console, layout);
   if (!window.Open()) return false;
@@ -82,8 +82,8 @@ std::vector<toolkit::EntryField> KeyCells(KalsetState& state) {
   return fields;
 }
 
-toolkit::EntryScreenSpec KeyEditorSpec(KalsetState& state) {
-  toolkit::EntryScreenSpec layout;
+toolkit::EntryScreenLayout KeyEditorLayout(KalsetState& state) {
+  toolkit::EntryScreenLayout layout;
   layout.window = KalsetWindow(state, 4, 3, 77, state.ScreenRows() - 5, " Keyboard definition setup ");
   layout.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save / Alt-Z Zoom "));
   layout.window.WithText(toolkit::FrameText::BottomRight(" Escape - Exit "));
@@ -130,7 +130,7 @@ bool EditKeyDefinitions(KalsetState& state) {
   const KeyDefinitionTable before = state.liveKeys;
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
-  toolkit::EntryScreen screen(state.console, KeyEditorSpec(state));
+  toolkit::EntryScreen screen(state.console, KeyEditorLayout(state));
   if (!screen.Open()) {
     ShowFailure(state, "Error " + std::to_string(kToolkitLayoutFailure));
     return false;

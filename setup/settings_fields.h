@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/setup_record.h"
+#include "settings/setup_record.h"
 #include "toolkit/entry_screen.h"
 
 namespace kalmo {

@@ -6,7 +6,7 @@
 namespace kalmo {
 
 bool AskSkipChanges(KalsetState& state) {
-  toolkit::RowQuestionSpec layout;
+  toolkit::RowQuestionLayout layout;
   layout.insideAttr = state.Colour(Colour::MenuNormal);
   layout.frameAttr = state.Colour(Colour::MenuBorder);
   return toolkit::AskRowQuestion(state.console, layout);
@@ -17,7 +17,7 @@ bool MayLeaveScreen(KalsetState& state, const std::string& openChecksum, bool un
   return AskSkipChanges(state);
 }
 
-void RunEntryScreen(KalsetState& state, toolkit::EntryScreenSpec layout) {
+void RunEntryScreen(KalsetState& state, toolkit::EntryScreenLayout layout) {
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
   toolkit::EntryScreen screen(state.console, std::move(layout));

@@ -21,6 +21,6 @@ bool MayLeaveScreen(KalsetState& state, const std::string& openChecksum, bool un
 // Runs a data-entry screen over state.working under the protocol. The layout's fields must be
 // bound to state.working. A screen that cannot be laid out stops kalset with
 // "Failed to init EntryScreen. Status = " and the status number.
-void RunEntryScreen(KalsetState& state, toolkit::EntryScreenSpec layout);
+void RunEntryScreen(KalsetState& state, toolkit::EntryScreenLayout layout);
 
 }  // namespace kalmo

@@ -3,6 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/drive_check.h"
+#include "platform/text.h"
 
 #include "setup/kalset_help.h"
 #include "setup/settings_fields.h"
@@ -48,13 +54,58 @@ toolkit::KeyHook ScreenKeys(KalsetState& state, std::span<const SettingField> ta
   };
 }
 
-toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place,
+// A path field left with a drive this machine cannot use: the field's name, the path and the
+// fix ("drive E: is not mapped: set KALMO_DRIVE_E to its directory"), until a key.
+void ShowDriveWarning(KalsetState& state, std::string_view label, const std::string& path,
+                      const std::string& problem) {
+  constexpr int kTextWidth = 59;
+  std::vector<std::string> lines{std::string(label) + " : " + path};
+  for (std::string& line : platform::WrapLines(problem, kTextWidth)) lines.push_back(std::move(line));
+  const int rows = static_cast<int>(lines.size()) + 2;
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Inside(10, 10, 72, 10 + rows - 1)
+                                   .Colours(state.Colour(Colour::MessageWindow), state.Colour(Colour::MessageFrame))
+                                   .WithShadow()
+                                   .WithText(toolkit::FrameText::TopLeft(" Warning "));
+  toolkit::Window window(state.console, layout);
+  if (!window.Open()) return;
+  for (size_t i = 0; i < lines.size(); ++i) window.WriteAt(2, static_cast<int>(i) + 2, lines[i]);
+  KalsetBell(state);
+  ShowStatusCentred(state, "Press any key to continue.");
+  state.console.ReadKey();
+  window.Close();
+}
+
+// Path fields warn when they are left with a drive that cannot be used; each problem is said
+// once while the screen is open (walking past the field again says nothing new).
+void WarnAboutDrives(KalsetState& state, std::span<const SettingField> table, std::vector<toolkit::EntryField>* fields) {
+  for (size_t i = 0; i < table.size() && i < fields->size(); ++i) {
+    const SettingField& row = table[i];
+    if (row.style != FieldStyle::Directory && row.style != FieldStyle::UpperText) continue;
+    std::string label = platform::Trim(row.prompt);
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    auto said = std::make_shared<std::string>();
+    (*fields)[i].afterLeave = [&state, label, said](const std::string& text) {
+      const platform::DriveCheck check = platform::CheckDrive(text);
+      const std::string problem = platform::DriveProblemText(check);
+      if (problem.empty() || problem == *said) {
+        if (problem.empty()) said->clear();
+        return;
+      }
+      *said = problem;
+      ShowDriveWarning(state, label, text, problem);
+      ShowStatusCentred(state, "");  // the next field shows its own help line
+    };
+  }
+}
+
+toolkit::EntryScreenLayout ScreenLayout(KalsetState& state, const ScreenPlace& place,
                                     std::span<const SettingField> table) {
-  toolkit::EntryScreenSpec layout;
+  toolkit::EntryScreenLayout layout;
   layout.window = KalsetWindow(state, place.left, place.top, place.right, place.bottom, place.title);
   layout.window.WithText(toolkit::FrameText::BottomLeft(place.saveHint));
   layout.window.WithText(toolkit::FrameText::BottomRight(kExitHint));
   layout.fields = MakeEntryFields(table, &state.working);
+  WarnAboutDrives(state, table, &layout.fields);
   layout.colours = EntryColoursOf(state);
   layout.help = StatusHelpLine(state);
   layout.helpMode = place.helpMode;
@@ -70,7 +121,7 @@ toolkit::EntryScreenSpec ScreenSpec(KalsetState& state, const ScreenPlace& place
 }
 
 void RunTable(KalsetState& state, const ScreenPlace& place, std::span<const SettingField> table) {
-  RunEntryScreen(state, ScreenSpec(state, place, table));
+  RunEntryScreen(state, ScreenLayout(state, place, table));
 }
 
 }  // namespace
@@ -84,7 +135,7 @@ void RunListSetup(KalsetState& state) {
   const int bottom = state.ScreenRows() > 25 ? kListSetupTallBottom : kListSetupBottom;
   const ScreenPlace place{5, 5, 75, bottom, " List Setup ", " F2 Save / Alt-Z Zoom",
                           toolkit::EntryHelpMode::FieldHelp};
-  toolkit::EntryScreenSpec layout = ScreenSpec(state, place, ListSetupFields());
+  toolkit::EntryScreenLayout layout = ScreenLayout(state, place, ListSetupFields());
   layout.contentRows = kListSetupRows;
   layout.zoomable = true;
   layout.keyHook = ScreenKeys(state, ListSetupFields(), true);

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/dos_path.h"
+#include "platform/program_dir.h"
 #include "platform/text.h"
 #include "platform/whole_text_file.h"
 #include "setup/kalset_help.h"
@@ -33,11 +35,11 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
     return;
   }
   if (read != platform::kDosOk && read != platform::kDosFileNotFound && read != platform::kDosPathNotFound) {
-    ShowFailure(state, "Couldn't read file : " + name);
+    ShowFailure(state, "Couldn't read file : " + name + " : " + platform::DosErrorText(read));
     return;
   }
 
-  toolkit::TextEditorSpec layout;
+  toolkit::TextEditorLayout layout;
   layout.window = KalsetWindow(state, 4, 4, 73, state.ScreenRows() - 4);
   layout.window.WithText(toolkit::FrameText::BottomLeft(" F1-Help / Alt-Z Zoom "));
   layout.window.WithText(toolkit::FrameText::BottomRight(" F2-Save / F3 - Exit no Save "));
@@ -50,8 +52,13 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
   }
   const bool keepBackup = state.live.Flag(Setting::KeepBakFiles);
   while (editor.Run() == toolkit::TextEditorEnd::Save) {
-    if (platform::WriteWholeTextFile(name, editor.Lines(), keepBackup) == platform::kDosOk) break;
-    ShowFailure(state, "Couldn't save file : " + name);
+    // HEADTEXT.KLM may be the first file saved into the ~/.config/kalmo of an installed kalset.
+    const platform::ProgramHome home = platform::FindProgramHome();
+    platform::DosError saved = platform::DirectoryPart(name) == home.directory ? platform::MakeProgramHome(home)
+                                                                             : platform::kDosOk;
+    if (saved == platform::kDosOk) saved = platform::WriteWholeTextFile(name, editor.Lines(), keepBackup);
+    if (saved == platform::kDosOk) break;
+    ShowFailure(state, "Couldn't save file : " + name + " : " + platform::DosErrorText(saved));
   }
   editor.Close();
 }
@@ -59,7 +66,7 @@ void EditTextFile(KalsetState& state, const std::string& name, int helpNumber) {
 void EditAnyTextFile(KalsetState& state, int helpNumber) {
   toolkit::Window window(state.console, KalsetWindow(state, 20, 16, 70, 18, " Text file to edit "));
   if (!window.Open()) return;
-  toolkit::InputFieldSpec layout;
+  toolkit::InputFieldLayout layout;
   layout.column = window.ScreenColumn(2);
   layout.row = window.ScreenRow(2);
   layout.fieldAttr = state.Colour(Colour::MenuSelectBar);

@@ -104,7 +104,7 @@ void ToggleEntry(SetupRecord* record, int code) {
 void RunToggleFlags(KalsetState& state) {
   state.BeginWorking();
   const std::string openChecksum = state.LiveChecksum();
-  toolkit::PopupMenuSpec layout = KalsetPopupMenu(state, kMenuLeft, kMenuTop, kMenuWidth);
+  toolkit::PopupMenuLayout layout = KalsetPopupMenu(state, kMenuLeft, kMenuTop, kMenuWidth);
   for (const ToggleEntryRow& row : kToggles) layout.entries.push_back(toolkit::MenuItem(row.code, row.text, row.hot, row.help));
   layout.valueText = [&state](int code) { return ToggleValueText(state.working, code); };
   layout.stayOpenOnChoice = true;

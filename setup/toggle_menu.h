@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/setup_record.h"
+#include "settings/setup_record.h"
 #include "setup/kalset_state.h"
 
 namespace kalmo {

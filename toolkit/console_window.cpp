@@ -3,9 +3,9 @@
 
 namespace kalmo::toolkit {
 
-bool RunInConsoleWindow(Console& console, const WindowSpec& design, std::string_view prompt,
+bool RunInConsoleWindow(Console& console, const WindowLayout& layout, std::string_view prompt,
                         const std::function<void(TextConsole&)>& job) {
-  Window window(console, design);
+  Window window(console, layout);
   if (!window.Open()) return false;
   TextConsole text(window);
   text.ShowCursor(true);

@@ -15,7 +15,7 @@ namespace kalmo::toolkit {
 // Opens the window, runs the job on a text console inside it, writes the prompt at the start
 // of a line (a new one unless the job ended its last line), waits for a key or click and
 // closes the window. Nothing is run when the window cannot be opened (false).
-bool RunInConsoleWindow(Console& console, const WindowSpec& design, std::string_view prompt,
+bool RunInConsoleWindow(Console& console, const WindowLayout& layout, std::string_view prompt,
                         const std::function<void(TextConsole&)>& job);
 
 }  // namespace kalmo::toolkit

@@ -24,15 +24,15 @@ bool ParseNumber(const std::string& text, int32_t* value) {
 
 }  // namespace
 
-EntryScreen::EntryScreen(Console& console, EntryScreenSpec design)
-    : console_(console), design_(std::move(design)) {
-  texts_.resize(design_.fields.size());
+EntryScreen::EntryScreen(Console& console, EntryScreenLayout layout)
+    : console_(console), layout_(std::move(layout)) {
+  texts_.resize(layout_.fields.size());
 }
 
 EntryScreen::~EntryScreen() { Close(); }
 
 int EntryScreen::ContentRows() const {
-  if (design_.contentRows > 0) return design_.contentRows;
+  if (layout_.contentRows > 0) return layout_.contentRows;
   return window_ ? window_->Height() : 1;
 }
 
@@ -42,12 +42,12 @@ int EntryScreen::MaxLength(const EntryField& field) const {
 
 bool EntryScreen::Open() {
   if (IsOpen()) return true;
-  window_ = OpenedWindow(console_, design_.window);
+  window_ = OpenedWindow(console_, layout_.window);
   if (!window_) return false;
-  normalOuter_ = design_.window.outer;
+  normalOuter_ = layout_.window.outer;
   zoomed_ = false;
-  for (size_t i = 0; i < design_.fields.size(); ++i) ReadValue(static_cast<int>(i));
-  current_ = std::clamp(current_, 0, std::max(0, static_cast<int>(design_.fields.size()) - 1));
+  for (size_t i = 0; i < layout_.fields.size(); ++i) ReadValue(static_cast<int>(i));
+  current_ = std::clamp(current_, 0, std::max(0, static_cast<int>(layout_.fields.size()) - 1));
   top_ = 1;
   ScrollToCurrent();
   Draw();
@@ -61,7 +61,7 @@ void EntryScreen::Close() {
 }
 
 void EntryScreen::ReadValue(int index) {
-  const EntryField& field = design_.fields[static_cast<size_t>(index)];
+  const EntryField& field = layout_.fields[static_cast<size_t>(index)];
   std::string& text = texts_[static_cast<size_t>(index)];
   if (field.kind == EntryFieldKind::Text || field.kind == EntryFieldKind::Display) {
     text = field.getText ? field.getText() : std::string();
@@ -72,7 +72,7 @@ void EntryScreen::ReadValue(int index) {
 }
 
 std::string EntryScreen::ShownText(int index) const {
-  const EntryField& field = design_.fields[static_cast<size_t>(index)];
+  const EntryField& field = layout_.fields[static_cast<size_t>(index)];
   if (field.kind == EntryFieldKind::Display) return field.getText ? field.getText() : std::string();
   const std::string& text = texts_[static_cast<size_t>(index)];
   if (field.kind != EntryFieldKind::Choice || field.choices.empty()) return text;
@@ -83,51 +83,51 @@ std::string EntryScreen::ShownText(int index) const {
 }
 
 void EntryScreen::DrawField(int index, bool active) {
-  const EntryField& field = design_.fields[static_cast<size_t>(index)];
+  const EntryField& field = layout_.fields[static_cast<size_t>(index)];
   if (field.row < top_ || field.row >= top_ + window_->Height()) return;
   const int row = field.row - top_ + 1;
   window_->WriteAt(field.promptColumn, row, field.prompt,
-                   active ? design_.colours.promptActive : design_.colours.prompt);
+                   active ? layout_.colours.promptActive : layout_.colours.prompt);
   if (active && input_) {
     input_->Draw();
     return;
   }
   const std::string text = platform::Fit(ShownText(index), static_cast<size_t>(field.width));
-  window_->WriteAt(field.column, row, text, active ? design_.colours.fieldActive : design_.colours.field);
+  window_->WriteAt(field.column, row, text, active ? layout_.colours.fieldActive : layout_.colours.field);
 }
 
 void EntryScreen::Draw() {
   if (!IsOpen()) return;
   window_->ClearInside();
   const int bottom = top_ + window_->Height() - 1;
-  for (const EntryLabel& label : design_.labels)
+  for (const EntryLabel& label : layout_.labels)
     if (label.row >= top_ && label.row <= bottom)
       window_->WriteAt(label.column, label.row - top_ + 1, label.text, label.attr);
-  for (size_t i = 0; i < design_.fields.size(); ++i)
+  for (size_t i = 0; i < layout_.fields.size(); ++i)
     DrawField(static_cast<int>(i), static_cast<int>(i) == current_);
 }
 
 void EntryScreen::ShowHelp() {
-  if (design_.help.row == 0 || design_.fields.empty()) return;
-  switch (design_.helpMode) {
+  if (layout_.help.row == 0 || layout_.fields.empty()) return;
+  switch (layout_.helpMode) {
     case EntryHelpMode::FieldHelp:
-      ShowHelpLine(console_.screen(), design_.help, design_.fields[static_cast<size_t>(current_)].helpLine);
+      ShowHelpLine(console_.screen(), layout_.help, layout_.fields[static_cast<size_t>(current_)].helpLine);
       break;
-    case EntryHelpMode::Clear: ShowHelpLine(console_.screen(), design_.help, ""); break;
+    case EntryHelpMode::Clear: ShowHelpLine(console_.screen(), layout_.help, ""); break;
     case EntryHelpMode::Keep: break;
   }
 }
 
 // Puts the field being edited into view, with a heading right above it when there is one.
 void EntryScreen::ScrollToCurrent() {
-  if (design_.fields.empty() || !window_) return;
+  if (layout_.fields.empty() || !window_) return;
   const int height = window_->Height();
   const int maxTop = std::max(1, ContentRows() - height + 1);
-  int row = design_.fields[static_cast<size_t>(current_)].row;
-  for (const EntryLabel& label : design_.labels)
+  int row = layout_.fields[static_cast<size_t>(current_)].row;
+  for (const EntryLabel& label : layout_.labels)
     if (label.row == row - 1) row = label.row;
   if (row < top_) top_ = row;
-  const int fieldRow = design_.fields[static_cast<size_t>(current_)].row;
+  const int fieldRow = layout_.fields[static_cast<size_t>(current_)].row;
   if (fieldRow > top_ + height - 1) top_ = fieldRow - height + 1;
   if (current_ == 0) top_ = 1;
   top_ = std::clamp(top_, 1, maxTop);
@@ -136,11 +136,11 @@ void EntryScreen::ScrollToCurrent() {
 // The input field over the field being edited, holding text; offered: the first character
 // typed replaces it (the field was just entered).
 std::unique_ptr<InputField> EntryScreen::MakeInput(const std::string& text, bool offered) const {
-  const EntryField& field = design_.fields[static_cast<size_t>(current_)];
-  InputFieldSpec layout;
+  const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
+  InputFieldLayout layout;
   layout.column = window_->ScreenColumn(field.column);
   layout.row = window_->ScreenRow(field.row - top_ + 1);
-  layout.fieldAttr = design_.colours.fieldActive;
+  layout.fieldAttr = layout_.colours.fieldActive;
   layout.width = field.width;
   layout.maxLength = MaxLength(field);
   layout.picture = field.picture;
@@ -152,8 +152,8 @@ std::unique_ptr<InputField> EntryScreen::MakeInput(const std::string& text, bool
 
 void EntryScreen::StartField(bool offered) {
   input_.reset();
-  if (design_.fields.empty() || !IsOpen()) return;
-  const EntryField& field = design_.fields[static_cast<size_t>(current_)];
+  if (layout_.fields.empty() || !IsOpen()) return;
+  const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
   const bool typedInto = field.kind != EntryFieldKind::Choice && field.kind != EntryFieldKind::Display;
   if (typedInto && field.row >= top_ && field.row < top_ + window_->Height()) {
     input_ = MakeInput(texts_[static_cast<size_t>(current_)], offered);
@@ -165,7 +165,7 @@ void EntryScreen::StartField(bool offered) {
 }
 
 bool EntryScreen::Store(int index, const std::string& typed) {
-  const EntryField& field = design_.fields[static_cast<size_t>(index)];
+  const EntryField& field = layout_.fields[static_cast<size_t>(index)];
   std::string text = field.onLeave ? field.onLeave(typed) : typed;
   if (static_cast<int>(text.size()) > MaxLength(field)) text.resize(static_cast<size_t>(MaxLength(field)));
   if (field.kind == EntryFieldKind::Text) {
@@ -188,21 +188,23 @@ bool EntryScreen::LeaveField() {
   if (!input_) return true;
   const std::string typed = input_->Text();
   if (!Store(current_, typed)) {
-    const EntryField& field = design_.fields[static_cast<size_t>(current_)];
-    if (design_.onRefused)
-      design_.onRefused(field, typed);
+    const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
+    if (layout_.onRefused)
+      layout_.onRefused(field, typed);
     else
       console_.Play({kRefusalTone});
     return false;
   }
   input_.reset();
   DrawField(current_, false);
+  const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
+  if (field.afterLeave && field.kind == EntryFieldKind::Text) field.afterLeave(texts_[static_cast<size_t>(current_)]);
   return true;
 }
 
 bool EntryScreen::UnstoredEdit() const {
   if (!input_) return false;
-  const EntryField& field = design_.fields[static_cast<size_t>(current_)];
+  const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
   if (field.kind == EntryFieldKind::Text) return !field.getText || input_->Text() != field.getText();
   int32_t value = 0;
   return !ParseNumber(input_->Text(), &value) || !field.getNumber || value != field.getNumber();
@@ -217,8 +219,8 @@ void EntryScreen::Move(int index) {
 }
 
 bool EntryScreen::GoToField(int index) {
-  if (design_.fields.empty()) return false;
-  index = std::clamp(index, 0, static_cast<int>(design_.fields.size()) - 1);
+  if (layout_.fields.empty()) return false;
+  index = std::clamp(index, 0, static_cast<int>(layout_.fields.size()) - 1);
   if (!LeaveField()) return false;
   DrawField(current_, false);
   Move(index);
@@ -226,7 +228,7 @@ bool EntryScreen::GoToField(int index) {
 }
 
 bool EntryScreen::ToggleZoom() {
-  if (!design_.zoomable || !IsOpen()) return false;
+  if (!layout_.zoomable || !IsOpen()) return false;
   const bool offered = !input_ || input_->Offered();
   if (input_) texts_[static_cast<size_t>(current_)] = input_->Text();
   input_.reset();
@@ -243,8 +245,8 @@ int EntryScreen::FieldAt(ClickPosition click) const {
   if (!inside.Contains(click.column, click.row)) return -1;
   const int row = click.row - inside.top + top_;
   const int column = click.column - inside.left + 1;
-  for (size_t i = 0; i < design_.fields.size(); ++i) {
-    const EntryField& field = design_.fields[i];
+  for (size_t i = 0; i < layout_.fields.size(); ++i) {
+    const EntryField& field = layout_.fields[i];
     if (field.row == row && column >= field.promptColumn && column < field.column + field.width)
       return static_cast<int>(i);
   }
@@ -252,7 +254,7 @@ int EntryScreen::FieldAt(ClickPosition click) const {
 }
 
 void EntryScreen::StepChoice(int delta) {
-  const EntryField& field = design_.fields[static_cast<size_t>(current_)];
+  const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
   const int32_t count = static_cast<int32_t>(std::max<size_t>(field.choices.size(), 1));
   int32_t value = 0;
   ParseNumber(texts_[static_cast<size_t>(current_)], &value);
@@ -281,7 +283,7 @@ EntryResult EntryScreen::Run() {
   const int cursorColumn = screen.CursorColumn();
   const int cursorRow = screen.CursorRow();
   Begin();
-  if (!IsOpen() || design_.fields.empty()) Finish(EntryEnd::Left, kKeyNone);
+  if (!IsOpen() || layout_.fields.empty()) Finish(EntryEnd::Left, kKeyNone);
   while (!finished_) {
     const KeyCode key = console_.ReadKey();
     HandleKey(key, console_.LastClick());
@@ -292,9 +294,9 @@ EntryResult EntryScreen::Run() {
 }
 
 bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
-  if (finished_ || design_.fields.empty()) return false;
-  if (design_.keyHook) {
-    switch (design_.keyHook(key, current_)) {
+  if (finished_ || layout_.fields.empty()) return false;
+  if (layout_.keyHook) {
+    switch (layout_.keyHook(key, current_)) {
       case HookAnswer::NotMine: break;
       case HookAnswer::Handled: {
         // The owner's key (help, an editor over the screen) does not count as editing.
@@ -307,12 +309,12 @@ bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
       case HookAnswer::End: Finish(EntryEnd::ExtraKey, key); return true;
     }
   }
-  if (std::find(design_.exitKeys.begin(), design_.exitKeys.end(), key) != design_.exitKeys.end()) {
+  if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
     if (LeaveField()) Finish(EntryEnd::ExtraKey, key);
     return true;
   }
-  const int count = static_cast<int>(design_.fields.size());
-  const EntryField& field = design_.fields[static_cast<size_t>(current_)];
+  const int count = static_cast<int>(layout_.fields.size());
+  const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
   const bool choice = field.kind == EntryFieldKind::Choice;
   if (choice) {
     const uint8_t ch = KeyChar(key);
@@ -350,17 +352,17 @@ bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
       const int target = field.row + (key == kKeyPgDn ? height : -height);
       int index = current_;
       if (key == kKeyPgDn) {
-        while (index + 1 < count && design_.fields[static_cast<size_t>(index + 1)].row <= target) ++index;
+        while (index + 1 < count && layout_.fields[static_cast<size_t>(index + 1)].row <= target) ++index;
         if (index == current_ && index + 1 < count) ++index;
       } else {
-        while (index > 0 && design_.fields[static_cast<size_t>(index - 1)].row >= target) --index;
+        while (index > 0 && layout_.fields[static_cast<size_t>(index - 1)].row >= target) --index;
         if (index == current_ && index > 0) --index;
       }
       GoToField(index);
       return true;
     }
     case kKeyAltZ:
-      if (!design_.zoomable) return false;
+      if (!layout_.zoomable) return false;
       ToggleZoom();
       return true;
     case kKeyClickLeft: {

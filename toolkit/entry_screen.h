@@ -62,7 +62,10 @@ struct EntryField {
   // Called with the text when the operator leaves the field; what it returns is stored and
   // shown (the backslash rule of directory fields, for example).
   std::function<std::string(const std::string&)> onLeave;
-  // Texts in which "!" of the picture keeps what is typed as it is (InputFieldSpec::keepsCase).
+  // Called with the stored text once the field was left (a warning about the value, in a
+  // window of its own that puts back what it covered).
+  std::function<void(const std::string&)> afterLeave;
+  // Texts in which "!" of the picture keeps what is typed as it is (InputFieldLayout::keepsCase).
   std::function<bool(std::string_view text)> keepsCase;
 };
 
@@ -88,8 +91,8 @@ enum class EntryHelpMode : uint8_t {
   Keep,       // left as it was
 };
 
-struct EntryScreenSpec {
-  WindowSpec window;           // place, frame, colours and frame texts
+struct EntryScreenLayout {
+  WindowLayout window;           // place, frame, colours and frame texts
   int contentRows = 0;         // 0: the window's inside height
   std::vector<EntryField> fields;
   std::vector<EntryLabel> labels;
@@ -113,7 +116,7 @@ struct EntryResult {
 
 class EntryScreen {
  public:
-  EntryScreen(Console& console, EntryScreenSpec design);
+  EntryScreen(Console& console, EntryScreenLayout layout);
   ~EntryScreen();
   EntryScreen(const EntryScreen&) = delete;
   EntryScreen& operator=(const EntryScreen&) = delete;
@@ -146,7 +149,7 @@ class EntryScreen {
   bool ToggleZoom();
   int TopRow() const { return top_; }  // first content row in view
   Window* window() { return window_.get(); }
-  const EntryScreenSpec& Design() const { return design_; }
+  const EntryScreenLayout& Layout() const { return layout_; }
 
  private:
   int ContentRows() const;
@@ -166,7 +169,7 @@ class EntryScreen {
   void Finish(EntryEnd end, KeyCode key);
 
   Console& console_;
-  EntryScreenSpec design_;
+  EntryScreenLayout layout_;
   std::unique_ptr<Window> window_;
   Rect normalOuter_{};
   std::vector<std::string> texts_;  // the value each field shows

@@ -1,7 +1,7 @@
 // Cutting a topic's codes into pages, lines and styled cells.
 #include "toolkit/help_layout.h"
 
-#include "toolkit/help_content.h"
+#include "helpfile/help_content.h"
 
 namespace kalmo::toolkit {
 

@@ -1,4 +1,4 @@
-// The layout of one help topic for the viewer: its codes (toolkit/help_content.h) cut into
+// The layout of one help topic for the viewer: its codes (helpfile/help_content.h) cut into
 // pages at page breaks and into lines at line ends, every character a cell that knows its
 // text style and the cross-reference it belongs to. Pure data, no screen.
 #pragma once

@@ -29,7 +29,7 @@ struct Place {
 class Viewer {
  public:
   Viewer(Console& console, HelpContent& content, const HelpViewerLook& look)
-      : console_(console), content_(content), look_(look), window_(console, Design(look)) {}
+      : console_(console), content_(content), look_(look), window_(console, Layout(look)) {}
 
   bool Start(uint16_t topic) {
     if (!Load(topic)) return false;
@@ -50,12 +50,12 @@ class Viewer {
   }
 
  private:
-  static WindowSpec Design(const HelpViewerLook& look) {
-    WindowSpec design = WindowSpec::Outer(look.outer.left, look.outer.top, look.outer.right,
+  static WindowLayout Layout(const HelpViewerLook& look) {
+    WindowLayout layout = WindowLayout::Outer(look.outer.left, look.outer.top, look.outer.right,
                                           look.outer.bottom, look.frame);
-    design.Colours(look.text, look.frameAttr).BottomFromEnd(look.bottomFromEnd);
-    design.texts = look.frameTexts;
-    return design;
+    layout.Colours(look.text, look.frameAttr).BottomFromEnd(look.bottomFromEnd);
+    layout.texts = look.frameTexts;
+    return layout;
   }
 
   bool Load(uint16_t topic) {
@@ -200,23 +200,23 @@ class Viewer {
       console_.Play({kNoTopicTone});
       return;
     }
-    PickListSpec design;
-    design.window = WindowSpec::Outer(window_.Outer().left, window_.Outer().top,
+    PickListLayout layout;
+    layout.window = WindowLayout::Outer(window_.Outer().left, window_.Outer().top,
                                       window_.Outer().right, window_.Outer().bottom, look_.frame);
-    design.window.Colours(look_.text, look_.frameAttr);
-    design.window.texts = look_.frameTexts;
-    design.window.WithTitle(" Index ");
-    design.window.mayExplode = false;
-    design.count = static_cast<int>(entries.size());
-    design.columns = 1;
-    design.colours = PickListColours{look_.text, look_.selected, look_.text, look_.selected};
-    design.itemText = [&entries](int index) {
+    layout.window.Colours(look_.text, look_.frameAttr);
+    layout.window.texts = look_.frameTexts;
+    layout.window.WithTitle(" Index ");
+    layout.window.mayExplode = false;
+    layout.count = static_cast<int>(entries.size());
+    layout.columns = 1;
+    layout.colours = PickListColours{look_.text, look_.selected, look_.text, look_.selected};
+    layout.itemText = [&entries](int index) {
       return " " + entries[static_cast<size_t>(index)].name;
     };
     for (size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].topic == topic_) design.start = static_cast<int>(i);
+      if (entries[i].topic == topic_) layout.start = static_cast<int>(i);
     }
-    PickList list(console_, std::move(design));
+    PickList list(console_, std::move(layout));
     const PickResult result = list.Run();
     if (result.end == PickEnd::Chosen) Follow(entries[static_cast<size_t>(result.index)].topic);
   }

@@ -19,15 +19,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "helpfile/help_content.h"
 #include "toolkit/console.h"
-#include "toolkit/help_content.h"
 #include "toolkit/window.h"
 
 namespace kalmo::toolkit {
 
 struct HelpViewerLook {
   Rect outer{7, 2, 74, 23};   // frame included
-  int bottomFromEnd = -1;     // >= 0: outer's bottom row follows ScreenRows (WindowSpec)
+  int bottomFromEnd = -1;     // >= 0: outer's bottom row follows ScreenRows (WindowLayout)
   Rect zoomed{1, 1, 80, 25};  // Alt-Z
   FrameStyle frame = FrameStyle::Single;
   uint8_t frameAttr = 0x1F;

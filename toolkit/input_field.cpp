@@ -35,31 +35,31 @@ bool InputField::Accepts(std::string_view picture, int position, char ch, char* 
   }
 }
 
-InputField::InputField(Console& console, InputFieldSpec design) : console_(console), design_(std::move(design)) {
-  design_.maxLength = std::max(design_.maxLength, 1);
-  design_.width = std::max(design_.width, 1);
-  text_ = design_.text.substr(0, static_cast<size_t>(design_.maxLength));
+InputField::InputField(Console& console, InputFieldLayout layout) : console_(console), layout_(std::move(layout)) {
+  layout_.maxLength = std::max(layout_.maxLength, 1);
+  layout_.width = std::max(layout_.width, 1);
+  text_ = layout_.text.substr(0, static_cast<size_t>(layout_.maxLength));
   cursor_ = static_cast<int>(text_.size());
-  offered_ = design_.replaceOnFirstKey;
+  offered_ = layout_.replaceOnFirstKey;
 }
 
 void InputField::Draw() {
   Screen& screen = console_.screen();
   int length = static_cast<int>(text_.size());
   // The cursor never stands past the last place of a full field.
-  int shownCursor = std::min(cursor_, design_.maxLength - 1);
+  int shownCursor = std::min(cursor_, layout_.maxLength - 1);
   if (shownCursor < offset_) offset_ = shownCursor;
-  if (shownCursor >= offset_ + design_.width) offset_ = shownCursor - design_.width + 1;
-  int room = length < design_.maxLength ? 1 : 0;
-  offset_ = std::min(offset_, std::max(0, length + room - design_.width));
-  screen.PutText(design_.column, design_.row, design_.prompt, design_.promptAttr);
+  if (shownCursor >= offset_ + layout_.width) offset_ = shownCursor - layout_.width + 1;
+  int room = length < layout_.maxLength ? 1 : 0;
+  offset_ = std::min(offset_, std::max(0, length + room - layout_.width));
+  screen.PutText(layout_.column, layout_.row, layout_.prompt, layout_.promptAttr);
   int column = FieldColumn();
-  for (int i = 0; i < design_.width; ++i) {
+  for (int i = 0; i < layout_.width; ++i) {
     int at = offset_ + i;
     uint8_t ch = at < length ? static_cast<uint8_t>(text_[static_cast<size_t>(at)]) : ' ';
-    screen.Put(column + i, design_.row, ch, design_.fieldAttr);
+    screen.Put(column + i, layout_.row, ch, layout_.fieldAttr);
   }
-  screen.SetCursor(column + shownCursor - offset_, design_.row);
+  screen.SetCursor(column + shownCursor - offset_, layout_.row);
   screen.SetCursorShape(insert_ ? CursorShape::Underline : CursorShape::Block);
 }
 
@@ -95,14 +95,14 @@ void InputField::Finish(InputEnd end, KeyCode key) {
 
 void InputField::Insert(char ch) {
   char shown = ch;
-  if (!Accepts(design_.picture, cursor_, ch, &shown)) return;
+  if (!Accepts(layout_.picture, cursor_, ch, &shown)) return;
   size_t at = static_cast<size_t>(cursor_);
   const bool inserts = insert_ || at >= text_.size();
-  if (inserts && static_cast<int>(text_.size()) >= design_.maxLength) return;
-  if (shown != ch && design_.keepsCase) {
+  if (inserts && static_cast<int>(text_.size()) >= layout_.maxLength) return;
+  if (shown != ch && layout_.keepsCase) {
     std::string typed = text_;
     if (inserts) typed.insert(at, 1, ch); else typed[at] = ch;
-    if (design_.keepsCase(typed)) shown = ch;
+    if (layout_.keepsCase(typed)) shown = ch;
   }
   if (inserts) {
     text_.insert(at, 1, shown);
@@ -127,7 +127,7 @@ void InputField::WordRight() {
 
 bool InputField::HandleKey(KeyCode key, ClickPosition click) {
   if (finished_) return false;
-  if (std::find(design_.exitKeys.begin(), design_.exitKeys.end(), key) != design_.exitKeys.end()) {
+  if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
     Finish(InputEnd::ExtraKey, key);
     return true;
   }
@@ -156,7 +156,7 @@ bool InputField::HandleKey(KeyCode key, ClickPosition click) {
     case kKeyCtrlEnd: text_.erase(static_cast<size_t>(cursor_)); break;
     case kKeyClickLeft: {
       int column = click.column - FieldColumn();
-      if (click.row != design_.row || column < 0 || column >= design_.width) return false;
+      if (click.row != layout_.row || column < 0 || column >= layout_.width) return false;
       cursor_ = std::min(length, offset_ + column);
       break;
     }

@@ -31,7 +31,7 @@
 
 namespace kalmo::toolkit {
 
-struct InputFieldSpec {
+struct InputFieldLayout {
   int column = 1;           // screen position of the prompt (of the field when there is none)
   int row = 1;
   std::string prompt;
@@ -59,7 +59,7 @@ struct InputResult {
 
 class InputField {
  public:
-  InputField(Console& console, InputFieldSpec design);
+  InputField(Console& console, InputFieldLayout layout);
 
   // Draws prompt and field, edits until Enter, Esc or an exit key, and restores the cursor.
   InputResult Run();
@@ -74,7 +74,7 @@ class InputField {
   bool InsertMode() const { return insert_; }
   // True while the first character typed would still replace the offered text.
   bool Offered() const { return offered_; }
-  int FieldColumn() const { return design_.column + static_cast<int>(design_.prompt.size()); }
+  int FieldColumn() const { return layout_.column + static_cast<int>(layout_.prompt.size()); }
 
   // True when ch may stand at position (0-based) under the picture; *shown gets what is
   // stored (upper case for "!").
@@ -87,7 +87,7 @@ class InputField {
   void Finish(InputEnd end, KeyCode key);
 
   Console& console_;
-  InputFieldSpec design_;
+  InputFieldLayout layout_;
   std::string text_;
   int cursor_ = 0;
   int offset_ = 0;  // first text position shown

@@ -62,7 +62,7 @@ MenuEntry MenuItem(int code, std::string text, int hotPosition, std::string help
   return entry;
 }
 
-MenuBar::MenuBar(Console& console, MenuBarSpec design) : console_(console), design_(std::move(design)) {}
+MenuBar::MenuBar(Console& console, MenuBarLayout layout) : console_(console), layout_(std::move(layout)) {}
 
 MenuBar::~MenuBar() {
   CloseBoxes();
@@ -72,7 +72,7 @@ MenuBar::~MenuBar() {
 void MenuBar::Draw() {
   Screen& screen = console_.screen();
   if (!shown_) {
-    underBar_ = screen.Save(Rect{1, design_.row, screen.Columns(), design_.row});
+    underBar_ = screen.Save(Rect{1, layout_.row, screen.Columns(), layout_.row});
     shown_ = true;
     if (painter_ == 0) painter_ = console_.AddPainter([this] { DrawBar(); });
   }
@@ -82,7 +82,7 @@ void MenuBar::Draw() {
 void MenuBar::Erase() {
   if (!shown_) return;
   Screen& screen = console_.screen();
-  screen.Restore(Rect{1, design_.row, screen.Columns(), design_.row}, underBar_);
+  screen.Restore(Rect{1, layout_.row, screen.Columns(), layout_.row}, underBar_);
   shown_ = false;
   if (painter_ != 0) console_.RemovePainter(painter_);
   painter_ = 0;
@@ -90,14 +90,14 @@ void MenuBar::Erase() {
 
 void MenuBar::DrawBar() {
   Screen& screen = console_.screen();
-  const MenuColours& c = design_.colours;
-  screen.Fill(Rect{1, design_.row, screen.Columns(), design_.row}, ' ', c.normal);
-  for (size_t i = 0; i < design_.titles.size(); ++i) {
-    const MenuTitle& t = design_.titles[i];
+  const MenuColours& c = layout_.colours;
+  screen.Fill(Rect{1, layout_.row, screen.Columns(), layout_.row}, ' ', c.normal);
+  for (size_t i = 0; i < layout_.titles.size(); ++i) {
+    const MenuTitle& t = layout_.titles[i];
     bool lit = active_ && static_cast<int>(i) == title_;
     uint8_t attr = lit ? c.highlight : c.normal;
     int width = static_cast<int>(t.text.size()) + 2;
-    DrawMenuItem(screen, t.column - 1, design_.row, width, t.text, t.hotPosition, attr,
+    DrawMenuItem(screen, t.column - 1, layout_.row, width, t.text, t.hotPosition, attr,
                  lit ? c.highlight : c.hot);
   }
 }
@@ -105,7 +105,7 @@ void MenuBar::DrawBar() {
 void MenuBar::DrawBox(const Box& box) {
   Window& w = *box.window;
   Rect inside = w.Inside();
-  const MenuColours& c = design_.colours;
+  const MenuColours& c = layout_.colours;
   Screen& screen = console_.screen();
   for (size_t i = 0; i < box.entries->size(); ++i) {
     const MenuEntry& e = (*box.entries)[i];
@@ -119,10 +119,10 @@ void MenuBar::DrawBox(const Box& box) {
 
 void MenuBar::ShowHelp() {
   if (boxes_.empty()) {
-    ShowHelpLine(console_.screen(), design_.help, Title().help);
+    ShowHelpLine(console_.screen(), layout_.help, Title().help);
   } else {
     const Box& top = boxes_.back();
-    ShowHelpLine(console_.screen(), design_.help, (*top.entries)[static_cast<size_t>(top.index)].help);
+    ShowHelpLine(console_.screen(), layout_.help, (*top.entries)[static_cast<size_t>(top.index)].help);
   }
 }
 
@@ -130,7 +130,7 @@ bool MenuBar::OpenPulldown() {
   const MenuTitle& t = Title();
   if (t.entries.empty()) return false;
   int left = t.boxLeft > 0 ? t.boxLeft : t.column - 1;
-  int top = t.boxTop > 0 ? t.boxTop : design_.row + 1;
+  int top = t.boxTop > 0 ? t.boxTop : layout_.row + 1;
   return OpenBox(t.entries, left, top);
 }
 
@@ -150,10 +150,10 @@ bool MenuBar::OpenBox(const std::vector<MenuEntry>& entries, int left, int top) 
   Box box;
   box.entries = &entries;
   box.index = FirstEnabled(entries);
-  WindowSpec ws;
+  WindowLayout ws;
   ws.outer = PlaceBox(left, top, TextWidth(entries) + 2, static_cast<int>(entries.size()),
                       console_.screen());
-  ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadows);
+  ws.Colours(layout_.colours.normal, layout_.colours.frame).WithShadow(layout_.shadows);
   box.window = OpenedWindow(console_, ws);
   if (!box.window) return false;
   boxes_.push_back(std::move(box));
@@ -203,15 +203,15 @@ void MenuBar::Finish(MenuEnd end) {
 }
 
 int MenuBar::HighlightedCode() const {
-  if (design_.titles.empty()) return 0;
+  if (layout_.titles.empty()) return 0;
   if (boxes_.empty()) return Title().code;
   const Box& top = boxes_.back();
   return (*top.entries)[static_cast<size_t>(top.index)].code;
 }
 
 int MenuBar::RememberedCode() const {
-  if (remembered_.empty() || design_.titles.empty()) return 0;
-  const MenuTitle& t = design_.titles[static_cast<size_t>(remembered_[0])];
+  if (remembered_.empty() || layout_.titles.empty()) return 0;
+  const MenuTitle& t = layout_.titles[static_cast<size_t>(remembered_[0])];
   if (remembered_.size() == 1) return t.code;
   const std::vector<MenuEntry>* entries = &t.entries;
   const MenuEntry* e = nullptr;
@@ -223,15 +223,15 @@ int MenuBar::RememberedCode() const {
 }
 
 bool MenuBar::Remember(int code) {
-  for (size_t t = 0; t < design_.titles.size(); ++t) {
+  for (size_t t = 0; t < layout_.titles.size(); ++t) {
     std::vector<int> path{static_cast<int>(t)};
-    if (FindPath(design_.titles[t].entries, code, path)) {
+    if (FindPath(layout_.titles[t].entries, code, path)) {
       remembered_ = path;
       return true;
     }
   }
-  for (size_t t = 0; t < design_.titles.size(); ++t) {
-    if (design_.titles[t].code == code) {
+  for (size_t t = 0; t < layout_.titles.size(); ++t) {
+    if (layout_.titles[t].code == code) {
       remembered_.assign(1, static_cast<int>(t));
       return true;
     }
@@ -240,7 +240,7 @@ bool MenuBar::Remember(int code) {
 }
 
 void MenuBar::Begin() {
-  finished_ = design_.titles.empty();
+  finished_ = layout_.titles.empty();
   result_ = MenuResult{};
   if (finished_) return;
   active_ = true;
@@ -264,8 +264,8 @@ void MenuBar::End() {
 }
 
 MenuResult MenuBar::Run() {
-  if (design_.titles.empty()) return MenuResult{};
-  MenuRunGuard guard(console_.screen(), design_.help);
+  if (layout_.titles.empty()) return MenuResult{};
+  MenuRunGuard guard(console_.screen(), layout_.help);
   Begin();
   while (!finished_) {
     KeyCode key = console_.ReadKey();
@@ -277,8 +277,8 @@ MenuResult MenuBar::Run() {
 
 int MenuBar::TitleWithHotKey(KeyCode key, bool altOnly) const {
   uint8_t alt = CharacterOfAltKey(key);
-  for (size_t i = 0; i < design_.titles.size(); ++i) {
-    const MenuTitle& t = design_.titles[i];
+  for (size_t i = 0; i < layout_.titles.size(); ++i) {
+    const MenuTitle& t = layout_.titles[i];
     uint8_t hot = HotLetterOf(t.text, t.hotPosition);
     if (hot == 0) continue;
     if ((alt != 0 && alt == hot) || (!altOnly && IsHotKey(key, hot))) return static_cast<int>(i);
@@ -287,10 +287,10 @@ int MenuBar::TitleWithHotKey(KeyCode key, bool altOnly) const {
 }
 
 bool MenuBar::HandleKey(KeyCode key, ClickPosition click) {
-  if (finished_ || design_.titles.empty()) return false;
+  if (finished_ || layout_.titles.empty()) return false;
   result_.key = key;
-  if (design_.keyHook) {
-    HookAnswer answer = design_.keyHook(key, HighlightedCode());
+  if (layout_.keyHook) {
+    HookAnswer answer = layout_.keyHook(key, HighlightedCode());
     if (answer == HookAnswer::End) {
       Finish(MenuEnd::ExtraKey);
       return true;
@@ -314,7 +314,7 @@ bool MenuBar::HandleKey(KeyCode key, ClickPosition click) {
 }
 
 bool MenuBar::HandleBarKey(KeyCode key) {
-  int count = static_cast<int>(design_.titles.size());
+  int count = static_cast<int>(layout_.titles.size());
   switch (key) {
     case kKeyLeft: SelectTitle((title_ + count - 1) % count); return true;
     case kKeyRight: SelectTitle((title_ + 1) % count); return true;
@@ -335,7 +335,7 @@ bool MenuBar::HandleBarKey(KeyCode key) {
 bool MenuBar::HandleBoxKey(KeyCode key) {
   Box& top = boxes_.back();
   const std::vector<MenuEntry>& entries = *top.entries;
-  int count = static_cast<int>(design_.titles.size());
+  int count = static_cast<int>(layout_.titles.size());
   switch (key) {
     case kKeyUp: top.index = NextEnabled(entries, top.index, -1); DrawBox(top); return true;
     case kKeyDown: top.index = NextEnabled(entries, top.index, 1); DrawBox(top); return true;
@@ -390,9 +390,9 @@ bool MenuBar::HandleClick(ClickPosition click) {
     ChooseHighlighted();
     return true;
   }
-  if (click.row == design_.row) {
-    for (size_t i = 0; i < design_.titles.size(); ++i) {
-      const MenuTitle& t = design_.titles[i];
+  if (click.row == layout_.row) {
+    for (size_t i = 0; i < layout_.titles.size(); ++i) {
+      const MenuTitle& t = layout_.titles[i];
       int last = t.column + static_cast<int>(t.text.size());
       if (click.column < t.column - 1 || click.column > last) continue;
       SelectTitle(static_cast<int>(i));

@@ -48,7 +48,7 @@ struct MenuTitle {
   int boxTop = 0;       // its top frame row; 0: the row below the bar
 };
 
-struct MenuBarSpec {
+struct MenuBarLayout {
   int row = 1;
   std::vector<MenuTitle> titles;
   MenuColours colours;
@@ -69,7 +69,7 @@ struct MenuResult {
 
 class MenuBar {
  public:
-  MenuBar(Console& console, MenuBarSpec design);
+  MenuBar(Console& console, MenuBarLayout layout);
   ~MenuBar();
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
@@ -97,7 +97,7 @@ class MenuBar {
   bool Remember(int code);
 
   int HighlightedCode() const;
-  const MenuBarSpec& Design() const { return design_; }
+  const MenuBarLayout& Layout() const { return layout_; }
 
  private:
   struct Box {
@@ -121,10 +121,10 @@ class MenuBar {
   bool HandleBoxKey(KeyCode key);
   bool HandleBarKey(KeyCode key);
   int TitleWithHotKey(KeyCode key, bool altOnly) const;
-  const MenuTitle& Title() const { return design_.titles[static_cast<size_t>(title_)]; }
+  const MenuTitle& Title() const { return layout_.titles[static_cast<size_t>(title_)]; }
 
   Console& console_;
-  MenuBarSpec design_;
+  MenuBarLayout layout_;
   bool shown_ = false;
   int painter_ = 0;  // the console painter that keeps the bar on its row; 0: none
   std::vector<Cell> underBar_;

@@ -7,11 +7,11 @@
 
 namespace kalmo::toolkit {
 
-PickList::PickList(Console& console, PickListSpec design) : console_(console), design_(std::move(design)) {
-  design_.count = std::max(design_.count, 0);
-  design_.window.insideAttr = design_.colours.normal;
+PickList::PickList(Console& console, PickListLayout layout) : console_(console), layout_(std::move(layout)) {
+  layout_.count = std::max(layout_.count, 0);
+  layout_.window.insideAttr = layout_.colours.normal;
   Relayout();
-  index_ = design_.count == 0 ? 0 : std::clamp(design_.start, 0, design_.count - 1);
+  index_ = layout_.count == 0 ? 0 : std::clamp(layout_.start, 0, layout_.count - 1);
 }
 
 PickList::~PickList() { Close(); }
@@ -19,28 +19,28 @@ PickList::~PickList() { Close(); }
 // Columns and item width from the inside width: a width of 0 shares the inside among the
 // columns, a column count of 0 fits as many items as the width allows.
 void PickList::Relayout() {
-  int t = FrameThickness(design_.window.frame);
-  int inside = std::max(1, design_.window.outer.Width() - 2 * t);
-  if (design_.itemWidth > 0 && design_.columns <= 0) {
-    itemWidth_ = std::min(design_.itemWidth, inside);
+  int t = FrameThickness(layout_.window.frame);
+  int inside = std::max(1, layout_.window.outer.Width() - 2 * t);
+  if (layout_.itemWidth > 0 && layout_.columns <= 0) {
+    itemWidth_ = std::min(layout_.itemWidth, inside);
     columns_ = std::max(1, inside / itemWidth_);
   } else {
-    columns_ = std::max(1, design_.columns);
-    itemWidth_ = design_.itemWidth > 0 ? design_.itemWidth : std::max(1, inside / columns_);
+    columns_ = std::max(1, layout_.columns);
+    itemWidth_ = layout_.itemWidth > 0 ? layout_.itemWidth : std::max(1, inside / columns_);
   }
 }
 
-int PickList::RowCount() const { return (design_.count + columns_ - 1) / columns_; }
+int PickList::RowCount() const { return (layout_.count + columns_ - 1) / columns_; }
 
 int PickList::VisibleRows() const {
-  int t = FrameThickness(design_.window.frame);
-  const Rect& outer = IsOpen() ? window_->Outer() : design_.window.outer;
+  int t = FrameThickness(layout_.window.frame);
+  const Rect& outer = IsOpen() ? window_->Outer() : layout_.window.outer;
   return std::max(1, outer.Height() - 2 * t);
 }
 
 bool PickList::Open() {
   if (IsOpen()) return true;
-  window_ = OpenedWindow(console_, design_.window);
+  window_ = OpenedWindow(console_, layout_.window);
   if (!window_) return false;
   // A window whose rows follow ScreenRows shows more or fewer rows after a change.
   window_->OnReshape([this] {
@@ -71,27 +71,27 @@ void PickList::Draw() {
   window_->ClearInside();
   int rows = VisibleRows();
   int first = top_ * columns_;
-  int last = std::min(design_.count, (top_ + rows) * columns_);
+  int last = std::min(layout_.count, (top_ + rows) * columns_);
   for (int i = first; i < last; ++i) DrawItem(i);
 }
 
 void PickList::DrawItem(int index) {
-  if (!IsOpen() || index < 0 || index >= design_.count) return;
+  if (!IsOpen() || index < 0 || index >= layout_.count) return;
   int row = index / columns_ - top_;
   if (row < 0 || row >= VisibleRows()) return;
   Rect inside = window_->Inside();
   int column = inside.left + (index % columns_) * itemWidth_;
   int screenRow = inside.top + row;
   bool lit = index == index_;
-  const PickListColours& c = design_.colours;
+  const PickListColours& c = layout_.colours;
   bool alternate = false;
   auto attr = [&] { return alternate ? (lit ? c.altHighlight : c.altNormal) : (lit ? c.highlight : c.normal); };
-  std::string text = design_.itemText ? design_.itemText(index) : std::string();
+  std::string text = layout_.itemText ? layout_.itemText(index) : std::string();
   Screen& screen = console_.screen();
   int width = std::min(itemWidth_, inside.right - column + 1);
   int x = 0;
   for (char ch : text) {
-    if (design_.switchOnChar1 && ch == '\x01') {
+    if (layout_.switchOnChar1 && ch == '\x01') {
       alternate = !alternate;
       continue;
     }
@@ -102,8 +102,8 @@ void PickList::DrawItem(int index) {
 }
 
 void PickList::Move(int index) {
-  if (design_.count == 0) return;
-  index = std::clamp(index, 0, design_.count - 1);
+  if (layout_.count == 0) return;
+  index = std::clamp(index, 0, layout_.count - 1);
   if (index == index_) return;
   int oldIndex = index_;
   int oldTop = top_;
@@ -115,32 +115,32 @@ void PickList::Move(int index) {
     DrawItem(oldIndex);
     DrawItem(index_);
   }
-  if (design_.onMove) design_.onMove(index_);
+  if (layout_.onMove) layout_.onMove(index_);
 }
 
 // A move by a page: the window scrolls by the page as well, as far as the list allows.
 void PickList::Jump(int index, int top) {
   int oldIndex = index_;
-  index_ = std::clamp(index, 0, design_.count - 1);
+  index_ = std::clamp(index, 0, layout_.count - 1);
   top_ = top;
   Scroll();
   Draw();
-  if (index_ != oldIndex && design_.onMove) design_.onMove(index_);
+  if (index_ != oldIndex && layout_.onMove) layout_.onMove(index_);
 }
 
 void PickList::SetHighlighted(int index) { Move(index); }
 
 void PickList::SetCount(int count) {
-  design_.count = std::max(count, 0);
-  index_ = design_.count == 0 ? 0 : std::min(index_, design_.count - 1);
+  layout_.count = std::max(count, 0);
+  index_ = layout_.count == 0 ? 0 : std::min(index_, layout_.count - 1);
   Scroll();
   Draw();
 }
 
 bool PickList::SetLayout(const Rect& outer, int columns, int itemWidth) {
-  design_.window.outer = outer;
-  design_.columns = columns;
-  design_.itemWidth = itemWidth;
+  layout_.window.outer = outer;
+  layout_.columns = columns;
+  layout_.itemWidth = itemWidth;
   Relayout();
   if (!IsOpen()) return true;
   bool opened = window_->Reshape(outer);
@@ -153,7 +153,7 @@ void PickList::Begin() {
   finished_ = false;
   result_ = PickResult{};
   result_.index = index_;
-  if (design_.onMove && design_.count > 0) design_.onMove(index_);
+  if (layout_.onMove && layout_.count > 0) layout_.onMove(index_);
 }
 
 void PickList::Finish(PickEnd end, KeyCode key) {
@@ -167,7 +167,7 @@ PickResult PickList::Run() {
   finished_ = false;
   result_ = PickResult{};
   result_.index = index_;
-  if (design_.count == 0) return result_;
+  if (layout_.count == 0) return result_;
   bool openedHere = !IsOpen();
   if (openedHere && !Open()) return result_;
   Screen& screen = console_.screen();
@@ -190,16 +190,16 @@ int PickList::ItemAt(ClickPosition click) const {
   int column = (click.column - inside.left) / itemWidth_;
   if (column >= columns_) return -1;
   int index = (top_ + click.row - inside.top) * columns_ + column;
-  return index < design_.count ? index : -1;
+  return index < layout_.count ? index : -1;
 }
 
 bool PickList::TypeJump(KeyCode key) {
-  const PickListJump& jump = design_.jump;
+  const PickListJump& jump = layout_.jump;
   if (!jump.texts.Enabled()) return false;
   const uint8_t ch = KeyChar(key);
   if (ch == 0xE0 && KeyScan(key) != 0) return false;  // a grey cursor key
   const int64_t now = jump.now ? jump.now() : platform::MonotonicMilliseconds();
-  const JumpResult result = typed_.Type(ch, now, index_, design_.count, jump.texts);
+  const JumpResult result = typed_.Type(ch, now, index_, layout_.count, jump.texts);
   if (result.outcome == JumpOutcome::NotTyped) return false;
   if (result.outcome == JumpOutcome::Found) {
     Move(result.index);
@@ -210,9 +210,9 @@ bool PickList::TypeJump(KeyCode key) {
 }
 
 bool PickList::HandleKey(KeyCode key, ClickPosition click) {
-  if (finished_ || design_.count == 0) return false;
-  if (design_.keyHook) {
-    HookAnswer answer = design_.keyHook(key, index_);
+  if (finished_ || layout_.count == 0) return false;
+  if (layout_.keyHook) {
+    HookAnswer answer = layout_.keyHook(key, index_);
     if (answer == HookAnswer::End) {
       Finish(PickEnd::ExtraKey, key);
       return true;
@@ -222,13 +222,13 @@ bool PickList::HandleKey(KeyCode key, ClickPosition click) {
       return true;
     }
   }
-  if (std::find(design_.exitKeys.begin(), design_.exitKeys.end(), key) != design_.exitKeys.end()) {
+  if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
     Finish(PickEnd::ExtraKey, key);
     return true;
   }
   if (TypeJump(key)) return true;
   typed_.Reset();  // any other key ends the prefix
-  int last = design_.count - 1;
+  int last = layout_.count - 1;
   int page = VisibleRows() * columns_;
   int column = index_ % columns_;
   switch (key) {

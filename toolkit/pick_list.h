@@ -44,8 +44,8 @@ struct PickListJump {
   std::function<void()> noMatch;  // the owner's sound for a refused key (may be empty)
 };
 
-struct PickListSpec {
-  WindowSpec window;            // place, frame, frame colour, frame texts, shadow
+struct PickListLayout {
+  WindowLayout window;            // place, frame, frame colour, frame texts, shadow
   int count = 0;
   int columns = 1;              // 0: as many as the item width allows
   int itemWidth = 0;            // 0: the inside width divided by the columns
@@ -69,7 +69,7 @@ struct PickResult {
 
 class PickList {
  public:
-  PickList(Console& console, PickListSpec design);
+  PickList(Console& console, PickListLayout layout);
   ~PickList();
   PickList(const PickList&) = delete;
   PickList& operator=(const PickList&) = delete;
@@ -110,7 +110,7 @@ class PickList {
   bool TypeJump(KeyCode key);              // false: not a character of a typed jump
 
   Console& console_;
-  PickListSpec design_;
+  PickListLayout layout_;
   std::unique_ptr<Window> window_;
   int columns_ = 1;
   int itemWidth_ = 1;

@@ -5,9 +5,9 @@
 
 namespace kalmo::toolkit {
 
-PopupMenu::PopupMenu(Console& console, PopupMenuSpec design) : console_(console), design_(std::move(design)) {
-  for (size_t i = 0; i < design_.entries.size(); ++i)
-    if (design_.entries[i].enabled) {
+PopupMenu::PopupMenu(Console& console, PopupMenuLayout layout) : console_(console), layout_(std::move(layout)) {
+  for (size_t i = 0; i < layout_.entries.size(); ++i)
+    if (layout_.entries[i].enabled) {
       index_ = static_cast<int>(i);
       break;
     }
@@ -16,23 +16,23 @@ PopupMenu::PopupMenu(Console& console, PopupMenuSpec design) : console_(console)
 PopupMenu::~PopupMenu() { Close(); }
 
 int PopupMenu::InsideWidth() const {
-  if (design_.width > 0) return design_.width;
+  if (layout_.width > 0) return layout_.width;
   size_t text = 0, value = 0;
-  for (const MenuEntry& e : design_.entries) {
+  for (const MenuEntry& e : layout_.entries) {
     text = std::max(text, e.text.size());
-    if (design_.valueText) value = std::max(value, design_.valueText(e.code).size());
+    if (layout_.valueText) value = std::max(value, layout_.valueText(e.code).size());
   }
   return static_cast<int>(text + value) + 2;
 }
 
 bool PopupMenu::Open() {
   if (IsOpen()) return true;
-  if (design_.entries.empty()) return false;
-  int height = static_cast<int>(design_.entries.size());
-  WindowSpec ws = WindowSpec::Inside(design_.left, design_.top, design_.left + InsideWidth() - 1,
-                                     design_.top + height - 1, design_.frame);
-  ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadow);
-  ws.texts = design_.frameTexts;
+  if (layout_.entries.empty()) return false;
+  int height = static_cast<int>(layout_.entries.size());
+  WindowLayout ws = WindowLayout::Inside(layout_.left, layout_.top, layout_.left + InsideWidth() - 1,
+                                     layout_.top + height - 1, layout_.frame);
+  ws.Colours(layout_.colours.normal, layout_.colours.frame).WithShadow(layout_.shadow);
+  ws.texts = layout_.frameTexts;
   window_ = OpenedWindow(console_, ws);
   if (!window_) return false;
   Draw();
@@ -45,13 +45,13 @@ void PopupMenu::Close() {
 }
 
 void PopupMenu::Draw() {
-  for (size_t i = 0; i < design_.entries.size(); ++i) DrawEntry(static_cast<int>(i));
+  for (size_t i = 0; i < layout_.entries.size(); ++i) DrawEntry(static_cast<int>(i));
 }
 
 void PopupMenu::DrawEntry(int index) {
-  if (!IsOpen() || index < 0 || index >= static_cast<int>(design_.entries.size())) return;
-  const MenuEntry& e = design_.entries[static_cast<size_t>(index)];
-  const MenuColours& c = design_.colours;
+  if (!IsOpen() || index < 0 || index >= static_cast<int>(layout_.entries.size())) return;
+  const MenuEntry& e = layout_.entries[static_cast<size_t>(index)];
+  const MenuColours& c = layout_.colours;
   bool lit = index == index_;
   uint8_t attr = !e.enabled ? c.frame : lit ? c.highlight : c.normal;
   uint8_t hotAttr = !e.enabled || lit ? attr : c.hot;
@@ -59,8 +59,8 @@ void PopupMenu::DrawEntry(int index) {
   int row = inside.top + index;
   Screen& screen = console_.screen();
   DrawMenuItem(screen, inside.left, row, inside.Width(), e.text, e.hotPosition, attr, hotAttr);
-  if (design_.valueText) {
-    std::string value = design_.valueText(e.code);
+  if (layout_.valueText) {
+    std::string value = layout_.valueText(e.code);
     int column = inside.right - static_cast<int>(value.size()) + 1;
     screen.PutText(std::max(column, inside.left), row,
                    std::string_view(value).substr(static_cast<size_t>(std::max(0, inside.left - column))),
@@ -69,13 +69,13 @@ void PopupMenu::DrawEntry(int index) {
 }
 
 int PopupMenu::HighlightedCode() const {
-  if (design_.entries.empty()) return 0;
-  return design_.entries[static_cast<size_t>(index_)].code;
+  if (layout_.entries.empty()) return 0;
+  return layout_.entries[static_cast<size_t>(index_)].code;
 }
 
 bool PopupMenu::SetHighlighted(int code) {
-  for (size_t i = 0; i < design_.entries.size(); ++i) {
-    if (design_.entries[i].code != code) continue;
+  for (size_t i = 0; i < layout_.entries.size(); ++i) {
+    if (layout_.entries[i].code != code) continue;
     Move(static_cast<int>(i));
     return true;
   }
@@ -87,15 +87,15 @@ void PopupMenu::Move(int index) {
   index_ = index;
   DrawEntry(old);
   DrawEntry(index_);
-  if (IsOpen()) ShowHelpLine(console_.screen(), design_.help, design_.entries[static_cast<size_t>(index_)].help);
+  if (IsOpen()) ShowHelpLine(console_.screen(), layout_.help, layout_.entries[static_cast<size_t>(index_)].help);
 }
 
 void PopupMenu::Choose() {
-  if (!design_.stayOpenOnChoice) {
+  if (!layout_.stayOpenOnChoice) {
     Finish(MenuEnd::Chosen, result_.key);
     return;
   }
-  if (design_.onChoice) design_.onChoice(HighlightedCode());
+  if (layout_.onChoice) layout_.onChoice(HighlightedCode());
   DrawEntry(index_);
 }
 
@@ -114,8 +114,8 @@ void PopupMenu::Begin() {
 }
 
 MenuResult PopupMenu::Run() {
-  if (design_.entries.empty()) return MenuResult{};
-  MenuRunGuard guard(console_.screen(), design_.help);
+  if (layout_.entries.empty()) return MenuResult{};
+  MenuRunGuard guard(console_.screen(), layout_.help);
   bool openedHere = !IsOpen();
   if (openedHere && !Open()) return MenuResult{};
   Begin();
@@ -128,10 +128,10 @@ MenuResult PopupMenu::Run() {
 }
 
 bool PopupMenu::HandleKey(KeyCode key, ClickPosition click) {
-  if (finished_ || design_.entries.empty()) return false;
+  if (finished_ || layout_.entries.empty()) return false;
   result_.key = key;
-  if (design_.keyHook) {
-    HookAnswer answer = design_.keyHook(key, HighlightedCode());
+  if (layout_.keyHook) {
+    HookAnswer answer = layout_.keyHook(key, HighlightedCode());
     if (answer == HookAnswer::End) {
       Finish(MenuEnd::ExtraKey, key);
       return true;
@@ -142,15 +142,15 @@ bool PopupMenu::HandleKey(KeyCode key, ClickPosition click) {
       return true;
     }
   }
-  if (std::find(design_.exitKeys.begin(), design_.exitKeys.end(), key) != design_.exitKeys.end()) {
+  if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
     Finish(MenuEnd::ExtraKey, key);
     return true;
   }
-  int count = static_cast<int>(design_.entries.size());
+  int count = static_cast<int>(layout_.entries.size());
   auto step = [&](int from, int direction) {
     for (int i = 1; i <= count; ++i) {
       int at = ((from + direction * i) % count + count) % count;
-      if (design_.entries[static_cast<size_t>(at)].enabled) return at;
+      if (layout_.entries[static_cast<size_t>(at)].enabled) return at;
     }
     return from;
   };
@@ -171,15 +171,15 @@ bool PopupMenu::HandleKey(KeyCode key, ClickPosition click) {
         return true;
       }
       int index = click.row - inside.top;
-      if (!design_.entries[static_cast<size_t>(index)].enabled) return true;
+      if (!layout_.entries[static_cast<size_t>(index)].enabled) return true;
       Move(index);
       Choose();
       return true;
     }
     default: break;
   }
-  for (size_t i = 0; i < design_.entries.size(); ++i) {
-    const MenuEntry& e = design_.entries[i];
+  for (size_t i = 0; i < layout_.entries.size(); ++i) {
+    const MenuEntry& e = layout_.entries[i];
     if (!e.enabled || !IsHotKey(key, HotLetterOf(e.text, e.hotPosition))) continue;
     Move(static_cast<int>(i));
     Choose();

@@ -22,7 +22,7 @@
 
 namespace kalmo::toolkit {
 
-struct PopupMenuSpec {
+struct PopupMenuLayout {
   int left = 1;   // screen column and row of the first inside cell
   int top = 1;
   int width = 0;  // inside columns; 0: a blank, the widest entry (and value), a blank
@@ -41,7 +41,7 @@ struct PopupMenuSpec {
 
 class PopupMenu {
  public:
-  PopupMenu(Console& console, PopupMenuSpec design);
+  PopupMenu(Console& console, PopupMenuLayout layout);
   ~PopupMenu();
   PopupMenu(const PopupMenu&) = delete;
   PopupMenu& operator=(const PopupMenu&) = delete;
@@ -65,7 +65,7 @@ class PopupMenu {
   int HighlightedIndex() const { return index_; }
   bool SetHighlighted(int code);  // false when no entry has the code
   Window* window() { return window_.get(); }
-  const PopupMenuSpec& Design() const { return design_; }
+  const PopupMenuLayout& Layout() const { return layout_; }
 
  private:
   int InsideWidth() const;
@@ -74,7 +74,7 @@ class PopupMenu {
   void Finish(MenuEnd end, KeyCode key);
 
   Console& console_;
-  PopupMenuSpec design_;
+  PopupMenuLayout layout_;
   std::unique_ptr<Window> window_;
   int index_ = 0;
   bool finished_ = false;

@@ -5,7 +5,7 @@
 
 namespace kalmo::toolkit {
 
-Rect RowMenuSpec::OuterAt(int left, int top, int insideWidth, const std::vector<RowMenuEntry>& entries) {
+Rect RowMenuLayout::OuterAt(int left, int top, int insideWidth, const std::vector<RowMenuEntry>& entries) {
   if (insideWidth <= 0) {
     for (const RowMenuEntry& e : entries)
       insideWidth = std::max(insideWidth, e.position + static_cast<int>(e.text.size()));
@@ -14,23 +14,23 @@ Rect RowMenuSpec::OuterAt(int left, int top, int insideWidth, const std::vector<
   return Rect{left, top, left + insideWidth + 1, top + 2};
 }
 
-Rect RowMenuSpec::AroundInside(int left, int right, int row) {
+Rect RowMenuLayout::AroundInside(int left, int right, int row) {
   return Rect{left - 1, row - 1, right + 1, row + 1};
 }
 
-RowMenu::RowMenu(Console& console, RowMenuSpec design) : console_(console), design_(std::move(design)) {
-  int count = static_cast<int>(design_.entries.size());
-  index_ = count == 0 ? 0 : std::clamp(design_.start, 0, count - 1);
+RowMenu::RowMenu(Console& console, RowMenuLayout layout) : console_(console), layout_(std::move(layout)) {
+  int count = static_cast<int>(layout_.entries.size());
+  index_ = count == 0 ? 0 : std::clamp(layout_.start, 0, count - 1);
 }
 
 RowMenu::~RowMenu() { Close(); }
 
 bool RowMenu::Open() {
   if (window_ && window_->IsOpen()) return true;
-  WindowSpec ws;
-  ws.outer = design_.outer;
-  ws.frame = design_.frame;
-  ws.Colours(design_.colours.normal, design_.colours.frame).WithShadow(design_.shadow);
+  WindowLayout ws;
+  ws.outer = layout_.outer;
+  ws.frame = layout_.frame;
+  ws.Colours(layout_.colours.normal, layout_.colours.frame).WithShadow(layout_.shadow);
   window_ = OpenedWindow(console_, ws);
   if (!window_) return false;
   Draw();
@@ -46,11 +46,11 @@ void RowMenu::Close() {
 void RowMenu::Draw() {
   if (!window_) return;
   Screen& screen = console_.screen();
-  const MenuColours& c = design_.colours;
+  const MenuColours& c = layout_.colours;
   window_->ClearInside();
   Rect inside = window_->Inside();
-  for (size_t i = 0; i < design_.entries.size(); ++i) {
-    const RowMenuEntry& e = design_.entries[i];
+  for (size_t i = 0; i < layout_.entries.size(); ++i) {
+    const RowMenuEntry& e = layout_.entries[i];
     bool lit = static_cast<int>(i) == index_;
     uint8_t attr = lit ? c.highlight : c.normal;
     int column = inside.left + e.position - 2;
@@ -66,9 +66,9 @@ void RowMenu::Draw() {
       screen.Put(x, inside.top, ch, hot && !lit ? c.hot : attr);
     }
   }
-  if (!design_.entries.empty()) {
-    const RowMenuEntry& e = design_.entries[static_cast<size_t>(index_)];
-    ShowHelpLine(screen, design_.helpLine, e.help.empty() ? design_.help : e.help);
+  if (!layout_.entries.empty()) {
+    const RowMenuEntry& e = layout_.entries[static_cast<size_t>(index_)];
+    ShowHelpLine(screen, layout_.helpLine, e.help.empty() ? layout_.help : e.help);
   }
 }
 
@@ -81,15 +81,15 @@ void RowMenu::Finish(bool chosen, KeyCode key) {
   finished_ = true;
   result_.chosen = chosen;
   result_.index = index_;
-  result_.code = design_.entries.empty() ? 0 : design_.entries[static_cast<size_t>(index_)].code;
+  result_.code = layout_.entries.empty() ? 0 : layout_.entries[static_cast<size_t>(index_)].code;
   result_.key = key;
 }
 
 RowMenuResult RowMenu::Run() {
   finished_ = false;
   result_ = RowMenuResult{};
-  if (design_.entries.empty()) return result_;
-  MenuRunGuard guard(console_.screen(), design_.helpLine);
+  if (layout_.entries.empty()) return result_;
+  MenuRunGuard guard(console_.screen(), layout_.helpLine);
   if (!Open()) return result_;
   while (!finished_) {
     KeyCode key = console_.ReadKey();
@@ -100,8 +100,8 @@ RowMenuResult RowMenu::Run() {
 }
 
 bool RowMenu::HandleKey(KeyCode key, ClickPosition click) {
-  if (finished_ || design_.entries.empty()) return false;
-  int count = static_cast<int>(design_.entries.size());
+  if (finished_ || layout_.entries.empty()) return false;
+  int count = static_cast<int>(layout_.entries.size());
   switch (key) {
     case kKeyLeft:
     case kKeyUp: Move((index_ + count - 1) % count); return true;
@@ -117,7 +117,7 @@ bool RowMenu::HandleKey(KeyCode key, ClickPosition click) {
       Rect inside = window_->Inside();
       if (click.row == inside.top) {
         for (int i = 0; i < count; ++i) {
-          const RowMenuEntry& e = design_.entries[static_cast<size_t>(i)];
+          const RowMenuEntry& e = layout_.entries[static_cast<size_t>(i)];
           int first = inside.left + e.position - 2;
           int last = first + static_cast<int>(e.text.size()) + 1;
           if (click.column < first || click.column > last) continue;
@@ -132,7 +132,7 @@ bool RowMenu::HandleKey(KeyCode key, ClickPosition click) {
     default: break;
   }
   for (int i = 0; i < count; ++i) {
-    const RowMenuEntry& e = design_.entries[static_cast<size_t>(i)];
+    const RowMenuEntry& e = layout_.entries[static_cast<size_t>(i)];
     if (!IsHotKey(key, HotLetterOf(e.text, e.hotPosition))) continue;
     Move(i);
     Finish(true, key);

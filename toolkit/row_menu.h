@@ -23,7 +23,7 @@ struct RowMenuEntry {
   std::string help;
 };
 
-struct RowMenuSpec {
+struct RowMenuLayout {
   Rect outer{1, 1, 1, 3};  // frame included; the entries stand on row outer.top + 1
   std::vector<RowMenuEntry> entries;
   int start = 0;           // index of the entry highlighted first
@@ -49,7 +49,7 @@ struct RowMenuResult {
 
 class RowMenu {
  public:
-  RowMenu(Console& console, RowMenuSpec design);
+  RowMenu(Console& console, RowMenuLayout layout);
   ~RowMenu();
   RowMenu(const RowMenu&) = delete;
   RowMenu& operator=(const RowMenu&) = delete;
@@ -71,7 +71,7 @@ class RowMenu {
   void Finish(bool chosen, KeyCode key);
 
   Console& console_;
-  RowMenuSpec design_;
+  RowMenuLayout layout_;
   std::unique_ptr<Window> window_;
   int index_ = 0;
   bool finished_ = false;

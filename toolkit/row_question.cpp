@@ -5,8 +5,8 @@
 
 namespace kalmo::toolkit {
 
-bool AskRowQuestion(Console& console, const RowQuestionSpec& layout) {
-  Window window(console, WindowSpec::Inside(layout.left, layout.row, layout.right, layout.row)
+bool AskRowQuestion(Console& console, const RowQuestionLayout& layout) {
+  Window window(console, WindowLayout::Inside(layout.left, layout.row, layout.right, layout.row)
                              .Colours(layout.insideAttr, layout.frameAttr)
                              .WithShadow());
   if (!window.Open()) return false;

@@ -14,7 +14,7 @@ namespace kalmo::toolkit {
 
 inline constexpr const char* kSkipChangesQuestion = " Skip changes? (y/N)";
 
-struct RowQuestionSpec {
+struct RowQuestionLayout {
   int left = 45;   // the inside row: columns left..right of screen row `row`
   int right = 66;
   int row = 16;
@@ -24,6 +24,6 @@ struct RowQuestionSpec {
 };
 
 // True for Y. When the window cannot be opened the answer is no.
-bool AskRowQuestion(Console& console, const RowQuestionSpec& layout);
+bool AskRowQuestion(Console& console, const RowQuestionLayout& layout);
 
 }  // namespace kalmo::toolkit

@@ -24,8 +24,8 @@ bool IsBlank(char ch) { return ch == ' '; }
 
 }  // namespace
 
-TextEditor::TextEditor(Console& console, TextEditorSpec design)
-    : console_(console), design_(std::move(design)) {}
+TextEditor::TextEditor(Console& console, TextEditorLayout layout)
+    : console_(console), layout_(std::move(layout)) {}
 
 TextEditor::~TextEditor() { Close(); }
 
@@ -41,9 +41,9 @@ void TextEditor::SetLines(std::vector<std::string> lines) {
 
 bool TextEditor::Open() {
   if (IsOpen()) return true;
-  window_ = OpenedWindow(console_, design_.window);
+  window_ = OpenedWindow(console_, layout_.window);
   if (!window_) return false;
-  normalOuter_ = design_.window.outer;
+  normalOuter_ = layout_.window.outer;
   zoomed_ = false;
   Draw();
   return true;
@@ -85,7 +85,7 @@ void TextEditor::Draw() {
 }
 
 bool TextEditor::Grow(size_t bytes) {
-  if (bytes_ + bytes > design_.maxBytes) {
+  if (bytes_ + bytes > layout_.maxBytes) {
     console_.Play({kLimitTone});
     return false;
   }
@@ -198,8 +198,8 @@ TextEditorEnd TextEditor::Run() {
 
 bool TextEditor::HandleKey(KeyCode key) {
   if (finished_) return false;
-  if (design_.keyHook) {
-    switch (design_.keyHook(key, line_)) {
+  if (layout_.keyHook) {
+    switch (layout_.keyHook(key, line_)) {
       case HookAnswer::NotMine: break;
       case HookAnswer::Handled: Draw(); return true;
       case HookAnswer::End:

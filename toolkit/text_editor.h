@@ -26,8 +26,8 @@ namespace kalmo::toolkit {
 
 inline constexpr size_t kTextEditorLimit = 65521;
 
-struct TextEditorSpec {
-  WindowSpec window;
+struct TextEditorLayout {
+  WindowLayout window;
   size_t maxBytes = kTextEditorLimit;
   KeyHook keyHook;  // current = the 0-based line of the cursor
 };
@@ -36,7 +36,7 @@ enum class TextEditorEnd : uint8_t { Save, Quit };
 
 class TextEditor {
  public:
-  TextEditor(Console& console, TextEditorSpec design);
+  TextEditor(Console& console, TextEditorLayout layout);
   ~TextEditor();
   TextEditor(const TextEditor&) = delete;
   TextEditor& operator=(const TextEditor&) = delete;
@@ -79,7 +79,7 @@ class TextEditor {
   int LineLength() const { return static_cast<int>(lines_[static_cast<size_t>(line_)].size()); }
 
   Console& console_;
-  TextEditorSpec design_;
+  TextEditorLayout layout_;
   std::unique_ptr<Window> window_;
   Rect normalOuter_{};
   std::vector<std::string> lines_{std::string()};

@@ -93,7 +93,7 @@ int ShownColumn(std::string_view bytes, size_t offset) {
 
 bool TextPager::Open() {
   if (window_ && window_->IsOpen()) return true;
-  WindowSpec layout = WindowSpec::Outer(1, 1, console_.screen().Columns(), console_.Rows(), FrameStyle::None)
+  WindowLayout layout = WindowLayout::Outer(1, 1, console_.screen().Columns(), console_.Rows(), FrameStyle::None)
                           .Colours(layout_.text, layout_.text)
                           .BottomFromEnd(0);
   layout.mayExplode = false;
@@ -160,7 +160,7 @@ void TextPager::DrawStatus() {
 }
 
 void TextPager::OpenPrompt() {
-  InputFieldSpec field;
+  InputFieldLayout field;
   field.column = window_->ScreenColumn(1);
   field.row = window_->ScreenRow(window_->Height());
   field.prompt = std::string(kPrompt);

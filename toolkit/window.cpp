@@ -47,33 +47,33 @@ void DrawBorder(Screen& screen, const Rect& box, const FrameChars& fc, uint8_t f
 
 }  // namespace
 
-WindowSpec WindowSpec::Outer(int left, int top, int right, int bottom, FrameStyle frame) {
-  WindowSpec design;
-  design.outer = Rect{left, top, right, bottom};
-  design.frame = frame;
-  return design;
+WindowLayout WindowLayout::Outer(int left, int top, int right, int bottom, FrameStyle frame) {
+  WindowLayout layout;
+  layout.outer = Rect{left, top, right, bottom};
+  layout.frame = frame;
+  return layout;
 }
 
-WindowSpec WindowSpec::Inside(int left, int top, int right, int bottom, FrameStyle frame) {
+WindowLayout WindowLayout::Inside(int left, int top, int right, int bottom, FrameStyle frame) {
   int t = FrameThickness(frame);
   return Outer(left - t, top - t, right + t, bottom + t, frame);
 }
 
-Window::Window(Console& console, WindowSpec design)
-    : console_(console), design_(std::move(design)), designed_(design_.outer) {}
+Window::Window(Console& console, WindowLayout layout)
+    : console_(console), layout_(std::move(layout)), laidOut_(layout_.outer) {}
 
 Window::~Window() { Close(); }
 
 Rect Window::Inside() const {
-  int t = FrameThickness(design_.frame);
-  const Rect& o = design_.outer;
+  int t = FrameThickness(layout_.frame);
+  const Rect& o = layout_.outer;
   return Rect{o.left + t, o.top + t, o.right - t, o.bottom - t};
 }
 
 Rect Window::PlaceFor(int rows) const {
-  Rect r = designed_;
-  if (design_.bottomFromEnd >= 0) {
-    r.bottom = rows - design_.bottomFromEnd;
+  Rect r = laidOut_;
+  if (layout_.bottomFromEnd >= 0) {
+    r.bottom = rows - layout_.bottomFromEnd;
     return r;
   }
   if (rows < kStandardRows && r.bottom >= rows) {
@@ -85,8 +85,8 @@ Rect Window::PlaceFor(int rows) const {
 }
 
 Rect Window::SavedRect() const {
-  Rect r = design_.outer;
-  if (design_.shadow) {
+  Rect r = layout_.outer;
+  if (layout_.shadow) {
     r.right += 2;
     r.bottom += 1;
   }
@@ -96,8 +96,8 @@ Rect Window::SavedRect() const {
 // The shadow: the two columns right of the window (from its second row down to one row below
 // it) and the row below it (from its third column on).
 bool Window::InShadow(int column, int row) const {
-  if (!design_.shadow) return false;
-  const Rect& o = design_.outer;
+  if (!layout_.shadow) return false;
+  const Rect& o = layout_.outer;
   bool rightBand = column > o.right && column <= o.right + 2 && row > o.top && row <= o.bottom + 1;
   bool bottomBand = row == o.bottom + 1 && column >= o.left + 2 && column <= o.right + 2;
   return rightBand || bottomBand;
@@ -105,15 +105,15 @@ bool Window::InShadow(int column, int row) const {
 
 bool Window::Open() {
   if (open_) return false;
-  design_.outer = PlaceFor(console_.Rows());
+  layout_.outer = PlaceFor(console_.Rows());
   Rect inside = Inside();
   if (inside.Width() < 1 || inside.Height() < 1) return false;
   saved_ = SavedRect();
   below_ = console_.screen().Save(saved_);
   open_ = true;
   console_.OpenWindows().push_back(this);
-  if (design_.mayExplode) Explode();
-  if (design_.clearOnOpen) ClearInside();
+  if (layout_.mayExplode) Explode();
+  if (layout_.clearOnOpen) ClearInside();
   DrawFrame();
   return true;
 }
@@ -165,31 +165,31 @@ void Window::HandDownSavedCells() {
 
 bool Window::Reshape(const Rect& outer) {
   Close();
-  designed_ = design_.outer = outer;
-  design_.bottomFromEnd = -1;
-  bool explode = design_.mayExplode;
-  design_.mayExplode = false;
+  laidOut_ = layout_.outer = outer;
+  layout_.bottomFromEnd = -1;
+  bool explode = layout_.mayExplode;
+  layout_.mayExplode = false;
   bool opened = Open();
-  design_.mayExplode = explode;
+  layout_.mayExplode = explode;
   return opened;
 }
 
 Window::Lifted Window::Lift() {
-  Lifted lifted{design_.outer, console_.screen().Save(design_.outer)};
+  Lifted lifted{layout_.outer, console_.screen().Save(layout_.outer)};
   Close();
   return lifted;
 }
 
 bool Window::Land(const Lifted& lifted) {
-  const WindowSpec kept = design_;
-  design_.mayExplode = false;
-  design_.clearOnOpen = false;
+  const WindowLayout kept = layout_;
+  layout_.mayExplode = false;
+  layout_.clearOnOpen = false;
   bool opened = Open();
-  design_.mayExplode = kept.mayExplode;
-  design_.clearOnOpen = kept.clearOnOpen;
+  layout_.mayExplode = kept.mayExplode;
+  layout_.clearOnOpen = kept.clearOnOpen;
   if (!opened) return false;
   Screen& screen = console_.screen();
-  const Rect& now = design_.outer;
+  const Rect& now = layout_.outer;
   const bool sameSize = now.Width() == lifted.outer.Width() && now.Height() == lifted.outer.Height();
   if (sameSize) {
     screen.Restore(now, lifted.cells);
@@ -198,7 +198,7 @@ bool Window::Land(const Lifted& lifted) {
   }
   // The old inside from its top left, as far as it fits; the frame as drawn by Open.
   ClearInside();
-  const int t = FrameThickness(design_.frame);
+  const int t = FrameThickness(layout_.frame);
   const Rect inside = Inside();
   for (int row = 0; row < std::min(inside.Height(), lifted.outer.Height() - 2 * t); ++row)
     for (int column = 0; column < std::min(inside.Width(), lifted.outer.Width() - 2 * t); ++column) {
@@ -214,8 +214,8 @@ bool Window::Land(const Lifted& lifted) {
 void Window::Explode() {
   const ToolkitSettings& settings = console_.Settings();
   if (!settings.explodingWindows || console_.IsHeadless()) return;
-  if (design_.frame == FrameStyle::None) return;
-  const Rect& o = design_.outer;
+  if (layout_.frame == FrameStyle::None) return;
+  const Rect& o = layout_.outer;
   int centreColumn = (o.left + o.right) / 2;
   int centreRow = (o.top + o.bottom) / 2;
   for (int step = 1; step < kExplodeSteps; ++step) {
@@ -232,14 +232,14 @@ void Window::Explode() {
 
 void Window::DrawBox(const Rect& box) {
   Screen& screen = console_.screen();
-  screen.Fill(Rect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, ' ', design_.insideAttr);
-  DrawBorder(screen, box, FrameCharsOf(design_.frame), design_.frameAttr);
+  screen.Fill(Rect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, ' ', layout_.insideAttr);
+  DrawBorder(screen, box, FrameCharsOf(layout_.frame), layout_.frameAttr);
 }
 
 void Window::DrawFrame() {
   if (!open_) return;
-  if (design_.frame != FrameStyle::None) {
-    DrawBorder(console_.screen(), design_.outer, FrameCharsOf(design_.frame), design_.frameAttr);
+  if (layout_.frame != FrameStyle::None) {
+    DrawBorder(console_.screen(), layout_.outer, FrameCharsOf(layout_.frame), layout_.frameAttr);
     DrawFrameTexts();
   }
   DrawShadow();
@@ -247,11 +247,11 @@ void Window::DrawFrame() {
 
 void Window::DrawFrameTexts() {
   Screen& screen = console_.screen();
-  const Rect& o = design_.outer;
-  for (const FrameText& text : design_.texts) {
+  const Rect& o = layout_.outer;
+  for (const FrameText& text : layout_.texts) {
     int row = text.edge == FrameEdge::Top ? o.top : o.bottom;
     int column = StartColumnFor(text, o);
-    uint8_t attr = text.attr.value_or(design_.frameAttr);
+    uint8_t attr = text.attr.value_or(layout_.frameAttr);
     for (size_t i = 0; i < text.text.size(); ++i, ++column) {
       if (column <= o.left) continue;
       if (column >= o.right) break;
@@ -261,7 +261,7 @@ void Window::DrawFrameTexts() {
 }
 
 void Window::DrawShadow() {
-  if (!design_.shadow) return;
+  if (!layout_.shadow) return;
   Screen& screen = console_.screen();
   for (int row = saved_.top; row <= saved_.bottom; ++row)
     for (int column = saved_.left; column <= saved_.right; ++column)
@@ -269,16 +269,16 @@ void Window::DrawShadow() {
 }
 
 void Window::SetTexts(std::vector<FrameText> texts) {
-  design_.texts = std::move(texts);
+  layout_.texts = std::move(texts);
   DrawFrame();
 }
 
 void Window::SetTitle(std::string title) {
-  auto it = std::find_if(design_.texts.begin(), design_.texts.end(), [](const FrameText& t) {
+  auto it = std::find_if(layout_.texts.begin(), layout_.texts.end(), [](const FrameText& t) {
     return t.edge == FrameEdge::Top && t.align == FrameAlign::Centre;
   });
-  if (it == design_.texts.end()) {
-    design_.texts.push_back(FrameText::Title(std::move(title)));
+  if (it == layout_.texts.end()) {
+    layout_.texts.push_back(FrameText::Title(std::move(title)));
   } else {
     it->text = std::move(title);
   }
@@ -286,12 +286,12 @@ void Window::SetTitle(std::string title) {
 }
 
 void Window::SetColours(uint8_t insideAttr, uint8_t frameAttr) {
-  design_.insideAttr = insideAttr;
-  design_.frameAttr = frameAttr;
+  layout_.insideAttr = insideAttr;
+  layout_.frameAttr = frameAttr;
 }
 
 void Window::WriteAt(int column, int row, std::string_view text) {
-  WriteAt(column, row, text, design_.insideAttr);
+  WriteAt(column, row, text, layout_.insideAttr);
 }
 
 void Window::WriteAt(int column, int row, std::string_view text, uint8_t attr, GlyphSet glyphs) {
@@ -307,7 +307,7 @@ void Window::WriteAt(int column, int row, std::string_view text, uint8_t attr, G
   }
 }
 
-void Window::WriteCentred(int row, std::string_view text) { WriteCentred(row, text, design_.insideAttr); }
+void Window::WriteCentred(int row, std::string_view text) { WriteCentred(row, text, layout_.insideAttr); }
 
 void Window::WriteCentred(int row, std::string_view text, uint8_t attr, GlyphSet glyphs) {
   int free = Width() - static_cast<int>(text.size());
@@ -316,22 +316,22 @@ void Window::WriteCentred(int row, std::string_view text, uint8_t attr, GlyphSet
 
 void Window::ClearInside() {
   if (!open_) return;
-  console_.screen().Fill(Inside(), ' ', design_.insideAttr);
+  console_.screen().Fill(Inside(), ' ', layout_.insideAttr);
 }
 
 void Window::ClearRow(int row) {
   if (!open_ || row < 1 || row > Height()) return;
   Rect inside = Inside();
   int r = inside.top + row - 1;
-  console_.screen().Fill(Rect{inside.left, r, inside.right, r}, ' ', design_.insideAttr);
+  console_.screen().Fill(Rect{inside.left, r, inside.right, r}, ' ', layout_.insideAttr);
 }
 
 void Window::PlaceCursor(int column, int row) {
   console_.screen().SetCursor(ScreenColumn(column), ScreenRow(row));
 }
 
-std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design) {
-  auto window = std::make_unique<Window>(console, std::move(design));
+std::unique_ptr<Window> OpenedWindow(Console& console, WindowLayout layout) {
+  auto window = std::make_unique<Window>(console, std::move(layout));
   if (!window->Open()) return nullptr;
   return window;
 }

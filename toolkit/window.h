@@ -5,13 +5,13 @@
 // is taken out of the stack without disturbing them, so the screen stays right in any order.
 //
 // Two ways of placing a window, as the two programs describe them:
-//   WindowSpec::Outer(...)  the OUTER rectangle, frame included (kalmo: "columns 10-70, rows 3-9")
-//   WindowSpec::Inside(...) the INSIDE rectangle, the frame drawn around it (kalmo's setup program)
+//   WindowLayout::Outer(...)  the OUTER rectangle, frame included (kalmo: "columns 10-70, rows 3-9")
+//   WindowLayout::Inside(...) the INSIDE rectangle, the frame drawn around it (kalmo's setup program)
 // Window coordinates count inside the frame: window column 1, row 1 is the first inside cell.
 //
-// Rows and ScreenRows: a window's rows are fixed as designed, except that one that would reach
+// Rows and ScreenRows: a window's rows are fixed as laid out, except that one that would reach
 // the status row (row ScreenRows) of a screen shorter than 25 rows moves up by the difference;
-// a window designed with bottomFromEnd has its bottom row follow ScreenRows instead. When the
+// a window laid out with bottomFromEnd has its bottom row follow ScreenRows instead. When the
 // screen changes its rows while a window is open (screen_layout.h) it is put at its new place;
 // one whose size changed is redrawn by its owner (OnReshape).
 #pragma once
@@ -68,7 +68,7 @@ struct FrameText {
   }
 };
 
-struct WindowSpec {
+struct WindowLayout {
   Rect outer{1, 1, 80, 25};          // frame included
   FrameStyle frame = FrameStyle::Single;
   uint8_t insideAttr = 0x07;
@@ -80,27 +80,27 @@ struct WindowSpec {
   std::vector<FrameText> texts;
 
   // The outer rectangle given (frame included).
-  static WindowSpec Outer(int left, int top, int right, int bottom, FrameStyle frame = FrameStyle::Single);
+  static WindowLayout Outer(int left, int top, int right, int bottom, FrameStyle frame = FrameStyle::Single);
   // The inside rectangle given; the frame goes around it.
-  static WindowSpec Inside(int left, int top, int right, int bottom, FrameStyle frame = FrameStyle::Single);
+  static WindowLayout Inside(int left, int top, int right, int bottom, FrameStyle frame = FrameStyle::Single);
 
-  WindowSpec& Colours(uint8_t inside, uint8_t frameColour) {
+  WindowLayout& Colours(uint8_t inside, uint8_t frameColour) {
     insideAttr = inside;
     frameAttr = frameColour;
     return *this;
   }
-  WindowSpec& WithShadow(bool on = true) { shadow = on; return *this; }
-  WindowSpec& WithText(FrameText text) { texts.push_back(std::move(text)); return *this; }
-  WindowSpec& WithTitle(std::string title) { return WithText(FrameText::Title(std::move(title))); }
+  WindowLayout& WithShadow(bool on = true) { shadow = on; return *this; }
+  WindowLayout& WithText(FrameText text) { texts.push_back(std::move(text)); return *this; }
+  WindowLayout& WithTitle(std::string title) { return WithText(FrameText::Title(std::move(title))); }
   // The bottom row follows ScreenRows: ScreenRows - rows (1: the row above the status row, 0:
   // the status row itself, for a window over the whole screen).
-  WindowSpec& BottomFromEnd(int rows) { bottomFromEnd = rows; return *this; }
+  WindowLayout& BottomFromEnd(int rows) { bottomFromEnd = rows; return *this; }
 };
 
 class Window {
  public:
   // Does not open the window yet.
-  Window(Console& console, WindowSpec design);
+  Window(Console& console, WindowLayout layout);
   ~Window();  // closes
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -141,13 +141,13 @@ class Window {
   void SetTitle(std::string title);  // replaces the centred top title (or adds one)
   void SetColours(uint8_t insideAttr, uint8_t frameAttr);
 
-  const WindowSpec& Design() const { return design_; }
-  const Rect& Outer() const { return design_.outer; }
+  const WindowLayout& Layout() const { return layout_; }
+  const Rect& Outer() const { return layout_.outer; }
   Rect Inside() const;
   int Width() const { return Inside().Width(); }    // inside columns
   int Height() const { return Inside().Height(); }  // inside rows
-  uint8_t Attr() const { return design_.insideAttr; }
-  uint8_t FrameAttr() const { return design_.frameAttr; }
+  uint8_t Attr() const { return layout_.insideAttr; }
+  uint8_t FrameAttr() const { return layout_.frameAttr; }
 
   // Screen position of a window position.
   int ScreenColumn(int column) const { return Inside().left + column - 1; }
@@ -181,16 +181,16 @@ class Window {
   void HandDownSavedCells();  // closing below other windows
 
   Console& console_;
-  WindowSpec design_;
-  Rect designed_;          // the outer rectangle as designed; design_.outer is where it is
+  WindowLayout layout_;
+  Rect laidOut_;          // the outer rectangle as laid out; layout_.outer is where it is
   std::function<void()> onReshape_;
   bool open_ = false;
   Rect saved_{};
   std::vector<Cell> below_;
 };
 
-// A window of the design, opened on the console; nullptr when it cannot be opened.
-std::unique_ptr<Window> OpenedWindow(Console& console, WindowSpec design);
+// A window of the layout, opened on the console; nullptr when it cannot be opened.
+std::unique_ptr<Window> OpenedWindow(Console& console, WindowLayout layout);
 
 // Zoom of a window: it goes from its normal outer rectangle to the whole screen above the
 // bottom row and back; zoomed changes only when the window could take the new shape.

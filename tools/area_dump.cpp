@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "areas/area_list.h"
+#include "areadb/area_list.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "areas/area_inclusion.h"
-#include "areas/area_list.h"
+#include "areadb/area_inclusion.h"
+#include "areadb/area_list.h"
 #include "tools/board_settings.h"
 
 namespace kalmo {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/bbs_kind.h"
+#include "areadb/bbs_kind.h"
 #include "tools/board_writer.h"
 
 namespace kalmo {

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "frame/setup_file.h"
-#include "frame/setup_record.h"
-#include "setup/key_table.h"
+#include "settings/key_table.h"
+#include "settings/setup_file.h"
+#include "settings/setup_record.h"
 
 namespace kalmo {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "areas/bbs_kind.h"
+#include "areadb/bbs_kind.h"
 #include "platform/dos_error.h"
 
 namespace kalmo {

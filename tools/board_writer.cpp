@@ -1,4 +1,4 @@
-// Area database writer. The layouts are the ones the readers in areas/ read:
+// Area database writer. The layouts are the ones the readers in areadb/ read:
 //   RemoteAccess 1.1x files.ra, 126 bytes: name string at 0 (30), path string at 32 (80),
 //     level word at 114; config.ra ListDir string (60) at 2630.
 //   RemoteAccess 2.xx files.ra, 168 bytes: name string at 4 (40), path string at 46 (80),

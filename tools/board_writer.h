@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/bbs_kind.h"
+#include "areadb/bbs_kind.h"
 
 namespace kalmo {
 

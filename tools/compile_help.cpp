@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "frame/setup_file.h"
-#include "helpc/compiler_console.h"
-#include "helpc/help_compiler.h"
-#include "helpc/key_names_pass.h"
+#include "helpfile/compiler_console.h"
+#include "helpfile/help_compiler.h"
+#include "helpfile/key_names_pass.h"
 #include "platform/dos_file.h"
+#include "settings/setup_file.h"
 
 namespace {
 

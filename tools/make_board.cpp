@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "areadb/bbs_kind.h"
+#include "platform/dos_error.h"
 #include "tools/board_maker.h"
 #include "tools/board_settings.h"
 
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
   if (!settingsFile.empty()) {
     if (!dir.empty()) return Usage();
     if (kalmo::platform::DosError e = kalmo::WriteBoardSettings(settingsFile, bbsKind)) {
-      std::fprintf(stderr, "make_board: %s not written (DOS error %d)\n", settingsFile.c_str(), e);
+      std::fprintf(stderr, "make_board: %s not written (DOS error %s)\n", settingsFile.c_str(),
+                   kalmo::platform::DosErrorText(e).c_str());
       return 1;
     }
     return 0;
@@ -92,6 +95,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_board: %s\n", error.c_str());
     return 1;
   }
-  std::printf("Board of kind %d made in %s\n", kind, absolute.c_str());
+  const std::string name(kalmo::BbsKindName(bbsKind));
+  if (files < 0) {
+    std::printf("Demo board (%s) made in %s\n", name.c_str(), absolute.c_str());
+  } else {
+    std::printf("Board (%s) of %d areas with %d files each made in %s\n", name.c_str(), areas, files,
+                absolute.c_str());
+  }
   return 0;
 }

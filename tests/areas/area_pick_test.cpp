@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "platform/text.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
 #include "tools/board_writer.h"
@@ -147,6 +148,71 @@ TEST_F(AreaPickTest, UnreadableDatabaseShowsTheSetupErrorAndTriesAgainNextTime) 
   t.app.setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
   t.backend.QueueKey(kKeyEnter);
   EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+}
+
+// True when some screen shown while keys were read held the text, which may be wrapped over
+// rows (the rows are joined by one blank, as the wrap took one).
+bool ShowedAnywhere(const TestApp& t, std::string_view text) {
+  for (const Screen& shown : t.backend.Screens()) {
+    std::string all;
+    for (int row = 1; row <= shown.Rows(); ++row) {
+      std::string inside = shown.RowText(row);
+      for (char& c : inside)
+        if (static_cast<uint8_t>(c) == 0xB3) c = ' ';  // the window's sides
+      all += platform::Trim(inside) + " ";
+    }
+    if (all.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// An area on a drive that cannot be used is not taken: the window names the area, the path and
+// the variable to set, and after a key the list is back on that area.
+TEST_F(AreaPickTest, AnAreaOnADriveThatCannotBeUsedIsNamedAndTheListComesBack) {
+  testing::WriteFile(dir / "plain", "x");
+  setenv("KALMO_DRIVE_D", (dir / "plain").c_str(), 1);
+  setenv("KALMO_DRIVE_F", (dir / "gone").c_str(), 1);
+  unsetenv("KALMO_DRIVE_E");
+  std::vector<BoardArea> areas = {
+      {"On E", "E:\\FILES\\", "", 10},        {"On a digit", "1:\\FILES\\", "", 10},
+      {"On a file", "D:\\FILES\\", "", 10},   {"On nothing", "F:\\FILES\\", "", 10},
+      {"Listed on E", "C:\\FILES\\AREA5\\", "E:\\LISTS\\FILES.5", 10},
+      {"Fine", "C:\\FILES\\AREA6\\", "", 10}};
+  // ProBoard keeps a files.bbs path of its own per area.
+  ASSERT_TRUE(WriteAreaDatabase(BbsKind::ProBoard, dir.path() + "BBS", areas));
+  t.app.setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::ProBoard));
+  struct Case {
+    int area;
+    std::string path;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {0, "E:\\FILES\\", "drive E: is not mapped: set KALMO_DRIVE_E to its directory"},
+      {1, "1:\\FILES\\", "\"1:\" is not a drive letter (A-Z)"},
+      {2, "D:\\FILES\\", "KALMO_DRIVE_D=" + dir / "plain" + " is not a directory: point it at the directory of drive D:"},
+      {3, "F:\\FILES\\", "KALMO_DRIVE_F=" + dir / "gone" + " does not exist: point it at the directory of drive F:"},
+      {4, "E:\\LISTS\\FILES.5", "drive E: is not mapped: set KALMO_DRIVE_E to its directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    t.app.currentArea = c.area;
+    t.backend.QueueKeys({kKeyEnter, KeyForCharacter('x'), kKeyEsc});
+    EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+    EXPECT_EQ(t.app.currentArea, c.area);
+    EXPECT_TRUE(ShowedAnywhere(t, "Area " + std::to_string(c.area + 1) + " : " + areas[static_cast<size_t>(c.area)].name));
+    EXPECT_TRUE(ShowedAnywhere(t, c.path));
+    EXPECT_TRUE(ShowedAnywhere(t, c.problem));
+    // The list came back, on the same area: its path is on the status line again.
+    const std::string& areaPath = areas[static_cast<size_t>(c.area)].downloadPath;
+    EXPECT_EQ(Shown().RowText(25).substr(0, areaPath.size()), areaPath);
+    EXPECT_EQ(t.backend.PendingInput(), 0u);
+  }
+  t.app.currentArea = 5;
+  t.backend.QueueKeys({kKeyEnter});
+  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+  EXPECT_EQ(t.app.currentArea, 5);
+  unsetenv("KALMO_DRIVE_D");
+  unsetenv("KALMO_DRIVE_F");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "editor/command_dispatch.h"
+#include "tests/archives/archive_test_support.h"
 #include "tests/editor/disk_session_double.h"
-#include "tests/inspect/archive_test_support.h"
 
 namespace kalmo {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/date_format.h"
 #include "platform/dir_search.h"
 #include "platform/fault_injection.h"
+#include "settings/date_format.h"
 #include "tests/editor/disk_session_double.h"
 
 namespace kalmo {
@@ -119,10 +119,11 @@ TEST_F(DiskDatesTest, TouchErrorsAreShownWithTheHandle) {
     FileOp op;
     platform::DosError error;
     const char* shown;  // "" for a silent failure
+    const char* meaning;
   } cases[] = {
-      {FileOp::SetStamp, 5, "Touch error : -5 Handle : "},
-      {FileOp::Close, 6, "Touch error : -6 Handle : "},
-      {FileOp::Open, 5, ""},
+      {FileOp::SetStamp, 5, "Touch error : -5 Handle : ", " (access denied)"},
+      {FileOp::Close, 6, "Touch error : -6 Handle : ", " (invalid handle)"},
+      {FileOp::Open, 5, "", ""},
   };
   editor.GoToLine(2, 2);
   for (const Case& c : cases) {
@@ -135,6 +136,7 @@ TEST_F(DiskDatesTest, TouchErrorsAreShownWithTheHandle) {
       EXPECT_EQ(editor.waitedMessages[0], "Touch");
     } else {
       EXPECT_TRUE(editor.waitedMessages[0].starts_with(c.shown)) << editor.waitedMessages[0];
+      EXPECT_TRUE(editor.waitedMessages[0].ends_with(c.meaning)) << editor.waitedMessages[0];
     }
   }
 }

@@ -138,7 +138,7 @@ TEST_F(DiskReconcileTest, AdoptReportsADirectoryThatIsGone) {
   std::filesystem::remove(board.File(0, ""));
   AdoptMissingFiles(editor);
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"A.ZIP        listed", ""}));
-  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3"}));
+  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3 (path not found)"}));
 
   // The directory vanishing in the middle of the listing: what was adopted stays.
   std::filesystem::create_directories(board.File(0, ""));
@@ -147,7 +147,7 @@ TEST_F(DiskReconcileTest, AdoptReportsADirectoryThatIsGone) {
   platform::InjectFault({.op = FileOp::FindNext, .pathContains = "", .error = platform::kDosPathNotFound});
   AdoptMissingFiles(editor);
   EXPECT_EQ(editor.app.document.LineCount(), 3);
-  EXPECT_EQ(editor.waitedMessages.back(), "DOS Reports Error : 3");
+  EXPECT_EQ(editor.waitedMessages.back(), "DOS Reports Error : 3 (path not found)");
 }
 
 // Present, missing, access-denied and empty files: only the missing one is gone. A line
@@ -193,7 +193,7 @@ TEST_F(MissingFilesTest, NothingIsRemovedWhenTheDirectoryIsGone) {
   std::filesystem::remove_all(board.File(0, ""));
   DeleteMissingFiles(editor);
   EXPECT_EQ(editor.app.document.LineCount(), 7);
-  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3"}));
+  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3 (path not found)"}));
   TagMissingFiles(editor);
   EXPECT_EQ(Tags(), std::vector<bool>(7, false));
 }

@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "areas/bbs_kind.h"
-#include "editor/filesbbs_io.h"
-#include "editor/line_operations.h"
-#include "frame/date_format.h"
+#include "areadb/bbs_kind.h"
+#include "filesbbs/filesbbs_io.h"
+#include "filesbbs/line_operations.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
-#include "frame/setup_file.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/fault_injection.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
+#include "settings/setup_file.h"
 #include "tools/board_maker.h"
 
 namespace kalmo::testing {

@@ -6,10 +6,10 @@
 
 #include "editor/editor_screen.h"
 #include "editor/help_command.h"
-#include "frame/date_format.h"
 #include "platform/clock.h"
 #include "platform/dos_file.h"
 #include "platform/program_dir.h"
+#include "settings/date_format.h"
 #include "tests/editor/editor_fixture.h"
 #include "toolkit/keys.h"
 
@@ -187,6 +187,32 @@ TEST_F(EditorTest, SwitchAreaStaysWhenTheSaveFails) {
   EXPECT_EQ(app().currentArea, 0);
   EXPECT_TRUE(document().Modified);
   EXPECT_EQ(Line(1), "xREADME.TXT   Read this first");
+}
+
+// After hang-ups the rescue notice names every rescue file: the names wrap inside the window,
+// which grows downwards for them, instead of being cut at its frame.
+TEST_F(EditorTest, RescueNoticeWrapsItsNamesInsideTheWindow) {
+  const std::vector<std::string> names = {"FILES.SAV", "FILES.SA1", "FILES.SA2", "FILES.SA3", "FILES.SA4",
+                                          "FILES.SA5", "FILES.SA6", "FILES.SA7", "FILES.SA8", "FILES.SA9"};
+  for (const std::string& name : names) WriteFile(AreaFile(name), "x\r\n");
+  backend().RecordScreens(true);
+  backend().QueueKey(KeyForCharacter('x'));
+  Open(kThreeLines);
+  ASSERT_FALSE(backend().Screens().empty());
+  const toolkit::Screen& shown = backend().Screens().back();  // waiting for the key
+  std::string inside;
+  for (int row = 9; row <= 15; ++row) inside += shown.Text(9, row, 63) + "\n";
+  EXPECT_EQ(shown.Text(10, 9, 48), "Kalmo was ended before this files.bbs was saved.");
+  EXPECT_EQ(platform::TrimRight(shown.Text(10, 10, 61)), "The unsaved work is kept beside it in FILES.SAV, FILES.SA1,");
+  EXPECT_EQ(platform::TrimRight(shown.Text(10, 11, 61)),
+            "FILES.SA2, FILES.SA3, FILES.SA4, FILES.SA5, FILES.SA6,");
+  EXPECT_EQ(platform::TrimRight(shown.Text(10, 12, 61)), "FILES.SA7, FILES.SA8, FILES.SA9.");
+  EXPECT_EQ(shown.Text(10, 14, 32), "Nothing has been loaded from it.") << inside;
+  // The frame holds the text: its sides on every row, its bottom under the last line.
+  for (int row = 9; row <= 15; ++row) EXPECT_EQ(shown.Text(72, row, 1), "\xB3") << row;
+  EXPECT_EQ(shown.Text(9, 16, 63), std::string(63, '\xC4'));
+  EXPECT_EQ(backend().PendingInput(), 0u);
+  EXPECT_EQ(Line(1), "README.TXT   Read this first") << "nothing was loaded from the rescue files";
 }
 
 TEST_F(EditorTest, RunEditorEditsSavesAndQuits) {

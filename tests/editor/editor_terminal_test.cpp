@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editing_commands.h"
-#include "editor/rescue_file.h"
+#include "filesbbs/rescue_file.h"
 #include "tests/editor/editor_fixture.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen_rows.h"

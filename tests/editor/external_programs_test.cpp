@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/filesbbs_io.h"
+#include "filesbbs/filesbbs_io.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
 
@@ -196,7 +196,7 @@ TEST_F(ExternalProgramsTest, AnInterpreterThatCannotStartIsReportedAndTheEditorI
   editor.backend.QueueKey(toolkit::kKeyEnter);  // the message waits for a key
   SetSlot(Setting::External1, "echo ~N");
   RunExternalSlot(editor, 1);
-  EXPECT_EQ(editor.waitedMessages, std::vector<std::string>{"DOS Reports Error : 2"});
+  EXPECT_EQ(editor.waitedMessages, std::vector<std::string>{"DOS Reports Error : 2 (file not found)"});
   EXPECT_TRUE(editor.app.document.IsTagged(3));
   EXPECT_EQ(editor.app.document.CurrentLine, 3);
   EXPECT_EQ(editor.Lines().size(), 4u);

@@ -78,7 +78,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeDeletedKeepsItsLine) {
   editor.backend.QueueKeys({kKeyEnter, kKeyEsc});  // "Yes", then the key the message waits for
   RemoveFileAndDescription(editor);
   EXPECT_TRUE(editor.backend.Showed("Couldn't Delete the File !"));
-  EXPECT_TRUE(editor.backend.Showed("Error : 5"));
+  EXPECT_TRUE(editor.backend.Showed("Error : 5 (access denied)"));
   EXPECT_TRUE(FileExists(board.File(0, "DROP.ZIP")));
   EXPECT_EQ(editor.Lines()[2], "DROP.ZIP     drop");
 }
@@ -109,7 +109,7 @@ TEST_F(FileCommandsTest, RemoveTaggedLeavesTheLinesWhenTheDirectoryIsGone) {
   editor.backend.QueueKey(kKeyEnter);
   RemoveTaggedItems(editor);
   EXPECT_EQ(editor.app.document.LineCount(), 6);
-  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3"}));
+  EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3 (path not found)"}));
 }
 
 TEST_F(FileCommandsTest, RenameKeepsTheDescriptionInColumn14) {
@@ -134,10 +134,10 @@ TEST_F(FileCommandsTest, RenameErrorsLeaveTheLine) {
     bool injectFault;
     const char* shown;
   } cases[] = {
-      {"OTHER.TXT", false, "DOS Reports Error : 5"},
-      {"VERYLONGX.TX", false, "DOS Reports Error : 3"},
-      {"A*B.TXT", false, "DOS Reports Error : 3"},
-      {"FRESH.TXT", true, "DOS Reports Error : 32"},
+      {"OTHER.TXT", false, "DOS Reports Error : 5 (access denied)"},
+      {"VERYLONGX.TX", false, "DOS Reports Error : 3 (path not found)"},
+      {"A*B.TXT", false, "DOS Reports Error : 3 (path not found)"},
+      {"FRESH.TXT", true, "DOS Reports Error : 32 (sharing violation)"},
   };
   At(5);
   for (const Case& c : cases) {

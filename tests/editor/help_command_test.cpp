@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "helpc/compiler_console.h"
-#include "helpc/help_compiler.h"
+#include "helpfile/compiler_console.h"
+#include "helpfile/help_compiler.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
 

@@ -14,6 +14,7 @@
 #include "editor/hurl_file.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
+#include "tests/support/scoped_environment.h"
 
 namespace kalmo {
 namespace {
@@ -295,6 +296,24 @@ TEST_F(HurlTest, CtrlEnterHurlsToATypedDirectory) {
   Hurl(editor, HurlMode::Copy, /*place=*/false);
   EXPECT_EQ(editor.app.editorMemory.hurlTargetPath, "");
   EXPECT_FALSE(FileExists(typed / "BBB.ZIP"));
+}
+
+// A typed directory on a drive that cannot be used: the window names the variable to set, a
+// key brings back the editor with the tags as they were, and nothing moves.
+TEST_F(HurlTest, ATypedDirectoryOnAnUnmappedDriveIsNamedAndNothingMoves) {
+  testing::ScopedEnvironment environment;
+  environment.Set("KALMO_DRIVE_E", std::nullopt);
+  Tag({6});
+  Keys({kKeyCtrlEnter});
+  editor.backend.QueueText("E:\\INCOMING");
+  Keys({kKeyEnter, toolkit::KeyForCharacter('x')});
+  Hurl(editor, HurlMode::Move, /*place=*/false);
+  EXPECT_TRUE(editor.backend.Showed("drive E: is not mapped: set KALMO_DRIVE_E to its directory"));
+  EXPECT_TRUE(editor.backend.Showed("E:\\INCOMING\\"));
+  EXPECT_EQ(ReadFile(Utils("CCC.ZIP")), "bytes of CCC.ZIP");
+  EXPECT_EQ(ReadFile(Utils("FILES.BBS")), kSourceList);
+  EXPECT_TRUE(editor.app.document.IsTagged(6));
+  EXPECT_EQ(editor.backend.PendingInput(), 0u);
 }
 
 TEST_F(HurlTest, AMissingTargetDirectoryIsOfferedForCreationAndOtherwiseNothingHappens) {

@@ -6,9 +6,11 @@
 
 #include <cstdio>
 
-#include "areas/area_number.h"
+#include "areadb/area_number.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
+#include "tests/support/scoped_environment.h"
+#include "tools/board_writer.h"
 
 namespace kalmo {
 namespace {
@@ -177,12 +179,40 @@ TEST(SearchScan, AreasWithoutAFileArePassedOver) {
   board.Put(0, "FILES.BBS", "A.ZIP\r\n");
   board.Put(2, "FILES.BBS", "- x\r\nB.ZIP\r\n");
   TestEditor editor;
-  std::vector<int> started;
+  std::vector<int> started, passedOver;
   ScanHooks hooks;
   hooks.areaStarted = [&](int area) { started.push_back(area); };
+  hooks.areaPassedOver = [&](int area) { passedOver.push_back(area); };
   EXPECT_EQ(ScanAreas(editor.app.areas, ".ZIP", hooks),
             (std::vector<SearchHit>{{"A.ZIP", 0, 1}, {"B.ZIP", 2, 2}}));
   EXPECT_EQ(started, (std::vector<int>{0, 2}));
+  EXPECT_EQ(passedOver, (std::vector<int>{1}));
+}
+
+// Areas whose files.bbs lies on a drive that cannot be used were not searched: after the scan
+// a window says which, with the variable to set, and after a key the hits follow.
+TEST(SearchScan, AreasOnADriveThatCannotBeUsedAreNamedAfterTheScan) {
+  TestBoard board{{"ONE"}};
+  testing::ScopedEnvironment environment;
+  environment.Set("KALMO_DRIVE_E", std::nullopt);
+  ASSERT_TRUE(WriteAreaDatabase(BbsKind::RemoteAccess1, board.temp / "BBS",
+                                {{"One", "C:\\FILES\\ONE\\"}, {"Far", "E:\\FILES\\"}, {"Farther", "E:\\MORE\\"}}));
+  board.Put(0, "FILES.BBS", "A.ZIP        here\r\n");
+  TestEditor editor;
+  ASSERT_TRUE(editor.Open(0));
+  editor.GoToLine(2, 2);
+  editor.backend.QueueKeys({toolkit::kKeyHome, toolkit::kKeyCtrlEnd});
+  editor.backend.QueueText("ZIP");
+  editor.backend.QueueKeys({kKeyEnter, kKeyEnter});  // search, "Search global ?" Yes
+  editor.backend.QueuePause();                       // nothing waits while the scan runs
+  editor.backend.QueueKeys({toolkit::KeyForCharacter('x'), kKeyEsc});  // the message, the hit list
+  SearchForMatch(editor);
+  EXPECT_EQ(editor.app.editorMemory.search.globalHits, (std::vector<SearchHit>{{"A.ZIP", 0, 1}}));
+  EXPECT_TRUE(editor.backend.Showed("These areas were not searched:"));
+  EXPECT_TRUE(editor.backend.Showed("drive E: is not mapped: set KALMO_DRIVE_E to its directory (areas"));
+  EXPECT_TRUE(editor.backend.Showed("2, 3)"));
+  EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
+  EXPECT_EQ(editor.backend.PendingInput(), 0u);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(TransferFileTest, Table) {
        "source", full.c_str(), kSource, "D:\\TOOL.ZIP"},
       {"a move whose source cannot be deleted says that it is in both places", HurlMode::Move,
        fault(FileOp::Delete, "UTILS", 0, 5), {kKeyEnter}, TransferResult::Copied, true, "source",
-       "(DOS Reports Error : 5): it is now in both places.", kSource, "D:\\TOOL.ZIP"},
+       "  (DOS Reports Error : 5 (access denied)):", kSource, "D:\\TOOL.ZIP"},
       {"a rename the kernel refuses falls back to copying", HurlMode::Move, fault(FileOp::Rename, "UTILS", 0, 17),
        {}, TransferResult::Copied, false, "source"},
       {"the temporary copy cannot take the target's name", HurlMode::Copy,

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "frame/setup_file.h"
 #include "helpc/compile_job.h"
+#include "settings/setup_file.h"
 #include "setup/kalset_area_list.h"
 #include "setup/kalset_save.h"
 #include "setup/text_file_editor.h"

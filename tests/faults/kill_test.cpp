@@ -23,14 +23,15 @@
 #include <thread>
 #include <vector>
 
-#include "frame/setup_file.h"
 #include "lists/list_run.h"
 #include "platform/fault_injection.h"
+#include "settings/setup_file.h"
 #include "setup/kalset_area_list.h"
 #include "setup/kalset_save.h"
 #include "tests/lists/list_board_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 #include "toolkit/headless_backend.h"
 #include "tools/board_writer.h"
 
@@ -99,8 +100,8 @@ void KillAtRandomMoments(const std::vector<std::unique_ptr<Board>>& boards, int 
   for (int i = 0; i < 3; ++i) first.SaveBoth();
   const auto oneSave =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 6;
-  const unsigned seed = static_cast<unsigned>(std::random_device{}());
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  const uint32_t seed = kalmo::testing::RandomTestSeed();
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<long> delay(0, oneSave.count() * 2);
 

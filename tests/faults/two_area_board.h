@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/setup_record.h"
+#include "settings/setup_record.h"
 #include "tests/support/temp_dir.h"
 #include "tools/board_maker.h"
 

@@ -118,15 +118,15 @@ Row ListRow(WriterId writer, const std::string& name, const char* created, const
 // The table: writer x fault -> outcome and message.
 const std::vector<Row>& Rows() {
   using O = Outcome;
-  static const Expect kSaveError{O::Old, {"DOS Reports error 39 while saving"}};
+  static const Expect kSaveError{O::Old, {"DOS Reports error 39 (disk full) while saving"}};
   static const Expect kDenied{O::Old, {"Access denied to"}};
   static const Expect kNoSpace{O::Old, {"Not enough space on the destination."}};
   static const Expect kCopyError{O::Old, {"Something went wrong in the copy process."}};
   static const Expect kNoTagFile{O::Old, {"tagged filenames couldn't be created!"}};
   static const Expect kHelpWrite{O::Old, {"ERROR: Error writing to Kalmo.Hlp"}};
   static const Expect kHelpSource{O::Old, {"Something went wrong while scanning Kalmo.Txt"}};
-  static const Expect kNoRescue39{O::Old, {"are lost: no rescue file", "(DOS error 39)"}};
-  static const Expect kNoRescue5{O::Old, {"are lost: no rescue file", "(DOS error 5)"}};
+  static const Expect kNoRescue39{O::Old, {"are lost: no rescue file", "(DOS error 39 (disk full))"}};
+  static const Expect kNoRescue5{O::Old, {"are lost: no rescue file", "(DOS error 5 (access denied))"}};
   static const Expect kNoSettings{O::Old, {"Couldn't save file : <DIR>KALMO.CTL"}};
   static const Expect kNoAreaFile{O::Old, {"Couldn't save file : <DIR>areafile.klm"}};
   static const Expect kNoFooter{O::Old, {"Couldn't save file : <DIR>FOOTER.TXT"}};
@@ -167,8 +167,8 @@ const std::vector<Row>& Rows() {
       // A close that fails after every line was written: what reached the disk is not known, so
       // every description stays in the source.
       {W::HurlPlaceFile,
-       {kNoSpace, kLineByLine, {O::Old, {"Couldn't create temporary hurl File!", "DOS Error : 5"}}, kStayHere,
-        kNone, kLineByLine, kNoSpace}},
+       {kNoSpace, kLineByLine, {O::Old, {"Couldn't create temporary hurl File!", "DOS Error : 5 (access denied)"}},
+        kStayHere, kNone, kLineByLine, kNoSpace}},
       // The program does not run without its whole list.
       {W::TagFile, {kNoTagFile, kNoTagFile, kNoTagFile, kNone, kNone, kNone, kNoTagFile}},
       // Without its batch file the command runs alone and no external viewer is used (which

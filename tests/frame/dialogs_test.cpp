@@ -166,5 +166,26 @@ TEST_F(FileDialogTest, SetupErrorBoxGoesAfterASecondAndDiscardsKeys) {
   EXPECT_EQ(t.Row(11), std::string(80, ' '));  // closed again
 }
 
+// With the problem under the message, the box stays until the sysop has read it: keys typed
+// during its second are discarded, the next one closes it.
+TEST_F(FileDialogTest, SetupErrorBoxWithAProblemWrapsItAndWaitsForAKey) {
+  t.backend.QueueKeys({KeyForCharacter('a'), KeyForCharacter('b')});
+  t.backend.QueuePause();
+  t.backend.QueueKey(KeyForCharacter('c'));
+  t.backend.RecordScreens(true);
+  SetupErrorBox(t.app, "Error reading BBS area file",
+                "\"Path to BBS files\" D:\\RA\\: drive D: is not mapped: set KALMO_DRIVE_D to its directory");
+  EXPECT_EQ(t.backend.Delays().back(), 1000);
+  EXPECT_EQ(t.backend.PendingInput(), 0u);
+  ASSERT_FALSE(t.backend.Screens().empty());
+  const Screen& shown = t.backend.Screens().back();
+  EXPECT_NE(shown.RowText(12).find("Error reading BBS area file"), std::string::npos);
+  EXPECT_NE(shown.RowText(13).find("\"Path to BBS files\" D:\\RA\\: drive D: is not mapped: set"), std::string::npos);
+  EXPECT_NE(shown.RowText(14).find("KALMO_DRIVE_D to its directory"), std::string::npos);
+  EXPECT_NE(shown.RowText(16).find("Please, correct the setup and try again."), std::string::npos);
+  EXPECT_NE(shown.RowText(25).find("Press any key to continue."), std::string::npos);
+  EXPECT_EQ(t.Row(13), std::string(80, ' '));  // closed again
+}
+
 }  // namespace
 }  // namespace kalmo

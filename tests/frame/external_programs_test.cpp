@@ -12,9 +12,9 @@
 #include "frame/program_start.h"
 #include "frame/run_program.h"
 #include "frame/shell_quote.h"
-#include "frame/console_text.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
+#include "toolkit/console_text.h"
 
 namespace kalmo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "tests/helpc/help_test_support.h"
+#include "tests/helpfile/help_test_support.h"
 #include "toolkit/headless_backend.h"
 
 namespace kalmo::testing {

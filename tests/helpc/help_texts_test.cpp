@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "helpc/key_names_pass.h"
-#include "tests/helpc/help_test_support.h"
+#include "helpfile/key_names_pass.h"
+#include "tests/helpfile/help_test_support.h"
 
 namespace kalmo::testing {
 namespace {

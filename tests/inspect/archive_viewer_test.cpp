@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/date_format.h"
-#include "frame/setup_record.h"
 #include "platform/text.h"
-#include "tests/inspect/archive_test_support.h"
+#include "settings/date_format.h"
+#include "settings/setup_record.h"
+#include "tests/archives/archive_test_support.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/keys.h"
@@ -104,7 +104,7 @@ TEST_F(ArchiveViewerTest, SaysWhenAFileIsNoArchiveOrCannotBeOpened) {
     std::vector<std::string> rows;  // inside rows 1-3 of the message window
   } cases[] = {
       {"README.TXT", {"File is NOT Compressed!", "\"" + dir.path() + "README.TXT\"", ""}},
-      {"GONE.ZIP", {"File open error!", "\"" + dir.path() + "GONE.ZIP\"", "DOS Error : 2"}},
+      {"GONE.ZIP", {"File open error!", "\"" + dir.path() + "GONE.ZIP\"", "DOS Error : 2 (file not found)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/setup_file.h"
 #include "inspect/hex_dump.h"
 #include "platform/fault_injection.h"
+#include "settings/setup_file.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/headless_backend.h"
 

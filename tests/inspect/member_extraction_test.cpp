@@ -15,7 +15,7 @@
 #include "inspect/run_and_view.h"
 #include "inspect/unpacker_run.h"
 #include "platform/text.h"
-#include "tests/inspect/archive_test_support.h"
+#include "tests/archives/archive_test_support.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/keys.h"

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/date_format.h"
 #include "platform/clock.h"
 #include "platform/dos_file.h"
-#include "frame/setup_file.h"
 #include "platform/text.h"
-#include "toolkit/headless_backend.h"
-#include "tests/support/temp_dir.h"
+#include "settings/date_format.h"
+#include "settings/setup_file.h"
 #include "tests/support/screen_glyphs.h"
+#include "tests/support/temp_dir.h"
+#include "toolkit/headless_backend.h"
 
 namespace kalmo {
 namespace {

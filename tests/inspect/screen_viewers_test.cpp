@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/date_format.h"
 #include "inspect/ansi_viewer.h"
 #include "inspect/cell_grid.h"
 #include "inspect/terminal_emulator.h"
@@ -14,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/dos_file.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
 #include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo {
 namespace {
@@ -110,11 +111,12 @@ struct WindowSize {
 constexpr WindowSize kSizes[] = {{80, 25}, {80, 50}, {1, 1}, {3, 2}};
 
 TEST(TerminalEmulatorFuzz, RandomStreams) {
-  for (uint32_t seed = 1; seed <= 64; ++seed) {
+  const uint32_t first = kalmo::testing::TestSeed(1);
+  for (uint32_t seed = first; seed - first < 64; ++seed) {
     std::mt19937 random(seed);
     const std::string stream = RandomStream(random, 4096);
     for (const WindowSize& size : kSizes) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", window " + std::to_string(size.columns) + "x" +
+      SCOPED_TRACE(kalmo::testing::SeedNote(seed) + ", window " + std::to_string(size.columns) + "x" +
                    std::to_string(size.rows));
       CheckStream(stream, size.columns, size.rows, random);
     }
@@ -124,11 +126,12 @@ TEST(TerminalEmulatorFuzz, RandomStreams) {
 TEST(TerminalEmulatorFuzz, MutatedScreens) {
   const std::vector<std::string> corpus = {EveryCode(), DemoScreen()};
   ASSERT_FALSE(corpus[1].empty()) << "the demo screen is missing";
-  for (uint32_t seed = 1; seed <= 150; ++seed) {
+  const uint32_t first = kalmo::testing::TestSeed(1);
+  for (uint32_t seed = first; seed - first < 150; ++seed) {
     std::mt19937 random(seed);
     const std::string stream = Mutate(random, corpus[seed % corpus.size()]);
     for (const WindowSize& size : kSizes) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", window " + std::to_string(size.columns) + "x" +
+      SCOPED_TRACE(kalmo::testing::SeedNote(seed) + ", window " + std::to_string(size.columns) + "x" +
                    std::to_string(size.rows));
       CheckStream(stream, size.columns, size.rows, random);
     }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/program_start.h"
-#include "frame/setup_file.h"
+#include "settings/setup_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo {

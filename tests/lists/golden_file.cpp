@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/lists/list_test_support.h"
+#include "tests/listformat/list_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo::testing {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/date_format.h"
 #include "platform/dos_file.h"
+#include "settings/date_format.h"
 #include "tools/board_writer.h"
 
 namespace kalmo::testing {

@@ -6,13 +6,14 @@
 
 #include <random>
 
+#include "listformat/description_wrap.h"
+#include "listformat/list_text.h"
 #include "lists/area_scan.h"
-#include "lists/description_wrap.h"
-#include "lists/list_text.h"
 #include "platform/fault_injection.h"
 #include "platform/text.h"
-#include "tests/lists/list_test_support.h"
+#include "tests/listformat/list_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo {
 namespace {
@@ -125,7 +126,9 @@ TEST(NameCrc, SameAsByteWise) {
     }
     return crc;
   };
-  std::mt19937 random(437);
+  const uint32_t seed = kalmo::testing::TestSeed(437);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   for (size_t length = 0; length <= 20; ++length) {
     for (int i = 0; i < 50; ++i) {
       std::string name;

@@ -14,10 +14,10 @@
 
 #include "platform/fault_injection.h"
 #include "platform/stop_signals.h"
-#include "tests/support/child_process.h"
+#include "tests/listformat/list_test_support.h"
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
-#include "tests/lists/list_test_support.h"
+#include "tests/support/child_process.h"
 #include "tests/support/screen_glyphs.h"
 
 namespace kalmo {
@@ -449,8 +449,8 @@ TEST(ListRunFaults, BatchExitStatusAndStandardError) {
   } cases[] = {
       {"everything written", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG", {}, 0, ""},
       {"area database unreadable", Setting::PathToBbsFiles, "C:\\NOBBS\\", {}, 1,
-       "kalmo: the BBS's area database in C:\\NOBBS\\ cannot be read: check \"BBS "
-       "System\" and \"Path to BBS files\" in kalset\n"},
+       "kalmo: the BBS's area database cannot be read: C:\\NOBBS\\FILECFG.DAT : 3 (path not found): "
+       "check \"BBS System\" and \"Path to BBS files\" in kalset\n"},
       {"list directory missing", Setting::TotalListName, "C:\\NODIR\\ALLFILES.TXT", {}, 2,
        "kalmo: the total list C:\\NODIR\\ALLFILES.TXT cannot be created: 3 (path not found): create the "
        "directory C:\\NODIR\\, or change \"Total list name\" in kalset\n"},

@@ -1,5 +1,5 @@
-// The causes of a failed list run as standard error shows them: each cause once, with the
-// areas it hits written as ranges, and the fix in words.
+// The causes of a failed list run as standard error shows them, with the fix in words (the
+// grouping of causes with their areas is tested with the areas, tests/areas).
 #include "lists/run_problems.h"
 
 #include <gtest/gtest.h>
@@ -8,35 +8,6 @@
 
 namespace kalmo {
 namespace {
-
-TEST(AreaNumbersText, JoinsRunsOfConsecutiveNumbers) {
-  const struct {
-    std::vector<std::string> numbers;
-    const char* text;
-  } cases[] = {
-      {{"5"}, "area 5"},
-      {{"1", "2"}, "areas 1, 2"},
-      {{"1", "2", "3", "4", "5", "6", "7", "8"}, "areas 1-8"},
-      {{"1", "3", "7", "8", "9", "12"}, "areas 1, 3, 7-9, 12"},
-      {{"1", "2", "3", "5", "6", "7"}, "areas 1-3, 5-7"},
-      {{"UTIL", "GAMES4ALL"}, "areas UTIL, GAMES4ALL"},  // Maximus tags stay as they are
-      {{"9", "10", "11", "X1"}, "areas 9-11, X1"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(AreaNumbersText(c.numbers), c.text);
-}
-
-TEST(RunProblems, EachCauseOnceWithItsAreas) {
-  RunProblems problems;
-  problems.Add("drive E: is not mapped: set KALMO_DRIVE_E to its directory", "1");
-  problems.Add("C:\\A\\FILES.BBS is empty", "4");
-  for (const char* area : {"2", "3", "2"}) problems.Add("drive E: is not mapped: set KALMO_DRIVE_E to its directory", area);
-  problems.Add("interrupted by SIGTERM");
-  EXPECT_EQ(problems.Lines(), (std::vector<std::string>{
-                                  "drive E: is not mapped: set KALMO_DRIVE_E to its directory (areas 1-3)",
-                                  "C:\\A\\FILES.BBS is empty (area 4)",
-                                  "interrupted by SIGTERM",
-                              }));
-}
 
 // Why a files.bbs could not be read, by what went wrong; a drive that is not mapped is named
 // with its variable, whatever the path.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/test_seed.h"
 
 namespace kalmo::platform {
 namespace {
@@ -111,7 +112,9 @@ Lines SplitWhole(std::string bytes) {
 }
 
 TEST_F(LineReaderTest, AnyBytesReadLikeTheWholeFile) {
-  std::mt19937 random(1995);  // fixed seed: the same files on every run
+  const uint32_t seed = kalmo::testing::TestSeed(1995);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   const char alphabet[] = {'a', 'b', '\r', '\n', '\x1A', '\0', '\xFF'};
   for (int round = 0; round < 150; ++round) {
     // Some files have long lines, some short ones; sizes cross one or more buffer fills.

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "platform/fault_injection.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo::platform {
@@ -28,29 +28,13 @@ class PlatformTest : public ::testing::Test {
 
   ~PlatformTest() override {
     platform::ClearFaults();
-    for (const auto& [name, value] : savedEnv_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
+    environment_.Restore();
     tzset();  // in case a test changed TZ
     if (chdir(savedCwd_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedCwd_;
   }
 
   // Sets (or, with nullopt, removes) an environment variable for this test only.
-  void SetEnv(const std::string& name, std::optional<std::string> value) {
-    if (savedEnv_.find(name) == savedEnv_.end()) {
-      const char* old = std::getenv(name.c_str());
-      savedEnv_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value) {
-      setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(name.c_str());
-    }
-  }
+  void SetEnv(const std::string& name, std::optional<std::string> value) { environment_.Set(name, value); }
 
   // The native directory of drive C: without its trailing "/".
   std::string root() const { return temp_.path().substr(0, temp_.path().size() - 1); }
@@ -67,7 +51,7 @@ class PlatformTest : public ::testing::Test {
  private:
   testing::TempDir temp_;
   std::string savedCwd_;
-  std::map<std::string, std::optional<std::string>> savedEnv_;
+  testing::ScopedEnvironment environment_;
 };
 
 }  // namespace kalmo::platform

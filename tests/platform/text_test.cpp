@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace kalmo::platform {
 namespace {
@@ -96,6 +98,22 @@ TEST(TextTest, ParseIntegerAcceptsOnlyWholeNumbers) {
     EXPECT_EQ(ParseInteger(c.text, &value), c.ok) << c.text;
     EXPECT_EQ(value, c.ok ? c.value : -999) << c.text;
   }
+}
+
+TEST(WrapLines, ListsOfNamesBreakAfterTheirCommasAndALongWordIsCut) {
+  struct Case {
+    std::string_view text;
+    size_t width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", 10, {""}},
+      {"FILES.SAV", 10, {"FILES.SAV"}},
+      {"in FILES.SAV, FILES.SA1, FILES.SA2.", 14, {"in FILES.SAV,", "FILES.SA1,", "FILES.SA2."}},
+      {"a  b", 1, {"a", "b"}},
+      {"/srv/bbs/a/very/long/path", 10, {"/srv/bbs/a", "/very/long", "/path"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapLines(c.text, c.width), c.lines) << c.text;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/setup_file.h"
+#include "settings/setup_file.h"
 #include "tests/lists/list_board_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
@@ -212,8 +212,15 @@ TEST(CronSetupCheck, SettingsThatCannotBeUsed) {
   ASSERT_TRUE(run.result.finished);
   EXPECT_EQ(run.result.exitStatus, 2);
   EXPECT_EQ(run.standardOutput, "settings: " + empty.path() + "KALMO.CTL\nproblem: " + empty.path() +
-                                    "KALMO.CTL is missing or cannot be used: make it with kalset, or set "
+                                    "KALMO.CTL does not exist: run kalset to make it, or set "
                                     "KALMO_HOME to the directory that holds it\n1 problem\n");
+  const ProgramOutput nowhere = RunAsCronDoes(Kalmo(), {"--check"}, {{"KALMO_HOME", empty / "gone"}});
+  EXPECT_EQ(nowhere.result.exitStatus, 2);
+  EXPECT_NE(nowhere.standardOutput.find("\nproblem: KALMO_HOME=" + empty / "gone" +
+                                        " does not exist: make that directory or point KALMO_HOME at the "
+                                        "directory of KALMO.CTL\n"),
+            std::string::npos)
+      << nowhere.standardOutput;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install into a scratch prefix, then the installed programs at work from there: the
 # files in their places, the manual pages readable without roff warnings, the sample settings
-# file driving an unattended list run of the installed kalmo, the installed kalmo showing its
+# file driving an unattended list run of the installed kalmo, the settings of the installed
+# programs in ~/.config/kalmo of a scratch home (kalset saving there, kalmo finding them), the
+# MIT licence in the copyright file, the installed kalmo showing its
 # help from share/kalmo/ (the board holds no help file, the build directory is not on PATH),
 # and the unpacker adapter found on the PATH of the installed programs and unpacking a member.
 # Usage: install_test.sh BUILD_DIR CMAKE MAKE_BOARD WITH_KALSET(0|1).
@@ -48,12 +50,55 @@ export PATH="$prefix/bin:/usr/bin:/bin"
 kalmo '?' < /dev/null > "$work/usage" 2>&1 || fail "kalmo ? ended with $?"
 grep -q "/S:<FileName>   - Use <FileName> as setupfile." "$work/usage" || fail "kalmo ? printed: $(cat "$work/usage")"
 
-# Without KALMO_HOME and without a KALMO.CTL beside the installed program: kalmo says so, and
-# where it looked (share/kalmo/KALMO.CTL is only a sample, never read).
-(cd "$work" && env -u KALMO_HOME kalmo < /dev/null > "$work/nosettings" 2>&1) || fail "kalmo without settings ended with $?"
+# The package's copyright file carries the MIT licence of LICENSE.
+copyright="$prefix/share/doc/kalmo/copyright"
+grep -q "^License: Expat" "$copyright" && grep -q "^ Copyright (c) 2027 the kalmo developers" "$copyright" &&
+  grep -q "^ Permission is hereby granted, free of charge" "$copyright" ||
+  fail "the copyright file does not carry the MIT licence: $(cat "$copyright")"
+
+# Where the settings of the installed programs live: without KALMO_HOME, in ~/.config/kalmo of
+# a home in the work directory (nothing beside the programs in bin/).
+export HOME="$work/home"
+mkdir -p "$HOME"
+unset KALMO_HOME XDG_CONFIG_HOME
+settings="$HOME/.config/kalmo"
+(cd "$work" && kalmo < /dev/null > "$work/nosettings" 2> "$work/nosettings.err") || fail "kalmo without settings ended with $?"
 grep -q "Please run KALSET to correct the problem" "$work/nosettings" &&
-  grep -q "no usable $prefix/bin/KALMO.CTL; set KALMO_HOME" "$work/nosettings" ||
-  fail "kalmo without settings printed: $(cat "$work/nosettings")"
+  grep -qx "kalmo: $settings/KALMO.CTL does not exist: run kalset to make it, or set KALMO_HOME to the directory that holds it" \
+    "$work/nosettings.err" ||
+  fail "kalmo without settings printed: $(cat "$work/nosettings" "$work/nosettings.err")"
+(cd "$work" && XDG_CONFIG_HOME="$work/xdg" kalmo < /dev/null > /dev/null 2> "$work/xdg.err")
+grep -q "kalmo: $work/xdg/kalmo/KALMO.CTL does not exist" "$work/xdg.err" ||
+  fail "kalmo with XDG_CONFIG_HOME printed: $(cat "$work/xdg.err")"
+# Without HOME an installed program has no place for its settings: it says so and writes nothing.
+for program in $programs; do
+  out=$(cd "$work" && env -u HOME "$program" < /dev/null 2>&1 > /dev/null)
+  printf '%s' "$out" | grep -q "^$program: HOME is not set, so there is no ~/.config/kalmo: set KALMO_HOME" ||
+    fail "$program without HOME printed: $out"
+done
+if [ "$with_kalset" = 1 ]; then
+  # kalset saves into ~/.config/kalmo, made by that save, and says the full path.
+  tmux_start kalset || fail "tmux could not start"
+  tmux_wait_for "Choose the BBS System The Kalmo is Supposed to Work with" || fail "kalset did not start"
+  [ -e "$settings" ] && fail "kalset made $settings before saving"
+  tmux_send s
+  tmux_wait_for "Saving Setup File : $settings/Kalmo.ctl" 5 || fail "Save Setup did not show the full path"
+  tmux_send Escape
+  tmux_wait_for "When You're done editing the Setup" 5 || fail "Escape did not go to Exit Setup"
+  tmux_send Enter
+  [ "$(tmux_wait_exit 10)" = 0 ] || fail "the installed kalset did not end with 0"
+  tmux_wait_for "Settings saved in $settings/Kalmo.ctl" 2 || fail "kalset did not say where it saved"
+  tmux_stop
+  [ "$(stat -c %s "$settings/Kalmo.ctl" 2> /dev/null)" = 3309 ] || fail "no 3309-byte $settings/Kalmo.ctl"
+  [ "$(stat -c %a "$settings")" = 700 ] || fail "$settings was made with mode $(stat -c %a "$settings")"
+  ls "$prefix/bin" | grep -qi '\.ctl$' && fail "a settings file was written into $prefix/bin"
+  # kalmo then finds those settings: its main menu comes up.
+  tmux_start kalmo || fail "tmux could not start"
+  tmux_wait_for "Lets you choose an area to work on" 10 || fail "the installed kalmo did not find $settings/Kalmo.ctl"
+  tmux_send Escape
+  [ "$(tmux_wait_exit 10)" = 0 ] || fail "the installed kalmo did not end with 0"
+  tmux_stop
+fi
 
 # A demo board without its help files, with the installed sample settings file.
 board="$work/board"

@@ -2,7 +2,7 @@
 // menu: what they accept reaches the saved files, and new colours repaint the program.
 #include <gtest/gtest.h>
 
-#include "areas/area_inclusion.h"
+#include "areadb/area_inclusion.h"
 #include "tests/programs/kalset_session.h"
 #include "tools/board_writer.h"
 

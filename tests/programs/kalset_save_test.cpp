@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "areas/area_inclusion.h"
+#include "areadb/area_inclusion.h"
 #include "setup/kalset_area_list.h"
 #include "tests/programs/kalset_session.h"
 #include "tools/board_writer.h"
@@ -157,8 +157,12 @@ TEST_F(KalsetSaveTest, AreaInclusionFileIsReadWithTheAreasAndWrittenBesideTheSet
   backend.RecordScreens(true);
   EXPECT_FALSE(EnsureKalsetAreaList(state));
   EXPECT_TRUE(Showed(11, "Error reading BBS area file"));
-  EXPECT_TRUE(Showed(13, "Please, correct the setup and try again."));
+  // The file that failed, and why; the window stays until a key.
+  EXPECT_TRUE(Showed(12, "nothing/CONFIG.RA : 3 (path not")) << DumpOf(backend.Screens().back());
+  EXPECT_TRUE(Showed(13, "found)"));
+  EXPECT_TRUE(Showed(15, "Please, correct the setup and try again."));
   EXPECT_EQ(backend.Delays().back(), 2000);
+  EXPECT_EQ(backend.PendingInput(), 0u);
 }
 
 }  // namespace

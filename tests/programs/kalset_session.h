@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "frame/setup_file.h"
 #include "programs/kalset_main.h"
+#include "settings/setup_file.h"
 #include "tests/support/kalset_test_state.h"
 
 namespace kalmo::testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/command_line.h"
-#include "frame/setup_file.h"
+#include "settings/setup_file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 

@@ -136,6 +136,55 @@ TEST_F(SettingsScreensTest, GeneralItemsWindowFieldsAndHelpLines) {
   EXPECT_EQ(Text(9, 9, 10), "          ") << "the window is closed";
 }
 
+// A path field left with a drive that cannot be used warns, naming the field, the path and the
+// variable to set; the value is kept, the screen goes on after a key, and walking past the
+// field again says nothing new.
+TEST_F(SettingsScreensTest, PathFieldsWarnAboutADriveThatCannotBeUsed) {
+  environment.Set("KALMO_DRIVE_E", std::nullopt);
+  environment.Set("KALMO_DRIVE_F", dir / "gone");
+  const struct {
+    int field;
+    std::string typed;
+    Setting setting;
+    std::string stored;
+    std::string warning;  // "" for none
+  } cases[] = {
+      {0, "e:\\ra", Setting::PathToBbsFiles, "E:\\RA\\", "drive E: is not mapped: set KALMO_DRIVE_E to its directory"},
+      {0, "1:\\ra", Setting::PathToBbsFiles, "1:\\RA\\", "\"1:\" is not a drive letter (A-Z)"},
+      {10, "f:\\tmp", Setting::TemporaryDir, "F:\\TMP\\", "point it at the directory of drive F:"},
+      {7, "e:\\lists\\kalmo.log", Setting::NameOfLogfile, "E:\\LISTS\\KALMO.LOG",
+       "drive E: is not mapped: set KALMO_DRIVE_E to its directory"},
+      {0, "c:\\bbs", Setting::PathToBbsFiles, "C:\\BBS\\", ""},
+      {0, "/srv/bbs", Setting::PathToBbsFiles, "/srv/bbs/", ""},  // a native path as typed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    state.live = SetupRecord{};
+    SetDefaultSetup(&state.live);
+    backend.ClearTones();
+    GoDown(c.field);
+    Keys({kKeyHome, kKeyCtrlY});
+    Type(c.typed);
+    Keys({kKeyDown});
+    if (!c.warning.empty()) Keys({Char('x')});  // the key the warning waits for
+    Keys({kKeyUp, kKeyDown, kKeyF2});            // past the field again: no second warning
+    const size_t screensBefore = backend.Screens().size();
+    RunGeneralItems(state);
+    bool warned = false;
+    for (size_t i = screensBefore; i < backend.Screens().size(); ++i)
+      warned |= backend.Screens()[i].RowText(9).find(" Warning ") != std::string::npos;
+    EXPECT_EQ(warned, !c.warning.empty());
+    if (!c.warning.empty()) {
+      EXPECT_TRUE(ShowedAnywhere(c.warning));
+    }
+    EXPECT_EQ(backend.Tones().size(), c.warning.empty() ? 0u : 1u) << "one warning, one bell";
+    EXPECT_EQ(state.live.Text(c.setting), c.stored) << "the value is kept";
+    EXPECT_EQ(backend.PendingInput(), 0u);
+  }
+  // What the warning shows: the field, the path and the fix, in its own window.
+  EXPECT_TRUE(ShowedAnywhere("Name of Logfile : E:\\LISTS\\KALMO.LOG"));
+}
+
 TEST_F(SettingsScreensTest, EscapeClosesAtOnceWithoutChangesAndAsksWithThem) {
   Keys({kKeyDown, kKeyDown, kKeyEsc});  // looking only
   RunGeneralItems(state);

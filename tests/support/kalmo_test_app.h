@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/kalmo_app.h"
-#include "frame/setup_file.h"
+#include "settings/setup_file.h"
 #include "toolkit/console.h"
 #include "toolkit/headless_backend.h"
 

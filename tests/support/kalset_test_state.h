@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/setup_file.h"
 #include "platform/fault_injection.h"
+#include "settings/setup_file.h"
 #include "setup/kalset_state.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/console.h"
 #include "toolkit/headless_backend.h"
@@ -22,6 +23,10 @@ namespace kalmo::testing {
 class KalsetTest : public ::testing::Test {
  protected:
   explicit KalsetTest(int rows = 25) : backend(80, rows), console(backend, rows), state(console) {
+    // The drives of the factory settings (D:\RA\) and of the tests' boards (C:) are mapped, so
+    // that path fields left on them give no warning unless a test takes a mapping away.
+    environment.Set("KALMO_DRIVE_C", dir.path());
+    environment.Set("KALMO_DRIVE_D", dir.path());
     SetDefaultSetup(&state.live);
     state.settingsPath = dir / "KALMO.CTL";
     state.filesDirectory = dir.path();
@@ -61,6 +66,7 @@ class KalsetTest : public ::testing::Test {
   }
 
   TempDir dir;
+  ScopedEnvironment environment;
   toolkit::HeadlessBackend backend;
   toolkit::Console console;
   KalsetState state;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/test_seed.h"
 #include "toolkit/console.h"
 #include "toolkit/headless_backend.h"
 
@@ -399,7 +400,9 @@ TEST(KeyDecoder, TheLateRestOfASequenceIsDropped) {
 
 TEST(KeyDecoder, AnyBytesDecodeWithProgressAndNoEscapeLeaksAsText) {
   const std::string alphabet = "\x1b\x1b\x1b[[O<;;;0123456789~$^@uMmAPZa\x7f\x08\x0d\x80\xC3\xE2\xF0\xA9";
-  std::mt19937 random(1996);
+  const uint32_t seed = kalmo::testing::TestSeed(1996);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   for (int round = 0; round < 20000; ++round) {
     std::string bytes;
     int length = static_cast<int>(random() % 24);

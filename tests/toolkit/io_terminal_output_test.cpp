@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_seed.h"
 #include "toolkit/cp437_glyphs.h"
 #include "toolkit/screen_rows.h"
 
@@ -256,7 +257,9 @@ TEST(TerminalRenderer, ModelTerminalShowsTheScreenAfterManyChanges) {
   Screen screen(80, 25);
   TerminalRenderer renderer;
   ModelTerminal terminal(100, 30);
-  std::mt19937 random(437);
+  const uint32_t seed = kalmo::testing::TestSeed(437);
+  SCOPED_TRACE(kalmo::testing::SeedNote(seed));
+  std::mt19937 random(seed);
   for (int round = 0; round < 200; ++round) {
     int changes = static_cast<int>(random() % 40);
     for (int i = 0; i < changes; ++i) {

@@ -54,9 +54,9 @@ EntryField NumberField(Record& record, const std::string& name, int row, int32_t
   return field;
 }
 
-EntryScreenSpec Layout(std::vector<EntryField> fields) {
-  EntryScreenSpec layout;
-  layout.window = WindowSpec::Inside(8, 8, 72, 20).Colours(kPrompt, kPromptActive);
+EntryScreenLayout Layout(std::vector<EntryField> fields) {
+  EntryScreenLayout layout;
+  layout.window = WindowLayout::Inside(8, 8, 72, 20).Colours(kPrompt, kPromptActive);
   layout.window.WithText(FrameText::TopLeft(" General Items "));
   layout.fields = std::move(fields);
   layout.colours = EntryColours{kPrompt, kPromptActive, kField, kFieldActive};
@@ -119,7 +119,7 @@ TEST_F(EntryScreenTest, PicturesFilterWhatIsTyped) {
 TEST_F(EntryScreenTest, NumberOutsideItsRangeIsRefusedAndTheFieldStays) {
   record.numbers["Days"] = 30;
   std::vector<std::string> refused;
-  EntryScreenSpec layout = Layout({NumberField(record, "Days", 2, -99, 99, "###"), TextField(record, "Next", 3, 10)});
+  EntryScreenLayout layout = Layout({NumberField(record, "Days", 2, -99, 99, "###"), TextField(record, "Next", 3, 10)});
   layout.onRefused = [&refused](const EntryField&, const std::string& text) { refused.push_back(text); };
   EntryScreen screen(console, std::move(layout));
   backend.QueueText("100");  // the first character typed replaces the old number
@@ -140,7 +140,7 @@ TEST_F(EntryScreenTest, RangeLimitsAreInclusiveAndAStoredValueOutsideCanBeLeftAl
     Record values;
     values.numbers["N"] = 5;
     int refusals = 0;
-    EntryScreenSpec layout = Layout({NumberField(values, "N", 2, -99, 99, "####"), TextField(values, "T", 3, 4)});
+    EntryScreenLayout layout = Layout({NumberField(values, "N", 2, -99, 99, "####"), TextField(values, "T", 3, 4)});
     layout.onRefused = [&refusals](const EntryField&, const std::string&) { ++refusals; };
     EntryScreen screen(console, std::move(layout));
     if (typed.empty()) backend.QueueKey(kKeyBackspace);
@@ -194,8 +194,8 @@ TEST_F(EntryScreenTest, ChoiceFieldStepsWithEnterPlusAndMinus) {
 TEST_F(EntryScreenTest, TallContentScrollsWithTheFieldAndZoomsToTheFullScreen) {
   std::vector<EntryField> fields;
   for (int row : {3, 4, 19, 33}) fields.push_back(TextField(record, "Row" + std::to_string(row), row, 20));
-  EntryScreenSpec layout = Layout(std::move(fields));
-  layout.window = WindowSpec::Inside(5, 5, 75, 20).Colours(kPrompt, kPromptActive);
+  EntryScreenLayout layout = Layout(std::move(fields));
+  layout.window = WindowLayout::Inside(5, 5, 75, 20).Colours(kPrompt, kPromptActive);
   layout.contentRows = 33;
   layout.zoomable = true;
   layout.labels = {{2, 2, "Main lists", kPromptActive}, {32, 2, "Reports", kPromptActive}};
@@ -221,7 +221,7 @@ TEST_F(EntryScreenTest, TallContentScrollsWithTheFieldAndZoomsToTheFullScreen) {
 
 TEST_F(EntryScreenTest, EscapeStoresWhatItCanAndTellsAboutARefusedEdit) {
   record.numbers["N"] = 3;
-  EntryScreenSpec layout = Layout({NumberField(record, "N", 2, 0, 3, "99"), TextField(record, "T", 3, 5)});
+  EntryScreenLayout layout = Layout({NumberField(record, "N", 2, 0, 3, "99"), TextField(record, "T", 3, 5)});
   EntryScreen screen(console, std::move(layout));
   backend.QueueText("9");
   EXPECT_EQ(RunKeys(screen, {kKeyEsc}, false).end, EntryEnd::Left);
@@ -237,7 +237,7 @@ TEST_F(EntryScreenTest, EscapeStoresWhatItCanAndTellsAboutARefusedEdit) {
 
 TEST_F(EntryScreenTest, KeyHookSeesKeysFirstAndF2LeavesTheFieldBeforeAccepting) {
   std::vector<int> hooked;
-  EntryScreenSpec layout = Layout({TextField(record, "A", 2, 5), TextField(record, "B", 3, 5)});
+  EntryScreenLayout layout = Layout({TextField(record, "A", 2, 5), TextField(record, "B", 3, 5)});
   layout.keyHook = [&hooked](KeyCode key, int current) {
     if (key != kKeyF1) return HookAnswer::NotMine;
     hooked.push_back(current);
@@ -266,7 +266,7 @@ TEST_F(RowQuestionTest, YAnswersYesNAndEnterNoOtherKeysAreIgnored) {
   for (const auto& c : cases) {
     for (KeyCode key : c.keys) backend.QueueKey(key);
     backend.RecordScreens(true);
-    EXPECT_EQ(AskRowQuestion(console, RowQuestionSpec{}), c.yes);
+    EXPECT_EQ(AskRowQuestion(console, RowQuestionLayout{}), c.yes);
     ASSERT_FALSE(backend.Screens().empty());
     EXPECT_EQ(Glyphs(backend.Screens().back(), 44, 15, 24), "┌──────────────────────┐");
     EXPECT_EQ(Glyphs(backend.Screens().back(), 44, 16, 24), "│ Skip changes? (y/N)  │");

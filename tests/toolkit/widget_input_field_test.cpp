@@ -12,15 +12,15 @@ using testing::Glyphs;
 
 class InputFieldTest : public testing::WidgetTest {
  protected:
-  InputFieldSpec MakeDesign(std::string text = {}, std::string picture = {}, int maxLength = 20) {
-    InputFieldSpec design;
-    design.column = 5;
-    design.row = 10;
-    design.width = 20;
-    design.maxLength = maxLength;
-    design.picture = std::move(picture);
-    design.text = std::move(text);
-    return design;
+  InputFieldLayout MakeLayout(std::string text = {}, std::string picture = {}, int maxLength = 20) {
+    InputFieldLayout layout;
+    layout.column = 5;
+    layout.row = 10;
+    layout.width = 20;
+    layout.maxLength = maxLength;
+    layout.picture = std::move(picture);
+    layout.text = std::move(text);
+    return layout;
   }
 };
 
@@ -42,7 +42,7 @@ TEST_F(InputFieldTest, PicturesFilterAndConvertTypedCharacters) {
       {"!!99", "1b", "1B"},
   };
   for (const Case& c : cases) {
-    InputField field(console, MakeDesign({}, c.picture));
+    InputField field(console, MakeLayout({}, c.picture));
     backend.QueueText(c.typed);
     backend.QueueKey(kKeyEnter);
     InputResult result = field.Run();
@@ -85,7 +85,7 @@ TEST_F(InputFieldTest, EditingKeys) {
       {"full field overwrites", "abcd", {kKeyHome, kKeyIns, ch('x')}, "xbcd", 1, 4},
   };
   for (const Case& c : cases) {
-    InputField field(console, MakeDesign(c.initial, {}, c.maxLength));
+    InputField field(console, MakeLayout(c.initial, {}, c.maxLength));
     field.Draw();
     for (KeyCode key : c.keys) EXPECT_TRUE(field.HandleKey(key)) << c.what;
     EXPECT_EQ(field.Text(), c.text) << c.what;
@@ -112,21 +112,21 @@ TEST_F(InputFieldTest, TheFirstCharacterReplacesTheOfferedTextAnEditingKeyFirstK
       {"only the first key", {ch('x'), kKeyHome, ch('y')}, "yx"},
   };
   for (const auto& c : cases) {
-    InputFieldSpec design = MakeDesign("C:\\RA\\");
-    design.replaceOnFirstKey = true;
-    InputField field(console, design);
+    InputFieldLayout layout = MakeLayout("C:\\RA\\");
+    layout.replaceOnFirstKey = true;
+    InputField field(console, layout);
     EXPECT_TRUE(field.Offered());
     for (KeyCode key : c.keys) EXPECT_TRUE(field.HandleKey(key)) << c.what;
     EXPECT_EQ(field.Text(), c.text) << c.what;
     EXPECT_FALSE(field.Offered()) << c.what;
   }
   // Without the option a character goes after the text, and Enter keeps the offered text.
-  InputField plain(console, MakeDesign("C:\\RA\\"));
+  InputField plain(console, MakeLayout("C:\\RA\\"));
   EXPECT_TRUE(plain.HandleKey(ch('x')));
   EXPECT_EQ(plain.Text(), "C:\\RA\\x");
-  InputFieldSpec design = MakeDesign("C:\\RA\\");
-  design.replaceOnFirstKey = true;
-  InputField kept(console, design);
+  InputFieldLayout layout = MakeLayout("C:\\RA\\");
+  layout.replaceOnFirstKey = true;
+  InputField kept(console, layout);
   EXPECT_TRUE(kept.HandleKey(kKeyEnter));
   EXPECT_EQ(kept.Result().text, "C:\\RA\\");
 }
@@ -141,9 +141,9 @@ TEST_F(InputFieldTest, AnOwnersRuleKeepsTheCaseOfSomeTextsUnderAnUpperCasePictur
       {"x/y", "X/Y"},  // the rule looks at the text, which does not start with "/"
   };
   for (const auto& c : cases) {
-    InputFieldSpec design = MakeDesign({}, std::string(20, '!'));
-    design.keepsCase = [](std::string_view text) { return !text.empty() && text.front() == '/'; };
-    InputField field(console, design);
+    InputFieldLayout layout = MakeLayout({}, std::string(20, '!'));
+    layout.keepsCase = [](std::string_view text) { return !text.empty() && text.front() == '/'; };
+    InputField field(console, layout);
     backend.QueueText(c.typed);
     backend.QueueKey(kKeyEnter);
     EXPECT_EQ(field.Run().text, c.kept) << c.typed;
@@ -164,9 +164,9 @@ TEST_F(InputFieldTest, EnterAcceptsEscAndRightClickCancel) {
       {{kKeyF2}, false, InputEnd::ExtraKey, "C:\\FILES\\"},
   };
   for (const Case& c : cases) {
-    InputFieldSpec design = MakeDesign("C:\\FILES\\");
-    design.exitKeys = {kKeyF2};
-    InputField field(console, design);
+    InputFieldLayout layout = MakeLayout("C:\\FILES\\");
+    layout.exitKeys = {kKeyF2};
+    InputField field(console, layout);
     for (KeyCode key : c.keys) backend.QueueKey(key);
     if (c.click) backend.QueueClick(kKeyClickRight, 1, 1);
     InputResult result = field.Run();
@@ -177,13 +177,13 @@ TEST_F(InputFieldTest, EnterAcceptsEscAndRightClickCancel) {
 }
 
 TEST_F(InputFieldTest, PromptFieldCursorAndSidewaysScrolling) {
-  InputFieldSpec design = MakeDesign();
-  design.prompt = "Date : ";
-  design.promptAttr = 0x1E;
-  design.fieldAttr = 0x70;
-  design.width = 5;
-  design.maxLength = 8;
-  InputField field(console, design);
+  InputFieldLayout layout = MakeLayout();
+  layout.prompt = "Date : ";
+  layout.promptAttr = 0x1E;
+  layout.fieldAttr = 0x70;
+  layout.width = 5;
+  layout.maxLength = 8;
+  InputField field(console, layout);
   field.Draw();
   EXPECT_EQ(Glyphs(screen(), 5, 10, 13), "Date :       ");
   EXPECT_EQ(screen().AttrAt(5, 10), 0x1E);
@@ -219,7 +219,7 @@ TEST_F(InputFieldTest, PromptFieldCursorAndSidewaysScrolling) {
 TEST_F(InputFieldTest, RunRestoresTheCursor) {
   screen().SetCursor(70, 20);
   screen().SetCursorShape(CursorShape::Hidden);
-  InputField field(console, MakeDesign("abc"));
+  InputField field(console, MakeLayout("abc"));
   backend.QueueKey(kKeyEnter);
   field.Run();
   EXPECT_EQ(screen().CursorColumn(), 70);
@@ -228,7 +228,7 @@ TEST_F(InputFieldTest, RunRestoresTheCursor) {
 }
 
 TEST_F(InputFieldTest, InitialTextLongerThanTheFieldIsCut) {
-  InputField field(console, MakeDesign("0123456789", {}, 4));
+  InputField field(console, MakeLayout("0123456789", {}, 4));
   EXPECT_EQ(field.Text(), "0123");
 }
 

@@ -39,7 +39,7 @@ class LayoutTest : public testing::WidgetTest {
 TEST_F(LayoutTest, FixedWindowsKeepTheirCellsAndTheStatusRowMovesDown) {
   ScreenPainterScope backdrop(console, [this] { PaintBackdrop(); });
   PaintBackdrop();
-  Window dialog(console, WindowSpec::Outer(10, 5, 40, 9).Colours(0x1F, 0x1E).WithShadow().WithTitle("Quit"));
+  Window dialog(console, WindowLayout::Outer(10, 5, 40, 9).Colours(0x1F, 0x1E).WithShadow().WithTitle("Quit"));
   ASSERT_TRUE(dialog.Open());
   dialog.WriteAt(2, 2, "Do you still want to Quit ?");
   dialog.PlaceCursor(3, 2);
@@ -65,7 +65,7 @@ TEST_F(LayoutTest, FixedWindowsKeepTheirCellsAndTheStatusRowMovesDown) {
 }
 
 TEST_F(LayoutTest, AWindowThatWouldReachTheStatusRowMovesUpOnTwentyFourRows) {
-  Window low(console, WindowSpec::Outer(5, 18, 60, 24).Colours(0x1F, 0x1E));
+  Window low(console, WindowLayout::Outer(5, 18, 60, 24).Colours(0x1F, 0x1E));
   ASSERT_TRUE(low.Open());
   low.WriteAt(1, 1, "first row");
   EXPECT_EQ(low.Outer().top, 18);
@@ -81,21 +81,21 @@ TEST_F(LayoutTest, AWindowThatWouldReachTheStatusRowMovesUpOnTwentyFourRows) {
 
   // Opened on a 24-row screen it stands one row higher at once; a window above row 24 stays.
   console.ChangeRows(24);
-  Window again(console, WindowSpec::Outer(5, 18, 60, 24));
+  Window again(console, WindowLayout::Outer(5, 18, 60, 24));
   ASSERT_TRUE(again.Open());
   EXPECT_EQ(again.Outer().top, 17);
-  Window high(console, WindowSpec::Outer(5, 3, 60, 23));
+  Window high(console, WindowLayout::Outer(5, 3, 60, 23));
   ASSERT_TRUE(high.Open());
   EXPECT_EQ(high.Outer().top, 3);
 }
 
 TEST_F(LayoutTest, AStretchingPickListShowsMoreRowsAndKeepsTheHighlightInView) {
-  PickListSpec design;
-  design.window = WindowSpec::Outer(3, 3, 60, 23).BottomFromEnd(2);
-  design.count = 100;
-  design.itemText = [](int index) { return "area " + std::to_string(index); };
-  design.start = 19;
-  PickList list(console, std::move(design));
+  PickListLayout layout;
+  layout.window = WindowLayout::Outer(3, 3, 60, 23).BottomFromEnd(2);
+  layout.count = 100;
+  layout.itemText = [](int index) { return "area " + std::to_string(index); };
+  layout.start = 19;
+  PickList list(console, std::move(layout));
   ASSERT_TRUE(list.Open());
   EXPECT_EQ(list.VisibleRows(), 19);
 
@@ -117,7 +117,7 @@ TEST_F(LayoutTest, AStretchingPickListShowsMoreRowsAndKeepsTheHighlightInView) {
 TEST_F(LayoutTest, PaintersComeBackInTheirOrderAmongTheWindows) {
   ScreenPainterScope backdrop(console, [this] { PaintBackdrop(); });
   PaintBackdrop();
-  Window editor(console, WindowSpec::Outer(1, 2, 80, 23).BottomFromEnd(1));
+  Window editor(console, WindowLayout::Outer(1, 2, 80, 23).BottomFromEnd(1));
   ASSERT_TRUE(editor.Open());
   int repaints = 0;
   editor.OnReshape([&] {
@@ -140,8 +140,8 @@ TEST_F(LayoutTest, PaintersComeBackInTheirOrderAmongTheWindows) {
 // row (the status row) comes back on the new last row when the menu ends.
 TEST_F(LayoutTest, AnOpenMenuBarAndItsHelpRowFollow) {
   StatusLine("key hints");
-  MenuBarSpec design;
-  design.help = HelpLine{kStatusRow, 0, 0x70};
+  MenuBarLayout layout;
+  layout.help = HelpLine{kStatusRow, 0, 0x70};
   MenuTitle file;
   file.text = "File";
   file.column = 3;
@@ -151,8 +151,8 @@ TEST_F(LayoutTest, AnOpenMenuBarAndItsHelpRowFollow) {
   save.code = 2;
   save.help = " - Save";
   file.entries = {save};
-  design.titles = {file};
-  MenuBar bar(console, design);
+  layout.titles = {file};
+  MenuBar bar(console, layout);
   backend.QueueKey(kKeyDown);
   backend.QueueResize(80, 30);
   backend.QueueKey(kKeyEsc);
@@ -165,7 +165,7 @@ TEST_F(LayoutTest, AnOpenMenuBarAndItsHelpRowFollow) {
   for (const Screen& shown : backend.Screens())
     if (shown.Rows() == 30 && shown.Text(4, 3, 4) == "Save") withBox = &shown;
   ASSERT_NE(withBox, nullptr) << "the box did not stay open over the change";
-  EXPECT_EQ(withBox->AttrAt(3, 1), design.colours.highlight);
+  EXPECT_EQ(withBox->AttrAt(3, 1), layout.colours.highlight);
   EXPECT_NE(withBox->RowText(30).find("- Save"), std::string::npos) << "the help text is on the new last row";
   EXPECT_EQ(screen().Text(1, 30, 9), "key hints") << Dump();
 }

@@ -27,9 +27,9 @@ MenuTitle Title(std::string text, int column, int code, std::string help,
   return t;
 }
 
-MenuBarSpec MainMenu() {
-  MenuBarSpec design;
-  design.titles = {
+MenuBarLayout MainMenu() {
+  MenuBarLayout layout;
+  layout.titles = {
       Title("Area Maintenance", 6, 1, "Lets you choose an area to work on"),
       Title("Lists", 32, 2, "Create Filelists ",
             {MenuItem(5, "Total List", 1, "Creates a Total Filelist"),
@@ -43,9 +43,9 @@ MenuBarSpec MainMenu() {
             47),
       Title("Quit", 68, 4, "Exit Kalmo"),
   };
-  design.colours = MenuColours{kNormal, kFrame, kHighlight, kHot};
-  design.help = HelpLine{25, 0, kHelp};
-  return design;
+  layout.colours = MenuColours{kNormal, kFrame, kHighlight, kHot};
+  layout.help = HelpLine{25, 0, kHelp};
+  return layout;
 }
 
 class MenuBarTest : public testing::WidgetTest {
@@ -212,16 +212,16 @@ TEST_F(MenuBarTest, OpensOnTheEntryChosenLast) {
 }
 
 TEST_F(MenuBarTest, KeyHookSeesKeysFirst) {
-  MenuBarSpec design = MainMenu();
+  MenuBarLayout layout = MainMenu();
   std::vector<int> seen;
-  design.keyHook = [&](KeyCode key, int code) {
+  layout.keyHook = [&](KeyCode key, int code) {
     if (key == kKeyF1) {
       seen.push_back(code);
       return HookAnswer::Handled;
     }
     return key == kKeyF2 ? HookAnswer::End : HookAnswer::NotMine;
   };
-  MenuBar menu(console, design);
+  MenuBar menu(console, layout);
   backend.QueueKeys({kKeyF1, kKeyRight, kKeyEnter, kKeyF1, kKeyF2});
   MenuResult result = menu.Run();
   EXPECT_EQ(result.end, MenuEnd::ExtraKey);
@@ -231,17 +231,17 @@ TEST_F(MenuBarTest, KeyHookSeesKeysFirst) {
 }
 
 TEST_F(MenuBarTest, DisabledEntriesAreSkippedAndNotChosen) {
-  MenuBarSpec design = MainMenu();
-  design.titles[1].entries[1].enabled = false;  // "News List"
-  MenuBar menu(console, design);
+  MenuBarLayout layout = MainMenu();
+  layout.titles[1].entries[1].enabled = false;  // "News List"
+  MenuBar menu(console, layout);
   backend.QueueKeys({kKeyRight, kKeyEnter, kKeyDown, KeyForCharacter('n'), kKeyEnter});
   EXPECT_EQ(menu.Run().code, 7);
 }
 
 TEST_F(MenuBarTest, FurtherBoxesOpenAndCloseInside) {
-  MenuBarSpec design = MainMenu();
-  design.titles[2].entries[1].submenu = {MenuItem(21, "First", 1, "one"), MenuItem(22, "Second", 1, "two")};
-  MenuBar menu(console, design);
+  MenuBarLayout layout = MainMenu();
+  layout.titles[2].entries[1].submenu = {MenuItem(21, "First", 1, "one"), MenuItem(22, "Second", 1, "two")};
+  MenuBar menu(console, layout);
   // Open "Kalmo...", go to "General Info", open its box, close it with Left, open again with
   // Right, choose the second entry.
   backend.QueueKeys({AltKeyFor('K'), kKeyDown, kKeyEnter, kKeyLeft, kKeyRight, kKeyDown, kKeyEnter});

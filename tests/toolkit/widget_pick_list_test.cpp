@@ -18,19 +18,19 @@ std::string Name(int index) { return "A" + std::to_string(index); }
 class PickListTest : public testing::WidgetTest {
  protected:
   // A window with an inside of 30 columns by 4 rows at columns 11..40, rows 3..6.
-  PickListSpec MakeDesign(int count, int columns, int itemWidth = 0) {
-    PickListSpec design;
-    design.window = WindowSpec::Outer(10, 2, 41, 7);
-    design.count = count;
-    design.columns = columns;
-    design.itemWidth = itemWidth;
-    design.colours = PickListColours{kNormal, kHighlight, kAltNormal, kAltHighlight};
-    design.itemText = [this](int index) {
+  PickListLayout MakeLayout(int count, int columns, int itemWidth = 0) {
+    PickListLayout layout;
+    layout.window = WindowLayout::Outer(10, 2, 41, 7);
+    layout.count = count;
+    layout.columns = columns;
+    layout.itemWidth = itemWidth;
+    layout.colours = PickListColours{kNormal, kHighlight, kAltNormal, kAltHighlight};
+    layout.itemText = [this](int index) {
       ++textCalls;
       return Name(index);
     };
-    design.onMove = [this](int index) { moves.push_back(index); };
-    return design;
+    layout.onMove = [this](int index) { moves.push_back(index); };
+    return layout;
   }
   // The inside rows as plain text.
   std::vector<std::string> Inside() {
@@ -60,7 +60,7 @@ TEST_F(PickListTest, ItemsAreLaidOutRowByRowInTheirColumns) {
               "A6                            ", "                              "}},
   };
   for (const Case& c : cases) {
-    PickList list(console, MakeDesign(7, c.columns, c.itemWidth));
+    PickList list(console, MakeLayout(7, c.columns, c.itemWidth));
     ASSERT_TRUE(list.Open());
     EXPECT_EQ(Inside(), c.rows) << Dump();
     EXPECT_EQ(screen().AttrAt(11, 3), kHighlight);
@@ -93,9 +93,9 @@ TEST_F(PickListTest, KeysMoveTheHighlightInTwoColumns) {
       {"PgUp to the same column of the first row", 5, {kKeyPgUp}, 1},
   };
   for (const Case& c : cases) {
-    PickListSpec design = MakeDesign(7, 2);
-    design.start = c.start;
-    PickList list(console, design);
+    PickListLayout layout = MakeLayout(7, 2);
+    layout.start = c.start;
+    PickList list(console, layout);
     for (KeyCode key : c.keys) backend.QueueKey(key);
     backend.QueueKey(kKeyEnter);
     PickResult result = list.Run();
@@ -105,7 +105,7 @@ TEST_F(PickListTest, KeysMoveTheHighlightInTwoColumns) {
 }
 
 TEST_F(PickListTest, TenThousandItemsScrollToTheEndDrawingOnlyVisibleRows) {
-  PickList list(console, MakeDesign(10000, 3));
+  PickList list(console, MakeLayout(10000, 3));
   ASSERT_TRUE(list.Open());
   textCalls = 0;
   list.Begin();
@@ -131,7 +131,7 @@ TEST_F(PickListTest, TenThousandItemsScrollToTheEndDrawingOnlyVisibleRows) {
 }
 
 TEST_F(PickListTest, ScrollingKeepsTheHighlightInView) {
-  PickList list(console, MakeDesign(20, 1));
+  PickList list(console, MakeLayout(20, 1));
   ASSERT_TRUE(list.Open());
   for (int i = 0; i < 5; ++i) list.HandleKey(kKeyDown);
   EXPECT_EQ(list.TopRow(), 2);
@@ -152,16 +152,16 @@ TEST_F(PickListTest, ScrollingKeepsTheHighlightInView) {
 }
 
 TEST_F(PickListTest, CtrlEnterEndsTheListOnlyWhenAllowed) {
-  PickListSpec design = MakeDesign(7, 2);
-  design.exitKeys = {kKeyCtrlEnter};
-  PickList allowed(console, design);
+  PickListLayout layout = MakeLayout(7, 2);
+  layout.exitKeys = {kKeyCtrlEnter};
+  PickList allowed(console, layout);
   backend.QueueKeys({kKeyDown, kKeyCtrlEnter});
   PickResult result = allowed.Run();
   EXPECT_EQ(result.end, PickEnd::ExtraKey);
   EXPECT_EQ(result.key, kKeyCtrlEnter);
   EXPECT_EQ(result.index, 2);
 
-  PickList plain(console, MakeDesign(7, 2));
+  PickList plain(console, MakeLayout(7, 2));
   backend.QueueKeys({kKeyCtrlEnter, kKeyEsc});
   result = plain.Run();
   EXPECT_EQ(result.end, PickEnd::Left);
@@ -169,7 +169,7 @@ TEST_F(PickListTest, CtrlEnterEndsTheListOnlyWhenAllowed) {
 }
 
 TEST_F(PickListTest, ClicksChooseItemsOrLeave) {
-  PickList list(console, MakeDesign(7, 2));
+  PickList list(console, MakeLayout(7, 2));
   backend.QueueClick(kKeyClickLeft, 10, 4);   // the frame: nothing
   backend.QueueClick(kKeyClickLeft, 30, 6);   // the blank right half of the last row
   backend.QueueClick(kKeyClickLeft, 28, 4);   // item 3: second column, second row
@@ -178,7 +178,7 @@ TEST_F(PickListTest, ClicksChooseItemsOrLeave) {
   EXPECT_EQ(result.index, 3);
   EXPECT_EQ(result.key, kKeyClickLeft);
 
-  PickList right(console, MakeDesign(7, 2));
+  PickList right(console, MakeLayout(7, 2));
   backend.QueueClick(kKeyClickRight, 28, 4);
   EXPECT_EQ(right.Run().end, PickEnd::Left);
 }
@@ -186,14 +186,14 @@ TEST_F(PickListTest, ClicksChooseItemsOrLeave) {
 TEST_F(PickListTest, RunClosesTheWindowItOpened) {
   testing::FillPattern(screen());
   std::vector<Cell> before = screen().Save(Rect{1, 1, 80, 25});
-  PickListSpec design = MakeDesign(7, 1);
-  design.window.WithShadow().WithTitle("[ Choose ]");
-  PickList list(console, design);
+  PickListLayout layout = MakeLayout(7, 1);
+  layout.window.WithShadow().WithTitle("[ Choose ]");
+  PickList list(console, layout);
   backend.QueueKey(kKeyEsc);
   list.Run();
   EXPECT_EQ(screen().Save(Rect{1, 1, 80, 25}), before) << Dump();
   // An empty list ends at once, without a window.
-  PickList empty(console, MakeDesign(0, 1));
+  PickList empty(console, MakeLayout(0, 1));
   EXPECT_EQ(empty.Run().end, PickEnd::Left);
   EXPECT_EQ(screen().Save(Rect{1, 1, 80, 25}), before) << Dump();
 }
@@ -202,17 +202,17 @@ TEST_F(PickListTest, RunClosesTheWindowItOpened) {
 // drawn again; character 1 puts the flag field in the alternate colours.
 TEST_F(PickListTest, KeyHookTogglesAndCharacterOneSwitchesColours) {
   std::vector<bool> listed(5, false);
-  PickListSpec design = MakeDesign(5, 1);
-  design.switchOnChar1 = true;
-  design.itemText = [&](int index) {
+  PickListLayout layout = MakeLayout(5, 1);
+  layout.switchOnChar1 = true;
+  layout.itemText = [&](int index) {
     return " " + std::to_string(index) + "\x01" + (listed[index] ? " L " : "   ") + "\x01" + "Area";
   };
-  design.keyHook = [&](KeyCode key, int index) {
+  layout.keyHook = [&](KeyCode key, int index) {
     if (key != KeyForCharacter('l')) return HookAnswer::NotMine;
     listed[index] = !listed[index];
     return HookAnswer::Handled;
   };
-  PickList list(console, design);
+  PickList list(console, layout);
   ASSERT_TRUE(list.Open());
   list.Begin();
   EXPECT_TRUE(list.HandleKey(KeyForCharacter('l')));
@@ -230,8 +230,8 @@ TEST_F(PickListTest, KeyHookTogglesAndCharacterOneSwitchesColours) {
 }
 
 TEST_F(PickListTest, NewLayoutReopensTheWindowWithOtherColumns) {
-  PickListSpec design = MakeDesign(7, 0, 15);
-  PickList list(console, design);
+  PickListLayout layout = MakeLayout(7, 0, 15);
+  PickList list(console, layout);
   ASSERT_TRUE(list.Open());
   EXPECT_EQ(list.Columns(), 2);
   list.SetHighlighted(6);

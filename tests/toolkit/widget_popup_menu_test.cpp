@@ -16,21 +16,21 @@ using testing::Glyphs;
 
 constexpr uint8_t kNormal = 0x1F, kFrame = 0x1E, kHighlight = 0x4F, kHot = 0x1C, kHelp = 0x30;
 
-PopupMenuSpec SetupMenu() {
-  PopupMenuSpec design;
-  design.left = 32;
-  design.top = 7;
-  design.width = 17;
-  design.entries = {
+PopupMenuLayout SetupMenu() {
+  PopupMenuLayout layout;
+  layout.left = 32;
+  layout.top = 7;
+  layout.width = 17;
+  layout.entries = {
       MenuItem(1, "BBS System", 1, "Choose the BBS System"),
       MenuItem(2, "General Items", 1, "Some Important information"),
       MenuItem(12, "cOmpile help", 2, "Compile the text help file"),
       MenuItem(14, "Save Setup", 1, "Save the Setup"),
       MenuItem(15, "Exit Setup", 1, "When You're done editing the Setup"),
   };
-  design.colours = MenuColours{kNormal, kFrame, kHighlight, kHot};
-  design.help = HelpLine{25, 0, kHelp};
-  return design;
+  layout.colours = MenuColours{kNormal, kFrame, kHighlight, kHot};
+  layout.help = HelpLine{25, 0, kHelp};
+  return layout;
 }
 
 class PopupMenuTest : public testing::WidgetTest {};
@@ -73,9 +73,9 @@ TEST_F(PopupMenuTest, KeyScriptsChooseLeaveOrEndWithAnExtraKey) {
       {"other keys ignored", 1, {kKeyF5, KeyForCharacter('z'), kKeyEnter}, MenuEnd::Chosen, 1},
   };
   for (const Case& c : cases) {
-    PopupMenuSpec design = SetupMenu();
-    design.exitKeys = {kKeyF2};
-    PopupMenu menu(console, design);
+    PopupMenuLayout layout = SetupMenu();
+    layout.exitKeys = {kKeyF2};
+    PopupMenu menu(console, layout);
     ASSERT_TRUE(menu.SetHighlighted(c.start));
     for (KeyCode key : c.keys) backend.QueueKey(key);
     MenuResult result = menu.Run();
@@ -114,17 +114,17 @@ TEST_F(PopupMenuTest, ClicksChooseEntriesAndLeaveOutside) {
 // redraws the entry, the menu stays open until Esc or F2.
 TEST_F(PopupMenuTest, ToggleMenuRedrawsValuesWithoutClosing) {
   std::map<int, bool> flags{{40, false}, {42, true}};
-  PopupMenuSpec design;
-  design.left = 5;
-  design.top = 8;
-  design.width = 30;
-  design.entries = {MenuItem(40, "Exploding windows         ", 1, "Explode?"),
+  PopupMenuLayout layout;
+  layout.left = 5;
+  layout.top = 8;
+  layout.width = 30;
+  layout.entries = {MenuItem(40, "Exploding windows         ", 1, "Explode?"),
                   MenuItem(42, "Keep *.bak files          ", 1, "Keep?")};
-  design.valueText = [&](int code) { return std::string(flags[code] ? "Yes" : " No"); };
-  design.stayOpenOnChoice = true;
-  design.onChoice = [&](int code) { flags[code] = !flags[code]; };
-  design.exitKeys = {kKeyF2};
-  PopupMenu menu(console, design);
+  layout.valueText = [&](int code) { return std::string(flags[code] ? "Yes" : " No"); };
+  layout.stayOpenOnChoice = true;
+  layout.onChoice = [&](int code) { flags[code] = !flags[code]; };
+  layout.exitKeys = {kKeyF2};
+  PopupMenu menu(console, layout);
   ASSERT_TRUE(menu.Open());
   EXPECT_EQ(Glyphs(screen(), 4, 8, 32), "│ Exploding windows          No│") << Dump();
   EXPECT_EQ(Glyphs(screen(), 4, 9, 32), "│ Keep *.bak files          Yes│") << Dump();
@@ -146,14 +146,14 @@ TEST_F(PopupMenuTest, ToggleMenuRedrawsValuesWithoutClosing) {
 }
 
 TEST_F(PopupMenuTest, KeyHookHandlesKeysInsideTheMenu) {
-  PopupMenuSpec design = SetupMenu();
+  PopupMenuLayout layout = SetupMenu();
   std::vector<int> helpAsked;
-  design.keyHook = [&](KeyCode key, int code) {
+  layout.keyHook = [&](KeyCode key, int code) {
     if (key != kKeyF1) return HookAnswer::NotMine;
     helpAsked.push_back(code);
     return HookAnswer::Handled;
   };
-  PopupMenu menu(console, design);
+  PopupMenu menu(console, layout);
   backend.QueueKeys({kKeyF1, kKeyDown, kKeyF1, kKeyEsc});
   MenuResult result = menu.Run();
   EXPECT_EQ(result.end, MenuEnd::Left);

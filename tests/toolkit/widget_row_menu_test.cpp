@@ -22,22 +22,22 @@ RowMenuEntry Entry(std::string text, int position, int code, int hot = 1) {
   return e;
 }
 
-RowMenuSpec YesNo() {
-  RowMenuSpec design;
-  design.entries = {Entry("Yes", 3, 1), Entry("No", 10, 0)};
-  design.outer = RowMenuSpec::OuterAt(30, 12, 0, design.entries);
-  design.colours = MenuColours{kNormal, kFrame, kHighlight, kHot};
-  design.helpLine = HelpLine{25, 1, kHelp};
-  design.help = "Use arrowkeys to change option. Escape escapes. Enter choose.";
-  return design;
+RowMenuLayout YesNo() {
+  RowMenuLayout layout;
+  layout.entries = {Entry("Yes", 3, 1), Entry("No", 10, 0)};
+  layout.outer = RowMenuLayout::OuterAt(30, 12, 0, layout.entries);
+  layout.colours = MenuColours{kNormal, kFrame, kHighlight, kHot};
+  layout.helpLine = HelpLine{25, 1, kHelp};
+  layout.help = "Use arrowkeys to change option. Escape escapes. Enter choose.";
+  return layout;
 }
 
-RowMenuSpec Quit() {
-  RowMenuSpec design = YesNo();
-  design.entries.push_back(Entry("Save & Exit", 15, 2));
-  design.outer = RowMenuSpec::OuterAt(25, 12, 0, design.entries);
-  design.start = 2;
-  return design;
+RowMenuLayout Quit() {
+  RowMenuLayout layout = YesNo();
+  layout.entries.push_back(Entry("Save & Exit", 15, 2));
+  layout.outer = RowMenuLayout::OuterAt(25, 12, 0, layout.entries);
+  layout.start = 2;
+  return layout;
 }
 
 class RowMenuTest : public testing::WidgetTest {};

@@ -13,7 +13,7 @@ using testing::Glyphs;
 class TextConsoleTest : public testing::WidgetTest {
  protected:
   // Inside: 10 columns by 3 rows at columns 21..30, rows 6..8.
-  TextConsoleTest() : window(console, WindowSpec::Outer(20, 5, 31, 9).Colours(0x1F, 0x1E)) {
+  TextConsoleTest() : window(console, WindowLayout::Outer(20, 5, 31, 9).Colours(0x1F, 0x1E)) {
     window.Open();
   }
   std::vector<std::string> Rows() {

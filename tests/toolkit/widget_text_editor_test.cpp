@@ -14,9 +14,9 @@ constexpr KeyCode kKeyCtrlY = 0x1519;
 
 class TextEditorTest : public testing::WidgetTest {
  protected:
-  TextEditorSpec Layout(size_t maxBytes = kTextEditorLimit) {
-    TextEditorSpec layout;
-    layout.window = WindowSpec::Inside(4, 4, 73, 21).Colours(0x03, 0x05);
+  TextEditorLayout Layout(size_t maxBytes = kTextEditorLimit) {
+    TextEditorLayout layout;
+    layout.window = WindowLayout::Inside(4, 4, 73, 21).Colours(0x03, 0x05);
     layout.maxBytes = maxBytes;
     return layout;
   }

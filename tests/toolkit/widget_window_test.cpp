@@ -15,12 +15,12 @@ using testing::Glyphs;
 class WindowTest : public testing::WidgetTest {};
 
 TEST_F(WindowTest, FrameTitleAndHeadersStandWhereTheyBelong) {
-  WindowSpec design = WindowSpec::Outer(10, 3, 30, 7).Colours(0x1E, 0x1F);
+  WindowLayout layout = WindowLayout::Outer(10, 3, 30, 7).Colours(0x1E, 0x1F);
   // Frame texts are code page 437 bytes: ┤ is 0xB4 and ├ is 0xC3.
-  design.WithTitle("\xB4 ERROR \xC3")
+  layout.WithTitle("\xB4 ERROR \xC3")
       .WithText(FrameText::BottomLeft(" F1 "))
       .WithText(FrameText::BottomRight(" Esc "));
-  Window window(console, design);
+  Window window(console, layout);
   ASSERT_TRUE(window.Open());
 
   EXPECT_EQ(Glyphs(screen(), 10, 3, 21), "┌─────┤ ERROR ├─────┐") << Dump();
@@ -47,17 +47,17 @@ TEST_F(WindowTest, FrameTitleAndHeadersStandWhereTheyBelong) {
 }
 
 TEST_F(WindowTest, FrameTextAtAColumnAndCutAtTheCorner) {
-  WindowSpec design = WindowSpec::Outer(10, 2, 25, 5);
-  design.WithText(FrameText::At(FrameEdge::Top, 3, "abc"))
+  WindowLayout layout = WindowLayout::Outer(10, 2, 25, 5);
+  layout.WithText(FrameText::At(FrameEdge::Top, 3, "abc"))
       .WithText(FrameText::At(FrameEdge::Bottom, 12, "0123456789"));
-  Window window(console, design);
+  Window window(console, layout);
   ASSERT_TRUE(window.Open());
   EXPECT_EQ(Glyphs(screen(), 10, 2, 16), "┌──abc─────────┐") << Dump();
   EXPECT_EQ(Glyphs(screen(), 10, 5, 16), "└───────────012┘") << Dump();
 }
 
 TEST_F(WindowTest, InsidePlacementPutsTheFrameAround) {
-  Window window(console, WindowSpec::Inside(32, 7, 48, 9));
+  Window window(console, WindowLayout::Inside(32, 7, 48, 9));
   ASSERT_TRUE(window.Open());
   EXPECT_EQ(window.Outer().left, 31);
   EXPECT_EQ(window.Outer().top, 6);
@@ -78,7 +78,7 @@ TEST_F(WindowTest, FrameStylesUseTheirCharacters) {
       {FrameStyle::Blank, 0xFF, 0xFF, 0xFF, 0xFF},
   };
   for (const Case& c : cases) {
-    Window window(console, WindowSpec::Outer(5, 5, 9, 8, c.style));
+    Window window(console, WindowLayout::Outer(5, 5, 9, 8, c.style));
     ASSERT_TRUE(window.Open());
     EXPECT_EQ(screen().at(5, 5).ch, c.topLeft);
     EXPECT_EQ(screen().at(6, 5).ch, c.horizontal);
@@ -86,7 +86,7 @@ TEST_F(WindowTest, FrameStylesUseTheirCharacters) {
     EXPECT_EQ(screen().at(9, 8).ch, c.bottomRight);
   }
   // Without a frame the whole rectangle is inside.
-  Window bare(console, WindowSpec::Outer(5, 5, 9, 8, FrameStyle::None));
+  Window bare(console, WindowLayout::Outer(5, 5, 9, 8, FrameStyle::None));
   ASSERT_TRUE(bare.Open());
   EXPECT_EQ(bare.Inside().left, 5);
   EXPECT_EQ(bare.Height(), 4);
@@ -97,7 +97,7 @@ TEST_F(WindowTest, ShadowDarkensCellsAndClosingRestoresEverything) {
   FillPattern(screen());
   std::vector<Cell> before = screen().Save(Rect{1, 1, 80, 25});
   {
-    Window window(console, WindowSpec::Outer(10, 5, 20, 9).WithShadow());
+    Window window(console, WindowLayout::Outer(10, 5, 20, 9).WithShadow());
     ASSERT_TRUE(window.Open());
     // The two columns right of the window from its second row, and the row below it from its
     // third column, keep their characters in attribute 8.
@@ -120,8 +120,8 @@ TEST_F(WindowTest, ClosingOutOfStackOrderKeepsTheScreenRight) {
   FillPattern(screen());
   std::vector<Cell> before = screen().Save(Rect{1, 1, 80, 25});
   auto original = [&](int column, int row) { return before[(row - 1) * 80 + column - 1]; };
-  Window lower(console, WindowSpec::Outer(5, 3, 30, 12).Colours(0x17, 0x1F).WithShadow());
-  Window upper(console, WindowSpec::Outer(3, 6, 25, 10).Colours(0x4E, 0x4F).WithShadow());
+  Window lower(console, WindowLayout::Outer(5, 3, 30, 12).Colours(0x17, 0x1F).WithShadow());
+  Window upper(console, WindowLayout::Outer(3, 6, 25, 10).Colours(0x4E, 0x4F).WithShadow());
   ASSERT_TRUE(lower.Open());
   lower.WriteAt(1, 1, "lower text");
   ASSERT_TRUE(upper.Open());
@@ -145,9 +145,9 @@ TEST_F(WindowTest, ClosingOutOfStackOrderKeepsTheScreenRight) {
 TEST_F(WindowTest, ThreeWindowsClosedMiddleFirst) {
   FillPattern(screen());
   std::vector<Cell> before = screen().Save(Rect{1, 1, 80, 25});
-  Window a(console, WindowSpec::Outer(2, 2, 40, 12).WithShadow());
-  Window b(console, WindowSpec::Outer(10, 5, 50, 16).WithShadow());
-  Window c(console, WindowSpec::Outer(30, 10, 70, 20).WithShadow());
+  Window a(console, WindowLayout::Outer(2, 2, 40, 12).WithShadow());
+  Window b(console, WindowLayout::Outer(10, 5, 50, 16).WithShadow());
+  Window c(console, WindowLayout::Outer(30, 10, 70, 20).WithShadow());
   ASSERT_TRUE(a.Open() && b.Open() && c.Open());
   b.Close();
   a.Close();
@@ -156,7 +156,7 @@ TEST_F(WindowTest, ThreeWindowsClosedMiddleFirst) {
 }
 
 TEST_F(WindowTest, WritesStayInsideTheFrame) {
-  Window window(console, WindowSpec::Outer(10, 3, 20, 6));
+  Window window(console, WindowLayout::Outer(10, 3, 20, 6));
   ASSERT_TRUE(window.Open());
   window.WriteAt(5, 1, "0123456789");
   window.WriteAt(-1, 2, "abcd");
@@ -175,7 +175,7 @@ TEST_F(WindowTest, WritesStayInsideTheFrame) {
 
 TEST_F(WindowTest, TooSmallForItsFrameDoesNotOpen) {
   std::vector<Cell> before = screen().Save(Rect{1, 1, 80, 25});
-  Window window(console, WindowSpec::Outer(10, 3, 11, 3));
+  Window window(console, WindowLayout::Outer(10, 3, 11, 3));
   EXPECT_FALSE(window.Open());
   EXPECT_EQ(screen().Save(Rect{1, 1, 80, 25}), before);
 }
@@ -205,7 +205,7 @@ TEST(WindowExplodeTest, ExplodesInStepsWithDelayAndTicksOnlyWhenSwitchedOn) {
     HeadlessBackend& backend = c.headless ? headless : visible;
     Console console(backend, 25);
     console.ApplySettings(c.settings);
-    Window window(console, WindowSpec::Outer(10, 5, 50, 15));
+    Window window(console, WindowLayout::Outer(10, 5, 50, 15));
     ASSERT_TRUE(window.Open());
     EXPECT_EQ(backend.Delays().size(), c.delays);
     for (int delay : backend.Delays()) EXPECT_EQ(delay, 7);

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "areas/area_inclusion.h"
-#include "areas/area_list.h"
-#include "frame/setup_file.h"
-#include "inspect/archive_reader.h"
+#include "archives/archive_reader.h"
+#include "areadb/area_inclusion.h"
+#include "areadb/area_list.h"
 #include "platform/dos_path.h"
+#include "settings/setup_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/board_maker.h"
 
