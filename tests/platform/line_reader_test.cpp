@@ -16,15 +16,33 @@ using Lines = std::vector<std::string>;
 class LineReaderTest : public PlatformTest {
  protected:
   // Every line the reader yields for bytes, up to and including the read that hits the end.
+  // The lines read as copies, as views and as views through a buffer of another size must be
+  // the same.
   Lines ReadAll(std::string_view bytes) {
     Write("text.txt", bytes);
-    LineReader reader;
+    Lines lines = ReadWith(LineReader(), false);
+    EXPECT_EQ(ReadWith(LineReader(), true), lines) << "read as views";
+    EXPECT_EQ(ReadWith(LineReader(61), true), lines) << "read as views through 61 bytes";
+    // The splitter keeps whole lines: its lines cut as the reader cuts them must be the same.
+    Lines split;
+    LineSplitter splitter(bytes);
+    std::string_view line;
+    while (splitter.Next(&line)) {
+      EXPECT_EQ(bytes.substr(splitter.Offset(), line.size()), line);
+      split.emplace_back(line.substr(0, kMaxTextLine));
+    }
+    EXPECT_EQ(split, lines) << "split in memory";
+    return lines;
+  }
+
+  Lines ReadWith(LineReader&& reader, bool asViews) {
     EXPECT_EQ(reader.Open("C:\\TEXT.TXT"), kDosOk);
     Lines lines;
     for (int guard = 0; guard < 100000 && !reader.AtEnd(); ++guard) {
       std::string line;
-      EXPECT_EQ(reader.ReadLine(&line), kDosOk);
-      lines.push_back(line);
+      std::string_view view;
+      EXPECT_EQ(asViews ? reader.ReadLine(&view) : reader.ReadLine(&line), kDosOk);
+      lines.push_back(asViews ? std::string(view) : line);
     }
     EXPECT_EQ(reader.Close(), kDosOk);
     return lines;
