@@ -175,7 +175,6 @@ void AdoptMissingFiles(EditorSession& session) {
   std::unordered_map<std::string, std::vector<uint16_t>> waiting;
   for (uint16_t line = document.LineCount(); line >= 1; --line) {
     std::string name = document.LineFileName(line);
-    document.SetMarked(line, name.empty());
     if (!name.empty()) waiting[name].push_back(line);
   }
   StatusMessage(app, "Comparing Files.Bbs with Reality...");
@@ -195,8 +194,7 @@ void AdoptMissingFiles(EditorSession& session) {
     }
     auto lines = waiting.find(entry.name);
     if (lines != waiting.end() && !lines->second.empty()) {
-      document.SetMarked(lines->second.back(), true);
-      lines->second.pop_back();
+      lines->second.pop_back();  // that line has its file
       continue;
     }
     std::string text = platform::PadRight(entry.name, kFileNameFieldWidth) +

@@ -1,6 +1,7 @@
 // Hurl, move and copy between areas, placing the hurled descriptions, and the tagged status.
 #include "editor/hurl.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@ using platform::DosError;
 
 namespace {
 
-constexpr uint16_t kRemoveFromSource = 100;  // WorkValue of a line that leaves without being sent
 constexpr size_t kMaxHurlPath = 79;
 constexpr char kCtrlZ = 0x1A;
 
@@ -263,36 +263,39 @@ LineOutcome OutcomeOf(TransferResult result, HurlMode mode) {
   return LineOutcome::Keep;
 }
 
-// Removes the lines that left the source: those marked for removal, and when moving the ones
+// What a hurl does with each line of the source, by line number (the hurl's own marks, kept
+// beside the document).
+enum class LineFate : uint8_t {
+  Stays,          // not part of the hurl, or kept in the source
+  Sent,           // goes with the hurl: written to the description output
+  LeavesUnsent,   // leaves the source without being sent (the target lists the file already)
+};
+using LineFates = std::vector<LineFate>;
+
+// Removes the lines that left the source: those that leave unsent, and when moving the ones
 // that were sent.
-void RemoveHurledLines(FilesBbsDocument& document, HurlMode mode) {
-  for (uint16_t line = 1; line <= document.LineCount();) {
-    const bool leaves = document.GetWorkValue(line) == kRemoveFromSource ||
-                        (mode == HurlMode::Move && document.IsMarked(line));
-    if (leaves) {
-      document.DeleteLine(line);  // the next line moved up into this slot
-    } else {
-      ++line;
-    }
+void RemoveHurledLines(FilesBbsDocument& document, const LineFates& fates, HurlMode mode) {
+  // Walked from the last line, so that a removal moves no line still to be looked at.
+  for (uint16_t line = document.LineCount(); line >= 1; --line) {
+    const LineFate fate = line < fates.size() ? fates[line] : LineFate::Stays;
+    if (fate == LineFate::LeavesUnsent || (mode == HurlMode::Move && fate == LineFate::Sent))
+      document.DeleteLine(line);
   }
 }
 
-void UnmarkAll(FilesBbsDocument& document) {
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetMarked(line, false);
-}
+// Nothing was sent after all: every line that was to be sent stays (the lines that leave
+// unsent still go: their files are in the target, which lists them already).
+void KeepAllSent(LineFates& fates) { std::replace(fates.begin(), fates.end(), LineFate::Sent, LineFate::Stays); }
 
 // Step by step over the tagged lines: each file is transferred, each line that goes with the
-// hurl is written to the output and marked, each one the source loses without sending it gets
-// the removal mark; every line looked at is untagged. *hurlCount: the lines written. false when
+// hurl is written to the output and becomes Sent, each one the source loses without sending it
+// LeavesUnsent; every line looked at is untagged. *hurlCount: the lines written. false when
 // the target directory went missing and the whole hurl is to be aborted.
 bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget& target,
-                         DescriptionOutput& output, int* hurlCount) {
+                         DescriptionOutput& output, LineFates& fates, int* hurlCount) {
   KalmoApp& app = session.App();
   FilesBbsDocument& document = session.Document();
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
-    document.SetMarked(line, false);
-    document.SetWorkValue(line, 0);
-  }
+  fates.assign(static_cast<size_t>(document.LineCount()) + 1, LineFate::Stays);
   // The two directories are listed once for the whole hurl, not once per file.
   platform::DirectoryListingCache listings;
   const std::string sourceDirectory = platform::WithTrailingBackslash(session.AreaPath());
@@ -303,13 +306,14 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   for (uint16_t line = 1; line <= document.LineCount() && !stop; ++line) {
     if (!document.IsTagged(line)) continue;
     const std::string name = document.LineFileName(line);
+    LineFate& fate = fates[line];
     if (name.empty()) {
-      document.SetMarked(line, !ownDirectory);  // a continuation line goes with the hurl
+      if (!ownDirectory) fate = LineFate::Sent;  // a continuation line goes with the hurl
     } else {
       const TransferResult result = TransferFile(app, sourceDirectory + name, target.directory + name, mode);
       switch (OutcomeOf(result, mode)) {
-        case LineOutcome::Send: document.SetMarked(line, true); break;
-        case LineOutcome::RemoveOnly: document.SetWorkValue(line, kRemoveFromSource); break;
+        case LineOutcome::Send: fate = LineFate::Sent; break;
+        case LineOutcome::RemoveOnly: fate = LineFate::LeavesUnsent; break;
         case LineOutcome::Keep: break;
         case LineOutcome::Abort: return false;
         case LineOutcome::StopAfter:
@@ -319,11 +323,11 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
       }
       if (result == TransferResult::SourceInUse) AccessDeniedDialog(app, name);
     }
-    if (document.IsMarked(line)) {
+    if (fate == LineFate::Sent) {
       if (output.Write(document.GetText(line))) {
         ++*hurlCount;
       } else {
-        document.SetMarked(line, false);  // not written: the description stays here
+        fate = LineFate::Stays;  // not written: the description stays here
         NotEnoughSpaceDialog(app, mode);
         stop = true;
       }
@@ -403,7 +407,8 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
   }
 
   int hurlCount = 0;
-  if (!TransferTaggedLines(session, mode, target, output, &hurlCount)) {
+  LineFates fates;
+  if (!TransferTaggedLines(session, mode, target, output, fates, &hurlCount)) {
     output.Discard();
     session.RedrawWindow();
     session.ShowKeyHints();
@@ -418,11 +423,11 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     } else {
       NotEnoughSpaceDialog(app, mode);
     }
-    UnmarkAll(document);
+    KeepAllSent(fates);
     hurlCount = 0;
   }
 
-  RemoveHurledLines(document, mode);
+  RemoveHurledLines(document, fates, mode);
   session.GoToLine(document.CurrentLine, state.CursorRow);
   session.RedrawWindow();
   app.currentArea = source;

@@ -246,11 +246,10 @@ class ListRun {
   void ListOneArea(int index) {
     window_->ShowArea(index, app_.areas.AreaName(index));
     ++areasMarked_;
-    FilesBbsDocument& document = app_.document;
     const std::string filesBbs = app_.areas.AreaFilesBbs(index);
     platform::DosError error = platform::kDosOk;
     const ListReadResult read =
-        ReadListFilesBbs(filesBbs, indentColumn_, document, lines_, log_, &error);
+        ReadListFilesBbs(filesBbs, indentColumn_, lines_, log_, &error, RankFloor());
     if (read != ListReadResult::Read) {
       ++areasFailed_;
       problems_.Add(FilesBbsProblem(filesBbs, read, error),
@@ -258,11 +257,10 @@ class ListRun {
       return;
     }
     ++areasRead_;
-    AreaTotals totals =
-        MatchAreaFiles(app_.areas.AreaPath(index), lines_, document, dates_, dateTexts_);
+    AreaTotals totals = MatchAreaFiles(app_.areas.AreaPath(index), lines_, dates_, zone_);
     if (Stopped()) return;  // the area is given up with the run
     ListArea area = AreaBlock(index, totals);
-    entries_.Lay(document, lines_, missingField_);
+    entries_.Lay(lines_, dateTexts_, missingField_);
     if (total_.wanted)
       WriteAreaEntries(total_.writer, ListKind::Total, entries_, area, headerTemplate_, report_,
                        statistics_);
@@ -279,19 +277,25 @@ class ListRun {
       newsBytes_ += totals.newBytes;
       newsFiles_ += totals.newFiles;
     }
-    if (statistics_.AnyBestDownloadListOpen()) MergeDownloads(document);
+    if (statistics_.AnyBestDownloadListOpen()) MergeDownloads();
   }
 
-  // Only lines that can still enter the table are handed to the ranking: a count below the
-  // table's last one can never rank, and lines without downloads are never shown.
-  void MergeDownloads(const FilesBbsDocument& document) {
-    uint16_t lowest = statistics_.BestDownloads().Slots().back().count;
-    std::vector<CountedLine> ranked;
-    for (uint16_t n = 1; n <= document.LineCount(); ++n) {
-      uint16_t count = document.GetWorkValue(n);
-      if (count > 0 && count >= lowest) ranked.push_back({document.GetText(n), count});
+  // The count a line needs to enter the best-download table: only lines that can still enter
+  // it are kept while the area is read (a count below the table's last one can never rank,
+  // and lines without downloads are never shown).
+  uint32_t RankFloor() const {
+    if (!statistics_.AnyBestDownloadListOpen()) return AreaLines::kNoRanking;
+    return statistics_.BestDownloads().Slots().back().count;
+  }
+
+  // The candidates whose files were found go into the ranking.
+  void MergeDownloads() {
+    ranked_.clear();
+    for (const RankCandidate& candidate : lines_.Candidates()) {
+      const ListLine& line = lines_.Line(candidate.line);
+      if (line.found) ranked_.push_back({std::string(lines_.Text(candidate)), line.downloads});
     }
-    if (!ranked.empty()) statistics_.MergeBestDownloads(ranked);
+    if (!ranked_.empty()) statistics_.MergeBestDownloads(ranked_);
   }
 
   // Footer, totals line and credit box; then the list is closed and takes its name, and the
@@ -387,6 +391,8 @@ class ListRun {
   std::string missingField_;
   AreaLines lines_;
   AreaEntries entries_;
+  std::vector<CountedLine> ranked_;
+  platform::LocalZone zone_;
   ListDates dates_;
   std::string todayText_;
 

@@ -129,7 +129,7 @@ FilesBbsState LookAtFilesBbs(std::string_view path) {
   state.lines = reads - 1;  // the last read is the end of the file
   struct stat info {};
   if (stat(native.c_str(), &info) == 0 && info.st_size == 0) state.result = ListReadResult::ZeroLength;
-  if (state.lines > kMaxListedLines) state.result = ListReadResult::TooManyLines;
+  if (state.lines > static_cast<int>(kMaxListedLines)) state.result = ListReadResult::TooManyLines;
   return state;
 }
 

@@ -81,10 +81,6 @@ TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
                      }));
   EXPECT_EQ(editor.Lines()[loaded - 1], "") << "adopted lines follow the empty last line";
   EXPECT_TRUE(editor.app.document.Modified);
-  const FilesBbsDocument& document = editor.app.document;
-  EXPECT_TRUE(document.IsMarked(1)) << "the first A.ZIP line took the file";
-  EXPECT_FALSE(document.IsMarked(2)) << "the second A.ZIP line found no file of its own";
-  EXPECT_TRUE(document.IsMarked(5)) << "a line without a name never matches";
   EXPECT_TRUE(editor.StatusLine().find("Comparing") == std::string::npos) << "key hints are back";
 }
 
