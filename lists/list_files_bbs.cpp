@@ -135,16 +135,10 @@ ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn, AreaLin
   std::string raw;
   std::string cleaned;
   std::string standard;
-  uint32_t count = 0;
   while (!reader.AtEnd()) {
     if (platform::DosError failed = reader.ReadLine(&raw)) {
       reader.Close();
       return notAccessible(failed);
-    }
-    if (count++ > kMaxListedLines) {
-      reader.Close();
-      log.Entry("Too many lines in Files.Bbs : " + std::string(path));
-      return ListReadResult::TooManyLines;
     }
     std::string_view line = raw;
     switch (CleaningOf(line)) {

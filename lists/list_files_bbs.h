@@ -82,12 +82,8 @@ class AreaLines {
   std::string rankText_;
 };
 
-// The longest files.bbs a list run takes.
-inline constexpr uint32_t kMaxListedLines = 2498;
-
 enum class ListReadResult {
   Read,           // the lines hold the area
-  TooManyLines,   // logged "Too many lines in Files.Bbs : <path>"
   ZeroLength,     // logged "Error : files.bbs file is zero length : <path>"
   NotAccessible,  // logged "Error : <code> (<meaning>), Couldn't find (or access) : <path>"
 };

@@ -9,6 +9,7 @@
 
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace kalmo {
 namespace {
@@ -60,6 +61,25 @@ TEST(ListRunGolden, FutureDateMovedByErrorDateHandling) {
   ASSERT_NE(expected.find(today), std::string::npos);
   expected.replace(expected.find(today), today.size(), "FUTURE.ZIP     2048 14-12-95* ");
   EXPECT_EQ(CompareWithGolden(board.Read("LISTS/ALLFILES.TXT"), expected), "");
+}
+
+// A real listing of a large FidoNet file area -- 6,249 lines, 842 files, as boards have them --
+// goes into the total list whole, every line as in an area of a few lines (a list run once left
+// it out as "Too many lines in Files.Bbs"). Three of its files are on disk (the first, the fourth
+// and one near the end, one of them new); the rest are missing.
+TEST(ListRunGolden, RealAreaOfSixThousandLines) {
+  FixtureBoard board;
+  board.UnlistAreas({2, 3, 4, 5, 8, 9, 10, 11, 12, 13});
+  testing::WriteFile(board.Native("FILES/UTIL/FILES.BBS"),
+                     testing::ReadFile(testing::RealDataDir() + "filesbbs/bfds-FILES.BBS"));
+  testing::PutSizedFile("C:\\FILES\\UTIL\\2ALL.ZIP", 11258, testing::Day(1995, 12, 15));
+  testing::PutSizedFile("C:\\FILES\\UTIL\\ZIP221.ZIP", 50749, testing::Day(1994, 3, 1));
+  testing::PutSizedFile("C:\\FILES\\UTIL\\4DECOMP1.ZIP", 13785, testing::Day(1995, 6, 30));
+  RunBatch(board, true, false, false);
+  EXPECT_EQ(CompareWithGolden(board.Read("LISTS/ALLFILES.TXT"),
+                              GoldenBytes(GoldenPath("realdata/bfds-ALLFILES.TXT"))),
+            "");
+  EXPECT_EQ(board.Read("LISTS/KALMO.LOG").find("Too many lines"), std::string::npos);
 }
 
 // The Maximus board with "fUll Maximus areanumbers": the standard header in its wide form,

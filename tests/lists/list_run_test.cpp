@@ -122,7 +122,7 @@ TEST_F(ListRun, ProgressAndScanningWindows) {
   const char* const names[] = {"General Utilities", "Text Files, Documents, Magazines and Manuals",
                                "Future Dates", "News Window Edges", "Password Protected",
                                "Tiny One", "Tiny Two", "Empty List File", "No List File",
-                               "The Largest Listed Area", "One Line Too Many"};
+                               "The Largest Listed Area", "Past The Old Limit"};
   int row = 4;
   for (std::string_view name : names) {
     EXPECT_EQ(text(3, row, static_cast<int>(name.size())), name) << "row " << row;
@@ -148,7 +148,7 @@ TEST_F(ListRun, WindowsFollowAResizeDuringTheRun) {
   EXPECT_EQ(shown->Text(53, 37, 1), "\xD9");
   EXPECT_EQ(shown->Text(57, 3, 20), "Creating filelist(s)");
   EXPECT_EQ(shown->Text(3, 4, 17), "General Utilities");
-  EXPECT_EQ(shown->Text(3, 14, 17), "One Line Too Many");
+  EXPECT_EQ(shown->Text(3, 14, 18), "Past The Old Limit");
 }
 
 TEST_F(ListRun, InteractiveRunWritesNoLog) {
@@ -299,7 +299,7 @@ TEST(ListRunFaults, UnreadableFilesBbs) {
     platform::ClearFaults();
     std::string log = fresh.Read("LISTS/KALMO.LOG");
     EXPECT_NE(log.find(c.logged), std::string::npos) << log;
-    EXPECT_NE(log.find("Total List 24 Files, 12 MByte"), std::string::npos) << log;
+    EXPECT_NE(log.find("Total List 25 Files, 12 MByte"), std::string::npos) << log;
     std::string list = fresh.Read("LISTS/ALLFILES.TXT");
     EXPECT_EQ(list.find("Tiny Two"), std::string::npos);
     EXPECT_NE(list.find("Tiny One"), std::string::npos);
@@ -391,7 +391,7 @@ TEST_F(ListRun, DiskFullKeepsLastNightsFiles) {
   for (const char* name : {"ALLFILES.TXT", "BESTDL.ANS", "AREAS.AVT", "DIRLIST.TXT"})
     EXPECT_TRUE(Logged("Error : 39 (disk full) when writing : C:\\LISTS\\" + std::string(name))) << name;
   EXPECT_TRUE(Logged("Error : 39 (disk full) when closing : C:\\LISTS\\MISSING.TXT"));
-  EXPECT_TRUE(Logged("Condensed List 25 Files, 12 MByte"));
+  EXPECT_TRUE(Logged("Condensed List 26 Files, 12 MByte"));
   for (const std::string& entry : LogEntries()) EXPECT_FALSE(entry.starts_with("Total List")) << entry;
   EXPECT_TRUE(ScanningWindowShowed(backend(), " \xFE Couldn't Write C:\\LISTS\\ALLFILES.TXT"));
   // Nothing but the run's files and the log in the directory: no temporary file is left.
@@ -422,7 +422,7 @@ TEST(ListRunFaults, FileSizeLimitIsAFullDiskToo) {
   KalmoApp& app = board.App().app;
   testing::ChildResult child = BatchInChild(app, [] {
     signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{5000, 5000};  // the total and the condensed list are larger, the rest not
+    rlimit limit{6000, 6000};  // the total and the condensed list are larger, the rest not
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
   });
   ASSERT_TRUE(child.finished);
