@@ -77,6 +77,10 @@ struct ListFile {
   bool wanted;
   std::string name;
   platform::TextWriter writer;
+  // What the end of the list wrote, for the log once it is in place.
+  bool footerMissing = false;
+  uint32_t files = 0;
+  uint32_t megabytes = 0;
 };
 
 // Everything one call of CreateFileLists does, in the order Run() takes the steps.
@@ -214,7 +218,8 @@ class ListRun {
     areas.reserve(static_cast<size_t>(app_.areas.AreaCount()));
     for (int i = 0; i < app_.areas.AreaCount(); ++i)
       areas.push_back({app_.areas.AreaPath(i), app_.areas.GetDirListFlag(i)});
-    if (!WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
+    directoryListName_ = setup_.Text(Setting::AreasDirList);
+    if (!WriteAreaDirectoryList(directoryList_, directoryListName_,
                                 setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_)) {
       ++failures_;
       directoryListFailed_ = true;
@@ -298,48 +303,82 @@ class ListRun {
     if (!ranked_.empty()) statistics_.MergeBestDownloads(ranked_);
   }
 
-  // Footer, totals line and credit box; then the list is closed and takes its name, and the
-  // log tells what it holds -- or, when it could not be written to its end, that it failed
-  // (the old list stays).
+  // Footer, totals line and credit box; the list takes its name with the run's other files.
   void EndList(ListFile& list, uint32_t files, uint32_t megabytes) {
-    if (!CopyHeaderFile(setup_.Text(list.texts.footer), list.writer, todayText_,
-                        dates_.newsDays))
-      log_.Entry(list.texts.footerError);
+    list.footerMissing = !CopyHeaderFile(setup_.Text(list.texts.footer), list.writer, todayText_,
+                                         dates_.newsDays);
     list.writer.WriteLine(TotalsLine(files, megabytes));
     WriteCreditBox(list.writer);
-    if (!CloseListFile(list.writer, log_)) {
+    list.files = files;
+    list.megabytes = megabytes;
+  }
+
+  // Once the list is in place (or not): the log tells what it holds -- or, when it could not
+  // be written to its end, that it failed (the old list stays).
+  void ListClosed(ListFile& list) {
+    if (list.footerMissing) log_.Entry(list.texts.footerError);
+    if (!ListFileInPlace(list.writer, list.name, log_)) {
       ++failures_;
       problems_.Add(WriteProblem(list.texts.what, list.name, list.writer.Error()));
       window_->CouldNotWrite(list.name);
       return;
     }
     ++listsWritten_;
-    log_.Entry(std::string(list.texts.summary) + std::to_string(files) + " Files, " +
-               std::to_string(megabytes) + " MByte");
+    log_.Entry(std::string(list.texts.summary) + std::to_string(list.files) + " Files, " +
+               std::to_string(list.megabytes) + " MByte");
   }
 
-  // Closing the run: the report and the best-download lists, then each list's closing rows,
-  // footer, totals line and credit box.
+  // Closing the run: the best-download lists and each list get their closing rows, footer,
+  // totals line and credit box; then every file of the run takes its name at once (the waits
+  // for the disk paid together, platform/text_writer.h), and the log tells how each went.
   void Finish() {
-    report_.Close();
     int items = setup_.Number(Setting::ItemsInTheAbove);
-    for (ColourStyle style : kColourStyles) statistics_.CloseBestDownloadList(style, items);
+    for (ColourStyle style : kColourStyles) statistics_.EndBestDownloadList(style, items);
     uint32_t megabytes = totalKilobytes_ / 1000;
     if (total_.wanted) {
       for (ColourStyle style : kColourStyles)
-        statistics_.CloseAreaOverviewList(style, megabytes, totalFiles_);
+        statistics_.EndAreaOverviewList(style, megabytes, totalFiles_);
       EndList(total_, totalFiles_, megabytes);
     }
     if (condensed_.wanted) EndList(condensed_, totalFiles_, megabytes);
     if (news_.wanted) EndList(news_, newsFiles_, static_cast<uint32_t>(newsBytes_ / 1000000));
+
+    std::vector<platform::TextWriter*> files;
+    const bool directoryListOpen = directoryList_.IsOpen();
+    if (directoryListOpen) files.push_back(&directoryList_);
+    if (platform::TextWriter* report = report_.FileToClose()) files.push_back(report);
+    statistics_.FilesToClose(&files);
+    std::vector<ListFile*> lists;
+    for (ListFile* list : {&total_, &condensed_, &news_})
+      if (list->wanted) {
+        lists.push_back(list);
+        if (list->writer.IsOpen()) files.push_back(&list->writer);
+      }
+    platform::TextWriter::CloseTogether(files);
+
+    if (directoryListOpen) DirectoryListClosed();
+    report_.Closed();
+    statistics_.Closed();
+    for (ListFile* list : lists) ListClosed(*list);
+  }
+
+  void DirectoryListClosed() {
+    if (ListFileInPlace(directoryList_, directoryListName_, log_)) return;
+    ++failures_;
+    directoryListFailed_ = true;
   }
 
   // Nothing of the run takes the place of an old file any more: every list, statistics file
-  // and the report are dropped with their temporary files.
+  // and the report are dropped with their temporary files. The area directory list, complete
+  // before the first area was read, still takes its name.
   void AbandonAll() {
     for (ListFile* list : {&total_, &news_, &condensed_}) list->writer.Abandon();
     statistics_.Abandon();
     report_.Abandon();
+    if (directoryList_.IsOpen()) {
+      directoryList_.Close();
+      DirectoryListClosed();
+    }
   }
 
   ListRunOutcome Interrupted() {
@@ -404,6 +443,8 @@ class ListRun {
   int listsWritten_ = 0;  // total, news and condensed lists in place
   int failures_ = 0;      // lists and the directory list that could not be created or written
   bool directoryListFailed_ = false;
+  platform::TextWriter directoryList_;
+  std::string directoryListName_;
   int areasMarked_ = 0;   // areas with the list flag taken in hand
   int areasRead_ = 0;     // of them, those whose files.bbs was read
   int areasFailed_ = 0;   // of them, those whose files.bbs could not be read

@@ -303,6 +303,11 @@ DosError DosFile::Sync() {
   return kDosOk;
 }
 
+void DosFile::StartWriteBack(uint64_t offset, uint64_t length) {
+  if (fd_ < 0 || length == 0) return;
+  sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+}
+
 DosError DosFile::CurrentIdentity(FileIdentity* identity) const {
   *identity = FileIdentity{};
   if (fd_ < 0) return kDosInvalidHandle;

@@ -263,8 +263,11 @@ TEST(KalsetSaveKill, KilledAtEveryStepOfTheSave) {
 
 TEST(ListRunKill, KilledAtRandomMomentsOfTheRun) { KillAtRandomMoments(Boards<ListBoard>(kBoards), kRandomKills); }
 
+// The run commits its eleven files together: each is created and written, then every one is
+// flushed, closed and renamed in turn, and the directory is flushed once at the end. A kill at
+// any of those steps leaves each file whole, old or new.
 TEST(ListRunKill, KilledAtEveryStepOfTheListFiles) {
-  EXPECT_GE(KillAtEveryStep(Boards<ListBoard>(kBoards), "LISTS\\"), 11 * 6);
+  EXPECT_GE(KillAtEveryStep(Boards<ListBoard>(kBoards), "LISTS\\"), 11 * 5 + 1);
 }
 
 }  // namespace

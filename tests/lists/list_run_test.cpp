@@ -400,6 +400,19 @@ TEST_F(ListRun, DiskFullKeepsLastNightsFiles) {
   EXPECT_EQ(names, std::size(kRunFiles) + 1);
 }
 
+// The files of a run are put in place together, so that the waits for the disk are paid once:
+// every file is flushed before the first takes its name, and the directory is flushed once,
+// after the last rename.
+TEST_F(ListRun, FilesAreCommittedTogether) {
+  std::string order;  // S a flush, R a rename
+  for (platform::FileOp op : {platform::FileOp::Sync, platform::FileOp::Rename})
+    platform::InjectFault({.op = op, .pathContains = "LISTS\\", .times = -1, .error = platform::kDosOk,
+                           .action = [&order, op] { order += op == platform::FileOp::Sync ? 'S' : 'R'; }});
+  Batch(true, true, true);
+  platform::ClearFaults();
+  EXPECT_EQ(order, std::string(std::size(kRunFiles), 'S') + std::string(std::size(kRunFiles), 'R') + "S");
+}
+
 // A batch run of all three lists in a child (whose limits and signal handling are its own),
 // once prepare has set the child up; its exit status is the run's (99 when prepare failed).
 testing::ChildResult BatchInChild(KalmoApp& app, const std::function<bool()>& prepare) {
