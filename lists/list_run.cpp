@@ -2,6 +2,7 @@
 // download directory and written into each list, then footers, totals and credit boxes.
 #include "lists/list_run.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -18,9 +19,11 @@
 #include "listformat/statistics_lists.h"
 #include "lists/area_entries.h"
 #include "lists/area_scan.h"
+#include "lists/area_scan_ahead.h"
 #include "lists/list_files_bbs.h"
 #include "lists/list_windows.h"
 #include "platform/clock.h"
+#include "platform/dos_path.h"
 #include "platform/stop_signals.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
@@ -105,8 +108,10 @@ class ListRun {
     CreateLists();
     CopyHeaders();
     if (AnyListWanted()) {
+      StartScanAhead();
       for (int i = 0; i < app_.areas.AreaCount() && !Stopped(); ++i)
         if (app_.areas.GetListFlag(i)) ListOneArea(i);
+      scanAhead_.reset();
     }
     if (Stopped()) return Interrupted();
     if (AnyListWanted() && areasMarked_ > 0 && areasRead_ == 0) return NoAreaRead();
@@ -248,8 +253,32 @@ class ListRun {
     return area;
   }
 
+  // With more than one job, worker threads read the listed areas' directories ahead of the
+  // run (lists/area_scan_ahead.h); the paths are resolved here, on the run's thread.
+  void StartScanAhead() {
+    const int jobs = ListRunJobs();
+    if (jobs <= 1) return;
+    std::vector<AreaToScan> areas;
+    for (int i = 0; i < app_.areas.AreaCount(); ++i) {
+      if (!app_.areas.GetListFlag(i)) continue;
+      AreaToScan area;
+      const std::string directory = platform::DirectoryPart(app_.areas.AreaPath(i) + "*.*");
+      if (directory.empty()) area.directory = ".";
+      else if (platform::ResolvePath(directory, platform::ResolveFor::Existing, &area.directory))
+        area.directory.clear();
+      if (platform::ResolvePath(app_.areas.AreaFilesBbs(i), platform::ResolveFor::Existing, &area.filesBbs))
+        area.filesBbs.clear();
+      areas.push_back(std::move(area));
+    }
+    if (areas.empty()) return;
+    const int workers = std::min(jobs, static_cast<int>(areas.size()));
+    scanAhead_ = std::make_unique<AreaScanAhead>(std::move(areas), workers);
+  }
+
   void ListOneArea(int index) {
     window_->ShowArea(index, app_.areas.AreaName(index));
+    const std::vector<platform::DirEntry>* scanned =
+        scanAhead_ ? &scanAhead_->Take(static_cast<size_t>(areasMarked_)) : nullptr;
     ++areasMarked_;
     const std::string filesBbs = app_.areas.AreaFilesBbs(index);
     platform::DosError error = platform::kDosOk;
@@ -262,7 +291,9 @@ class ListRun {
       return;
     }
     ++areasRead_;
-    AreaTotals totals = MatchAreaFiles(app_.areas.AreaPath(index), lines_, dates_, zone_);
+    AreaTotals totals = scanned != nullptr
+                            ? MatchListedFiles(*scanned, lines_, dates_)
+                            : MatchAreaFiles(app_.areas.AreaPath(index), lines_, dates_, zone_);
     if (Stopped()) return;  // the area is given up with the run
     ListArea area = AreaBlock(index, totals);
     entries_.Lay(lines_, dateTexts_, missingField_);
@@ -432,6 +463,7 @@ class ListRun {
   AreaEntries entries_;
   std::vector<CountedLine> ranked_;
   platform::LocalZone zone_;
+  std::unique_ptr<AreaScanAhead> scanAhead_;
   ListDates dates_;
   std::string todayText_;
 

@@ -65,6 +65,8 @@ void InjectFault(const FaultRule& rule) { g_rules.push_back({rule, FoldPath(rule
 
 void ClearFaults() { g_rules.clear(); }
 
+bool FaultsInjected() { return !g_rules.empty(); }
+
 DosError CheckFault(FileOp op, std::string_view path) {
   if (g_rules.empty()) return kDosOk;
   return Check(op, path, nullptr);

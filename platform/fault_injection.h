@@ -33,6 +33,8 @@ struct FaultRule {
 
 void InjectFault(const FaultRule& rule);
 void ClearFaults();
+// True while any rule is injected.
+bool FaultsInjected();
 
 // Asked by the platform layer before doing op on path: 0 to go on, or the error to report.
 // pathContains is compared without regard to letter case, and "/" and "\" count as the same.
