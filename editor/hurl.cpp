@@ -149,7 +149,10 @@ enum class OutputEnd {
   Vanished,  // another program removed or replaced the file meanwhile: the lines went with it
 };
 
-// The description output of a hurl, each line on disk once it is written.
+// The description output of a hurl. The lines are gathered and written in blocks (when a
+// block is full and at the end), not one write each; when the disk is full, the byte count of
+// the write that stopped tells the line it stopped in: the lines before it are on disk, that
+// one (what the disk took of it is cut off again) and the ones after it are not.
 class DescriptionOutput {
  public:
   // false (the message was shown) when the output cannot be opened.
@@ -175,26 +178,61 @@ class DescriptionOutput {
     }
     return false;
   }
-  // false when the line did not reach the disk (every line is written out at once, so that a
-  // full disk is noticed at the line it hit).
-  bool Write(std::string_view line) {
-    // A kalmo saving the target's files.bbs meanwhile finishes first (and sees the line).
-    platform::FileLock lock;
-    if (!place_) lock.Take(path_, platform::LockKind::Exclusive);
-    writer_.WriteLine(line);
-    failed_ = writer_.Flush() != platform::kDosOk;
-    if (failed_)
-      TakeBack(line);
-    else
-      written_ += line.size() + 2;
+  // Adds the line of document line `number` to the block; a full block is written. false when
+  // the disk was full: Unwritten() then names the lines that did not reach it.
+  bool Add(uint16_t number, std::string_view line) {
+    block_.append(line).append("\r\n");
+    ends_.push_back({number, block_.size()});
+    return block_.size() < kBlockBytes || WriteBlock();
+  }
+  // Writes what is gathered; false as for Add.
+  bool WriteBlock() {
+    if (block_.empty() || failed_) return !failed_;
+    {
+      // A kalmo saving the target's files.bbs meanwhile finishes first (and sees the lines).
+      platform::FileLock lock;
+      if (!place_) lock.Take(path_, platform::LockKind::Exclusive);
+      const uint64_t before = writer_.BytesWritten();
+      writer_.Write(block_);
+      failed_ = writer_.Flush() != platform::kDosOk;
+      const uint64_t taken = writer_.BytesWritten() - before;
+      if (failed_) {
+        // The lines wholly taken are on disk; the rest are not.
+        size_t whole = 0;
+        while (whole < ends_.size() && ends_[whole].end <= taken) ++whole;
+        const uint64_t kept = whole == 0 ? 0 : ends_[whole - 1].end;
+        TakeBack(std::string_view(block_).substr(kept), taken - kept, written_ + kept);
+        written_ += kept;
+        for (size_t i = whole; i < ends_.size(); ++i) unwritten_.push_back(ends_[i].line);
+        linesWritten_ += static_cast<int>(whole);
+      } else {
+        written_ += block_.size();
+        linesWritten_ += static_cast<int>(ends_.size());
+      }
+    }
+    block_.clear();
+    ends_.clear();
     return !failed_;
   }
+  // The document lines added whose text did not reach the disk.
+  const std::vector<uint16_t>& Unwritten() const { return unwritten_; }
+  int LinesWritten() const { return linesWritten_; }
   OutputEnd Close() {
     const bool closed = writer_.Close() == platform::kDosOk || failed_;
     platform::FileIdentity now;
     platform::IdentifyFile(path_, &now);
     if (now.device != opened_.device || now.inode != opened_.inode) return OutputEnd::Vanished;
-    return closed ? OutputEnd::Kept : OutputEnd::Unknown;
+    if (closed) return OutputEnd::Kept;
+    // A close that reports a failure no write had: what reached the disk is not known, so the
+    // lines appended are taken out again (when nothing else was appended meanwhile), and every
+    // description stays in the source only.
+    if (!place_ && now.size == written_ && written_ > opened_.size) {
+      platform::DosFile file;
+      if (file.Open(path_, platform::OpenMode::ReadWrite) == platform::kDosOk &&
+          file.Seek(static_cast<uint32_t>(opened_.size)) == platform::kDosOk)
+        file.Truncate();
+    }
+    return OutputEnd::Unknown;
   }
   const std::string& Path() const { return path_; }
   // A HURLTMP.KLM that is not to be placed goes; a target files.bbs stays.
@@ -204,28 +242,39 @@ class DescriptionOutput {
   }
 
  private:
-  // The part of a line that the disk took before it was full is cut off again, so that the
-  // file ends with a whole line -- unless the file is not the one written to any more, or what
-  // stands behind the last whole line is not the start of this one (another program has
-  // appended meanwhile).
-  void TakeBack(std::string_view line) {
+  // The part of a line that the disk took before it was full (partTaken bytes of attempted,
+  // from wholeEnd, the end of the last whole line, on) is cut off again, so that the file ends
+  // with a whole line -- unless the file is not the one written to any more, or what stands
+  // behind the last whole line is not what was written (another program has appended
+  // meanwhile).
+  void TakeBack(std::string_view attempted, uint64_t partTaken, uint64_t wholeEnd) {
+    if (partTaken == 0) return;
     platform::FileIdentity now;
     platform::IdentifyFile(path_, &now);
-    const std::string attempted = std::string(line) + "\r\n";
-    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= written_ ||
-        now.size > written_ + attempted.size())
+    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= wholeEnd ||
+        now.size > wholeEnd + attempted.size())
       return;
-    const uint32_t partLength = static_cast<uint32_t>(now.size - written_);
+    const uint32_t partLength = static_cast<uint32_t>(now.size - wholeEnd);
     std::string part(partLength, '\0');
     uint32_t got = 0;
     platform::DosFile file;
     if (file.Open(path_, platform::OpenMode::ReadWrite) != platform::kDosOk ||
-        file.Seek(static_cast<uint32_t>(written_)) != platform::kDosOk ||
+        file.Seek(static_cast<uint32_t>(wholeEnd)) != platform::kDosOk ||
         file.Read(part.data(), partLength, &got) != platform::kDosOk || got != partLength ||
         attempted.compare(0, partLength, part) != 0)
       return;
-    if (file.Seek(static_cast<uint32_t>(written_)) == platform::kDosOk) file.Truncate();
+    if (file.Seek(static_cast<uint32_t>(wholeEnd)) == platform::kDosOk) file.Truncate();
   }
+
+  static constexpr size_t kBlockBytes = 65536;
+  struct LineEnd {
+    uint16_t line = 0;  // the document line
+    size_t end = 0;     // where its text ends in the block (CR LF included)
+  };
+  std::string block_;
+  std::vector<LineEnd> ends_;
+  std::vector<uint16_t> unwritten_;
+  int linesWritten_ = 0;
 
   bool place_ = false;
   bool failed_ = false;
@@ -323,17 +372,19 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
       }
       if (result == TransferResult::SourceInUse) AccessDeniedDialog(app, name);
     }
-    if (fate == LineFate::Sent) {
-      if (output.Write(document.GetText(line))) {
-        ++*hurlCount;
-      } else {
-        fate = LineFate::Stays;  // not written: the description stays here
-        NotEnoughSpaceDialog(app, mode);
-        stop = true;
-      }
-    }
     document.SetTagged(line, false);
+    if (fate == LineFate::Sent && !output.Add(line, document.GetText(line))) stop = true;
   }
+  output.WriteBlock();  // what is gathered (nothing more once the disk was full)
+  // Lines whose text the full disk did not take stay here, tagged, for a hurl once there is
+  // room (their files are in the target already; their lines travel as descriptions without
+  // a file).
+  for (uint16_t line : output.Unwritten()) {
+    fates[line] = LineFate::Stays;
+    document.SetTagged(line, true);
+  }
+  if (!output.Unwritten().empty()) NotEnoughSpaceDialog(app, mode);
+  *hurlCount = output.LinesWritten();
   return true;
 }
 

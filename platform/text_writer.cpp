@@ -24,6 +24,7 @@ TextWriter::~TextWriter() {
 DosError TextWriter::Create(std::string_view dosPath) {
   if (IsOpen()) Close();
   buffer_.clear();
+  bytesWritten_ = 0;
   replacing_ = false;
   error_ = file_.Create(dosPath);
   return error_;
@@ -32,6 +33,7 @@ DosError TextWriter::Create(std::string_view dosPath) {
 DosError TextWriter::CreateReplacing(std::string_view dosPath, const ReplaceOptions& options) {
   if (IsOpen()) Close();
   buffer_.clear();
+  bytesWritten_ = 0;
   replacing_ = true;
   error_ = replacer_.Begin(dosPath, options);
   return error_;
@@ -40,6 +42,7 @@ DosError TextWriter::CreateReplacing(std::string_view dosPath, const ReplaceOpti
 DosError TextWriter::OpenAppend(std::string_view dosPath) {
   if (IsOpen()) Close();
   buffer_.clear();
+  bytesWritten_ = 0;
   replacing_ = false;
   error_ = file_.OpenForAppend(dosPath);
   return error_;
@@ -78,6 +81,7 @@ DosError TextWriter::Flush() {
     uint32_t written = 0;
     const uint32_t start = Out().Position();
     error_ = Out().Write(buffer_.data() + done, chunk, &written);
+    bytesWritten_ += written;
     if (error_ == kDosOk && written < chunk) error_ = kDosDiskFull;
     if (error_ != kDosOk) break;
     // A new version goes to the disk as it grows: the flush that puts it in place then waits

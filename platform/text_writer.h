@@ -44,6 +44,9 @@ class TextWriter {
   // Closes without keeping anything of a replacement.
   void Abandon();
   DosError Error() const { return error_; }
+  // Bytes that reached the file so far (the part of a write the disk took before it was full
+  // included).
+  uint64_t BytesWritten() const { return bytesWritten_; }
   bool IsOpen() const;
   const std::string& Path() const;
 
@@ -55,6 +58,7 @@ class TextWriter {
   bool replacing_ = false;
   std::string buffer_;
   DosError error_ = kDosOk;
+  uint64_t bytesWritten_ = 0;
 };
 
 }  // namespace kalmo::platform

@@ -383,21 +383,32 @@ TEST_F(HurlTest, NoDescriptionIsLostWhenItsDestinationFails) {
     platform::ClearFaults();
   }
 
-  // The disk of the target list fills after the first line: the file whose line could not be
-  // written has moved, but its description stays in the source; the hurl stops there.
+  // The descriptions go to the target list in one block, and its disk fills ten bytes into the
+  // second line: the first line is there whole, what the disk took of the second is cut off
+  // again. The lines that did not reach the disk stay in the source, tagged, so that a hurl
+  // once there is room sends them after their files (which are in the target already).
   Tag({2, 4, 6});
-  platform::InjectFault({.op = FileOp::Write, .pathContains = "GAMES\\FILES.BBS", .skip = 1, .times = -1,
-                         .error = platform::kDosDiskFull});
+  const size_t first = std::string("AAA.ZIP      First tool\r\n").size();
+  platform::InjectFault({.op = FileOp::Write, .pathContains = "GAMES\\FILES.BBS", .error = platform::kDosDiskFull,
+                         .diskFullAfter = static_cast<int64_t>(first + 10)});
   Keys({kKeyRight, kKeyEnter, kKeyEnter});
   Hurl(editor, HurlMode::Move, /*place=*/false);
+  platform::ClearFaults();
   EXPECT_TRUE(editor.backend.Showed("Not enough space on the destination."));
   EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\nAAA.ZIP      First tool\r\n");
-  std::vector<std::string> lines = editor.Lines();
+  const std::vector<std::string> lines = editor.Lines();
+  ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[1], "                               | more about the first tool");
   EXPECT_EQ(lines[2], "BBB.ZIP      Second tool");
   EXPECT_EQ(lines[4], "CCC.ZIP      Third tool");
-  EXPECT_TRUE(editor.app.document.IsTagged(5)) << "CCC was not reached";
-  EXPECT_TRUE(FileExists(Utils("CCC.ZIP")));
+  EXPECT_TRUE(editor.app.document.IsTagged(3) && editor.app.document.IsTagged(5)) << "BBB and CCC wait";
+  EXPECT_FALSE(editor.app.document.IsTagged(2));
+  EXPECT_TRUE(FileExists(Games("CCC.ZIP")));
+  // With room again, the same hurl sends the two waiting descriptions after their files.
+  Keys({kKeyRight, kKeyEnter, kKeyEnter, kKeyEnter, kKeyEnter});
+  Hurl(editor, HurlMode::Move, /*place=*/false);
+  EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\nAAA.ZIP      First tool\r\n"
+                                          "BBB.ZIP      Second tool\r\nCCC.ZIP      Third tool\r\n");
 }
 
 TEST_F(HurlTest, MissingSourcesTravelAndAVanishedTargetAbortsTheHurl) {
