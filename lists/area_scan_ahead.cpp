@@ -45,7 +45,8 @@ int ListRunJobs() {
 
 AreaScanAhead::AreaScanAhead(std::vector<AreaToScan> areas, int workers)
     : areas_(std::move(areas)), slots_(static_cast<size_t>(std::max(workers, 1))) {
-  for (size_t i = 0; i < slots_.size(); ++i) workers_.emplace_back([this] { Work(); });
+  for (size_t i = 0; i < slots_.size(); ++i) zones_.push_back(std::make_unique<platform::LocalZone>());
+  for (size_t i = 0; i < slots_.size(); ++i) workers_.emplace_back([this, i] { Work(*zones_[i]); });
 }
 
 AreaScanAhead::~AreaScanAhead() {
@@ -68,8 +69,7 @@ const std::vector<platform::DirEntry>& AreaScanAhead::Take(size_t i) {
   return slot.entries;
 }
 
-void AreaScanAhead::Work() {
-  platform::LocalZone zone;
+void AreaScanAhead::Work(platform::LocalZone& zone) {
   for (;;) {
     size_t area = 0;
     Slot* slot = nullptr;

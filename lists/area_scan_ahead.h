@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -53,7 +54,7 @@ class AreaScanAhead {
     bool ready = false;
     std::vector<platform::DirEntry> entries;
   };
-  void Work();
+  void Work(platform::LocalZone& zone);
 
   std::vector<AreaToScan> areas_;
   std::vector<Slot> slots_;  // area i lives in slot i % slots_.size()
@@ -62,6 +63,8 @@ class AreaScanAhead {
   size_t next_ = 0;    // the next area a worker takes
   size_t taken_ = 0;   // areas before this one are done with: their slots are free
   bool stop_ = false;
+  // One zone per worker, made on the run's thread (reading the zone is not for threads).
+  std::vector<std::unique_ptr<platform::LocalZone>> zones_;
   std::vector<std::thread> workers_;
 };
 
