@@ -82,6 +82,9 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
            app.areas.AreaName(index);
   };
   layout.onMove = [&app](int index) { ShowAreaOnStatusLine(app, index); };
+  layout.jump.texts.number = [&app](int index) { return app.areas.AreaNumberText(index); };
+  layout.jump.texts.name = [&app](int index) { return app.areas.AreaName(index); };
+  layout.jump.noMatch = [&app] { InvalidKeySound(app); };
   if (allowCtrlEnter) layout.exitKeys.push_back(toolkit::kKeyCtrlEnter);
   layout.start = std::clamp(app.currentArea, 0, count - 1);
 

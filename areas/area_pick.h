@@ -23,7 +23,10 @@ enum class PickAreaResult {
 
 // The framed multi-column pick list of all areas, starting on the current area; the status
 // line shows the highlighted area's download path (and its files.bbs in debug mode) and
-// "Access Level : ". Enter or a left click chooses, Esc or a right click leaves.
+// "Access Level : ". Enter or a left click chooses, Esc or a right click leaves. Typed digits
+// go to the area of that number, typed letters to the next area whose name starts with them
+// (toolkit/typed_jump.h; a pause of a second starts anew); a prefix that names no area gives
+// the invalid-key sound.
 PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter = false);
 
 }  // namespace kalmo

@@ -95,4 +95,14 @@ ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOpti
   return run;
 }
 
+ProgramRun RunOutOfSight(KalmoApp& app, std::string_view commandLine, std::string_view directory,
+                         std::string_view outputFile) {
+  app.console.Flush();  // what led to the run is on the screen while it goes on
+  ProgramStart start;
+  start.commandLine = std::string(commandLine);
+  start.directory = std::string(directory);
+  start.outputFile = std::string(outputFile);
+  return StartProgram(start);
+}
+
 }  // namespace kalmo

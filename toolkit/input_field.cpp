@@ -40,6 +40,7 @@ InputField::InputField(Console& console, InputFieldLayout layout) : console_(con
   layout_.width = std::max(layout_.width, 1);
   text_ = layout_.text.substr(0, static_cast<size_t>(layout_.maxLength));
   cursor_ = static_cast<int>(text_.size());
+  offered_ = layout_.replaceOnFirstKey;
 }
 
 void InputField::Draw() {
@@ -96,8 +97,14 @@ void InputField::Insert(char ch) {
   char shown = ch;
   if (!Accepts(layout_.picture, cursor_, ch, &shown)) return;
   size_t at = static_cast<size_t>(cursor_);
-  if (insert_ || at >= text_.size()) {
-    if (static_cast<int>(text_.size()) >= layout_.maxLength) return;
+  const bool inserts = insert_ || at >= text_.size();
+  if (inserts && static_cast<int>(text_.size()) >= layout_.maxLength) return;
+  if (shown != ch && layout_.keepsCase) {
+    std::string typed = text_;
+    if (inserts) typed.insert(at, 1, ch); else typed[at] = ch;
+    if (layout_.keepsCase(typed)) shown = ch;
+  }
+  if (inserts) {
     text_.insert(at, 1, shown);
   } else {
     text_[at] = shown;
@@ -143,6 +150,9 @@ bool InputField::HandleKey(KeyCode key, ClickPosition click) {
       if (cursor_ > 0) text_.erase(static_cast<size_t>(--cursor_), 1);
       break;
     case kKeyCtrlY:
+      text_.clear();
+      cursor_ = offset_ = 0;
+      break;
     case kKeyCtrlEnd: text_.erase(static_cast<size_t>(cursor_)); break;
     case kKeyClickLeft: {
       int column = click.column - FieldColumn();
@@ -152,9 +162,14 @@ bool InputField::HandleKey(KeyCode key, ClickPosition click) {
     }
     default:
       if (!IsTypedCharacter(key)) return false;
+      if (offered_) {
+        text_.clear();
+        cursor_ = offset_ = 0;
+      }
       Insert(static_cast<char>(KeyChar(key)));
       break;
   }
+  offered_ = false;
   if (!finished_) Draw();
   return true;
 }

@@ -48,6 +48,21 @@ TEST_F(AreaPickTest, ChoosingMakesTheHighlightedAreaCurrent) {
   EXPECT_TRUE(t.app.areaListLoaded);
 }
 
+TEST_F(AreaPickTest, TypedNumbersAndNamesJumpAndAMissGivesTheInvalidKeySound) {
+  // "4" goes to area 4; "a" (typed at once, so "4A" names nothing) sounds and stays.
+  t.backend.QueueKeys({KeyForCharacter('4'), KeyForCharacter('a'), kKeyEnter});
+  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+  EXPECT_EQ(t.app.currentArea, 3);
+  EXPECT_FALSE(t.backend.Tones().empty());
+  EXPECT_NE(Shown().RowText(t.app.ScreenRows()).find("C:\\FILES\\AREA4\\"), std::string::npos);
+  // After Up the prefix is new: "a" goes to the next area with that letter.
+  t.backend.ClearTones();
+  t.backend.QueueKeys({kKeyUp, KeyForCharacter('a'), kKeyEnter});
+  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+  EXPECT_EQ(t.app.currentArea, 2);
+  EXPECT_TRUE(t.backend.Tones().empty());
+}
+
 TEST_F(AreaPickTest, EscapeLeavesTheCurrentAreaAlone) {
   t.app.currentArea = 1;
   t.backend.QueueKeys({kKeyDown, kKeyEsc});
