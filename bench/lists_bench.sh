@@ -1,7 +1,8 @@
 #!/bin/bash
 # Times the full unattended list run "kalmo F N C" (total, news and condensed lists, all six
 # statistics lists, the area directory list and the missing-files report) on synthetic boards
-# of 200 areas x 1,000 files (and, with SIZES="200 2000", of 2,000 x 1,000), against two floors
+# of 200 areas x 1,000 files and of 2,000 x 1,000 (2 million files; the board takes about 11 GB
+# in TMPDIR and a few minutes to make; SIZES=200 measures the smaller one only), against two floors
 # of the same data measured in the same run:
 #   - the read floor: a cat of every files.bbs and find -printf '%s %T@' over every download
 #     directory (what any program must read);
@@ -20,7 +21,7 @@
 set -eu
 build=${1:-build}
 runs=${2:-11}
-sizes=${SIZES:-200}
+sizes=${SIZES:-200 2000}
 . "$(dirname "$0")/figures.sh"
 kalmo=$(realpath "$build/kalmo")
 need_built "$build" kalmo make_board
