@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "listformat/description_wrap.h"
 #include "listformat/list_text.h"
 #include "lists/area_scan.h"
+#include "lists/area_scan_ahead.h"
 #include "platform/fault_injection.h"
 #include "platform/text.h"
 #include "tests/listformat/list_test_support.h"
@@ -133,6 +137,27 @@ TEST(NameCrc, SameAsByteWise) {
       ASSERT_EQ(NameCrc(name), byteWise(name)) << length;
     }
   }
+}
+
+// KALMO_JOBS: a number from 1 to 256 is taken; anything else means one thread per core; and
+// while faults are injected the run keeps to one thread.
+TEST(ListRunJobs, FromTheEnvironment) {
+  const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 256u));
+  const struct {
+    const char* value;
+    int jobs;
+  } cases[] = {{"1", 1}, {"8", 8}, {"256", 256}, {"0", cores}, {"257", cores},
+               {"-2", cores}, {"4x", cores}, {"", cores}, {nullptr, cores}};
+  for (const auto& c : cases) {
+    if (c.value != nullptr) setenv("KALMO_JOBS", c.value, 1);
+    else unsetenv("KALMO_JOBS");
+    EXPECT_EQ(ListRunJobs(), c.jobs) << (c.value != nullptr ? c.value : "unset");
+  }
+  setenv("KALMO_JOBS", "8", 1);
+  platform::InjectFault({.op = platform::FileOp::Open, .pathContains = "NOTHING"});
+  EXPECT_EQ(ListRunJobs(), 1);
+  platform::ClearFaults();
+  unsetenv("KALMO_JOBS");
 }
 
 }  // namespace
