@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <system_error>
 
 #include "platform/fault_injection.h"
 #include "platform/program_dir.h"
@@ -46,7 +47,13 @@ int ListRunJobs() {
 AreaScanAhead::AreaScanAhead(std::vector<AreaToScan> areas, int workers)
     : areas_(std::move(areas)), slots_(static_cast<size_t>(std::max(workers, 1))) {
   for (size_t i = 0; i < slots_.size(); ++i) zones_.push_back(std::make_unique<platform::LocalZone>());
-  for (size_t i = 0; i < slots_.size(); ++i) workers_.emplace_back([this, i] { Work(*zones_[i]); });
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    try {
+      workers_.emplace_back([this, i] { Work(*zones_[i]); });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the ones started do the work
+    }
+  }
 }
 
 AreaScanAhead::~AreaScanAhead() {

@@ -47,6 +47,9 @@ class AreaScanAhead {
   // in the order of the directory search, as a search for "*.*" with every attribute finds
   // them. They stay good until the next Take.
   const std::vector<platform::DirEntry>& Take(size_t i);
+  // False when not one thread could be started (the system has none to give): then nothing is
+  // read ahead and Take must not be called.
+  bool Running() const { return !workers_.empty(); }
 
  private:
   struct Slot {

@@ -273,6 +273,7 @@ class ListRun {
     if (areas.empty()) return;
     const int workers = std::min(jobs, static_cast<int>(areas.size()));
     scanAhead_ = std::make_unique<AreaScanAhead>(std::move(areas), workers);
+    if (!scanAhead_->Running()) scanAhead_.reset();  // then the run reads on its own thread
   }
 
   void ListOneArea(int index) {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -363,12 +364,17 @@ void FileReplacer::CommitTogether(std::span<FileReplacer* const> replacers, std:
     if (!replacer.file_.IsOpen()) continue;
     synced[i] = CheckFault(FileOp::Sync, replacer.file_.Path());
     if (synced[i] != kDosOk) continue;
-    flushes.emplace_back([&synced, i, fd = replacer.file_.Handle()] {
+    auto flush = [&synced, i, fd = replacer.file_.Handle()] {
       if (fsync(fd) != 0) {
         const DosError error = DosErrorFromErrno(errno);
         synced[i] = error == kDosGeneralFailure ? kDosWriteFault : error;
       }
-    });
+    };
+    try {
+      flushes.emplace_back(flush);
+    } catch (const std::system_error&) {
+      flush();  // no thread to be had: this one waits for it
+    }
   }
   for (std::thread& flush : flushes) flush.join();
   for (size_t i = 0; i < replacers.size(); ++i)
