@@ -88,7 +88,7 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
   for (;;) {
     toolkit::PickList list(app.console, layout);
     toolkit::PickResult result = list.Run();
-    if (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyCtrlEnter)
+    if (result.end == toolkit::PickEnd::ExtraKey && result.event.IsKey(toolkit::kKeyCtrlEnter))
       return PickAreaResult::CtrlEnter;
     if (result.end != toolkit::PickEnd::Chosen) return PickAreaResult::Nothing;
     // An area on a drive that cannot be used is not taken: the sysop learns which variable to

@@ -65,9 +65,7 @@ uint8_t ColourPicker(KalmoApp& app, uint8_t initial) {
   for (bool done = false; !done;) {
     DrawMarks(*grid, foreground, background);
     PaintSample(app, ColourOf(foreground, background));
-    KeyCode key = ReadKey(app);
-    if (key == kKeyClickLeft) key = kKeyEnter;
-    if (key == kKeyClickRight) key = kKeyEsc;
+    const KeyCode key = toolkit::ChoiceKeyOf(ReadEvent(app));
     switch (key) {
       case kKeyUp: foreground = (foreground + kForegrounds - 1) % kForegrounds; break;
       case kKeyDown: foreground = (foreground + 1) % kForegrounds; break;

@@ -20,12 +20,6 @@ namespace kalmo {
 
 namespace {
 
-void EditorMenuCommand(EditorSession& session) {
-  const int chosen = RunEditorMenu(session.App());
-  session.DrawMenuBarText();
-  if (chosen != 0) DispatchCommand(session, static_cast<CommandId>(chosen));
-}
-
 template <int Number>
 void TextMacro(EditorSession& session) {
   InsertTextMacroCommand(session, Number);
@@ -81,7 +75,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdMemoryStatus, ShowMemoryStatus},
     {kCmdAddAvatarColour, AddAvatarColourCommand},
     {kCmdToggleFileInfo, ToggleFileInfoCommand},
-    {kCmdEditorMenu, EditorMenuCommand},
+    {kCmdEditorMenu, [](EditorSession& s) { EditorMenuCommand(s); }},
     {kCmdStripDownloadCounter, StripDownloadCounterCommand},
     {kCmdTagOlderFiles, TagFilesOlderThanDate},
     {kCmdShellToDos, ShellToDos},
@@ -107,6 +101,12 @@ constexpr CommandEntry kCommands[] = {
 };
 
 }  // namespace
+
+void EditorMenuCommand(EditorSession& session, const toolkit::InputEvent* opening) {
+  const int chosen = RunEditorMenu(session.App(), opening);
+  session.DrawMenuBarText();
+  if (chosen != 0) DispatchCommand(session, static_cast<CommandId>(chosen));
+}
 
 void DispatchCommand(EditorSession& session, CommandId command) {
   for (const CommandEntry& entry : kCommands) {

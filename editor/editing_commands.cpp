@@ -58,8 +58,8 @@ void CharacterLiteralCommand(EditorSession& session) {
   KalmoApp& app = session.App();
   ClearStatusLine(app);
   StatusText(app, 2, "Press Control Character :");
-  const uint8_t character = toolkit::KeyChar(ReadKey(app));
-  // A key without a character (a function or cursor key) has nothing to enter.
+  const uint8_t character = toolkit::KeyChar(ReadEvent(app).key);
+  // A key without a character (a function or cursor key, or a click) has nothing to enter.
   if (character != 0) TypeKeyCharacter(session, character);
   session.ShowKeyHints();
 }

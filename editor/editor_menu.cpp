@@ -109,11 +109,11 @@ toolkit::MenuBarLayout EditorMenuLayout(const KalmoApp& app) {
   return layout;
 }
 
-int RunEditorMenu(KalmoApp& app) {
+int RunEditorMenu(KalmoApp& app, const toolkit::InputEvent* opening) {
   int& lastChoice = app.editorMemory.menuLastChoice;
   toolkit::MenuBar bar(app.console, EditorMenuLayout(app));
   if (lastChoice != 0) bar.Remember(lastChoice);
-  const toolkit::MenuResult result = bar.Run();
+  const toolkit::MenuResult result = bar.Run(opening);
   if (result.end != toolkit::MenuEnd::Chosen) return 0;
   lastChoice = result.code;
   return result.code;

@@ -11,8 +11,9 @@ namespace kalmo {
 // colours.
 toolkit::MenuBarLayout EditorMenuLayout(const KalmoApp& app);
 
-// Runs the menu, opening on app.editorMemory.menuLastChoice and keeping the choice there. The
-// command number of the entry chosen, or 0 when the menu was left.
-int RunEditorMenu(KalmoApp& app);
+// Runs the menu, opening on app.editorMemory.menuLastChoice and keeping the choice there; an
+// opening event (the click on the bar that opened it) is handled first. The command number of
+// the entry chosen, or 0 when the menu was left.
+int RunEditorMenu(KalmoApp& app, const toolkit::InputEvent* opening = nullptr);
 
 }  // namespace kalmo

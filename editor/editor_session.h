@@ -13,7 +13,7 @@
 #include "filesbbs/edit_result.h"
 #include "frame/kalmo_app.h"
 #include "toolkit/console.h"
-#include "toolkit/keys.h"
+#include "toolkit/input_event.h"
 
 namespace kalmo {
 
@@ -36,7 +36,7 @@ struct EditorState {
   bool PreviousMarkedWasTagged = false;
   std::string LastInfoName;   // file information cache of the status line
   std::string LastInfoText;
-  toolkit::KeyCode PendingKey = toolkit::kKeyNone;  // a key a command waited for, handled next
+  toolkit::InputEvent PendingEvent;  // a key or click a command waited for, handled next (kind None: none)
 };
 
 // What a left click on the editor screen hit.
@@ -105,7 +105,7 @@ class EditorSession {
   bool FollowCurrentLine(int previousLine);
 
   // What a left click at this screen position hit.
-  virtual EditorClick ClickedAt(toolkit::ClickPosition click) const = 0;
+  virtual EditorClick ClickedAt(const toolkit::InputEvent& click) const = 0;
 
   // A message on the status line (cleared first, text at column, "Status Line" colour) that
   // stays until a key is pressed; that key is then handled by the editor as usual.

@@ -276,7 +276,7 @@ void EditorView::ShowCursorPosition(bool blockMarking) {
   }
 }
 
-EditorClick EditorView::ClickedAt(toolkit::ClickPosition click) const {
+EditorClick EditorView::ClickedAt(const toolkit::InputEvent& click) const {
   if (click.row == 1) return EditorClick::MenuBar;
   if (click.row == app_.ScreenRows()) return EditorClick::StatusLine;
   if (click.column == kScrollColumn && click.row == ScrollUpArrowRow()) return EditorClick::ScrollUp;
@@ -370,7 +370,7 @@ void EditorView::ScrollRows(int shift) {
 void EditorView::StatusUntilKey(std::string_view text, int column) {
   RefreshScreen(false);
   StatusMessageAt(app_, column, text);
-  state_.PendingKey = ReadKey(app_);
+  state_.PendingEvent = ReadEvent(app_);
   ShowKeyHints();
 }
 

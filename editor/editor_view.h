@@ -62,7 +62,7 @@ class EditorView : public EditorSession {
   void GoToLine(int line, int row) override;
   void CursorDown() override;
   void CursorUp() override;
-  EditorClick ClickedAt(toolkit::ClickPosition click) const override;
+  EditorClick ClickedAt(const toolkit::InputEvent& click) const override;
   void StatusUntilKey(std::string_view text, int column = 1) override;
   bool SwitchToArea(int area) override;
 

@@ -43,7 +43,7 @@ void NothingTaggedMessage(EditorSession& session) {
   KalmoApp& app = session.App();
   ClearStatusLine(app);
   StatusText(app, 26, "You have to tag something first!");
-  ReadKey(app);
+  ReadEvent(app);
   app.console.DrainKeys();
   session.ShowKeyHints();
 }

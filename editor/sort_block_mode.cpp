@@ -30,9 +30,7 @@ void SortBlockCommand(EditorSession& session) {
   bool sort = false;
   for (bool done = false; !done;) {
     session.ShowCursorPosition(/*blockMarking=*/true);
-    KeyCode key = ReadKey(app);
-    if (key == kKeyClickLeft) key = kKeyEnter;
-    if (key == kKeyClickRight) key = kKeyEsc;
+    const KeyCode key = toolkit::ChoiceKeyOf(ReadEvent(app));
     const int line = document.CurrentLine;
     switch (key) {
       case kKeyDown:

@@ -14,7 +14,7 @@ namespace {
 constexpr int kStatusColumns = 80;
 }
 
-toolkit::KeyCode ReadKey(KalmoApp& app) { return app.console.ReadKey(); }
+toolkit::InputEvent ReadEvent(KalmoApp& app) { return app.console.ReadEvent(); }
 
 void ClearStatusLine(KalmoApp& app) {
   app.screen().PutText(1, app.ScreenRows(), std::string(kStatusColumns, ' '),
@@ -42,7 +42,7 @@ void ShowKeyHints(KalmoApp& app) {
 
 void WaitForKeyMessage(KalmoApp& app) {
   StatusMessageAt(app, 27, "Press any key to continue.");
-  ReadKey(app);
+  ReadEvent(app);
 }
 
 void ErrorSound(KalmoApp& app) {

@@ -1,17 +1,16 @@
 // Key input, the status line and the three sounds shared by every screen of kalmo.
-// Every wait for a key goes through ReadKey, which presents the screen and blocks without
-// using processor time; mouse clicks read as the codes 0xEF00 (left) and 0xEE00 (right), their
-// position kept by the console.
+// Every wait for a key goes through ReadEvent, which presents the screen and blocks without
+// using processor time; it gives the next key or mouse click (toolkit/input_event.h).
 #pragma once
 
 #include <string_view>
 
 #include "frame/kalmo_app.h"
-#include "toolkit/keys.h"
+#include "toolkit/input_event.h"
 
 namespace kalmo {
 
-toolkit::KeyCode ReadKey(KalmoApp& app);
+toolkit::InputEvent ReadEvent(KalmoApp& app);
 
 // 80 blanks on the status line (row ScreenRows) in "Status Line".
 void ClearStatusLine(KalmoApp& app);

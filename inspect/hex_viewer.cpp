@@ -46,7 +46,7 @@ class HexViewer {
     app_.screen().SetCursorShape(toolkit::CursorShape::Hidden);
     for (;;) {
       Draw();
-      const KeyCode key = ReadKey(app_);
+      const KeyCode key = ReadEvent(app_).key;  // a click moves nothing
       if (key == toolkit::kKeyEsc || key == toolkit::kKeyCtrlC) break;
       HandleKey(key);
       offset_ = SettleHexOffset(offset_, FileSize());

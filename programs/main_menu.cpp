@@ -71,7 +71,7 @@ void MainMenu::Loop() {
     if (result.end == toolkit::MenuEnd::Left) {
       // Esc (or a right click) on the bar ends the program at once; a click beside the menu
       // only closes it.
-      if (result.key == toolkit::kKeyEsc || result.key == toolkit::kKeyClickRight)
+      if (result.event.IsEscape())
         app_.exitRequested = true;
       continue;
     }

@@ -63,8 +63,8 @@ enum class MenuEnd : uint8_t { Chosen, Left, ExtraKey };
 
 struct MenuResult {
   MenuEnd end = MenuEnd::Left;
-  int code = 0;           // the chosen code; when left, the code highlighted at the end
-  KeyCode key = kKeyNone; // the key that ended the menu
+  int code = 0;       // the chosen code; when left, the code highlighted at the end
+  InputEvent event;   // the key or click that ended the menu
 };
 
 class MenuBar {
@@ -80,13 +80,15 @@ class MenuBar {
   // Puts back what the bar covered.
   void Erase();
 
-  // The modal loop: Begin, keys through HandleKey until the menu ends, End. The text cursor is
-  // hidden meanwhile; the help row gets back what it held.
-  MenuResult Run();
+  // The modal loop: Begin, events through HandleEvent until the menu ends, End. The text cursor
+  // is hidden meanwhile; the help row gets back what it held. An opening event (the click on
+  // the bar that opened the menu, say) is handled first.
+  MenuResult Run(const InputEvent* opening = nullptr);
 
   // The parts of Run for owners that drive the menu themselves.
   void Begin();  // highlights the remembered entry, opening the boxes on the way to it
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the menu
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the menu
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   MenuResult Result() const { return result_; }
   void End();    // closes the boxes and paints the plain bar
@@ -117,7 +119,7 @@ class MenuBar {
   void SelectTitle(int index);
   void ChooseHighlighted();
   void Finish(MenuEnd end);
-  bool HandleClick(ClickPosition click);
+  bool HandleClick(const InputEvent& click);
   bool HandleBoxKey(KeyCode key);
   bool HandleBarKey(KeyCode key);
   int TitleWithHotKey(KeyCode key, bool altOnly) const;

@@ -53,7 +53,7 @@ TEST_F(AreaPickTest, EscapeLeavesTheCurrentAreaAlone) {
   t.backend.QueueKeys({kKeyDown, kKeyEsc});
   EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
   EXPECT_EQ(t.app.currentArea, 1);
-  t.backend.QueueClick(kKeyClickRight, 40, 10);
+  t.backend.QueueClick(MouseButton::Right, 40, 10);
   EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
 }
 

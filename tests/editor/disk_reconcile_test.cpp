@@ -179,7 +179,7 @@ TEST_F(MissingFilesTest, RemoveMissingDeletesOnlyTheGoneFileLine) {
                                                       "  more about gone", "LOCKED.ZIP   locked",
                                                       "EMPTY.ZIP    empty", ""}));
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"Files were removed from list !"}));
-  EXPECT_EQ(editor.state.PendingKey, toolkit::kKeyDown) << "the key goes back to the editor";
+  EXPECT_EQ(editor.state.PendingEvent.key, toolkit::kKeyDown) << "the key goes back to the editor";
 
   editor.app.document.Modified = false;
   DeleteMissingFiles(editor);

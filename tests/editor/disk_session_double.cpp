@@ -163,7 +163,7 @@ void TestEditor::CursorUp() {
 void TestEditor::StatusUntilKey(std::string_view text, int column) {
   waitedMessages.emplace_back(text);
   StatusMessageAt(app, column, text);
-  state.PendingKey = ReadKey(app);
+  state.PendingEvent = ReadEvent(app);
 }
 
 int TestEditor::SaveAreaFile(bool* inPlace) {

@@ -3,7 +3,7 @@
 // on disk (RemoteAccess database, download directories on drive C: mapped to a TempDir).
 //
 // The session behaves as the editor does where the commands can tell: GoToLine clamps,
-// StatusUntilKey reads a key and leaves it in State().PendingKey, SaveDocument and
+// StatusUntilKey reads a key and leaves it in State().PendingEvent, SaveDocument and
 // SwitchToArea save and load with the editor's file dialogs. The frame marks and the cursor
 // are not drawn, and every click is on the text.
 #pragma once
@@ -92,7 +92,7 @@ class TestEditor : public EditorSession {
   void GoToLine(int line, int row) override;
   void CursorDown() override;
   void CursorUp() override;
-  EditorClick ClickedAt(toolkit::ClickPosition) const override { return EditorClick::Text; }
+  EditorClick ClickedAt(const toolkit::InputEvent&) const override { return EditorClick::Text; }
   void StatusUntilKey(std::string_view text, int column = 1) override;
   int SaveAreaFile(bool* inPlace) override;
   bool SwitchToArea(int area) override;

@@ -113,7 +113,7 @@ class EditorTest : public ::testing::Test {
   // Runs the editor's main loop over the queued input, then shows the screen as the loop
   // would before its next key.
   void Run() {
-    while (backend().PendingInput() > 0 || state().PendingKey != toolkit::kKeyNone) {
+    while (backend().PendingInput() > 0 || state().PendingEvent.kind != toolkit::InputEvent::Kind::None) {
       if (state().QuitRequested) break;
       RunEditorTurn(*view_);
     }
@@ -131,7 +131,7 @@ class EditorTest : public ::testing::Test {
     backend().QueueText(text);
     Run();
   }
-  void Click(toolkit::KeyCode button, int column, int row) {
+  void Click(toolkit::MouseButton button, int column, int row) {
     backend().QueueClick(button, column, row);
     Run();
   }

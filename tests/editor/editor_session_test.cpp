@@ -92,10 +92,10 @@ TEST_F(EditorTest, SaveAsksWhenTheFileChangedOnDisk) {
 }
 
 TEST_F(EditorTest, QuitWithoutChangesLeavesAtOnce) {
-  for (KeyCode key : {kKeyEsc, kF3, kKeyClickRight}) {
+  for (KeyCode key : {kKeyEsc, kF3, kKeyNone}) {
     Open(kThreeLines);
-    if (key == kKeyClickRight) {
-      Click(key, 40, 10);
+    if (key == kKeyNone) {
+      Click(MouseButton::Right, 40, 10);
     } else {
       Press(key);
     }
@@ -255,7 +255,7 @@ TEST_F(EditorTest, MenuEscapeRunsNothing) {
   Open(kThreeLines);
   Press({0x4400, kKeyEsc});
   Press({0x4400, kKeyDown, kKeyEsc, kKeyEsc});
-  backend().QueueClick(kKeyClickLeft, 20, 1);  // row 1 opens the menu too
+  backend().QueueClick(MouseButton::Left, 20, 1);  // row 1 opens the menu too
   backend().QueueKey(kKeyEsc);
   Run();
   EXPECT_FALSE(state().QuitRequested);
@@ -345,16 +345,16 @@ TEST_F(EditorTest, ClicksOnTheScrollArrowsPageAndOnTheStatusLineAskForHelp) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 60; ++i) lines.push_back(" line " + std::to_string(i));
   Open(lines);
-  Click(kKeyClickLeft, 80, 23);
+  Click(MouseButton::Left, 80, 23);
   EXPECT_EQ(CurrentLine(), 21);
-  Click(kKeyClickLeft, 80, 3);
+  Click(MouseButton::Left, 80, 3);
   EXPECT_EQ(CurrentLine(), 1);
   backend().RecordScreens(true);
-  backend().QueueClick(kKeyClickLeft, 40, 25);
+  backend().QueueClick(MouseButton::Left, 40, 25);
   backend().QueueKey(kKeyEnter);
   Run();
   EXPECT_TRUE(ScreenHas(backend().Screens().back(), "KALMO.HLP"));
-  Click(kKeyClickLeft, 40, 10);  // inside the text: no meaning
+  Click(MouseButton::Left, 40, 10);  // inside the text: no meaning
   EXPECT_TRUE(InvalidKeySounded());
   EXPECT_FALSE(state().QuitRequested);
 }

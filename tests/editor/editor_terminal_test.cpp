@@ -177,7 +177,7 @@ TEST_F(EditorTerminalTest, KeypadEnterIsEnter) {
 TEST_F(EditorTerminalTest, AClickOnAMenuTitleOpensThatTitle) {
   Open({"README.TXT   Read this first"});
   backend().RecordScreens(true);
-  backend().QueueClick(kKeyClickLeft, 11, 1);  // "Text"
+  backend().QueueClick(MouseButton::Left, 11, 1);  // "Text"
   backend().QueueKeys({kKeyEsc, kKeyEsc});
   Run();
   bool textOpened = false, fileOpened = false;

@@ -104,7 +104,7 @@ TEST_F(HurlTest, WithPlaceTheDescriptionsWaitUntilTheSecondPress) {
   EXPECT_EQ(ReadFile(Utils("FILES.BBS")), kSourceList) << "the source was saved, its lines kept";
   EXPECT_EQ(editor.app.currentArea, 1);
   EXPECT_TRUE(editor.state.HurlInProgress);
-  EXPECT_EQ(editor.state.PendingKey, kKeyDown);
+  EXPECT_EQ(editor.state.PendingEvent.key, kKeyDown);
   EXPECT_EQ(editor.waitedMessages, std::vector<std::string>{"Move to the position you want your hurled files and press <^C> again"});
 
   // Another place-hurl key now places them, above the cursor line.

@@ -128,7 +128,7 @@ TEST_F(SearchTest, AKeyStopsTheScanAndIsNotExecuted) {
   EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
   EXPECT_EQ(editor.app.currentArea, 2);
-  EXPECT_EQ(editor.state.PendingKey, toolkit::kKeyNone);
+  EXPECT_EQ(editor.state.PendingEvent.key, toolkit::kKeyNone);
 }
 
 // The hits stay until a new "Search for a match": a further "Search again" offers the same

@@ -39,7 +39,7 @@ TEST(KeyHints, NameTheKeysTheTableBinds) {
 
 TEST(WaitForKeyMessage, EndsOnAKeyOrAClick) {
   TestApp t;
-  t.backend.QueueClick(toolkit::kKeyClickRight, 5, 5);
+  t.backend.QueueClick(toolkit::MouseButton::Right, 5, 5);
   WaitForKeyMessage(t.app);
   EXPECT_EQ(t.Text(27, 25, 26), "Press any key to continue.");
   EXPECT_EQ(t.backend.PendingInput(), 0u);

@@ -70,7 +70,7 @@ TEST_F(MainMenuTest, SubmenusOpenByKeyHotLetterAndClick) {
     fresh.backend.RecordScreens(true);
     MainMenu menu(fresh.app);
     for (KeyCode key : c.keys) fresh.backend.QueueKey(key);
-    if (c.clickColumn) fresh.backend.QueueClick(kKeyClickLeft, c.clickColumn, 1);
+    if (c.clickColumn) fresh.backend.QueueClick(MouseButton::Left, c.clickColumn, 1);
     fresh.backend.QueueKeys({kKeyEsc, kKeyEsc});  // close the box, leave the bar
     menu.Loop();
     // The screen shown while the box waited for the first Esc.
