@@ -63,8 +63,8 @@ bool EnsureAreaList(KalmoApp& app, std::string* problemOut) {
   return true;
 }
 
-PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
-  if (!EnsureAreaList(app) || app.areas.AreaCount() == 0) return PickAreaResult::Nothing;
+PickedArea PickArea(KalmoApp& app, bool allowCtrlEnter) {
+  if (!EnsureAreaList(app) || app.areas.AreaCount() == 0) return PickedArea{};
   int count = app.areas.AreaCount();
   int columns = AreaListColumns(app);
   bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
@@ -89,16 +89,15 @@ PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
     toolkit::PickList list(app.console, layout);
     toolkit::PickResult result = list.Run();
     if (result.end == toolkit::PickEnd::ExtraKey && result.event.IsKey(toolkit::kKeyCtrlEnter))
-      return PickAreaResult::CtrlEnter;
-    if (result.end != toolkit::PickEnd::Chosen) return PickAreaResult::Nothing;
+      return PickedArea{PickAreaResult::CtrlEnter, -1};
+    if (result.end != toolkit::PickEnd::Chosen) return PickedArea{};
     // An area on a drive that cannot be used is not taken: the sysop learns which variable to
     // set, and the list comes back on that area.
     if (ShowAreaDriveProblem(app, result.index)) {
       layout.start = result.index;
       continue;
     }
-    app.currentArea = result.index;
-    return PickAreaResult::Chosen;
+    return PickedArea{PickAreaResult::Chosen, result.index};
   }
 }
 

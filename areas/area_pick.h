@@ -16,14 +16,20 @@ namespace kalmo {
 bool EnsureAreaList(KalmoApp& app, std::string* problem = nullptr);
 
 enum class PickAreaResult {
-  Nothing = 0,    // left with Esc or a right click; the current area is unchanged
-  Chosen = 1,     // an area was chosen and became the current area
+  Nothing = 0,    // left with Esc or a right click
+  Chosen = 1,     // an area was chosen
   CtrlEnter = 2,  // Ctrl-Enter was pressed (only when allowCtrlEnter)
+};
+
+struct PickedArea {
+  PickAreaResult result = PickAreaResult::Nothing;
+  int area = -1;  // Chosen: the index of the area chosen; otherwise -1
 };
 
 // The framed multi-column pick list of all areas, starting on the current area; the status
 // line shows the highlighted area's download path (and its files.bbs in debug mode) and
-// "Access Level : ". Enter or a left click chooses, Esc or a right click leaves.
-PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter = false);
+// "Access Level : ". Enter or a left click chooses, Esc or a right click leaves. It changes
+// nothing but the highlight: what the choice is for is the caller's business.
+PickedArea PickArea(KalmoApp& app, bool allowCtrlEnter = false);
 
 }  // namespace kalmo

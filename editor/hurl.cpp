@@ -80,17 +80,17 @@ bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget*
   KalmoApp& app = session.App();
   const int source = app.currentArea;
   const std::string verb(HurlVerb(mode));
-  PickAreaResult picked;
+  // The area chosen is where the files go; the editor stays on its area.
+  PickedArea picked;
   {
     QuestionOnTopRow question(app, place ? "Choose area to " + verb + " the tagged file(s) and description(s) to."
                                          : "<Ctrl-Enter> to " + verb + " to any directory of Your choice.");
     picked = PickArea(app, /*allowCtrlEnter=*/!place);
   }
-  target->area = app.currentArea;
-  app.currentArea = source;
   session.ShowKeyHints();
-  if (picked == PickAreaResult::Nothing) return false;
-  if (picked == PickAreaResult::Chosen) {
+  if (picked.result == PickAreaResult::Nothing) return false;
+  if (picked.result == PickAreaResult::Chosen) {
+    target->area = picked.area;
     if (target->area == source) return false;
     target->directory = platform::WithTrailingBackslash(app.areas.AreaPath(target->area));
     target->filesBbs = app.areas.AreaFilesBbs(target->area);
@@ -425,7 +425,6 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
   RemoveHurledLines(document, mode);
   session.GoToLine(document.CurrentLine, state.CursorRow);
   session.RedrawWindow();
-  app.currentArea = source;
   if (!place || hurlCount == 0) {
     if (place) output.Discard();
     document.Modified = true;

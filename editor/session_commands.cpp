@@ -73,13 +73,12 @@ void SwitchAreaCommand(EditorSession& session) {
   KalmoApp& app = session.App();
   EditorState& state = session.State();
   if (state.HurlInProgress) return;
-  const int previousArea = app.currentArea;
-  if (PickArea(app) != PickAreaResult::Chosen) {
+  // The area chosen is the one the editor goes on with, once this one is saved.
+  const PickedArea picked = PickArea(app);
+  if (picked.result != PickAreaResult::Chosen) {
     session.ShowKeyHints();
     return;
   }
-  const int chosenArea = app.currentArea;
-  app.currentArea = previousArea;
   state.CopyMarkActive = false;
   state.MoveMarkActive = false;
   session.DrawCopyMoveIndicator();
@@ -87,7 +86,7 @@ void SwitchAreaCommand(EditorSession& session) {
     session.ShowKeyHints();
     return;
   }
-  if (session.SwitchToArea(chosenArea)) OfferWaitingHurl(session);
+  if (session.SwitchToArea(picked.area)) OfferWaitingHurl(session);
 }
 
 void ToggleFileInfoCommand(EditorSession& session) {

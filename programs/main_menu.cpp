@@ -81,10 +81,16 @@ void MainMenu::Loop() {
 
 void MainMenu::RunEntry(int entry) {
   switch (entry) {
-    case kEntryAreaMaintenance:
-      if (PickArea(app_) == PickAreaResult::Chosen) RunEditor(app_);
+    case kEntryAreaMaintenance: {
+      // The area chosen is the one the editor opens.
+      const PickedArea picked = PickArea(app_);
+      if (picked.result == PickAreaResult::Chosen) {
+        app_.currentArea = picked.area;
+        RunEditor(app_);
+      }
       bar_.Draw();
       break;
+    }
     case kEntryQuit:
       app_.exitRequested = YesNoChoice(app_);
       break;

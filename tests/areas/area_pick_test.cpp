@@ -40,28 +40,30 @@ class AreaPickTest : public ::testing::Test {
   TestApp t;
 };
 
-TEST_F(AreaPickTest, ChoosingMakesTheHighlightedAreaCurrent) {
+TEST_F(AreaPickTest, ChoosingGivesTheHighlightedAreaAndChangesNothing) {
   // Two columns, row by row: Down moves two areas on, Right one.
   t.backend.QueueKeys({kKeyDown, kKeyRight, kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
-  EXPECT_EQ(t.app.currentArea, 3);
+  const PickedArea picked = PickArea(t.app);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 3);
+  EXPECT_EQ(t.app.currentArea, -1) << "the caller makes it current";
   EXPECT_TRUE(t.app.areaListLoaded);
 }
 
 TEST_F(AreaPickTest, EscapeLeavesTheCurrentAreaAlone) {
   t.app.currentArea = 1;
   t.backend.QueueKeys({kKeyDown, kKeyEsc});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+  EXPECT_EQ(PickArea(t.app).result, PickAreaResult::Nothing);
   EXPECT_EQ(t.app.currentArea, 1);
   t.backend.QueueClick(MouseButton::Right, 40, 10);
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+  EXPECT_EQ(PickArea(t.app).result, PickAreaResult::Nothing);
 }
 
 TEST_F(AreaPickTest, CtrlEnterOnlyWhereTheCallerAllowsIt) {
   t.backend.QueueKeys({kKeyCtrlEnter, kKeyEsc});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+  EXPECT_EQ(PickArea(t.app).result, PickAreaResult::Nothing);
   t.backend.QueueKey(kKeyCtrlEnter);
-  EXPECT_EQ(PickArea(t.app, true), PickAreaResult::CtrlEnter);
+  EXPECT_EQ(PickArea(t.app, true).result, PickAreaResult::CtrlEnter);
   EXPECT_EQ(t.app.currentArea, -1);
 }
 
@@ -119,12 +121,12 @@ TEST_F(AreaPickTest, TheListIsReadOnce) {
   // Gone from disk: the list in memory is used.
   std::remove((dir / "BBS/FILES.RA").c_str());
   t.backend.QueueKeys({kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+  EXPECT_EQ(PickArea(t.app).result, PickAreaResult::Chosen);
 }
 
 TEST_F(AreaPickTest, UnreadableDatabaseShowsTheSetupErrorAndTriesAgainNextTime) {
   t.app.setup.SetText(Setting::PathToBbsFiles, "C:\\NOWHERE\\");
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+  EXPECT_EQ(PickArea(t.app).result, PickAreaResult::Nothing);
   EXPECT_FALSE(t.app.areaListLoaded);
   bool sawError = false;
   for (const Screen& shown : t.backend.Screens())
@@ -132,7 +134,7 @@ TEST_F(AreaPickTest, UnreadableDatabaseShowsTheSetupErrorAndTriesAgainNextTime) 
   EXPECT_TRUE(sawError);
   t.app.setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
   t.backend.QueueKey(kKeyEnter);
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+  EXPECT_EQ(PickArea(t.app).result, PickAreaResult::Chosen);
 }
 
 // True when some screen shown while keys were read held the text, which may be wrapped over
@@ -182,7 +184,7 @@ TEST_F(AreaPickTest, AnAreaOnADriveThatCannotBeUsedIsNamedAndTheListComesBack) {
     SCOPED_TRACE(c.path);
     t.app.currentArea = c.area;
     t.backend.QueueKeys({kKeyEnter, KeyForCharacter('x'), kKeyEsc});
-    EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+    EXPECT_EQ(PickArea(t.app).result, PickAreaResult::Nothing);
     EXPECT_EQ(t.app.currentArea, c.area);
     EXPECT_TRUE(ShowedAnywhere(t, "Area " + std::to_string(c.area + 1) + " : " + areas[static_cast<size_t>(c.area)].name));
     EXPECT_TRUE(ShowedAnywhere(t, c.path));
@@ -194,8 +196,9 @@ TEST_F(AreaPickTest, AnAreaOnADriveThatCannotBeUsedIsNamedAndTheListComesBack) {
   }
   t.app.currentArea = 5;
   t.backend.QueueKeys({kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
-  EXPECT_EQ(t.app.currentArea, 5);
+  const PickedArea picked = PickArea(t.app);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 5);
   unsetenv("KALMO_DRIVE_D");
   unsetenv("KALMO_DRIVE_F");
 }
