@@ -58,6 +58,8 @@ toolkit::MenuBarLayout MainMenuLayout(const KalmoApp& app) {
   quit.help = "Exit Kalmo";
 
   layout.titles = {areas, lists, kalmo, quit};
+  // The bar is the main menu and stays: a click beside an open box closes the box.
+  layout.outsideClickClosesBoxes = true;
   return layout;
 }
 
@@ -69,8 +71,8 @@ void MainMenu::Loop() {
   while (!app_.exitRequested) {
     toolkit::MenuResult result = bar_.Run();
     if (result.end == toolkit::MenuEnd::Left) {
-      // Esc (or a right click) on the bar ends the program at once; a click beside the menu
-      // only closes it.
+      // Esc (or a right click) on the bar ends the program at once; a click beside the bar
+      // does nothing.
       if (result.event.IsEscape())
         app_.exitRequested = true;
       continue;

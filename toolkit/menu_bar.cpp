@@ -400,6 +400,10 @@ bool MenuBar::HandleClick(const InputEvent& click) {
     }
     return true;  // the bar between titles
   }
+  if (layout_.outsideClickClosesBoxes && !boxes_.empty()) {
+    CloseBoxes();
+    return true;
+  }
   Finish(MenuEnd::Left);
   return true;
 }

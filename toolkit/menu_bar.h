@@ -9,8 +9,9 @@
 // Enter chooses (or opens the entry's box), an entry's hot letter chooses it, Left/Right go to
 // the neighbouring title and open its pulldown (Right opens an entry's own box, Left closes a
 // further box), Alt+letter works as on the bar, Esc closes the box. Mouse: a left click on a
-// title selects and opens it, on an entry chooses it, outside the menu leaves; a right click
-// is Esc. The help text of the highlighted title or entry stands on the help line.
+// title selects and opens it, on an entry chooses it, outside the menu leaves (or, for a bar
+// that is always there, closes the boxes that are open); a right click is Esc. The help text
+// of the highlighted title or entry stands on the help line.
 #pragma once
 
 #include <memory>
@@ -54,6 +55,9 @@ struct MenuBarLayout {
   MenuColours colours;
   HelpLine help;
   bool shadows = true;  // pulldown boxes cast a shadow
+  // A left click outside the bar and its boxes closes the boxes that are open and the menu
+  // goes on (a main menu, which the bar is); without a box open it leaves the menu as always.
+  bool outsideClickClosesBoxes = false;
   KeyHook keyHook;      // offered every key first, with the highlighted code
 };
 

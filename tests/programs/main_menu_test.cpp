@@ -121,6 +121,36 @@ TEST_F(MainMenuTest, ReopensOnTheEntryChosenLast) {
   EXPECT_NE(reopened.RowText(25).find("Some General Information"), std::string::npos);
 }
 
+// The mouse works as in the editor's menus: a click on a title opens it, on an entry runs it,
+// and a click beside an open box closes the box (the bar stays: it is the main menu).
+TEST_F(MainMenuTest, ClicksRunTitlesAndEntriesAndAClickBesideClosesTheBox) {
+  MainMenu menu(t.app);
+  t.backend.QueueClick(MouseButton::Left, 50, 1);  // Kalmo...
+  t.backend.QueueClick(MouseButton::Left, 50, 4);  // General Info
+  t.backend.QueueKey(kKeySpace);
+  t.backend.QueueClick(MouseButton::Left, 10, 15);  // beside the box that came back
+  menu.Loop();  // the script's end reads as Esc on the bar
+  // The screens presented while keys were read: General Info, then the menu back with its box
+  // on the entry chosen, then the menu after the click beside it.
+  const auto& screens = t.backend.Screens();
+  size_t info = screens.size();
+  for (size_t i = 0; i < screens.size(); ++i)
+    if (screens[i].RowText(13).find("KALMO --- In the future.") != std::string::npos) info = i;
+  ASSERT_LT(info + 2, screens.size()) << "the clicked entry did not run";
+  EXPECT_EQ(screens[info + 1].Text(47, 2, 1), "\xDA") << "the box came back on the entry chosen";
+  const Screen& beside = screens[info + 2];
+  EXPECT_NE(beside.Text(47, 2, 1), "\xDA") << "the click beside did not close the box";
+  EXPECT_EQ(beside.AttrAt(49, 1), t.app.Colour(Colour::MenuSelectBar)) << "the bar stays on Kalmo...";
+
+  TestApp quitting;
+  MainMenu quitMenu(quitting.app);
+  quitting.backend.QueueClick(MouseButton::Left, 69, 1);  // Quit asks, Enter says Yes
+  quitting.backend.QueueKey(kKeyEnter);
+  quitMenu.Loop();
+  EXPECT_TRUE(quitting.app.exitRequested);
+  EXPECT_EQ(quitting.backend.PendingInput(), 0u);
+}
+
 TEST_F(MainMenuTest, ListEntryWithoutAListNameMakesNothing) {
   MainMenu menu(t.app);  // the default settings name no list
   t.backend.QueueKeys({KeyForCharacter('l'), kKeyEnter, kKeyEsc, kKeyEsc});
