@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "frame/kalmo_app.h"
+#include "frame/board_areas.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
@@ -13,7 +14,7 @@ namespace kalmo {
 // "Error reading BBS area file" or "Error gathering area info" and the list stays unloaded, so
 // the next call tries again. True when the list is loaded.
 // When it fails, *problem (if given) says why, as the error window did.
-bool EnsureAreaList(KalmoApp& app, std::string* problem = nullptr);
+bool EnsureAreaList(Ui& ui, BoardAreas& areas, std::string* problem = nullptr);
 
 enum class PickAreaResult {
   Nothing = 0,    // left with Esc or a right click
@@ -26,10 +27,11 @@ struct PickedArea {
   int area = -1;  // Chosen: the index of the area chosen; otherwise -1
 };
 
-// The framed multi-column pick list of all areas, starting on the current area; the status
-// line shows the highlighted area's download path (and its files.bbs in debug mode) and
+// The framed multi-column pick list of all areas (read first when needed), starting on the
+// current area; the status line shows the highlighted area's download path (and its files.bbs
+// with /D) and
 // "Access Level : ". Enter or a left click chooses, Esc or a right click leaves. It changes
 // nothing but the highlight: what the choice is for is the caller's business.
-PickedArea PickArea(KalmoApp& app, bool allowCtrlEnter = false);
+PickedArea PickArea(Ui& ui, BoardAreas& areas, bool allowCtrlEnter = false);
 
 }  // namespace kalmo

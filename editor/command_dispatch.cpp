@@ -97,14 +97,14 @@ constexpr CommandEntry kCommands[] = {
     {kCmdCopyWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/false); }},
     {kCmdShowAnsiFile, ShowAnsiFileCommand},
     {kCmdImportFileIdDiz, ImportFileIdDizCommand},
-    {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},
+    {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.ui(), /*menuForm=*/true); }},
 };
 
 }  // namespace
 
 void EditorMenuCommand(EditorSession& session, const toolkit::InputEvent* opening) {
-  const int chosen = RunEditorMenu(session.App(), opening);
-  session.DrawMenuBarText();
+  const int chosen = RunEditorMenu(session.ui(), session.memory().menuLastChoice, opening);
+  session.view().DrawMenuBarText();
   if (chosen != 0) DispatchCommand(session, static_cast<CommandId>(chosen));
 }
 

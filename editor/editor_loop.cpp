@@ -17,26 +17,26 @@ void HandleEditorClick(EditorSession& session, const InputEvent& click) {
     DispatchCommand(session, kCmdQuitEditing);
     return;
   }
-  switch (session.ClickedAt(click)) {
+  switch (session.view().ClickedAt(click)) {
     case EditorClick::MenuBar: EditorMenuCommand(session, &click); break;
     case EditorClick::StatusLine: DispatchCommand(session, kCmdOnLineHelp); break;
     case EditorClick::ScrollUp: HandleBuiltInKey(session, kKeyPgUp); break;
     case EditorClick::ScrollDown: HandleBuiltInKey(session, kKeyPgDn); break;
-    case EditorClick::Text: InvalidKeySound(session.App()); break;
+    case EditorClick::Text: InvalidKeySound(session.ui()); break;
   }
 }
 
 }  // namespace
 
 void HandleEditorKey(EditorSession& session, KeyCode key) {
-  const CommandId command = LookupCommand(session.App().keys, key);
+  const CommandId command = LookupCommand(session.ui().keys, key);
   if (command != 0) {
     DispatchCommand(session, command);
   } else if (!HandleBuiltInKey(session, key)) {
     if (KeyChar(key) != 0) {
       TypeKeyCharacter(session, KeyChar(key));
     } else {
-      InvalidKeySound(session.App());
+      InvalidKeySound(session.ui());
     }
   }
 }
@@ -54,7 +54,7 @@ void RunEditorTurn(EditorSession& session) {
   EditorState& state = session.State();
   InputEvent event = state.PendingEvent;
   state.PendingEvent = InputEvent{};
-  if (event.kind == InputEvent::Kind::None) event = ReadEvent(session.App());
+  if (event.kind == InputEvent::Kind::None) event = ReadEvent(session.ui());
   HandleEditorEvent(session, event);
 }
 

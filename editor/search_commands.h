@@ -18,7 +18,7 @@ namespace kalmo {
 inline constexpr size_t kMaxSearchText = 12;
 inline constexpr size_t kMaxGlobalHits = 100;
 
-// What the search remembers for the whole run of the program is App().editorMemory.search.
+// What the search remembers for the whole run of the program is the session's memory().search.
 
 // True when the line has a file name that holds text (case matters; descriptions are not
 // searched). An empty text matches nothing.

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "frame/program_start.h"
 
 namespace kalmo {
@@ -37,6 +37,6 @@ struct RunOptions {
 inline constexpr std::string_view kReturnPrompt = "Type EXIT <\xC4\xD9 to Return to Kalmo.";
 
 // Runs the command line (empty: the interpreter interactively) and returns how the start went.
-ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOptions& options = {});
+ProgramRun RunProgram(Ui& ui, std::string_view commandLine, const RunOptions& options = {});
 
 }  // namespace kalmo

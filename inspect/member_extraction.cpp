@@ -43,33 +43,33 @@ std::string MakePrivateDirectory(const std::string& nativeDirectory) {
 }
 
 // The member into the private directory and on to its viewer.
-void ExtractAndView(KalmoApp& app, const ArchiveMember& member, const ViewContext& context,
+void ExtractAndView(Ui& ui, const ArchiveMember& member, const ViewContext& context,
                     const std::string& privateDirectory) {
   const std::string file = privateDirectory + member.name;
   if (member.kind == ArchiveKind::Libarchive) {
     const LibraryFault fault =
         ExtractLibraryMember(member.archivePath, member.index, member.name, file, kViewedMemberSizeLimit);
     if (fault == LibraryFault::None) {
-      ViewFile(app, file, context);
+      ViewFile(ui, file, context);
     } else {
-      ShowLibraryFault(app, member.archivePath, fault,
+      ShowLibraryFault(ui, member.archivePath, fault,
                        fault == LibraryFault::TooLarge ? "Members over 64 MB are not unpacked for viewing." : "");
     }
     return;
   }
   const std::optional<UnpackCommand> command = BuildUnpackCommand(
-      app.setup, UnpackForm::Viewer, member.kind, NativePathOf(member.archivePath), privateDirectory, member.name);
+      ui.setup, UnpackForm::Viewer, member.kind, NativePathOf(member.archivePath), privateDirectory, member.name);
   if (!command) {
-    InvalidKeySound(app);
+    InvalidKeySound(ui);
     return;
   }
-  RunAndView(app, command->commandLine, file, context, command->directory);
+  RunAndView(ui, command->commandLine, file, context, command->directory);
 }
 
 }  // namespace
 
-void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewContext& context) {
-  const std::string temporary = platform::Trim(app.setup.Text(Setting::TemporaryDir));
+void ViewArchiveMember(Ui& ui, const ArchiveMember& member, const ViewContext& context) {
+  const std::string temporary = platform::Trim(ui.setup.Text(Setting::TemporaryDir));
   bool made = false;
   std::string target = temporary;
   if (temporary.empty()) {
@@ -79,22 +79,22 @@ void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewCon
   const std::string nativeTarget = NativeDirectoryOf(target);
   const std::string privateDirectory = MakePrivateDirectory(nativeTarget);
   if (privateDirectory.empty()) {
-    InvalidKeySound(app);
+    InvalidKeySound(ui);
   } else {
-    ExtractAndView(app, member, context, privateDirectory);
+    ExtractAndView(ui, member, context, privateDirectory);
     RemoveMadeDirectory(privateDirectory);
   }
   if (made) RemoveMadeDirectory(nativeTarget);
 }
 
-int RunUnpacker(KalmoApp& app, std::string_view archive, std::string_view member, std::string_view target,
+int RunUnpacker(Ui& ui, std::string_view archive, std::string_view member, std::string_view target,
                 ArchiveKind kind) {
   const std::optional<UnpackCommand> command = BuildUnpackCommand(
-      app.setup, UnpackForm::Import, kind, NativePathOf(archive), NativeDirectoryOf(target), member);
+      ui.setup, UnpackForm::Import, kind, NativePathOf(archive), NativeDirectoryOf(target), member);
   if (!command) return -1;
   RunOptions options;
   options.directory = command->directory;
-  return RunProgram(app, command->commandLine, options).exitStatus;
+  return RunProgram(ui, command->commandLine, options).exitStatus;
 }
 
 }  // namespace kalmo

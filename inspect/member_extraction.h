@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "archives/archive_entry.h"
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "inspect/archive_viewer.h"
 #include "inspect/run_and_view.h"
 
@@ -29,13 +29,13 @@ inline constexpr uint64_t kViewedMemberSizeLimit = 64 * 1024 * 1024;
 //     invalid-key sound says so.
 //   - Libarchive: the member is taken out in process (at most 64 MB, only a plain file) and
 //     shown through ViewFile; a member that cannot be taken out is said so in a message window.
-void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewContext& context);
+void ViewArchiveMember(Ui& ui, const ArchiveMember& member, const ViewContext& context);
 
 // Runs the unpacker of kind to extract member from archive (a DOS or native path) into target
 // ("Temporary DIR": a DOS or native directory; blank is kalmo's current directory), with the
 // import's command, in the full-screen window. Returns the unpacker's exit status, or -1 when
 // nothing ran (the kind None, a blank unpacker setting, or the interpreter did not start).
-int RunUnpacker(KalmoApp& app, std::string_view archive, std::string_view member, std::string_view target,
+int RunUnpacker(Ui& ui, std::string_view archive, std::string_view member, std::string_view target,
                 ArchiveKind kind);
 
 }  // namespace kalmo

@@ -57,35 +57,35 @@ std::string BatchFileText(std::string_view command, std::string_view viewerLine)
 namespace {
 
 // The viewer's command line for file, its meta strings replaced.
-std::string ViewerLine(KalmoApp& app, Setting viewer, std::string_view file, const ViewContext& context) {
+std::string ViewerLine(Ui& ui, Setting viewer, std::string_view file, const ViewContext& context) {
   MetaValues values = context.meta;
   values.filePath = std::string(file);
   values.fileName = platform::FileNamePart(file);
   values.description.clear();
-  return ExpandMetaValues(platform::TrimTrailingSpaces(app.setup.Text(viewer)), values);
+  return ExpandMetaValues(platform::TrimTrailingSpaces(ui.setup.Text(viewer)), values);
 }
 
 // The built-in viewer of the file's kind, when it has one and the file is there.
-void ViewInside(KalmoApp& app, ViewKind kind, std::string_view file, const ViewContext& context) {
+void ViewInside(Ui& ui, ViewKind kind, std::string_view file, const ViewContext& context) {
   if (!FileIsThere(file)) return;
-  if (kind == ViewKind::Program) ViewBinary(app, file, context.showHelp);
-  if (kind == ViewKind::ScreenFile) ViewAnsiFile(app, file);
+  if (kind == ViewKind::Program) ViewBinary(ui, file, context.showHelp);
+  if (kind == ViewKind::ScreenFile) ViewAnsiFile(ui, file);
 }
 
-void AfterViewing(KalmoApp& app, const ViewContext& context) {
+void AfterViewing(Ui& ui, const ViewContext& context) {
   if (context.takeProgramLines) context.takeProgramLines();
-  app.console.DrainKeys();
+  ui.console.DrainKeys();
 }
 
 }  // namespace
 
-void RunAndView(KalmoApp& app, std::string_view command, std::string_view file, const ViewContext& context,
+void RunAndView(Ui& ui, std::string_view command, std::string_view file, const ViewContext& context,
                 std::string_view directory) {
   const ViewKind kind = ViewKindOf(file);
-  std::optional<Setting> viewer = ExternalViewerFor(app.setup, kind);
+  std::optional<Setting> viewer = ExternalViewerFor(ui.setup, kind);
 
   const std::string batchPath = platform::ProgramDirectory() + std::string(kBatchFileName);
-  if (viewer && !WriteBatchFile(batchPath, BatchFileText(command, ViewerLine(app, *viewer, file, context)))) {
+  if (viewer && !WriteBatchFile(batchPath, BatchFileText(command, ViewerLine(ui, *viewer, file, context)))) {
     viewer.reset();
   }
 
@@ -93,21 +93,21 @@ void RunAndView(KalmoApp& app, std::string_view command, std::string_view file, 
   options.directory = std::string(directory);
   options.pauseAfter = !command.empty();
   options.pauseWhen = [file](const ProgramRun&) { return !FileIsThere(file); };
-  RunProgram(app, viewer ? "/bin/sh " + ShellQuoted(batchPath) : std::string(command), options);
+  RunProgram(ui, viewer ? "/bin/sh " + ShellQuoted(batchPath) : std::string(command), options);
 
-  if (!viewer) ViewInside(app, kind, file, context);
+  if (!viewer) ViewInside(ui, kind, file, context);
   if (viewer) platform::DeleteFile(batchPath);
-  AfterViewing(app, context);
+  AfterViewing(ui, context);
 }
 
-void ViewFile(KalmoApp& app, std::string_view file, const ViewContext& context) {
+void ViewFile(Ui& ui, std::string_view file, const ViewContext& context) {
   const ViewKind kind = ViewKindOf(file);
-  if (const std::optional<Setting> viewer = ExternalViewerFor(app.setup, kind)) {
-    RunProgram(app, ViewerLine(app, *viewer, file, context), RunOptions{});
+  if (const std::optional<Setting> viewer = ExternalViewerFor(ui.setup, kind)) {
+    RunProgram(ui, ViewerLine(ui, *viewer, file, context), RunOptions{});
   } else {
-    ViewInside(app, kind, file, context);
+    ViewInside(ui, kind, file, context);
   }
-  AfterViewing(app, context);
+  AfterViewing(ui, context);
 }
 
 }  // namespace kalmo

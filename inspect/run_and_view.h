@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "frame/meta_strings.h"
 
 namespace kalmo {
@@ -41,12 +41,12 @@ std::string BatchFileText(std::string_view command, std::string_view viewerLine)
 // for the external one. When the file is not there after the run (the command failed), the
 // program's output stays on the screen until a key is pressed. Keys typed meanwhile are
 // dropped.
-void RunAndView(KalmoApp& app, std::string_view command, std::string_view file, const ViewContext& context,
+void RunAndView(Ui& ui, std::string_view command, std::string_view file, const ViewContext& context,
                 std::string_view directory = {});
 
 // Shows a file that is already there (a member kalmo unpacked itself) by the same rules, without
 // a command before it: the external viewer's command line runs alone, or the built-in viewer
 // shows the file. IMPORT.KLM is taken in afterwards as after RunAndView.
-void ViewFile(KalmoApp& app, std::string_view file, const ViewContext& context);
+void ViewFile(Ui& ui, std::string_view file, const ViewContext& context);
 
 }  // namespace kalmo

@@ -22,7 +22,7 @@ class DiskEditorTest : public ::testing::Test {
     board.Put(0, "HERE.ZIP");
     board.Put(0, "NEW.ZIP");
     board.Put(0, "FILES.BBS", "HERE.ZIP     here\r\nGONE.ZIP     gone\r\n");
-    editor.app.currentArea = 0;
+    editor.areas.current = 0;
   }
   TestBoard board{{"UTILS"}};
   TestEditor editor;
@@ -30,7 +30,7 @@ class DiskEditorTest : public ::testing::Test {
 
 TEST_F(DiskEditorTest, AdoptThenSave) {
   editor.backend.QueueKeys({kAltA, toolkit::kKeyF2, toolkit::kKeyEsc});
-  RunEditor(editor.app);
+  RunEditor(editor.ui, editor.areas, editor.document, editor.editorMemory);
   EXPECT_EQ(ReadFile(board.File(0, "FILES.BBS")),
             "HERE.ZIP     here\r\nGONE.ZIP     gone\r\n\r\nNEW.ZIP      [00] Description Missing\r\n");
 }
@@ -38,7 +38,7 @@ TEST_F(DiskEditorTest, AdoptThenSave) {
 // The key that ends the "Files were removed" message is the editor's next key: here it adopts.
 TEST_F(DiskEditorTest, TheKeyAfterAMessageIsHandled) {
   editor.backend.QueueKeys({kCtrlD, kAltA, toolkit::kKeyF2, toolkit::kKeyEsc});
-  RunEditor(editor.app);
+  RunEditor(editor.ui, editor.areas, editor.document, editor.editorMemory);
   EXPECT_TRUE(editor.backend.Showed("Files were removed from list !"));
   EXPECT_EQ(ReadFile(board.File(0, "FILES.BBS")),
             "HERE.ZIP     here\r\n\r\nNEW.ZIP      [00] Description Missing\r\n");

@@ -47,11 +47,11 @@ class MemberExtractionTest : public ::testing::Test {
     testing::MakeDirs(home);
     testing::MakeDirs(seen);
     testing::MakeDirs(area);
-    ui.app.setup.SetText(Setting::TemporaryDir, "");
+    t.setup.SetText(Setting::TemporaryDir, "");
     context.meta.areaPath = seen;  // ~C: where the viewers below copy what they were given
     context.meta.areaName = kHostileArea;
     context.takeProgramLines = [this] { ++takes; };
-    ui.backend.RecordScreens(true);
+    t.backend.RecordScreens(true);
   }
   void TearDown() override { unsetenv("KALMO_HOME"); }
 
@@ -64,10 +64,10 @@ class MemberExtractionTest : public ::testing::Test {
     WriteFile(area + asset, ReadFile(source));
     return {kind, area + asset, area, name, ""};
   }
-  void View(const ArchiveMember& member) { ViewArchiveMember(ui.app, member, context); }
+  void View(const ArchiveMember& member) { ViewArchiveMember(t.ui, member, context); }
 
   bool ShowedOnScreen(const std::string& text) const {
-    for (const toolkit::Screen& s : ui.backend.Screens()) {
+    for (const toolkit::Screen& s : t.backend.Screens()) {
       for (int row = 1; row <= s.Rows(); ++row)
         if (s.RowText(row).find(text) != std::string::npos) return true;
     }
@@ -83,8 +83,8 @@ class MemberExtractionTest : public ::testing::Test {
   const std::string home = dir / "HOME/";
   const std::string seen = dir / "SEEN/";
   const std::string area = dir / "FILES/AREA/";
-  testing::TestApp ui;
-  testing::SystemUnpackers unpackers{&ui.app.setup};
+  testing::TestApp t;
+  testing::SystemUnpackers unpackers{&t.setup};
   ViewContext context;
   int takes = 0;
 };
@@ -93,7 +93,7 @@ class MemberExtractionTest : public ::testing::Test {
 // and reaches the external text viewer as one argument; afterwards the area holds the archive
 // alone again and KMBAT.BAT is gone.
 TEST_F(MemberExtractionTest, ATextMemberOfEveryFormatReachesTheTextViewer) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
   const std::pair<ArchiveKind, const char*> archives[] = {
       {ArchiveKind::Zip, "DEMOUTIL.ZIP"}, {ArchiveKind::Arj, "DEMOTOOL.ARJ"}, {ArchiveKind::Lzh, "DEMOTOOL.LZH"},
       {ArchiveKind::Lzh, "OLDDOS.LZH"},   {ArchiveKind::ArcPak, "DEMOTOOL.ARC"}, {ArchiveKind::Zoo, "DEMOTOOL.ZOO"},
@@ -119,7 +119,7 @@ TEST_F(MemberExtractionTest, TheBatchFileQuotesEveryValue) {
   EXPECT_EQ(BatchFileText("", "less '/t/x'"), "#!/bin/sh\necho '* Type EXIT to return to KALMO'\n\nless '/t/x'\n");
 
   // The batch file as it ran, copied by the viewer itself ($0 is the script).
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp \"$0\" ~CB; cp ~N ~C; echo ~A ~F");
+  t.setup.SetText(Setting::TextFileViewer, "cp \"$0\" ~CB; cp ~N ~C; echo ~A ~F");
   View(Member(ArchiveKind::Zip, "hostile.zip", "$(touch PWNED);x.TXT"));
   // The member goes to a private directory of a new name in the target, made for the run.
   const std::string batch = ReadFile(seen + "B");
@@ -138,8 +138,8 @@ TEST_F(MemberExtractionTest, TheBatchFileQuotesEveryValue) {
 // Names that climb out of the target: the unpackers put the file into the target all the same
 // (kalmo hands over the name without its directory), never beside or above it.
 TEST_F(MemberExtractionTest, AMemberThatClimbsOutOfItsDirectoryStaysInTheTarget) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
-  ui.app.setup.SetText(Setting::TemporaryDir, dir / "deep/er/TEMP/");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TemporaryDir, dir / "deep/er/TEMP/");
   testing::MakeDirs(dir / "deep/er/TEMP");
   for (const auto& [kind, archive] : {std::pair{ArchiveKind::Zip, "hostile.zip"}, std::pair{ArchiveKind::Lzh, "hostile.lzh"}}) {
     SCOPED_TRACE(archive);
@@ -155,14 +155,14 @@ TEST_F(MemberExtractionTest, AMemberThatClimbsOutOfItsDirectoryStaysInTheTarget)
 // "Temporary DIR" is used as it is, and nothing but the member is removed from it afterwards. A
 // "$KM$.TMP" that was there before is kept too.
 TEST_F(MemberExtractionTest, OnlyWhatTheRunMadeIsRemoved) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
-  ui.app.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
   WriteFile(dir / "TEMP/HURLTMP.KLM", "kept");
   View(Member(ArchiveKind::Arj, "DEMOTOOL.ARJ", "READ.ME"));
   EXPECT_EQ(ReadFile(seen + "READ.ME"), kReadMe);
   EXPECT_EQ(FilesBelow(dir / "TEMP"), std::vector<std::string>{"HURLTMP.KLM"});
 
-  ui.app.setup.SetText(Setting::TemporaryDir, "");
+  t.setup.SetText(Setting::TemporaryDir, "");
   WriteFile(area + "$KM$.TMP/MINE.TXT", "mine");
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "READ.ME"));
   EXPECT_EQ(ReadFile(seen + "READ.ME"), kReadMe);
@@ -172,17 +172,17 @@ TEST_F(MemberExtractionTest, OnlyWhatTheRunMadeIsRemoved) {
 // Without external viewers a screen file goes to the ANSI viewer and a program to the hex
 // viewer; any other file is extracted and shown nowhere.
 TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowScreensAndPrograms) {
-  ui.backend.QueueKey(toolkit::kKeyEnter);  // "Press any key to continue." under the screen
+  t.backend.QueueKey(toolkit::kKeyEnter);  // "Press any key to continue." under the screen
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "LOGO.ANS"));
-  EXPECT_TRUE(ShowedOnScreen("a screen from inside the archive")) << ui.Dump();
+  EXPECT_TRUE(ShowedOnScreen("a screen from inside the archive")) << t.Dump();
 
-  ui.backend.QueueKey(toolkit::kKeyEsc);
+  t.backend.QueueKey(toolkit::kKeyEsc);
   View(Member(ArchiveKind::Zip, "hostile.zip", "PROG.EXE"));
-  EXPECT_TRUE(ShowedOnScreen("0000:0000   4D 5A 90 90")) << ui.Dump();
+  EXPECT_TRUE(ShowedOnScreen("0000:0000   4D 5A 90 90")) << t.Dump();
 
-  const size_t before = ui.backend.Screens().size();
+  const size_t before = t.backend.Screens().size();
   View(Member(ArchiveKind::Lzh, "DEMOTOOL.LZH", "READ.ME"));
-  const std::vector<toolkit::Screen>& screens = ui.backend.Screens();
+  const std::vector<toolkit::Screen>& screens = t.backend.Screens();
   for (size_t i = before; i < screens.size(); ++i) {
     EXPECT_EQ(platform::Trim(screens[i].RowText(25)), "") << "nothing is shown and nothing waits";
   }
@@ -194,27 +194,27 @@ TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowScreensA
 // place nor touched (the member goes to a private directory); a kind without an unpacker set runs
 // nothing.
 TEST_F(MemberExtractionTest, AFailedExtractionWaitsAndABlankUnpackerRunsNothing) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
-  ui.app.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
   WriteFile(dir / "TEMP/READ.ME", "stale");
-  ui.backend.QueueKey(toolkit::kKeyEnter);
+  t.backend.QueueKey(toolkit::kKeyEnter);
   View(Member(ArchiveKind::Hyp, "DEMOTOOL.HYP", "READ.ME"));
   EXPECT_TRUE(ShowedOnScreen("Press any key to continue."));
   EXPECT_FALSE(FileExists(seen + "READ.ME"));
   EXPECT_EQ(FilesBelow(dir / "TEMP"), std::vector<std::string>{"READ.ME"});
   EXPECT_EQ(ReadFile(dir / "TEMP/READ.ME"), "stale");
-  EXPECT_EQ(ui.backend.Suspends(), 1);
+  EXPECT_EQ(t.backend.Suspends(), 1);
 
-  ui.app.setup.SetText(Setting::SqzUnpacker, " ");
+  t.setup.SetText(Setting::SqzUnpacker, " ");
   View(Member(ArchiveKind::Sqz, "DEMOTOOL.SQZ", "READ.ME"));
-  EXPECT_EQ(ui.backend.Suspends(), 1) << "nothing ran";
+  EXPECT_EQ(t.backend.Suspends(), 1) << "nothing ran";
   EXPECT_EQ(FilesBelow(area), (std::vector<std::string>{"DEMOTOOL.HYP", "DEMOTOOL.SQZ"}));
 }
 
 // KMBAT.BAT that cannot be written: the command runs alone and the built-in viewers stand in
 // (which have none for a text file).
 TEST_F(MemberExtractionTest, WithoutABatchFileTheCommandRunsAlone) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
   setenv("KALMO_HOME", (dir / "NOT/THERE/").c_str(), 1);
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "READ.ME"));
   EXPECT_FALSE(FileExists(seen + "READ.ME"));
