@@ -77,6 +77,9 @@ PickedArea PickArea(Ui& ui, BoardAreas& areas, bool allowCtrlEnter) {
     return " " + AreaNumberDisplay(list, index, ui.Kind(), fullMaximus) + " " + list.AreaName(index);
   };
   layout.onMove = [&ui, &list](int index) { ShowAreaOnStatusLine(ui, list, index); };
+  layout.jump.texts.number = [&list](int index) { return list.AreaNumberText(index); };
+  layout.jump.texts.name = [&list](int index) { return list.AreaName(index); };
+  layout.jump.noMatch = [&ui] { InvalidKeySound(ui); };
   if (allowCtrlEnter) layout.exitKeys.push_back(toolkit::kKeyCtrlEnter);
   layout.start = std::clamp(areas.current, 0, count - 1);
 

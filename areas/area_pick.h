@@ -29,9 +29,11 @@ struct PickedArea {
 
 // The framed multi-column pick list of all areas (read first when needed), starting on the
 // current area; the status line shows the highlighted area's download path (and its files.bbs
-// with /D) and
-// "Access Level : ". Enter or a left click chooses, Esc or a right click leaves. It changes
-// nothing but the highlight: what the choice is for is the caller's business.
+// with /D) and "Access Level : ". Enter or a left click chooses, Esc or a right click leaves.
+// Typed digits go to the area of that number, typed letters to the next area whose name starts
+// with them (toolkit/typed_jump.h; a pause of a second starts anew); a prefix that names no
+// area gives the invalid-key sound. It changes nothing but the highlight: what the choice is
+// for is the caller's business.
 PickedArea PickArea(Ui& ui, BoardAreas& areas, bool allowCtrlEnter = false);
 
 }  // namespace kalmo

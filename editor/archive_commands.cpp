@@ -2,6 +2,7 @@
 #include "editor/archive_commands.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "archives/archive_reader.h"
@@ -9,13 +10,16 @@
 #include "archives/library_archive.h"
 #include "editor/external_programs.h"
 #include "editor/help_command.h"
+#include "frame/blank_setting.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/temporary_files.h"
 #include "inspect/archive_viewer.h"
 #include "inspect/member_extraction.h"
 #include "inspect/unpack_command.h"
+#include "inspect/unpacker_run.h"
 #include "platform/dos_file.h"
+#include "platform/text.h"
 
 namespace kalmo {
 
@@ -77,19 +81,30 @@ void ImportFileIdDizCommand(EditorSession& session) {
   const std::string description = TemporaryFilePath(ui.setup, kDescriptionName);
   platform::DeleteFile(description);
   LibraryFault fault = LibraryFault::None;
+  std::optional<UnpackerRun> unpacked;
   if (throughLibrary) {
     const std::string target = NativeDirectoryOf(ui.setup.Text(Setting::TemporaryDir)) + std::string(kDescriptionName);
     fault = ExtractLibraryDescription(path, target);
   } else {
+    const std::optional<Setting> unpacker = UnpackerSettingOf(kind);
+    if (unpacker && platform::Trim(ui.setup.Text(*unpacker)).empty()) {
+      BlankSettingMessage(ui, *unpacker);
+      RedrawEditor(session);
+      return;
+    }
     // The unpacker is asked for the member as the archive spells it (file_id.diz ...).
     const std::string member = DescriptionMemberName(path);
     if (member != kDescriptionName) platform::DeleteFile(TemporaryFilePath(ui.setup, member));
-    RunUnpacker(ui, path, member, ui.setup.Text(Setting::TemporaryDir), kind);
+    unpacked = RunUnpacker(ui, path, member, ui.setup.Text(Setting::TemporaryDir), kind);
   }
   if (fault != LibraryFault::None || ImportUnderCurrentLine(session, description) != platform::kDosOk) {
     std::string reason(fault == LibraryFault::NoSuchMember ? "" : LibraryFaultText(fault));
     if (fault == LibraryFault::TooLarge) reason = "It is larger than 64 KB.";
-    ImportMessage(ui, {{2, "FILE_ID.DIZ could not be imported"}, {3, reason}});
+    if (unpacked && unpacked->run.Ran()) {
+      ShowUnpackerOutput(ui, "FILE_ID.DIZ could not be imported", unpacked->output);
+    } else {
+      ImportMessage(ui, {{2, "FILE_ID.DIZ could not be imported"}, {3, reason}});
+    }
   }
   RedrawEditor(session);
 }

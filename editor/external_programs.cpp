@@ -5,6 +5,7 @@
 
 #include "editor/file_commands.h"
 #include "filesbbs/filesbbs_io.h"
+#include "frame/blank_setting.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "frame/run_program.h"
@@ -163,8 +164,13 @@ std::optional<std::string> ExpandMetaStrings(EditorSession& session, std::string
 void RunExternalSlot(EditorSession& session, int slot) {
   if (slot < 1 || slot > kExternalSlotCount) return;
   Ui& ui = session.ui();
-  const std::string command = platform::TrimTrailingSpaces(ui.setup.Text(kSlotSettings[slot - 1]));
-  if (command.empty()) return;
+  const Setting setting = kSlotSettings[slot - 1];
+  const std::string command = platform::TrimTrailingSpaces(ui.setup.Text(setting));
+  if (platform::Trim(command).empty()) {
+    BlankSettingMessage(ui, setting);
+    session.view().ShowKeyHints();
+    return;
+  }
   const std::optional<std::string> expanded = ExpandMetaStrings(session, command);
   if (!expanded) return;
   RunAndReport(session, *expanded);

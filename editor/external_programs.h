@@ -61,9 +61,10 @@ MetaValues CurrentMetaValues(EditorSession& session);
 std::optional<std::string> ExpandMetaStrings(EditorSession& session, std::string_view commandLine);
 
 // Runs slot 1..9 on the current area and line: the slot's command line without trailing
-// blanks (nothing happens when it is empty), expanded, run through RunFromEditor; TAGTMP.KLM is
-// deleted afterwards. An interpreter that could not be started is reported on the status line
-// ("DOS Reports Error : " and its number with its meaning).
+// blanks, expanded, run through RunFromEditor; TAGTMP.KLM is deleted afterwards. A blank slot
+// runs nothing and says so in a message window that names the setting to fill in with kalset.
+// An interpreter that could not be started is reported on the status line ("DOS Reports
+// Error : " and its number with its meaning).
 void RunExternalSlot(EditorSession& session, int slot);
 
 // "Shell to DOS": the interpreter interactively through RunFromEditor (a failed start is

@@ -7,6 +7,7 @@
 #include "editor/help_command.h"
 #include "inspect/ansi_viewer.h"
 #include "inspect/hex_viewer.h"
+#include "inspect/text_viewer.h"
 #include "inspect/user_view.h"
 #include "inspect/view_kinds.h"
 #include "platform/text.h"
@@ -53,10 +54,12 @@ void ViewTextFileCommand(EditorSession& session) {
     return;
   }
   const std::string path = session.CurrentFilePath();
+  if (path.empty()) return;
+  Ui& ui = session.ui();
   switch (ViewKindOf(path)) {
-    case ViewKind::ScreenFile: ViewAnsiFile(session.ui(), path); break;
+    case ViewKind::ScreenFile: ViewAnsiFile(ui, path); break;
     case ViewKind::Program: ViewBinaryFileCommand(session); break;
-    case ViewKind::Other: break;
+    case ViewKind::Other: ViewTextFile(ui, path, [&ui] { ShowKalmoHelp(ui); }); break;
   }
 }
 

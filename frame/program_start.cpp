@@ -1,7 +1,7 @@
 // The program start: posix_spawnp of the interpreter (an interpreter named without a
 // directory is looked for in PATH) with its own environment and directory,
 // the signals kalmo leaves to the program while it waits, and the terminal's foreground taken
-// back afterwards.
+// back afterwards; or, out of sight, in a session of its own with its output in a file.
 #include "frame/program_start.h"
 
 #include <fcntl.h>
@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/dos_path.h"
 
@@ -162,24 +163,44 @@ ProgramRun StartProgram(const ProgramStart& start) {
   std::vector<char*> argv = PointersTo(arguments);
   std::vector<char*> envp = PointersTo(environment);
 
-  SignalsDuringRun signals;
+  const bool outOfSight = !start.outputFile.empty();
+  int output = -1;
+  if (outOfSight) {
+    output = open(start.outputFile.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (output < 0) {
+      run.startError = platform::DosErrorFromErrno(errno);
+      return run;
+    }
+  }
+
+  std::optional<SignalsDuringRun> signals;
+  if (!outOfSight) signals.emplace();  // a program without the terminal gets none of its signals
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_init(&attributes);
   if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
   sigset_t defaults;
-  signals.DefaultsForProgram(&defaults);
+  sigemptyset(&defaults);
+  if (signals) signals->DefaultsForProgram(&defaults);
+  if (outOfSight) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    flags |= POSIX_SPAWN_SETSID;
+  }
   sigset_t noneBlocked;
   sigemptyset(&noneBlocked);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setsigmask(&attributes, &noneBlocked);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setflags(&attributes, flags);
 
   pid_t child = -1;
   int err = posix_spawnp(&child, interpreter.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
+  if (output >= 0) close(output);
   if (err != 0) {
     run.startError = StartError(err);
     return run;
@@ -191,7 +212,7 @@ ProgramRun StartProgram(const ProgramStart& start) {
     ended = waitpid(child, &status, 0);
   } while (ended < 0 && errno == EINTR);
   run.exitStatus = ended == child ? ExitStatusOf(status) : -1;
-  ReclaimTerminalForeground();
+  if (!outOfSight) ReclaimTerminalForeground();
   return run;
 }
 

@@ -34,12 +34,19 @@ struct ProgramStart {
   std::string directory;
   // Variables set (or replaced) in the program's environment; kalmo's stays as it is.
   std::vector<EnvironmentChange> environment;
+  // Not empty: the program runs out of sight. Its output and its errors go to this file (an
+  // existing regular file, emptied first; never through a link), its input is empty
+  // (/dev/null), and it runs in a session of its own, without a controlling terminal, so that
+  // it can neither write to the terminal nor wait there for an answer (a password prompt reads
+  // /dev/tty, which it then cannot open).
+  std::string outputFile;
 };
 
 struct ProgramRun {
   // 0 when the interpreter ran. Otherwise it did not start: 2 the interpreter was not found,
-  // 5 it may not be run, 11 it is no program, 8 no memory or process for it, 3 the directory
-  // to run in does not exist, 15 its drive is not mapped.
+  // 5 it may not be run (or the output file may not be written), 11 it is no program, 8 no
+  // memory or process for it, 3 the directory to run in does not exist, 15 its drive is not
+  // mapped.
   platform::DosError startError = platform::kDosOk;
   // The interpreter's exit status (the code the last command gave); 128 + n when signal n
   // ended it; -1 when it did not run.

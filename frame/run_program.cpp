@@ -95,4 +95,14 @@ ProgramRun RunProgram(Ui& ui, std::string_view commandLine, const RunOptions& op
   return run;
 }
 
+ProgramRun RunOutOfSight(Ui& ui, std::string_view commandLine, std::string_view directory,
+                         std::string_view outputFile) {
+  ui.console.Flush();  // what led to the run is on the screen while it goes on
+  ProgramStart start;
+  start.commandLine = std::string(commandLine);
+  start.directory = std::string(directory);
+  start.outputFile = std::string(outputFile);
+  return StartProgram(start);
+}
+
 }  // namespace kalmo

@@ -1,5 +1,6 @@
 // Running another program with the screen handed over: what every external program of kalmo
-// goes through (the DOS shell, the utilities and viewers, the unpackers, KMBAT.BAT).
+// goes through (the DOS shell, the utilities and viewers, KMBAT.BAT); and out of sight, without
+// the terminal, for the unpackers.
 //
 // A full-screen window in light grey on black with the normal cursor covers the screen; the
 // terminal is handed back in normal mode (Console::Suspend) for the run, so the program gets the
@@ -38,5 +39,11 @@ inline constexpr std::string_view kReturnPrompt = "Type EXIT <\xC4\xD9 to Return
 
 // Runs the command line (empty: the interpreter interactively) and returns how the start went.
 ProgramRun RunProgram(Ui& ui, std::string_view commandLine, const RunOptions& options = {});
+
+// Runs the command line out of sight (frame/program_start.h): the screen stays as it is and the
+// terminal stays kalmo's; what the program writes goes to outputFile (which must exist). Keys
+// typed meanwhile are kept.
+ProgramRun RunOutOfSight(Ui& ui, std::string_view commandLine, std::string_view directory,
+                         std::string_view outputFile);
 
 }  // namespace kalmo

@@ -24,6 +24,7 @@ void PaintWelcomeScreen(Ui& ui) {
   const int rows = ui.ScreenRows();
   const uint8_t background = ui.Colour(Colour::Background);
   screen.Clear(0x07);
+  screen.SetBackground(background);
   // Each row is the pattern shifted by one more character: the last j + 1 characters of the
   // pattern, then the pattern repeated, cut to 80 columns.
   toolkit::PaintTexture(screen, 3, rows - 2, WelcomePattern(ui.setup.Text(Setting::Background)), background,

@@ -1,6 +1,6 @@
 // Fuzz targets of the bytes that reach the screen: ANSI/AVATAR screen files through the
-// terminal emulator, terminal input through the key decoder, and GIF and JPEG headers through
-// the picture information readers (all in memory).
+// terminal emulator, text files through the text pager, terminal input through the key
+// decoder, and GIF and JPEG headers through the picture information readers (all in memory).
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -10,7 +10,9 @@
 #include "inspect/cell_grid.h"
 #include "inspect/terminal_emulator.h"
 #include "pictures/picture_info.h"
+#include "toolkit/headless_backend.h"
 #include "toolkit/key_decoder.h"
+#include "toolkit/text_pager.h"
 
 namespace kalmo::fuzz {
 
@@ -18,7 +20,8 @@ namespace {
 
 bool SameState(const TerminalState& a, const TerminalState& b) {
   return a.mode == b.mode && a.sequence == b.sequence && a.attr == b.attr &&
-         a.ansiForeground == b.ansiForeground && a.bold == b.bold && a.column == b.column &&
+         a.ansiForeground == b.ansiForeground && a.bold == b.bold && a.inverse == b.inverse &&
+         a.column == b.column &&
          a.row == b.row && a.savedColumn == b.savedColumn && a.savedRow == b.savedRow &&
          a.insertMode == b.insertMode && a.avatarLength == b.avatarLength && a.noSound == b.noSound;
 }
@@ -68,6 +71,32 @@ void FuzzEmulator(const uint8_t* data, size_t size) {
   Require(SameState(asText.State(), inPieces.State()), "pieces leave the state one text leaves");
 }
 
+// A text file in the pager on a screen of the rows the first byte chooses, then the keys the
+// next bytes choose (the count first): moves, searches for what is typed, the next place. The
+// view stays inside the text whatever it holds.
+void FuzzTextPager(const uint8_t* data, size_t size) {
+  static const toolkit::KeyCode kKeys[] = {
+      toolkit::kKeyUp,   toolkit::kKeyDown, toolkit::kKeyPgUp, toolkit::kKeyPgDn, toolkit::kKeyHome,
+      toolkit::kKeyEnd,  toolkit::kKeyLeft, toolkit::kKeyRight, toolkit::kKeyEnter, toolkit::kKeyEsc,
+      toolkit::KeyForCharacter('/'), toolkit::KeyForCharacter('n'), 0x4100 /* F7 */, toolkit::kKeyBackspace};
+  FuzzInput input(data, size);
+  const int rows = 25 + input.TakeByte() % 40;
+  const std::string_view keys = input.Take(input.TakeByte() % 64);
+  toolkit::HeadlessBackend backend(80, rows);
+  toolkit::Console console(backend, rows);
+  toolkit::TextPager pager(console, toolkit::TextPagerLayout{}, std::string(input.Rest()));
+  Require(pager.Open(), "the pager opens on any text");
+  for (char choice : keys) {
+    const uint8_t k = static_cast<uint8_t>(choice);
+    pager.HandleKey(k < std::size(kKeys) ? kKeys[k] : toolkit::KeyForCharacter(k));
+    if (pager.Finished()) break;
+    const int textRows = rows - 1;
+    Require(pager.TopLine() >= 0 && pager.TopLine() <= std::max(0, pager.LineCount() - textRows),
+            "the first line shown is a line of the text, the last screen full");
+    Require(pager.LeftColumn() >= 0 && pager.LeftColumn() % 8 == 0, "the view moves sideways by tab stops");
+  }
+}
+
 // The terminal backend's loop: decode what has arrived; what needs more bytes is decoded again
 // once the lone-ESC delay has passed, as no more bytes come. The first byte chooses the erase
 // character (bit 0) and the display code page (the rest).
@@ -113,6 +142,7 @@ constexpr FuzzTarget kTargets[] = {
     {"gif_header", FuzzGifHeader},
     {"jpeg_header", FuzzJpegHeader},
     {"emulator", FuzzEmulator},
+    {"text_pager", FuzzTextPager},
     {"key_decoder", FuzzKeyDecoder},
 };
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "archives/library_archive.h"
+#include "frame/blank_setting.h"
 #include "frame/key_input.h"
 #include "frame/meta_strings.h"
-#include "frame/run_program.h"
 #include "inspect/unpack_command.h"
 #include "platform/dos_file.h"
 #include "platform/text.h"
@@ -44,7 +44,7 @@ std::string MakePrivateDirectory(const std::string& nativeDirectory) {
 
 // The member into the private directory and on to its viewer.
 void ExtractAndView(Ui& ui, const ArchiveMember& member, const ViewContext& context,
-                    const std::string& privateDirectory) {
+                    const std::string& privateDirectory, const std::string& outputDirectory) {
   const std::string file = privateDirectory + member.name;
   if (member.kind == ArchiveKind::Libarchive) {
     const LibraryFault fault =
@@ -60,10 +60,15 @@ void ExtractAndView(Ui& ui, const ArchiveMember& member, const ViewContext& cont
   const std::optional<UnpackCommand> command = BuildUnpackCommand(
       ui.setup, UnpackForm::Viewer, member.kind, NativePathOf(member.archivePath), privateDirectory, member.name);
   if (!command) {
-    InvalidKeySound(ui);
+    const std::optional<Setting> unpacker = UnpackerSettingOf(member.kind);
+    if (unpacker && platform::Trim(ui.setup.Text(*unpacker)).empty()) {
+      BlankSettingMessage(ui, *unpacker);
+    } else {
+      InvalidKeySound(ui);
+    }
     return;
   }
-  RunAndView(ui, command->commandLine, file, context, command->directory);
+  RunAndView(ui, *command, file, context, outputDirectory);
 }
 
 }  // namespace
@@ -81,20 +86,19 @@ void ViewArchiveMember(Ui& ui, const ArchiveMember& member, const ViewContext& c
   if (privateDirectory.empty()) {
     InvalidKeySound(ui);
   } else {
-    ExtractAndView(ui, member, context, privateDirectory);
+    ExtractAndView(ui, member, context, privateDirectory, nativeTarget);
     RemoveMadeDirectory(privateDirectory);
   }
   if (made) RemoveMadeDirectory(nativeTarget);
 }
 
-int RunUnpacker(Ui& ui, std::string_view archive, std::string_view member, std::string_view target,
-                ArchiveKind kind) {
-  const std::optional<UnpackCommand> command = BuildUnpackCommand(
-      ui.setup, UnpackForm::Import, kind, NativePathOf(archive), NativeDirectoryOf(target), member);
-  if (!command) return -1;
-  RunOptions options;
-  options.directory = command->directory;
-  return RunProgram(ui, command->commandLine, options).exitStatus;
+std::optional<UnpackerRun> RunUnpacker(Ui& ui, std::string_view archive, std::string_view member,
+                                       std::string_view target, ArchiveKind kind) {
+  const std::string nativeTarget = NativeDirectoryOf(target);
+  const std::optional<UnpackCommand> command =
+      BuildUnpackCommand(ui.setup, UnpackForm::Import, kind, NativePathOf(archive), nativeTarget, member);
+  if (!command) return std::nullopt;
+  return RunUnpackerOutOfSight(ui, *command, nativeTarget);
 }
 
 }  // namespace kalmo

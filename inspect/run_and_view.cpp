@@ -1,4 +1,4 @@
-// A command and the viewer of the file it made, through KMBAT.BAT when the viewer is external.
+// A member the unpacker took out and its viewer, through KMBAT.BAT when the viewer is external.
 #include "inspect/run_and_view.h"
 
 #include <optional>
@@ -7,6 +7,8 @@
 #include "frame/shell_quote.h"
 #include "inspect/ansi_viewer.h"
 #include "inspect/hex_viewer.h"
+#include "inspect/text_viewer.h"
+#include "inspect/unpacker_run.h"
 #include "inspect/view_kinds.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
@@ -16,8 +18,6 @@
 namespace kalmo {
 
 namespace {
-
-constexpr std::string_view kShellLine = "echo '* Type EXIT to return to KALMO'";
 
 // The external viewer of the settings that shows a file of this kind, if one is set.
 std::optional<Setting> ExternalViewerFor(const SetupRecord& setup, ViewKind kind) {
@@ -46,13 +46,7 @@ bool FileIsThere(std::string_view path) {
 
 }  // namespace
 
-std::string BatchFileText(std::string_view command, std::string_view viewerLine) {
-  std::string text = "#!/bin/sh\n";
-  if (command.empty()) text += std::string(kShellLine) + "\n";
-  text += std::string(command) + "\n";
-  text += std::string(viewerLine) + "\n";
-  return text;
-}
+std::string BatchFileText(std::string_view viewerLine) { return "#!/bin/sh\n" + std::string(viewerLine) + "\n"; }
 
 namespace {
 
@@ -65,11 +59,14 @@ std::string ViewerLine(Ui& ui, Setting viewer, std::string_view file, const View
   return ExpandMetaValues(platform::TrimTrailingSpaces(ui.setup.Text(viewer)), values);
 }
 
-// The built-in viewer of the file's kind, when it has one and the file is there.
+// The built-in viewer of the file's kind, when the file is there.
 void ViewInside(Ui& ui, ViewKind kind, std::string_view file, const ViewContext& context) {
   if (!FileIsThere(file)) return;
-  if (kind == ViewKind::Program) ViewBinary(ui, file, context.showHelp);
-  if (kind == ViewKind::ScreenFile) ViewAnsiFile(ui, file);
+  switch (kind) {
+    case ViewKind::Program: ViewBinary(ui, file, context.showHelp); break;
+    case ViewKind::ScreenFile: ViewAnsiFile(ui, file); break;
+    case ViewKind::Other: ViewTextFile(ui, file, context.showHelp); break;
+  }
 }
 
 void AfterViewing(Ui& ui, const ViewContext& context) {
@@ -79,24 +76,24 @@ void AfterViewing(Ui& ui, const ViewContext& context) {
 
 }  // namespace
 
-void RunAndView(Ui& ui, std::string_view command, std::string_view file, const ViewContext& context,
-                std::string_view directory) {
+void RunAndView(Ui& ui, const UnpackCommand& command, std::string_view file, const ViewContext& context,
+                std::string_view outputDirectory) {
+  const UnpackerRun unpacked = RunUnpackerOutOfSight(ui, command, outputDirectory);
+  if (!FileIsThere(file)) {
+    ShowUnpackerOutput(ui, "\"" + platform::FileNamePart(file) + "\" could not be unpacked.", unpacked.output);
+    AfterViewing(ui, context);
+    return;
+  }
   const ViewKind kind = ViewKindOf(file);
   std::optional<Setting> viewer = ExternalViewerFor(ui.setup, kind);
-
   const std::string batchPath = platform::ProgramDirectory() + std::string(kBatchFileName);
-  if (viewer && !WriteBatchFile(batchPath, BatchFileText(command, ViewerLine(ui, *viewer, file, context)))) {
-    viewer.reset();
+  if (viewer && !WriteBatchFile(batchPath, BatchFileText(ViewerLine(ui, *viewer, file, context)))) viewer.reset();
+  if (viewer) {
+    RunProgram(ui, "/bin/sh " + ShellQuoted(batchPath), RunOptions{});
+    platform::DeleteFile(batchPath);
+  } else {
+    ViewInside(ui, kind, file, context);
   }
-
-  RunOptions options;
-  options.directory = std::string(directory);
-  options.pauseAfter = !command.empty();
-  options.pauseWhen = [file](const ProgramRun&) { return !FileIsThere(file); };
-  RunProgram(ui, viewer ? "/bin/sh " + ShellQuoted(batchPath) : std::string(command), options);
-
-  if (!viewer) ViewInside(ui, kind, file, context);
-  if (viewer) platform::DeleteFile(batchPath);
   AfterViewing(ui, context);
 }
 

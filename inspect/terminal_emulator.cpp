@@ -38,6 +38,13 @@ constexpr ByteClasses kClasses;
 
 bool IsAnsiFinal(uint8_t byte) { return kClasses.ansiFinal[byte]; }
 
+// The attribute with foreground and background colours swapped (inverse video). The bright
+// bit stays with the foreground and blink where it is, as the PC's background has only three
+// bits; swapping twice gives the attribute back.
+uint8_t SwappedColours(uint8_t attr) {
+  return static_cast<uint8_t>((attr & (kBlinkBit | 0x08)) | ((attr & 0x07) << 4) | ((attr >> 4) & 0x07));
+}
+
 // Bytes an AVATAR sequence Ctrl-V code ... has in all, or 0 for a code that has none. The
 // pattern repeat (Ctrl-V Ctrl-Y n pattern count) is 3 + n + 1 and is worked out once n is in.
 size_t AvatarLength(uint8_t code) {
@@ -317,19 +324,25 @@ void TerminalEmulator::CarryOutAnsi() {
   }
 }
 
-//   0  bold off, attribute 7 (foreground 7)
+//   0  bold off, inverse off, attribute 7 (foreground 7)
 //   1  bold on: the foreground becomes the bright form of the ANSI foreground
 //   5  blink bit on
+//   7  inverse on: the colours show swapped;  27  inverse off
 //   30..37  foreground n - 30 (bright while bold);  40..47  background n - 40
-// Other numbers, and a list without numbers, change nothing.
+// Other numbers, and a list without numbers, change nothing. Colours set while inverse is on
+// are the ones that show swapped, as on a real terminal: the list works on the attribute
+// as it would be without inverse, which is swapped again at the end when inverse is on.
 void TerminalEmulator::SetGraphicRendition(std::string_view params) {
+  uint8_t attr = state_.inverse ? SwappedColours(state_.attr) : state_.attr;
   while (!params.empty()) {
     const int n = TakeParameter(&params);
-    uint8_t& attr = state_.attr;
     if (n == 0) {
       state_.bold = false;
+      state_.inverse = false;
       state_.ansiForeground = 7;
       attr = 0x07;
+    } else if (n == 7 || n == 27) {
+      state_.inverse = n == 7;
     } else if (n == 1) {
       state_.bold = true;
       attr = static_cast<uint8_t>((attr & 0xF0) | PcColourOfAnsi(state_.ansiForeground) | 0x08);
@@ -342,6 +355,7 @@ void TerminalEmulator::SetGraphicRendition(std::string_view params) {
       attr = static_cast<uint8_t>((attr & 0x8F) | (PcColourOfAnsi(n - 40) << 4));
     }
   }
+  state_.attr = state_.inverse ? SwappedColours(attr) : attr;
 }
 
 // --- AVATAR ----------------------------------------------------------------------------------
@@ -363,7 +377,10 @@ void TerminalEmulator::CarryOutAvatar() {
   const std::string& s = state_.sequence;
   auto at = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
   switch (at(1)) {
-    case 1: state_.attr = at(2); break;
+    case 1:
+      state_.attr = at(2);
+      state_.inverse = false;  // a whole attribute: nothing of ANSI's inverse is left
+      break;
     case 2: state_.attr |= kBlinkBit; break;
     case 3: MoveTo(state_.column, state_.row - 1); break;
     case 4: MoveTo(state_.column, state_.row + 1); break;
@@ -378,11 +395,15 @@ void TerminalEmulator::CarryOutAvatar() {
       const uint8_t attr = at(2) & ~kBlinkBit;
       FillAtCursor(' ', attr, at(3), at(4));
       state_.attr = attr;
+      state_.inverse = false;
       break;
     }
     case 13:
       FillAtCursor(at(3), at(2), at(4), at(5));
-      if (at(2) & kBlinkBit) state_.attr = at(2) & ~kBlinkBit;
+      if (at(2) & kBlinkBit) {
+        state_.attr = at(2) & ~kBlinkBit;
+        state_.inverse = false;
+      }
       break;
     case kCtrlY: {
       const std::string_view pattern = std::string_view(s).substr(3, at(2));

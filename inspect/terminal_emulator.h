@@ -45,6 +45,7 @@ struct TerminalState {
   uint8_t attr = 0x07;            // current attribute
   uint8_t ansiForeground = 7;     // ANSI colour index 0..7 of the foreground
   bool bold = false;
+  bool inverse = false;           // ESC [ 7 m: the attribute shows with its colours swapped
   int column = 1;                 // cursor, window coordinates
   int row = 1;
   int savedColumn = 1;            // ESC [ s / ESC [ u

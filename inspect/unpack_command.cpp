@@ -39,6 +39,12 @@ const UnpackerOfKind* UnpackerFor(ArchiveKind kind) {
 
 }  // namespace
 
+std::optional<Setting> UnpackerSettingOf(ArchiveKind kind) {
+  const UnpackerOfKind* unpacker = UnpackerFor(kind);
+  if (unpacker == nullptr) return std::nullopt;
+  return unpacker->setting;
+}
+
 std::optional<UnpackCommand> BuildUnpackCommand(const SetupRecord& setup, UnpackForm form, ArchiveKind kind,
                                                 std::string_view archive, std::string_view target,
                                                 std::string_view member) {

@@ -36,6 +36,10 @@ struct UnpackCommand {
   std::string directory;  // where it runs (native); empty: kalmo's current directory
 };
 
+// The unpacker setting of a kind ("ZIP unpacker" ...); nothing for the kind None and for kinds
+// kalmo unpacks itself.
+std::optional<Setting> UnpackerSettingOf(ArchiveKind kind);
+
 // The command that extracts member from archive into target. archive is a native path, target
 // a native directory ending in "/". Nothing (nothing is to run) for the kind None, for an
 // unpacker setting that is blank, and for a member name that is not plain (IsPlainMemberName).

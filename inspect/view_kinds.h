@@ -1,7 +1,8 @@
 // Which viewer a file goes to, by the upper-cased extension of its name:
 //   screen files  .ANS .AVT .GBS .ASC .MUS   the internal ANSI/AVATAR viewer
 //   programs      .EXE .COM .OVR             the external "Binary file viewer", else the hex viewer
-//   others                                   the external "Text file viewer", else none
+//   others                                   the external "Text file viewer", else kalmo's own
+//                                            text viewer
 #pragma once
 
 #include <cstdint>

@@ -46,8 +46,10 @@ DosError ReadWholeTextFile(std::string_view dosPath, size_t maxBytes, std::vecto
 std::string JoinTextLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) bytes += "\r\n";
+    // An empty last line is where the text ends after its last line end.
+    if (i + 1 == lines.size() && lines[i].empty()) break;
     bytes += lines[i];
+    bytes += "\r\n";
   }
   return bytes;
 }

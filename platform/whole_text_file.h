@@ -1,7 +1,8 @@
 // A text file read and written whole, as a list of lines: what a text editor needs. Reading
-// splits at CR LF, a lone CR and a lone LF and drops a Ctrl-Z that ends the file; writing joins
-// the lines with CR LF (a text that ended with a line end has an empty last line, so it ends
-// with one again). Lines are code page 437 bytes and are never re-encoded.
+// splits at CR LF, a lone CR and a lone LF and drops a Ctrl-Z that ends the file; writing ends
+// every line with CR LF, as DOS text files end (a text that ended with a line end has an empty
+// last line, which writes nothing, so reading and writing again gives the same bytes). Lines
+// are code page 437 bytes and are never re-encoded.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,8 @@ namespace kalmo::platform {
 //   holds more than maxBytes bytes (nothing read); any other DOS error of opening or reading.
 DosError ReadWholeTextFile(std::string_view dosPath, size_t maxBytes, std::vector<std::string>* lines);
 
-// The bytes the lines make when written: the lines joined by CR LF.
+// The bytes the lines make when written: each line followed by CR LF, an empty last line left
+// out ({"one", "two"} and {"one", "two", ""} both give "one\r\ntwo\r\n"; {""} gives "").
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
 // Writes the lines to dosPath as a whole-file replacement (platform/file_replace.h): the old

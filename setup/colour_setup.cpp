@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kHelpNumber = 4;  // the main-menu entry's code
 constexpr int kItemWidth = 21;
+// The last inside row of the list: its frame (with " F2 Save ") and shadow stay above the
+// status line.
+constexpr int kColourListBottom = 22;
 
 constexpr uint8_t kBlinkBit = 0x80;
 constexpr int kForegrounds = 16;
@@ -121,7 +124,7 @@ bool EditColours(KalsetState& state) {
   const std::string openChecksum = state.LiveChecksum();
 
   toolkit::PickListLayout layout;
-  layout.window = KalsetWindow(state, 47, 4, 67, 24);
+  layout.window = KalsetWindow(state, 47, 4, 67, kColourListBottom);
   layout.window.WithText(toolkit::FrameText::BottomLeft(" F2 Save "));
   layout.count = static_cast<int>(kColourCount);
   layout.columns = 1;

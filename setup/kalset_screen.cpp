@@ -16,6 +16,7 @@ void PaintKalsetScreen(KalsetState& state) {
   const int rows = state.ScreenRows();
   const uint8_t background = state.Colour(Colour::Background);
   if (state.titleWindow) state.titleWindow->Close();
+  screen.SetBackground(background);
   toolkit::PaintTexture(screen, 1, rows - 2, kPattern, background, kPatternSigns);
   screen.PutText(1, rows - 1, std::string(static_cast<size_t>(screen.Columns()), static_cast<char>(kHorizontalLine)),
                  background, toolkit::GlyphSet::Drawing);

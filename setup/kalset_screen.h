@@ -8,7 +8,8 @@
 namespace kalmo {
 
 // Paints the background and (re)opens the title window in the live colours; used at start
-// and after the colours changed.
+// and after the colours changed. "Background" is also the screen's background colour, in
+// which a terminal larger than the screen shows the cells the screen does not cover.
 void PaintKalsetScreen(KalsetState& state);
 
 }  // namespace kalmo

@@ -139,8 +139,15 @@ std::span<const SettingField> ExternalSupportFields() { return kExternalSupport;
 std::span<const SettingField> TextMacrosFields() { return kTextMacros; }
 std::span<const std::string_view> StyleOfListChoices() { return kStyleChoices; }
 
+bool IsNativePath(std::string_view text) { return !text.empty() && text.front() == '/'; }
+
 std::string DirectoryOnLeave(const std::string& text, size_t capacity) {
-  std::string result = platform::WithTrailingBackslash(text);
+  std::string result = text;
+  if (!IsNativePath(text)) {
+    result = platform::WithTrailingBackslash(text);
+  } else if (result.back() != '/' && result.back() != '\\') {
+    result += '/';
+  }
   if (result.size() > capacity) result.resize(capacity);
   return result;
 }
@@ -174,7 +181,10 @@ std::vector<toolkit::EntryField> MakeEntryFields(std::span<const SettingField> t
       case FieldStyle::UpperText:
       case FieldStyle::Directory: {
         field.maxLength = descriptor.capacity;
-        if (row.style != FieldStyle::Text) field.picture.assign(descriptor.capacity, '!');
+        if (row.style != FieldStyle::Text) {
+          field.picture.assign(descriptor.capacity, '!');
+          field.keepsCase = IsNativePath;
+        }
         if (row.style == FieldStyle::Directory) {
           const size_t capacity = descriptor.capacity;
           field.onLeave = [capacity](const std::string& text) { return DirectoryOnLeave(text, capacity); };

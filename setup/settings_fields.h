@@ -16,10 +16,10 @@ namespace kalmo {
 
 enum class FieldStyle : uint8_t {
   Text,       // the picture says "!" (upper case) for every place, or nothing
-  UpperText,
+  UpperText,  // upper case, except a native path, which keeps its letter case
   Number,     // limits minimum..maximum
   Choice,     // choices
-  Directory,  // upper-case text with the backslash rule on leaving
+  Directory,  // upper-case text (a native path as typed) with the backslash rule on leaving
 };
 
 struct SettingField {
@@ -49,7 +49,12 @@ std::span<const std::string_view> StyleOfListChoices();
 // the fields).
 std::vector<toolkit::EntryField> MakeEntryFields(std::span<const SettingField> table, SetupRecord* record);
 
-// The backslash rule of directory fields, the result cut to the capacity.
+// A native path: one that starts with "/". Typed into an upper-case field it keeps its letter
+// case (a DOS path is upper-cased as it is typed).
+bool IsNativePath(std::string_view text);
+
+// The backslash rule of directory fields, the result cut to the capacity; a native path gets
+// its own separator, "/", instead.
 std::string DirectoryOnLeave(const std::string& text, size_t capacity);
 
 }  // namespace kalmo

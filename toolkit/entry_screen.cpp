@@ -12,11 +12,6 @@ namespace {
 constexpr KeyCode kKeyAltZ = 0x2C00;
 constexpr Tone kRefusalTone{440, 200};
 
-bool IsTypedCharacter(KeyCode key) {
-  const uint8_t ch = KeyChar(key);
-  return ch >= 32 && ch != 127 && !(ch == 0xE0 && KeyScan(key) != 0);
-}
-
 // A number as typed: blanks around it allowed, an optional sign.
 bool ParseNumber(const std::string& text, int32_t* value) {
   long parsed = 0;
@@ -138,8 +133,9 @@ void EntryScreen::ScrollToCurrent() {
   top_ = std::clamp(top_, 1, maxTop);
 }
 
-// The input field over the field being edited, holding text.
-std::unique_ptr<InputField> EntryScreen::MakeInput(const std::string& text) const {
+// The input field over the field being edited, holding text; offered: the first character
+// typed replaces it (the field was just entered).
+std::unique_ptr<InputField> EntryScreen::MakeInput(const std::string& text, bool offered) const {
   const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
   InputFieldLayout layout;
   layout.column = window_->ScreenColumn(field.column);
@@ -149,17 +145,18 @@ std::unique_ptr<InputField> EntryScreen::MakeInput(const std::string& text) cons
   layout.maxLength = MaxLength(field);
   layout.picture = field.picture;
   layout.text = text;
+  layout.replaceOnFirstKey = offered;
+  layout.keepsCase = field.keepsCase;
   return std::make_unique<InputField>(console_, std::move(layout));
 }
 
-void EntryScreen::StartField() {
+void EntryScreen::StartField(bool offered) {
   input_.reset();
   if (layout_.fields.empty() || !IsOpen()) return;
   const EntryField& field = layout_.fields[static_cast<size_t>(current_)];
   const bool typedInto = field.kind != EntryFieldKind::Choice && field.kind != EntryFieldKind::Display;
   if (typedInto && field.row >= top_ && field.row < top_ + window_->Height()) {
-    input_ = MakeInput(texts_[static_cast<size_t>(current_)]);
-    freshField_ = true;
+    input_ = MakeInput(texts_[static_cast<size_t>(current_)], offered);
   } else {
     console_.screen().SetCursorShape(CursorShape::Hidden);
   }
@@ -232,12 +229,13 @@ bool EntryScreen::GoToField(int index) {
 
 bool EntryScreen::ToggleZoom() {
   if (!layout_.zoomable || !IsOpen()) return false;
+  const bool offered = !input_ || input_->Offered();
   if (input_) texts_[static_cast<size_t>(current_)] = input_->Text();
   input_.reset();
   ToggleZoomed(console_, *window_, normalOuter_, zoomed_);
   ScrollToCurrent();
   Draw();
-  StartField();
+  StartField(offered);
   return true;
 }
 
@@ -301,7 +299,6 @@ bool EntryScreen::HandleEvent(const InputEvent& event) {
       GoToField(index);
       return true;
     }
-    freshField_ = false;
     return input_ && input_->HandleEvent(event);
   }
   if (event.IsRightClick()) {
@@ -315,11 +312,14 @@ bool EntryScreen::HandleEvent(const InputEvent& event) {
   if (layout_.keyHook) {
     switch (layout_.keyHook(key, current_)) {
       case HookAnswer::NotMine: break;
-      case HookAnswer::Handled:
+      case HookAnswer::Handled: {
+        // The owner's key (help, an editor over the screen) does not count as editing.
+        const bool offered = !input_ || input_->Offered();
         if (input_) texts_[static_cast<size_t>(current_)] = input_->Text();
         Draw();
-        StartField();
+        StartField(offered);
         return true;
+      }
       case HookAnswer::End: Finish(EntryEnd::ExtraKey, event); return true;
     }
   }
@@ -381,11 +381,6 @@ bool EntryScreen::HandleEvent(const InputEvent& event) {
     default: break;
   }
   if (!input_) return false;
-  if (freshField_ && field.kind == EntryFieldKind::Number && IsTypedCharacter(key)) {
-    // The first character typed into a number replaces it.
-    input_ = MakeInput(std::string());
-  }
-  freshField_ = false;
   return input_->HandleKey(key);
 }
 

@@ -11,7 +11,9 @@
 // Keys: Down, Tab and Enter go to the next field, Up and Shift-Tab to the previous one (both
 // wrap), PgUp/PgDn a window height up or down, Ctrl-Home/Ctrl-End (and Ctrl-PgUp/Ctrl-PgDn) to
 // the first/last field, a left click on a field edits it; inside a field the keys of the input
-// field (toolkit/input_field.h). On a choice field Enter, "+" and the blank step to the next
+// field (toolkit/input_field.h), where the first character typed on entering a text or number
+// field replaces what it holds and an editing key first keeps it. On a choice field Enter, "+"
+// and the blank step to the next
 // choice and "-" to the previous one. F2 ends the screen as accepted and Esc as left; the
 // owner's key hook sees every key first (F1 help, F4 on a field, ...). Leaving a field whose
 // number is outside its range (or no number) is refused: the field stays, and the owner's
@@ -63,6 +65,8 @@ struct EntryField {
   // Called with the stored text once the field was left (a warning about the value, in a
   // window of its own that puts back what it covered).
   std::function<void(const std::string&)> afterLeave;
+  // Texts in which "!" of the picture keeps what is typed as it is (InputFieldLayout::keepsCase).
+  std::function<bool(std::string_view text)> keepsCase;
 };
 
 // Texts that stand on the content without being fields (section headings).
@@ -154,8 +158,8 @@ class EntryScreen {
   std::string ShownText(int index) const;
   void ReadValue(int index);
   bool Store(int index, const std::string& text);
-  std::unique_ptr<InputField> MakeInput(const std::string& text) const;
-  void StartField();
+  std::unique_ptr<InputField> MakeInput(const std::string& text, bool offered) const;
+  void StartField(bool offered = true);
   void DrawField(int index, bool active);
   void DrawRow(int contentRow);
   void ShowHelp();
@@ -174,7 +178,6 @@ class EntryScreen {
   int current_ = 0;
   int top_ = 1;
   bool zoomed_ = false;
-  bool freshField_ = false;  // no key has reached the input field yet
   bool finished_ = false;
   EntryResult result_;
 };

@@ -40,6 +40,7 @@ InputField::InputField(Console& console, InputFieldLayout layout) : console_(con
   layout_.width = std::max(layout_.width, 1);
   text_ = layout_.text.substr(0, static_cast<size_t>(layout_.maxLength));
   cursor_ = static_cast<int>(text_.size());
+  offered_ = layout_.replaceOnFirstKey;
 }
 
 void InputField::Draw() {
@@ -93,8 +94,14 @@ void InputField::Insert(char ch) {
   char shown = ch;
   if (!Accepts(layout_.picture, cursor_, ch, &shown)) return;
   size_t at = static_cast<size_t>(cursor_);
-  if (insert_ || at >= text_.size()) {
-    if (static_cast<int>(text_.size()) >= layout_.maxLength) return;
+  const bool inserts = insert_ || at >= text_.size();
+  if (inserts && static_cast<int>(text_.size()) >= layout_.maxLength) return;
+  if (shown != ch && layout_.keepsCase) {
+    std::string typed = text_;
+    if (inserts) typed.insert(at, 1, ch); else typed[at] = ch;
+    if (layout_.keepsCase(typed)) shown = ch;
+  }
+  if (inserts) {
     text_.insert(at, 1, shown);
   } else {
     text_[at] = shown;
@@ -123,6 +130,7 @@ bool InputField::HandleEvent(const InputEvent& event) {
     int column = event.column - FieldColumn();
     if (event.row != layout_.row || column < 0 || column >= layout_.width) return false;
     cursor_ = std::min(length, offset_ + column);
+    offered_ = false;
     Draw();
     return true;
   }
@@ -153,12 +161,20 @@ bool InputField::HandleEvent(const InputEvent& event) {
       if (cursor_ > 0) text_.erase(static_cast<size_t>(--cursor_), 1);
       break;
     case kKeyCtrlY:
+      text_.clear();
+      cursor_ = offset_ = 0;
+      break;
     case kKeyCtrlEnd: text_.erase(static_cast<size_t>(cursor_)); break;
     default:
       if (!IsTypedCharacter(key)) return false;
+      if (offered_) {
+        text_.clear();
+        cursor_ = offset_ = 0;
+      }
       Insert(static_cast<char>(KeyChar(key)));
       break;
   }
+  offered_ = false;
   if (!finished_) Draw();
   return true;
 }

@@ -8,13 +8,20 @@
 // The picture character at the typing position applies; positions past the picture's end take
 // its last character, and other picture characters accept anything.
 //
+// An owner's rule can lift the upper-casing of "!" for some texts (kalset: a native path, one
+// that starts with "/", keeps its letter case).
+//
 // Keys: characters insert (or overwrite once Ins switched overwrite on), Left/Right, Home/End,
-// Del, Backspace, Ctrl-Left/Ctrl-Right by word, Ctrl-Y or Ctrl-End clear to the end, Enter
-// accepts, Esc or a right click cancels, a left click in the field places the cursor there,
-// keys in exitKeys end the field with that key (the text kept). The text cursor is shown in
-// the field while it runs (underline when inserting, block when overwriting).
+// Del, Backspace, Ctrl-Left/Ctrl-Right by word, Ctrl-Y clears the field, Ctrl-End clears to
+// the end, Enter accepts, Esc or a right click cancels, a left click in the field places the
+// cursor there, keys in exitKeys end the field with that key (the text kept). With
+// replaceOnFirstKey the first character typed replaces the offered text, as in every entry
+// screen; an editing key first (Home, End, the arrows, Backspace, Del, Ins, a click) keeps the
+// text for editing. The text cursor is shown in the field while it runs (underline when
+// inserting, block when overwriting).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +42,10 @@ struct InputFieldLayout {
   std::string picture;
   std::string text;         // initial text (cut to maxLength)
   std::vector<KeyCode> exitKeys;
+  bool replaceOnFirstKey = false;
+  // With "!" in the picture: a character typed into a text this answers true for (the text as
+  // it is with the character in it) keeps its case. Empty: "!" always upper-cases.
+  std::function<bool(std::string_view text)> keepsCase;
 };
 
 enum class InputEnd : uint8_t { Accepted, Cancelled, ExtraKey };
@@ -62,6 +73,8 @@ class InputField {
   const std::string& Text() const { return text_; }
   int CursorIndex() const { return cursor_; }  // 0-based position in the text
   bool InsertMode() const { return insert_; }
+  // True while the first character typed would still replace the offered text.
+  bool Offered() const { return offered_; }
   int FieldColumn() const { return layout_.column + static_cast<int>(layout_.prompt.size()); }
 
   // True when ch may stand at position (0-based) under the picture; *shown gets what is
@@ -80,6 +93,7 @@ class InputField {
   int cursor_ = 0;
   int offset_ = 0;  // first text position shown
   bool insert_ = true;
+  bool offered_ = false;  // the text is the offered one and no key has reached the field yet
   bool finished_ = false;
   InputEnd end_ = InputEnd::Cancelled;
   InputEvent endEvent_;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/clock.h"
+
 namespace kalmo::toolkit {
 
 PickList::PickList(Console& console, PickListLayout layout) : console_(console), layout_(std::move(layout)) {
@@ -188,6 +190,22 @@ int PickList::ItemAt(int screenColumn, int screenRow) const {
   return index < layout_.count ? index : -1;
 }
 
+bool PickList::TypeJump(KeyCode key) {
+  const PickListJump& jump = layout_.jump;
+  if (!jump.texts.Enabled()) return false;
+  const uint8_t ch = KeyChar(key);
+  if (ch == 0xE0 && KeyScan(key) != 0) return false;  // a grey cursor key
+  const int64_t now = jump.now ? jump.now() : platform::MonotonicMilliseconds();
+  const JumpResult result = typed_.Type(ch, now, index_, layout_.count, jump.texts);
+  if (result.outcome == JumpOutcome::NotTyped) return false;
+  if (result.outcome == JumpOutcome::Found) {
+    Move(result.index);
+  } else if (jump.noMatch) {
+    jump.noMatch();
+  }
+  return true;
+}
+
 bool PickList::HandleEvent(const InputEvent& event) {
   if (finished_ || layout_.count == 0) return false;
   if (event.IsLeftClick()) {
@@ -218,6 +236,8 @@ bool PickList::HandleEvent(const InputEvent& event) {
     Finish(PickEnd::ExtraKey, event);
     return true;
   }
+  if (TypeJump(key)) return true;
+  typed_.Reset();  // any other key ends the prefix
   int last = layout_.count - 1;
   int page = VisibleRows() * columns_;
   int column = index_ % columns_;

@@ -8,6 +8,9 @@
 // to the first/last item, Enter or a left click on an item chooses, Esc or a right click
 // leaves, keys in exitKeys end the list with that key, and the owner's key hook sees every key
 // first (to toggle flags of the highlighted item and have the rows redrawn, for example).
+// When the owner gives the texts of typed jumps, characters typed (that the hook and the exit
+// keys leave) move the highlight to the item they name (toolkit/typed_jump.h); a prefix that
+// names none calls the owner's noMatch.
 //
 // Alternate colours: with switchOnChar1, character 1 inside an item text switches between the
 // normal and the alternate colours; it takes no cell itself.
@@ -21,6 +24,7 @@
 
 #include "toolkit/console.h"
 #include "toolkit/menu_common.h"
+#include "toolkit/typed_jump.h"
 #include "toolkit/window.h"
 
 namespace kalmo::toolkit {
@@ -30,6 +34,14 @@ struct PickListColours {
   uint8_t highlight = 0x70;
   uint8_t altNormal = 0x0F;     // after character 1 (switchOnChar1)
   uint8_t altHighlight = 0x7F;  // the same inside the highlighted item
+};
+
+// Typed jumps in a pick list: what prefixes match, the clock of the pauses, and what a prefix
+// that matches nothing does.
+struct PickListJump {
+  TypedJumpTexts texts;
+  std::function<int64_t()> now;   // milliseconds of a monotonic clock; empty: the platform's
+  std::function<void()> noMatch;  // the owner's sound for a refused key (may be empty)
 };
 
 struct PickListLayout {
@@ -44,6 +56,7 @@ struct PickListLayout {
   std::vector<KeyCode> exitKeys;                    // end the list with PickEnd::ExtraKey
   KeyHook keyHook;                                  // current = the highlighted index
   int start = 0;                                    // the item highlighted first
+  PickListJump jump;                                // no texts: typed characters do nothing
 };
 
 enum class PickEnd : uint8_t { Chosen, Left, ExtraKey };
@@ -95,6 +108,7 @@ class PickList {
   void DrawItem(int index);
   void Finish(PickEnd end, const InputEvent& event);
   int ItemAt(int column, int row) const;  // -1: no item at that cell
+  bool TypeJump(KeyCode key);              // false: not a character of a typed jump
 
   Console& console_;
   PickListLayout layout_;
@@ -105,6 +119,7 @@ class PickList {
   int top_ = 0;
   bool finished_ = false;
   PickResult result_;
+  TypedJump typed_;
 };
 
 }  // namespace kalmo::toolkit

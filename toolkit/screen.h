@@ -63,6 +63,14 @@ class Screen {
   std::vector<Cell> Save(const Rect& rect) const;
   void Restore(const Rect& rect, const std::vector<Cell>& cells);
 
+  // The screen's background colour: what the terminal shows in the columns and rows the screen
+  // does not cover (right of column 80, below the last row), blanks in this attribute.
+  void SetBackground(uint8_t attr) {
+    if (attr != background_) ++generation_;
+    background_ = attr;
+  }
+  uint8_t Background() const { return background_; }
+
   void SetCursor(int column, int row) { cursorColumn_ = column; cursorRow_ = row; }
   void SetCursorShape(CursorShape shape) { cursorShape_ = shape; }
   int CursorColumn() const { return cursorColumn_; }
@@ -91,6 +99,7 @@ class Screen {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   CursorShape cursorShape_ = CursorShape::Underline;
+  uint8_t background_ = 0x07;
   uint64_t generation_ = 0;
 };
 

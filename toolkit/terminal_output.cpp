@@ -95,6 +95,25 @@ void TerminalRenderer::PlaceCursor(const Screen& screen, std::string* out) {
   cursorVisible_ = Known::Yes;
 }
 
+// Blanks in the background colour right of the screen on its rows and over the whole width
+// below it.
+void TerminalRenderer::PaintMargins(const Screen& screen, std::string* out) {
+  const int columns = screen.Columns(), rows = screen.Rows();
+  marginAttr_ = screen.Background();
+  if (termColumns_ == columns && termRows_ == rows) return;
+  if (attr_ != marginAttr_) {
+    out->append(SgrForAttribute(screen.Background()));
+    attr_ = marginAttr_;
+  }
+  for (int row = 1; row <= termRows_; ++row) {
+    const int first = row <= rows ? columns + 1 : 1;
+    if (first > termColumns_) continue;
+    MoveTo(first, row, out);
+    out->append(static_cast<size_t>(termColumns_ - first + 1), ' ');
+    atColumn_ = 0;  // at or past the last column: where the cursor is depends on the terminal
+  }
+}
+
 void TerminalRenderer::Render(const Screen& screen, int termColumns, int termRows,
                               std::string* out) {
   int columns = screen.Columns(), rows = screen.Rows();
@@ -116,6 +135,7 @@ void TerminalRenderer::Render(const Screen& screen, int termColumns, int termRow
     tooSmall_ = false;
     valid_ = true;
   }
+  if (full || screen.Background() != marginAttr_) PaintMargins(screen, out);
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
       const Cell& cell = screen.at(column, row);

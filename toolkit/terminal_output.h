@@ -25,7 +25,8 @@ class TerminalRenderer {
   // When nothing changed and the cursor stayed, nothing is appended. When the terminal is
   // smaller than the screen, a single centred request for a larger window is shown instead,
   // and the screen is drawn in full once the terminal is large enough again. Terminal
-  // columns and rows beyond the screen stay blank.
+  // columns and rows beyond the screen are blanks in the screen's background colour, drawn
+  // with every full drawing and again when that colour changes.
   void Render(const Screen& screen, int termColumns, int termRows, std::string* out);
 
   // The display code page of text cells (437 until set); everything is drawn afresh.
@@ -49,6 +50,7 @@ class TerminalRenderer {
   void RenderTooSmall(const Screen& screen, int termColumns, int termRows, std::string* out);
   void MoveTo(int column, int row, std::string* out);
   void PlaceCursor(const Screen& screen, std::string* out);
+  void PaintMargins(const Screen& screen, std::string* out);
 
   const CodePage* codePage_ = &DefaultCodePage();
   bool valid_ = false;
@@ -58,6 +60,7 @@ class TerminalRenderer {
   int termColumns_ = 0;
   int termRows_ = 0;
   std::vector<Cell> shown_;
+  int marginAttr_ = -1;  // background colour the margins were painted in; -1 not painted
   int attr_ = -1;        // attribute the terminal draws with now; -1 unknown
   int atColumn_ = 0;     // where the terminal's cursor is; 0 unknown
   int atRow_ = 0;

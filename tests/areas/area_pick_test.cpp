@@ -50,6 +50,24 @@ TEST_F(AreaPickTest, ChoosingGivesTheHighlightedAreaAndChangesNothing) {
   EXPECT_TRUE(t.areas.loaded);
 }
 
+TEST_F(AreaPickTest, TypedNumbersAndNamesJumpAndAMissGivesTheInvalidKeySound) {
+  // "4" goes to area 4; "a" (typed at once, so "4A" names nothing) sounds and stays.
+  t.backend.QueueKeys({KeyForCharacter('4'), KeyForCharacter('a'), kKeyEnter});
+  PickedArea picked = PickArea(t.ui, t.areas);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 3);
+  EXPECT_FALSE(t.backend.Tones().empty());
+  EXPECT_NE(Shown().RowText(t.ui.ScreenRows()).find("C:\\FILES\\AREA4\\"), std::string::npos);
+  // After Up the prefix is new: "a" goes to the next area with that letter.
+  t.areas.current = picked.area;  // the list opens again where the editor went
+  t.backend.ClearTones();
+  t.backend.QueueKeys({kKeyUp, KeyForCharacter('a'), kKeyEnter});
+  picked = PickArea(t.ui, t.areas);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 2);
+  EXPECT_TRUE(t.backend.Tones().empty());
+}
+
 TEST_F(AreaPickTest, EscapeLeavesTheCurrentAreaAlone) {
   t.areas.current = 1;
   t.backend.QueueKeys({kKeyDown, kKeyEsc});

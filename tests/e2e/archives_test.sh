@@ -3,8 +3,10 @@
 # lhasa, arc and unar): in the demo board's "Archivers and Compression" area Alt-F ("View
 # archive using internal viewer") lists the archive of every format, and Return on LOGO.ANS in
 # the ARJ, ZIP, LZH, ARC, ZOO, 7z, tar.gz and RAR archives extracts it and shows it in the screen
-# viewer in its colours (the last three through libarchive); for the HYP, which has no unpacker here, the unpacker's words stay on the terminal
-# until a key. A ZIP written to a pipe lists every member with its size. Alt-F7 ("Import
+# viewer in its colours (the last three through libarchive); Return on FILE_ID.DIZ shows it in
+# kalmo's text viewer; for the HYP, which has no unpacker here, what the unpacker said is shown
+# in a window until a key. The unpackers run out of sight: nothing they print is left on the
+# terminal after kalmo has ended. A ZIP written to a pipe lists every member with its size. Alt-F7 ("Import
 # FILE_ID.DIZ") brings the three lines of the ARJ's, the ZIP's, the 7z's and the streamed ZIP's
 # FILE_ID.DIZ under their lines, and F2 writes them. Alt-F on a picture shows the picture window.
 # Nothing extracted is left behind.
@@ -75,6 +77,14 @@ imports ARJ
 tmux_wait_for ":7├" 5 || fail "the cursor is not on the first imported line"
 down_to 7 13                                  # ZIPDEMO.ZIP, three lines further down now
 shows_logo ZIP
+if lists "FILE_ID.DIZ" ZIPDEMO.ZIP; then      # the first member, in the text viewer
+  tmux_send Enter
+  tmux_wait_for "Lines 1-3 of 3" 15 || fail "Return on FILE_ID.DIZ did not show it in the text viewer"
+  tmux_pane_shows "Kalmo demo tool 1.0 (ZIP archive)" || fail "the text viewer does not show FILE_ID.DIZ"
+  tmux_send Escape
+  tmux_wait_for "$hint" 10 || fail "Esc did not leave the text viewer"
+  leave_list
+fi
 imports ZIP
 down_to 14 18                                 # LHADEMO.LZH
 shows_logo LZH
@@ -90,6 +100,7 @@ down_to 24 25                                 # HYPDEMO.HYP: no unpacker on this
 if lists "LOGO.ANS" HYPDEMO.HYP; then
   tmux_send Down Down Down Enter
   tmux_wait_for "no HYP unpacker is installed on this system" 10 || fail "the HYP unpacker's message is not shown"
+  tmux_pane_shows '"LOGO.ANS" could not be unpacked.' || fail "the failed extraction is not said so"
   tmux_wait_for "Press any key to continue." 5 || fail "the failed extraction did not wait for a key"
   tmux_send Space
   tmux_wait_for "$hint" 10 || fail "a key did not bring back the list of the HYP"
@@ -140,6 +151,10 @@ tmux_send Space
 
 tmux_send M-x
 [ "$(tmux_wait_exit 10)" = 0 ] || fail "kalmo did not end with 0 after Alt-X"
+# The terminal as kalmo left it holds nothing of what arj, unzip or the others printed.
+for said in "ARJ32" "Extracting" "Archive:" "inflating" "no HYP unpacker"; do
+  tmux_pane_lacks "$said" || fail "the unpackers' output was left on the terminal: $said"
+done
 
 [ "$(ls -A "$archive" | grep -v '^FILES\.\(BBS\|BAK\)$')" = "$before" ] || fail "the area holds: $(ls -A "$archive")"
 [ -z "$(ls -A "$board/TEMP")" ] || fail "TEMP holds: $(ls -A "$board/TEMP")"

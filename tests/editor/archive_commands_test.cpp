@@ -138,6 +138,33 @@ TEST_F(ArchiveCommandsTest, ADescriptionFromBeforeNeverLandsUnderAnotherFile) {
   EXPECT_FALSE(FileExists(Temp("FILE_ID.DIZ")));
 }
 
+// The unpacker runs out of sight: what it prints never reaches the terminal (it is never handed
+// over) and is shown only when no FILE_ID.DIZ came; a blank unpacker setting is named.
+TEST_F(ArchiveCommandsTest, TheUnpackerIsOutOfSightAndWhatItSaidIsShownWhenNothingCame) {
+  editor.backend.RecordScreens(true);
+  OpenWith("DEMOTOOL.ARJ", DemoAsset("DEMOTOOL.ARJ"));
+  ImportFileIdDizCommand(editor.session);
+  EXPECT_EQ(editor.Lines().size(), 7u);
+  EXPECT_EQ(editor.backend.Suspends(), 0) << "the terminal stayed kalmo's";
+  EXPECT_FALSE(editor.backend.Showed("ARJ32")) << "a run that worked shows nothing of the unpacker";
+
+  OpenWith("PLAIN.ARJ", ReadFile(testing::ArchiveFixture("t.arj")));
+  editor.backend.QueueKey(toolkit::kKeyEnter);
+  ImportFileIdDizCommand(editor.session);
+  EXPECT_TRUE(editor.backend.Showed("FILE_ID.DIZ could not be imported"));
+  EXPECT_TRUE(editor.backend.Showed("The unpacker said:"));
+  EXPECT_TRUE(editor.backend.Showed("ARJ32 v 3.10"));
+  EXPECT_TRUE(editor.backend.Showed("Found     1 error(s)!"));
+  EXPECT_EQ(editor.backend.Suspends(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP")) << "the output file is gone";
+
+  editor.setup.SetText(Setting::ArjUnpacker, "");
+  editor.backend.QueueKey(toolkit::kKeyEnter);
+  ImportFileIdDizCommand(editor.session);
+  EXPECT_TRUE(editor.backend.Showed("\"ARJ unpacker\" is blank in the settings."));
+  EXPECT_EQ(editor.Lines().size(), 4u);
+}
+
 TEST_F(ArchiveCommandsTest, AFileThatIsNoArchiveIsSaidSoAndALineWithoutANameDoesNothing) {
   OpenWith("README.TXT", "Options such as -x are described below.\r\n");
   editor.backend.QueueKey(toolkit::kKeyEnter);
@@ -159,7 +186,7 @@ TEST_F(ArchiveCommandsTest, AFileThatIsNoArchiveIsSaidSoAndALineWithoutANameDoes
 
 // Alt-F's command, Return on the first member: the member is extracted into "Temporary DIR",
 // the external text viewer gets it through KMBAT.BAT, and what it left in IMPORT.KLM comes in
-// under the current line.
+// under the current line. Without a text viewer set, kalmo's own shows the member.
 TEST_F(ArchiveCommandsTest, ReturnInTheArchiveViewerShowsTheMemberAndTakesInImportKlm) {
   setenv("KALMO_HOME", (board.temp / "").c_str(), 1);
   editor.setup.SetText(Setting::TextFileViewer, "cp ~N ~C../../TEMP/IMPORT.KLM");
@@ -176,6 +203,16 @@ TEST_F(ArchiveCommandsTest, ReturnInTheArchiveViewerShowsTheMemberAndTakesInImpo
   EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP")) << "member and IMPORT.KLM are gone";
   EXPECT_FALSE(FileExists(board.temp / "KMBAT.BAT"));
   EXPECT_GT(editor.redraws, 0);
+
+  editor.setup.SetText(Setting::TextFileViewer, "");
+  editor.backend.RecordScreens(true);
+  editor.session.GoToLine(2, 2);
+  editor.backend.QueueKeys({toolkit::kKeyEnter, toolkit::kKeyPgDn, toolkit::kKeyEsc, toolkit::kKeyEsc});
+  DispatchCommand(editor.session, kCmdViewArchiveInternal);
+  EXPECT_TRUE(editor.backend.Showed(" FILE_ID.DIZ"));
+  EXPECT_TRUE(editor.backend.Showed("Kalmo demo tool 1.0 (ZIP archive)"));
+  EXPECT_TRUE(editor.backend.Showed("Lines 1-3 of 3"));
+  EXPECT_EQ(editor.Lines().size(), 7u) << "nothing more came in";
 }
 
 // A member named like a hand-over file is unpacked where it cannot be taken for one: viewing

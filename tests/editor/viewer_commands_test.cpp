@@ -67,14 +67,43 @@ TEST_F(ViewerCommandsTest, ProgramsGoToTheHexViewerUnlessABinaryViewerIsSet) {
   EXPECT_EQ(backend().Suspends(), 2);
 }
 
-TEST_F(ViewerCommandsTest, TextFilesHaveNoBuiltInViewerAndASetTextViewerTakesEveryFile) {
-  EXPECT_EQ(Viewed(3, kAltV), "");
+TEST_F(ViewerCommandsTest, TextFilesGoToTheTextViewerAndASetTextViewerTakesEveryFile) {
+  EXPECT_EQ(Viewed(3, kAltV).substr(0, 10), "plain text");
+  EXPECT_EQ(shown_.AttrAt(1, 1), ui().Colour(Colour::EditScreen));
+  EXPECT_EQ(shown_.Text(1, 25, 11), " README.TXT");
+  EXPECT_EQ(shown_.AttrAt(1, 25), ui().Colour(Colour::StatusLine));
+  EXPECT_EQ(Viewed(4, kAltV), "");  // a comment line has no file
   setenv("COMSPEC", "/bin/sh", 1);
   setup().SetText(Setting::TextFileViewer, "echo text ~F >> VIEWED");
   EXPECT_NE(Viewed(1, kAltV).substr(0, 9), "ANSI logo");
   EXPECT_NE(Viewed(2, kAltV).substr(0, 9), "0000:0000");
   unsetenv("COMSPEC");
   EXPECT_EQ(ReadFile(AreaFile("VIEWED")), "text LOGO.ANS\ntext TOOL.EXE\n");
+}
+
+TEST_F(ViewerCommandsTest, ABlankExternalProgramSlotSaysWhichSettingToFillIn) {
+  const struct {
+    toolkit::KeyCode key;
+    const char* setting;
+  } slots[] = {
+      {0x1900, "GIF image viewer"},  // Alt-P
+      {0x2C00, "Archive viewer"},    // Alt-Z
+      {0x5E00, "External1"},         // Ctrl-F1 .. Ctrl-F5
+      {0x5F00, "External2"},
+      {0x6000, "External3"},
+      {0x6100, "External4"},
+      {0x6200, "External5"},
+  };
+  for (const auto& slot : slots) {
+    backend().ClearTones();
+    EXPECT_NE(Viewed(3, slot.key), "") << slot.setting << ": a window waited for a key";
+    EXPECT_NE(shown_.RowText(12).find("\"" + std::string(slot.setting) + "\" is blank in the settings."),
+              std::string::npos)
+        << slot.setting << "\n" << shown_.RowText(12);
+    EXPECT_NE(shown_.RowText(13).find("Fill it in with kalset, under Xternal Support."), std::string::npos);
+    EXPECT_FALSE(backend().Tones().empty()) << slot.setting;
+  }
+  EXPECT_EQ(backend().Suspends(), 0) << "nothing ran";
 }
 
 TEST_F(ViewerCommandsTest, TheCallersViewStartsAtTheWindowsTopLine) {

@@ -357,13 +357,13 @@ class TagFileScene : public EditorScene {
   }
 };
 
-// An archive member shown by the external "Text file viewer": the command (here one that makes
-// the member) and the viewer's command line run together from KMBAT.BAT. The viewer copies
-// what it was given into the first area.
+// An archive member shown by the external "Text file viewer": the unpacker's command (here one
+// that makes the member) runs out of sight, then the viewer's command line runs from KMBAT.BAT.
+// The viewer copies what it was given into the first area.
 class ViewerBatchFileScene : public EditorScene {
  public:
   ViewerBatchFileScene() {
-    setup().SetText(Setting::TextFileViewer, "cp ~F ~C");
+    setup().SetText(Setting::TextFileViewer, "cp ~N ~C");
     context_.meta.areaPath = Utils("");
     MakeDirs(Utils(""));
   }
@@ -372,7 +372,8 @@ class ViewerBatchFileScene : public EditorScene {
   std::string Directory() const override { return dir_.path(); }
   void Run() override {
     Keys({kKeyEnter});
-    RunAndView(ui(), "printf 'the member\\r\\n' > READ.ME", Temp("READ.ME"), context_, Temp(""));
+    RunAndView(ui(), UnpackCommand{"printf 'the member\\r\\n' > READ.ME", Temp("")}, Temp("READ.ME"), context_,
+               Temp(""));
   }
   // What the viewer was given.
   std::string Observe() const override { return ContentOf(Utils("READ.ME")); }

@@ -177,6 +177,35 @@ TEST(StartProgram, TellsWhyItCouldNotStart) {
   EXPECT_FALSE(FileExists(dir / "RAN"));
 }
 
+TEST(StartProgram, OutOfSightTheOutputGoesToTheFileAndTheTerminalIsOutOfReach) {
+  TempDir dir;
+  ScopedVariable shell("COMSPEC", "/bin/sh");
+  testing::WriteFile(dir / "out", "an older output that is emptied first\n");
+  ProgramStart start;
+  // Output and errors both in the file; input empty (cat ends at once); no terminal to open,
+  // so a program asking there (a password prompt) gets an error instead of waiting.
+  // The session of its own is what keeps it from the terminal (field 6 of /proc/PID/stat is
+  // the session id, the shell's own process id when it leads a session).
+  start.commandLine = "echo said; echo complained >&2; cat; if (exec 3</dev/tty) 2>/dev/null; "
+                      "then echo has a terminal; else echo no terminal; fi; "
+                      "set -- $(cat /proc/$$/stat); [ \"$6\" = $$ ] && echo own session; exit 2";
+  start.outputFile = dir / "out";
+  ProgramRun run = StartProgram(start);
+  EXPECT_TRUE(run.Ran());
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(ReadFile(dir / "out"), "said\ncomplained\nno terminal\nown session\n");
+
+  // The file is never reached through a link, nor made where none is.
+  std::filesystem::create_symlink(dir / "target", dir / "link");
+  start.commandLine = "echo x";
+  start.outputFile = dir / "link";
+  EXPECT_NE(StartProgram(start).startError, platform::kDosOk);
+  EXPECT_FALSE(FileExists(dir / "target"));
+  start.outputFile = dir / "missing";
+  EXPECT_EQ(StartProgram(start).exitStatus, -1);
+  EXPECT_FALSE(FileExists(dir / "missing"));
+}
+
 TEST(CommandInterpreter, IsComspecThenShellThenBinSh) {
   ScopedVariable comspec("COMSPEC", "/usr/bin/one");
   ScopedVariable shell("SHELL", "/usr/bin/two");

@@ -1,7 +1,8 @@
 // Members taken out of archives by the real unpackers (kalmo-unpack of the build, arj) and shown
 // through RunAndView: the demo board's archives of every format that unpacks here, KMBAT.BAT
 // with hostile values, the built-in viewers, the target directory ("Temporary DIR" or a
-// "$KM$.TMP" made for the run) and member names that try to leave it or run something.
+// "$KM$.TMP" made for the run), member names that try to leave it or run something, and the
+// unpackers out of sight: their output never reaches the terminal and is shown on a failure.
 #include "inspect/member_extraction.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "inspect/run_and_view.h"
+#include "inspect/unpacker_run.h"
 #include "platform/text.h"
 #include "tests/archives/archive_test_support.h"
 #include "tests/support/kalmo_test_app.h"
@@ -111,12 +113,10 @@ TEST_F(MemberExtractionTest, ATextMemberOfEveryFormatReachesTheTextViewer) {
   EXPECT_FALSE(ShowedOnScreen("Press any key")) << "a run that worked does not wait";
 }
 
-// KMBAT.BAT: the script's first line, the command, and the viewer's line with every meta value
-// shell-quoted, so that the hostile area name and member name run nothing.
+// KMBAT.BAT: the script's first line and the viewer's line with every meta value shell-quoted,
+// so that the hostile area name and member name run nothing; the unpacker ran before it.
 TEST_F(MemberExtractionTest, TheBatchFileQuotesEveryValue) {
-  const std::string command = "kalmo-unpack zip '/a/T.ZIP' '/t/' '$(touch PWNED);x.TXT'";
-  EXPECT_EQ(BatchFileText(command, "less '/t/x'"), "#!/bin/sh\n" + command + "\nless '/t/x'\n");
-  EXPECT_EQ(BatchFileText("", "less '/t/x'"), "#!/bin/sh\necho '* Type EXIT to return to KALMO'\n\nless '/t/x'\n");
+  EXPECT_EQ(BatchFileText("less '/t/x'"), "#!/bin/sh\nless '/t/x'\n");
 
   // The batch file as it ran, copied by the viewer itself ($0 is the script).
   t.setup.SetText(Setting::TextFileViewer, "cp \"$0\" ~CB; cp ~N ~C; echo ~A ~F");
@@ -128,7 +128,6 @@ TEST_F(MemberExtractionTest, TheBatchFileQuotesEveryValue) {
   const std::string target = area + batch.substr(privateAt, 23);
   EXPECT_EQ(batch,
             "#!/bin/sh\n"
-            "kalmo-unpack zip '" + area + "hostile.zip' '" + target + "' '$(touch PWNED);x.TXT'\n"
             "cp \"$0\" '" + seen + "'B; cp '" + target + "$(touch PWNED);x.TXT' '" + seen + "'; "
             "echo 'Bob'\\''s ; $(touch PWNED) `touch PWNED` tools' '$(touch PWNED);x.TXT'\n");
   EXPECT_EQ(ReadFile(seen + "$(touch PWNED);x.TXT"), "shell\r\n");
@@ -169,9 +168,10 @@ TEST_F(MemberExtractionTest, OnlyWhatTheRunMadeIsRemoved) {
   EXPECT_EQ(FilesBelow(area), (std::vector<std::string>{"$KM$.TMP", "$KM$.TMP/MINE.TXT", "DEMOTOOL.ARJ", "DEMOUTIL.ZIP"}));
 }
 
-// Without external viewers a screen file goes to the ANSI viewer and a program to the hex
-// viewer; any other file is extracted and shown nowhere.
-TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowScreensAndPrograms) {
+// Without external viewers a screen file goes to the ANSI viewer, a program to the hex viewer
+// and any other file to kalmo's text viewer. The unpackers run out of sight: the terminal is
+// never handed over, so nothing they print is left on it.
+TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowEveryMember) {
   t.backend.QueueKey(toolkit::kKeyEnter);  // "Press any key to continue." under the screen
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "LOGO.ANS"));
   EXPECT_TRUE(ShowedOnScreen("a screen from inside the archive")) << t.Dump();
@@ -180,45 +180,84 @@ TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowScreensA
   View(Member(ArchiveKind::Zip, "hostile.zip", "PROG.EXE"));
   EXPECT_TRUE(ShowedOnScreen("0000:0000   4D 5A 90 90")) << t.Dump();
 
-  const size_t before = t.backend.Screens().size();
-  View(Member(ArchiveKind::Lzh, "DEMOTOOL.LZH", "READ.ME"));
-  const std::vector<toolkit::Screen>& screens = t.backend.Screens();
-  for (size_t i = before; i < screens.size(); ++i) {
-    EXPECT_EQ(platform::Trim(screens[i].RowText(25)), "") << "nothing is shown and nothing waits";
+  for (const auto& [kind, archive] : {std::pair{ArchiveKind::Lzh, "DEMOTOOL.LZH"}, std::pair{ArchiveKind::Arj, "DEMOTOOL.ARJ"}}) {
+    SCOPED_TRACE(archive);
+    t.backend.QueueKey(toolkit::kKeyEsc);
+    View(Member(kind, archive, "READ.ME"));
+    const toolkit::Screen& pager = t.backend.Screens().back();
+    EXPECT_EQ(pager.Text(1, 1, 53), "UNPACK.EXE stand-in: a tiny demo program description.") << t.Dump();
+    EXPECT_EQ(pager.Text(1, 2, 23), "Run it with /? for help");
+    EXPECT_EQ(pager.Text(1, 25, 8), " READ.ME");
+    EXPECT_EQ(pager.AttrAt(1, 1), t.ui.Colour(Colour::EditScreen));
   }
-  EXPECT_EQ(FilesBelow(area), (std::vector<std::string>{"DEMOTOOL.LZH", "DEMOUTIL.ZIP", "hostile.zip"}));
+  EXPECT_EQ(t.backend.Suspends(), 0) << "no unpacker had the terminal";
+  EXPECT_FALSE(ShowedOnScreen("Extracting")) << "what arj printed is not on the screen";
+  EXPECT_EQ(FilesBelow(area), (std::vector<std::string>{"DEMOTOOL.ARJ", "DEMOTOOL.LZH", "DEMOUTIL.ZIP", "hostile.zip"}));
+  EXPECT_TRUE(FilesBelow(home).empty()) << "the output file is gone";
 }
 
-// An unpacker that fails (none for HYP here) leaves its words on the screen until a key, and a
-// file of the member's name left in "Temporary DIR" by an earlier run is neither shown in its
+// An unpacker that fails (none for HYP here) is shown with what it said, in a window until a key;
+// a file of the member's name left in "Temporary DIR" by an earlier run is neither shown in its
 // place nor touched (the member goes to a private directory); a kind without an unpacker set runs
-// nothing.
-TEST_F(MemberExtractionTest, AFailedExtractionWaitsAndABlankUnpackerRunsNothing) {
+// nothing and names the setting.
+TEST_F(MemberExtractionTest, AFailedExtractionShowsWhatTheUnpackerSaidAndABlankUnpackerIsNamed) {
   t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
   t.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
   WriteFile(dir / "TEMP/READ.ME", "stale");
   t.backend.QueueKey(toolkit::kKeyEnter);
   View(Member(ArchiveKind::Hyp, "DEMOTOOL.HYP", "READ.ME"));
+  EXPECT_TRUE(ShowedOnScreen("\"READ.ME\" could not be unpacked."));
+  EXPECT_TRUE(ShowedOnScreen("The unpacker said:"));
+  EXPECT_TRUE(ShowedOnScreen("kalmo-unpack: no HYP unpacker is installed on this system")) << t.Dump();
   EXPECT_TRUE(ShowedOnScreen("Press any key to continue."));
+  EXPECT_EQ(t.backend.PendingInput(), 0u) << "the window waited for the key";
   EXPECT_FALSE(FileExists(seen + "READ.ME"));
-  EXPECT_EQ(FilesBelow(dir / "TEMP"), std::vector<std::string>{"READ.ME"});
+  EXPECT_EQ(FilesBelow(dir / "TEMP"), std::vector<std::string>{"READ.ME"}) << "the output file is gone";
   EXPECT_EQ(ReadFile(dir / "TEMP/READ.ME"), "stale");
-  EXPECT_EQ(t.backend.Suspends(), 1);
+  EXPECT_EQ(t.backend.Suspends(), 0) << "the unpacker never had the terminal";
 
   t.setup.SetText(Setting::SqzUnpacker, " ");
+  t.backend.ClearTones();
   View(Member(ArchiveKind::Sqz, "DEMOTOOL.SQZ", "READ.ME"));
-  EXPECT_EQ(t.backend.Suspends(), 1) << "nothing ran";
+  EXPECT_TRUE(ShowedOnScreen("\"SQZ unpacker\" is blank in the settings."));
+  EXPECT_TRUE(ShowedOnScreen("Fill it in with kalset, under Xternal Support."));
+  EXPECT_FALSE(t.backend.Tones().empty());
   EXPECT_EQ(FilesBelow(area), (std::vector<std::string>{"DEMOTOOL.HYP", "DEMOTOOL.SQZ"}));
 }
 
-// KMBAT.BAT that cannot be written: the command runs alone and the built-in viewers stand in
-// (which have none for a text file).
-TEST_F(MemberExtractionTest, WithoutABatchFileTheCommandRunsAlone) {
+// KMBAT.BAT that cannot be written: the built-in viewer stands in for the external one.
+TEST_F(MemberExtractionTest, WithoutABatchFileTheBuiltInViewerStandsIn) {
   t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
   setenv("KALMO_HOME", (dir / "NOT/THERE/").c_str(), 1);
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "READ.ME"));
   EXPECT_FALSE(FileExists(seen + "READ.ME"));
+  EXPECT_EQ(t.backend.Screens().back().Text(1, 1, 10), "UNPACK.EXE") << t.Dump();
   EXPECT_EQ(FilesBelow(area), std::vector<std::string>{"DEMOUTIL.ZIP"});
+}
+
+// The output as the terminal would have left it: progress counters written over, backspaces,
+// colours and other control bytes dropped, blank lines around it left out.
+TEST(UnpackerOutput, LinesAsATerminalLeavesThem) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"Archive:  /a/T.ZIP\n  inflating: /t/READ.ME  \n", {"Archive:  /a/T.ZIP", "  inflating: /t/READ.ME"}},
+      {"ARJ32 v 3.10\r\nExtracting FILE_ID.DIZ   10%\b\b\b\b OK  \r\n", {"ARJ32 v 3.10", "Extracting FILE_ID.DIZ   OK"}},
+      {"Extracting  10%\rExtracting  OK \n", {"Extracting  OK"}},
+      {"longer text\rshort\n", {"shortr text"}},  // what is not written over stays
+      {"\x1b[1;31mError\x1b[0m: no\tway\x07\n", {"Error: no       way"}},
+      {"\n\n  \nlast\n\n", {"last"}},
+      {"no line end", {"no line end"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OutputLines(c.bytes), c.lines) << c.bytes;
+  std::string many;
+  for (int i = 1; i <= 250; ++i) many += "line " + std::to_string(i) + "\n";
+  const std::vector<std::string> kept = OutputLines(many);
+  ASSERT_EQ(kept.size(), kUnpackerOutputLines);
+  EXPECT_EQ(kept.front(), "line 51");
+  EXPECT_EQ(kept.back(), "line 250");
 }
 
 }  // namespace

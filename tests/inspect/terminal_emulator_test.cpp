@@ -66,12 +66,38 @@ TEST(AnsiColours, AttributeTable) {
       {"\x1b[31m\x1b[m", 0x04},
       {"\x1b[31;22;99;x;4m", 0x04},   // other numbers and junk are ignored
       {"\x1b[1;30m", 0x08},           // bright black
+      // Inverse (7) swaps the colours; the bright bit stays with the foreground, blink put.
+      {"\x1b[7m", 0x70},
+      {"\x1b[1;33;44m\x1b[7m", 0x69},   // bold yellow on blue: bright blue on brown
+      {"\x1b[5;31;42m\x1b[7m", 0xC2},   // blinking red on green: blinking green on red
+      {"\x1b[7;31m", 0x40},             // a colour set while inverse shows swapped
+      {"\x1b[7m\x1b[44m", 0x71},        // the background set while inverse is the text's
+      {"\x1b[36;41m\x1b[7m\x1b[27m", 0x43},  // 27 ends inverse: the colours as they were
+      {"\x1b[7m\x1b[32m\x1b[27m", 0x02},   // with what was set meanwhile
+      {"\x1b[7m\x1b[0m", 0x07},         // 0 ends inverse too
+      {"\x1b[7m\x1b[7m", 0x70},         // twice on is still on
+      {"\x1b[27m", 0x07},               // off while off changes nothing
   };
   for (const Case& c : cases) {
     Terminal t;
     t.Feed(c.sequence).Feed("x");
     EXPECT_EQ(t.Attr(1, 1), c.attr) << "after " << (c.sequence + 1);
   }
+}
+
+TEST(AnsiColours, InverseRunsUntilTurnedOffAndAvatarAttributesEndIt) {
+  // Real screens put a bar in inverse inside a line and go back: "ab" inverse, "cd" not.
+  Terminal t;
+  t.Feed("\x1b[1;37;44mx\x1b[7mab\x1b[27mcd");
+  EXPECT_EQ(t.RowStart(1, 5), "xabcd");
+  EXPECT_EQ(t.Attr(1, 1), 0x1F);
+  EXPECT_EQ(t.Attr(2, 1), 0x79);  // bright blue on grey
+  EXPECT_EQ(t.Attr(3, 1), 0x79);
+  EXPECT_EQ(t.Attr(4, 1), 0x1F);
+  // An AVATAR attribute is a whole attribute: a later SGR does not swap it back.
+  Terminal avatar;
+  avatar.Feed("\x1b[7m").Feed(Bytes({22, 1, 0x1E})).Feed("\x1b[31mz");
+  EXPECT_EQ(avatar.Attr(1, 1), 0x14);  // red on the blue of the AVATAR attribute
 }
 
 TEST(AnsiCursor, MovesAndTheirLimits) {

@@ -49,11 +49,32 @@ TEST_F(WholeTextFileTest, WritesCrLfKeepsTheSpellingOnDiskAndTheBackupWhenAsked)
   EXPECT_EQ(ReadFile(root() + "/header.txt"), "one\r\ntwo\r\n");
   EXPECT_FALSE(FileExists(root() + "/header.bak"));
   ASSERT_EQ(WriteWholeTextFile("C:\\HEADER.TXT", {"three"}, true), kDosOk);
-  EXPECT_EQ(ReadFile(root() + "/header.txt"), "three");
+  EXPECT_EQ(ReadFile(root() + "/header.txt"), "three\r\n");  // the last line ends too
   EXPECT_EQ(ReadFile(root() + "/header.bak"), "one\r\ntwo\r\n");  // in the file's own letter case
   ASSERT_EQ(WriteWholeTextFile("C:\\NEW.TXT", {"new"}, true), kDosOk);
-  EXPECT_EQ(ReadFile(root() + "/NEW.TXT"), "new");
+  EXPECT_EQ(ReadFile(root() + "/NEW.TXT"), "new\r\n");
   EXPECT_FALSE(FileExists(root() + "/NEW.BAK"));
+}
+
+TEST_F(WholeTextFileTest, EveryLineEndsWithCrLfAndAReadFileWritesBackAsItWas) {
+  const struct {
+    Lines lines;
+    std::string bytes;
+  } cases[] = {
+      {{""}, ""},
+      {{"one"}, "one\r\n"},
+      {{"one", ""}, "one\r\n"},
+      {{"one", "", ""}, "one\r\n\r\n"},
+      {{"", "two"}, "\r\ntwo\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JoinTextLines(c.lines), c.bytes);
+  for (const std::string bytes : {"A\r\nB\r\n", "A\r\n\r\n", "\r\n"}) {
+    WriteFile(root() + "/T.TXT", bytes);
+    Lines lines;
+    ASSERT_EQ(ReadWholeTextFile("C:\\T.TXT", 100, &lines), kDosOk);
+    ASSERT_EQ(WriteWholeTextFile("C:\\T.TXT", lines, false), kDosOk);
+    EXPECT_EQ(ReadFile(root() + "/T.TXT"), bytes);
+  }
 }
 
 TEST_F(WholeTextFileTest, AFailureAtAnyStepLeavesTheOldFile) {

@@ -261,8 +261,8 @@ TEST_F(KalsetFlowTest, EditCtlFilesEditsTheFilesAndAFailedSaveKeepsTheText) {
               Char('o'), toolkit::kKeyCtrlEnd, Char('!'), toolkit::kKeyF2,  // "Keep *.bak files" is on
               Char('a'), kKeyEnter,                        // "edit Any text file" with no name
               kKeyEsc, kKeyEsc, kKeyEnter});
-  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "New");
-  EXPECT_EQ(ReadFile(dir / "FOOTER.TXT"), "old footer\r\n!");
+  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "New\r\n");  // every line ends with CR LF
+  EXPECT_EQ(ReadFile(dir / "FOOTER.TXT"), "old footer\r\n!\r\n");
   EXPECT_EQ(ReadFile(dir / "FOOTER.BAK"), "old footer\r\n");
   EXPECT_TRUE(Showed(15, "\xDA Text file to edit \xC4"));
 
@@ -271,7 +271,7 @@ TEST_F(KalsetFlowTest, EditCtlFilesEditsTheFilesAndAFailedSaveKeepsTheText) {
   RunSession({Char('d'), Char('c'), Char('X'), toolkit::kKeyF2, Char('Y'), toolkit::kKeyF2,
               kKeyEsc, kKeyEsc, kKeyEnter});
   EXPECT_TRUE(Showed(25, "Couldn't save file : " + state.filesDirectory + "HEADTEXT.KLM"));
-  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "XYNew");
+  EXPECT_EQ(ReadFile(dir / "HEADTEXT.KLM"), "XYNew\r\n");
 }
 
 }  // namespace

@@ -25,11 +25,16 @@ expect() {
   [ "$(ls -A "$work/T")" = "$name" ] || fail "$* left more than $name: $(ls -A "$work/T")"
 }
 
-# refuse ARGS...: the adapter ends with a status other than 0 and writes nothing. The target
-# holds a nothere.txt from before: it never counts as extracted, and asking for it removes it.
+# refuse ARGS...: the adapter ends with a status other than 0, says why on standard error (what
+# kalmo shows when a member did not come out) and writes nothing. The target holds a
+# nothere.txt from before: it never counts as extracted, and asking for it removes it.
 refuse() {
   rm -rf "$work/T" && mkdir "$work/T" && echo old > "$work/T/nothere.txt"
-  if (cd "$work/T" && "$unpack" "$@") > /dev/null 2>&1; then fail "$* succeeded"; fi
+  if (cd "$work/T" && "$unpack" "$@") > /dev/null 2> "$work/err"; then fail "$* succeeded"; fi
+  case $(cat "$work/err") in
+    "kalmo-unpack: "?*) ;;
+    *) fail "$* did not say why: '$(cat "$work/err")'" ;;
+  esac
   eval "member=\${$#}"
   case $member in
     *nothere.txt) [ -z "$(ls -A "$work/T")" ] || fail "$* left $(ls -A "$work/T")" ;;

@@ -114,7 +114,10 @@ TEST_F(ColourSetupTest, ColourListUnderTheProtocol) {
   const toolkit::Screen& list = backend.Screens().front();
   EXPECT_EQ(list.Text(47, 4, 21), " Background          ");
   EXPECT_EQ(list.Text(47, 21, 21), " Status Line         ");
-  EXPECT_NE(list.RowText(25).find(" F2 Save "), std::string::npos);
+  // The frame and its shadow stay above the status line.
+  EXPECT_NE(list.RowText(23).find(" F2 Save "), std::string::npos);
+  EXPECT_EQ(list.RowText(25), std::string(80, ' '));
+  for (int column = 1; column <= 80; ++column) EXPECT_NE(list.AttrAt(column, 25), toolkit::kShadowAttr) << column;
 
   // The same colour chosen again: nothing changed, so no repaint and no question.
   Keys({kKeyDown, kKeyEnter, kKeyEnter, kKeyF2});

@@ -77,6 +77,46 @@ TEST_F(SettingsScreensTest, GeneralItemsFieldsFollowTheirPicturesLimitsAndTheBac
   EXPECT_EQ(backend.PendingInput(), 0u);
 }
 
+TEST_F(SettingsScreensTest, TextFieldsAsInEveryEntryScreen) {
+  // The first printable key replaces what the field holds, an editing key first keeps it,
+  // Ctrl-Y clears it; a native path keeps its letter case where a DOS path is upper-cased.
+  const toolkit::KeyCode kLeft = toolkit::kKeyLeft, kEnd = toolkit::kKeyEnd, kBack = toolkit::kKeyBackspace,
+                         kDel = toolkit::kKeyDel;
+  const struct {
+    int field;
+    std::vector<toolkit::KeyCode> first;  // keys before the typing
+    std::string typed;
+    Setting setting;
+    std::string stored;
+  } cases[] = {
+      {0, {}, "c:\\ra", Setting::PathToBbsFiles, "C:\\RA\\"},          // not D:\RA\C:\RA
+      {0, {kKeyHome}, "c:", Setting::PathToBbsFiles, "C:D:\\RA\\"},
+      {0, {kEnd}, "x", Setting::PathToBbsFiles, "D:\\RA\\X\\"},
+      {0, {kLeft}, "x", Setting::PathToBbsFiles, "D:\\RAX\\"},
+      {0, {kBack}, "2", Setting::PathToBbsFiles, "D:\\RA2\\"},
+      {0, {kDel}, "x", Setting::PathToBbsFiles, "D:\\RA\\X\\"},
+      {0, {kKeyCtrlY}, "", Setting::PathToBbsFiles, ""},
+      {0, {}, "/home/sysop/bbs", Setting::PathToBbsFiles, "/home/sysop/bbs/"},  // its own separator
+      {0, {}, "/home/sysop/bbs/", Setting::PathToBbsFiles, "/home/sysop/bbs/"},
+      {1, {}, "New upload", Setting::AdoptedFiles, "New upload"},
+      {1, {kEnd}, "!", Setting::AdoptedFiles, "[00] Description Missing!"},
+      {4, {}, "2", Setting::DateStyle, "2"},
+      {7, {}, "/var/log/Kalmo.log", Setting::NameOfLogfile, "/var/log/Kalmo.log"},
+      {7, {}, "c:\\lists\\kalmo.log", Setting::NameOfLogfile, "C:\\LISTS\\KALMO.LOG"},
+  };
+  for (const auto& c : cases) {
+    state.live = SetupRecord{};
+    SetDefaultSetup(&state.live);
+    GoDown(c.field);
+    for (toolkit::KeyCode key : c.first) Keys({key});
+    Type(c.typed);
+    Keys({kKeyF2});
+    RunGeneralItems(state);
+    EXPECT_EQ(Shown(c.setting), c.stored) << "field " << c.field << " typed '" << c.typed << "'";
+  }
+  EXPECT_EQ(backend.PendingInput(), 0u);
+}
+
 TEST_F(SettingsScreensTest, GeneralItemsWindowFieldsAndHelpLines) {
   Keys({kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyEsc});
   RunGeneralItems(state);
@@ -115,7 +155,7 @@ TEST_F(SettingsScreensTest, PathFieldsWarnAboutADriveThatCannotBeUsed) {
       {7, "e:\\lists\\kalmo.log", Setting::NameOfLogfile, "E:\\LISTS\\KALMO.LOG",
        "drive E: is not mapped: set KALMO_DRIVE_E to its directory"},
       {0, "c:\\bbs", Setting::PathToBbsFiles, "C:\\BBS\\", ""},
-      {0, "/srv/bbs", Setting::PathToBbsFiles, "/SRV/BBS\\", ""},
+      {0, "/srv/bbs", Setting::PathToBbsFiles, "/srv/bbs/", ""},  // a native path as typed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -150,7 +190,8 @@ TEST_F(SettingsScreensTest, EscapeClosesAtOnceWithoutChangesAndAsksWithThem) {
   RunGeneralItems(state);
   EXPECT_FALSE(ShowedAnywhere("Skip changes?"));
 
-  Type("X");  // into "Path to BBS files"
+  Keys({toolkit::kKeyEnd});
+  Type("X");  // into "Path to BBS files", after what it holds
   Keys({kKeyEsc, Char('n')});  // N: stays, with the change
   Keys({kKeyF2});
   RunGeneralItems(state);
@@ -181,7 +222,7 @@ TEST_F(SettingsScreensTest, ListSetupScrollsZoomsAndChecksItsNumbers) {
       {2, "360", Setting::DaysForNewsList, "360", false},
       {14, "4", Setting::ItemsInTheAbove, "50", true},
       {0, "allfiles.txt", Setting::TotalListName, "ALLFILES.TXT", false},
-      {15, "(needs a PASSWORD)", Setting::FreqPossibleMsg, "( Filerequest Possible )(needs a PASSWORD)", false},
+      {15, "(needs a PASSWORD)", Setting::FreqPossibleMsg, "(needs a PASSWORD)", false},  // replaces
   };
   for (const auto& c : cases) {
     SetDefaultSetup(&state.live);

@@ -218,8 +218,42 @@ TEST(TerminalRenderer, TooSmallTerminalShowsOneMessageUntilItGrows) {
   ExpectShows(terminal, screen);
 }
 
+// The cells a terminal larger than the screen has beyond it, all blanks in the SGR of attr.
+void ExpectMargins(const ModelTerminal& terminal, int columns, int rows, uint8_t attr) {
+  for (int row = 1; row <= rows; ++row)
+    for (int column = row <= 25 ? 81 : 1; column <= columns; ++column) {
+      ASSERT_EQ(Glyph(terminal.at(column, row).ch), " ") << column << "," << row;
+      ASSERT_EQ(terminal.at(column, row).sgr, SgrForAttribute(attr)) << column << "," << row;
+    }
+}
+
+TEST(TerminalRenderer, ColumnsAndRowsBeyondTheScreenTakeItsBackgroundColour) {
+  // A 126-column xterm of 27 rows shows the 80x25 screen and, right of it and below it, the
+  // screen's background colour, not the terminal's own.
+  Screen screen(80, 25);
+  screen.PutText(1, 1, "menu", 0x1E);
+  screen.SetBackground(0x17);
+  TerminalRenderer renderer;
+  ModelTerminal terminal(126, 27);
+  terminal.Feed(Render(renderer, screen, 126, 27));
+  ExpectShows(terminal, screen);
+  ExpectMargins(terminal, 126, 27, 0x17);
+  EXPECT_EQ(Render(renderer, screen, 126, 27), "");  // nothing changed: the margins stay
+  // A new background colour (kalset's colours changed) repaints the margins only.
+  screen.SetBackground(0x40);
+  const std::string repaint = Render(renderer, screen, 126, 27);
+  EXPECT_EQ(repaint.find("menu"), std::string::npos);
+  terminal.Feed(repaint);
+  ExpectMargins(terminal, 126, 27, 0x40);
+  // A terminal of the screen's own size has no margins to paint.
+  Screen fits(80, 25);
+  fits.SetBackground(0x40);
+  TerminalRenderer exact;
+  EXPECT_EQ(Render(exact, fits).find("\x1b[0;30;41m"), std::string::npos);
+}
+
 TEST(TerminalRenderer, ModelTerminalShowsTheScreenAfterManyChanges) {
-  // A terminal larger than the screen: the extra columns and rows are never written.
+  // A terminal larger than the screen: the extra columns and rows keep the background colour.
   Screen screen(80, 25);
   TerminalRenderer renderer;
   ModelTerminal terminal(100, 30);
@@ -236,13 +270,13 @@ TEST(TerminalRenderer, ModelTerminalShowsTheScreenAfterManyChanges) {
     }
     screen.SetCursor(1 + static_cast<int>(random() % 80), 1 + static_cast<int>(random() % 25));
     if (round == 100) renderer.Invalidate();
+    if (round == 150) screen.SetBackground(0x1F);
     terminal.Feed(Render(renderer, screen, 100, 30));
     ExpectShows(terminal, screen);
     ASSERT_EQ(terminal.column(), screen.CursorColumn());
     ASSERT_EQ(terminal.row(), screen.CursorRow());
     ASSERT_TRUE(terminal.cursorVisible());
-    for (int column = 81; column <= 100; ++column) ASSERT_TRUE(terminal.at(column, 1).sgr.empty());
-    for (int column = 1; column <= 100; ++column) ASSERT_TRUE(terminal.at(column, 30).sgr.empty());
+    ExpectMargins(terminal, 100, 30, round < 150 ? 0x07 : 0x1F);
   }
 }
 

@@ -78,7 +78,7 @@ TEST_F(InputFieldTest, EditingKeys) {
       {"Ctrl-Left over blanks", "one two  ", {kKeyCtrlLeft}, "one two  ", 4},
       {"Ctrl-Right by word", "one two three", {kKeyHome, kKeyCtrlRight, ch('X')}, "one Xtwo three", 5},
       {"Ctrl-Right to the end", "one two", {kKeyHome, kKeyCtrlRight, kKeyCtrlRight}, "one two", 7},
-      {"Ctrl-Y clears to the end", "hello world", {kKeyCtrlLeft, ctrlY}, "hello ", 6},
+      {"Ctrl-Y clears the field", "hello world", {kKeyCtrlLeft, ctrlY}, "", 0},
       {"Ctrl-End clears to the end", "hello world", {kKeyHome, kKeyCtrlEnd}, "", 0},
       {"End after Home", "abc", {kKeyHome, kKeyEnd, ch('d')}, "abcd", 4},
       {"full field refuses more", "abcd", {ch('e'), kKeyHome, ch('x')}, "abcd", 0, 4},
@@ -91,6 +91,62 @@ TEST_F(InputFieldTest, EditingKeys) {
     EXPECT_EQ(field.Text(), c.text) << c.what;
     EXPECT_EQ(field.CursorIndex(), c.cursor) << c.what;
     EXPECT_FALSE(field.Finished()) << c.what;
+  }
+}
+
+TEST_F(InputFieldTest, TheFirstCharacterReplacesTheOfferedTextAnEditingKeyFirstKeepsIt) {
+  auto ch = [](char c) { return KeyForCharacter(static_cast<uint8_t>(c)); };
+  const struct {
+    const char* what;
+    std::vector<KeyCode> keys;
+    const char* text;
+  } cases[] = {
+      {"a character replaces", {ch('x'), ch('y')}, "xy"},
+      {"Home first keeps", {kKeyHome, ch('x')}, "xC:\\RA\\"},
+      {"End first keeps", {kKeyEnd, ch('x')}, "C:\\RA\\x"},
+      {"Left first keeps", {kKeyLeft, ch('x')}, "C:\\RAx\\"},
+      {"Backspace first edits", {kKeyBackspace, ch('x')}, "C:\\RAx"},
+      {"Del first keeps", {kKeyDel, ch('x')}, "C:\\RA\\x"},
+      {"Ins first keeps", {kKeyIns, ch('x')}, "C:\\RA\\x"},
+      {"Ctrl-Y clears", {KeyCode{0x1519}, ch('x')}, "x"},
+      {"only the first key", {ch('x'), kKeyHome, ch('y')}, "yx"},
+  };
+  for (const auto& c : cases) {
+    InputFieldLayout layout = MakeLayout("C:\\RA\\");
+    layout.replaceOnFirstKey = true;
+    InputField field(console, layout);
+    EXPECT_TRUE(field.Offered());
+    for (KeyCode key : c.keys) EXPECT_TRUE(field.HandleKey(key)) << c.what;
+    EXPECT_EQ(field.Text(), c.text) << c.what;
+    EXPECT_FALSE(field.Offered()) << c.what;
+  }
+  // Without the option a character goes after the text, and Enter keeps the offered text.
+  InputField plain(console, MakeLayout("C:\\RA\\"));
+  EXPECT_TRUE(plain.HandleKey(ch('x')));
+  EXPECT_EQ(plain.Text(), "C:\\RA\\x");
+  InputFieldLayout layout = MakeLayout("C:\\RA\\");
+  layout.replaceOnFirstKey = true;
+  InputField kept(console, layout);
+  EXPECT_TRUE(kept.HandleKey(kKeyEnter));
+  EXPECT_EQ(kept.Result().text, "C:\\RA\\");
+}
+
+TEST_F(InputFieldTest, AnOwnersRuleKeepsTheCaseOfSomeTextsUnderAnUpperCasePicture) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"/home/sysop/Bbs/", "/home/sysop/Bbs/"},
+      {"c:\\bbs\\", "C:\\BBS\\"},
+      {"x/y", "X/Y"},  // the rule looks at the text, which does not start with "/"
+  };
+  for (const auto& c : cases) {
+    InputFieldLayout layout = MakeLayout({}, std::string(20, '!'));
+    layout.keepsCase = [](std::string_view text) { return !text.empty() && text.front() == '/'; };
+    InputField field(console, layout);
+    backend.QueueText(c.typed);
+    backend.QueueKey(kKeyEnter);
+    EXPECT_EQ(field.Run().text, c.kept) << c.typed;
   }
 }
 

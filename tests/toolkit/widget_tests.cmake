@@ -8,6 +8,8 @@ kalmo_add_test(NAME toolkit_widget_tests
     ${CMAKE_CURRENT_LIST_DIR}/widget_popup_menu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_row_menu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_pick_list_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widget_typed_jump_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_input_field_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widget_text_console_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widget_text_pager_test.cpp
   LIBS kalmo_toolkit)
