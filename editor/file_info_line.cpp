@@ -22,9 +22,9 @@ std::string FileInfoText(const Ui& ui, std::string_view areaPath, std::string_vi
   const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
   const int32_t size = static_cast<int32_t>(
       std::min<uint32_t>(entry.size, static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
-  std::string text = "Date : " +
-                     DateText(stamp.year, stamp.month, stamp.day, ui.setup.Number(Setting::DateStyle), ui.settings.dateFormat) +
-                     ", Size : " + GroupedNumber(size, 11) + " \xB3";
+  const std::string date =
+      DateText(stamp.year, stamp.month, stamp.day, ui.setup.Number(Setting::DateStyle), ui.settings.dateFormat);
+  std::string text = "Date : " + date + ", Size : " + GroupedNumber(size, 11) + " \xB3";
   return text.substr(0, std::min(text.size(), kFileInfoWidth));
 }
 

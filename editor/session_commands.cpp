@@ -38,7 +38,8 @@ void SaveCommand(EditorSession& session) {
   session.view().ShowKeyHints();
   if (result != 0) return;
   session.Document().Modified = false;
-  session.view().StatusUntilKey(platform::PadLeft(std::to_string(session.Document().LineCount()), 4) + " Lines were saved", 30);
+  const std::string lines = platform::PadLeft(std::to_string(session.Document().LineCount()), 4);
+  session.view().StatusUntilKey(lines + " Lines were saved", 30);
 }
 
 bool QuitGuard(EditorSession& session) {

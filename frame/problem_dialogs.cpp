@@ -39,7 +39,8 @@ void ShowMessageLines(Ui& ui, std::string_view title, const std::vector<std::str
   WaitForKeyMessage(ui);
 }
 
-void DriveProblemDialog(Ui& ui, std::string_view areaTitle, const std::string& path, const platform::DriveCheck& check) {
+void DriveProblemDialog(Ui& ui, std::string_view areaTitle, const std::string& path,
+                        const platform::DriveCheck& check) {
   std::vector<std::string> paragraphs;
   if (!areaTitle.empty()) paragraphs.emplace_back(areaTitle);
   paragraphs.push_back(path);

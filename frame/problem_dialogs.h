@@ -25,7 +25,8 @@ void ShowMessageLines(Ui& ui, std::string_view title, const std::vector<std::str
 // An area (or a typed directory, with an empty title) on a drive that cannot be used: the
 // area's title ("Area 3 : Utilities"), the path and the problem with its fix ("drive E: is not
 // mapped: set KALMO_DRIVE_E to its directory"), until a key.
-void DriveProblemDialog(Ui& ui, std::string_view areaTitle, const std::string& path, const platform::DriveCheck& check);
+void DriveProblemDialog(Ui& ui, std::string_view areaTitle, const std::string& path,
+                        const platform::DriveCheck& check);
 
 // Checks the area's download directory and files.bbs; when one lies on a drive that cannot be
 // used, shows DriveProblemDialog with the area's number and name and answers true.

@@ -44,8 +44,8 @@ std::optional<FileFacts> LookUp(Ui& ui, std::string_view areaPath, const std::st
     return std::nullopt;
   }
   const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
-  return FileFacts{entry.size,
-                   DateText(stamp.year, stamp.month, stamp.day, ui.setup.Number(Setting::DateStyle), ui.settings.dateFormat)};
+  const int dateStyle = ui.setup.Number(Setting::DateStyle);
+  return FileFacts{entry.size, DateText(stamp.year, stamp.month, stamp.day, dateStyle, ui.settings.dateFormat)};
 }
 
 class UserView {

@@ -42,7 +42,8 @@ class ListScene : public WriteScene {
   bool Appends() const override { return name_ == "KALMO.LOG"; }
   void Run() override {
     ::testing::internal::CaptureStderr();
-    CreateFileListsBatch(board_.App().ui, board_.App().areas, board_.App().batchLog, board_.App().options, &exitStatus_);
+    TestApp& app = board_.App();
+    CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options, &exitStatus_);
     standardError_ = ::testing::internal::GetCapturedStderr();
   }
   std::string Observe() const override { return ContentOf(WrittenFile()); }
