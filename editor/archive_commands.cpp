@@ -8,8 +8,11 @@
 #include "archives/archive_reader.h"
 #include "archives/description_member.h"
 #include "archives/library_archive.h"
+#include "editor/disk_commands.h"
 #include "editor/external_programs.h"
 #include "editor/help_command.h"
+#include "filesbbs/adopted_text.h"
+#include "filesbbs/line_grammar.h"
 #include "frame/blank_setting.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
@@ -30,6 +33,28 @@ void ImportMessage(Ui& ui, std::initializer_list<CentredLine> lines) {
   auto window = OpenMessageWindow(ui, 8, 6, 72, 10);
   for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
   WaitForKeyMessage(ui);
+}
+
+// The description that came in under a file line whose description is still the one adopting
+// gave it: its first line (blank lines before it dropped) goes onto the file line in place of
+// that text, after the download counter, and the cursor goes back to the file line (on its
+// row). The other lines stay under it as continuation lines.
+void PutDescriptionOnFileLine(EditorSession& session, uint16_t fileLine, int row, ImportedLines imported) {
+  FilesBbsDocument& document = session.Document();
+  const uint16_t first = imported.firstLine;
+  while (imported.count > 0 && platform::Trim(document.GetText(first)).empty()) {
+    document.DeleteLine(first);
+    --imported.count;
+  }
+  if (imported.count > 0) {
+    const std::string text = document.GetText(fileLine);
+    std::string counter = LeadingCounter(TextAfterFileName(text));
+    if (!counter.empty() && counter.back() != ' ') counter += ' ';
+    document.SetText(fileLine, platform::PadRight(LineFileName(text), kFileNameFieldWidth) + counter +
+                                   platform::Trim(document.GetText(first)));
+    document.DeleteLine(first);
+  }
+  session.GoToLine(fileLine, row);
 }
 
 void RedrawEditor(EditorSession& session) {
@@ -97,7 +122,15 @@ void ImportFileIdDizCommand(EditorSession& session) {
     if (member != kDescriptionName) platform::DeleteFile(TemporaryFilePath(ui.setup, member));
     unpacked = RunUnpacker(ui, path, member, ui.setup.Text(Setting::TemporaryDir), kind);
   }
-  if (fault != LibraryFault::None || ImportUnderCurrentLine(session, description) != platform::kDosOk) {
+  const uint16_t fileLine = session.Document().CurrentLine;
+  const int row = session.State().CursorRow;
+  const bool overPlaceholder =
+      IsAdoptPlaceholder(TextAfterFileName(session.Document().GetCurrentText()), AdoptedTextsOf(ui.setup));
+  ImportedLines imported;
+  const bool importedAll =
+      fault == LibraryFault::None && ImportUnderCurrentLine(session, description, &imported) == platform::kDosOk;
+  if (importedAll && overPlaceholder) PutDescriptionOnFileLine(session, fileLine, row, imported);
+  if (!importedAll) {
     std::string reason(fault == LibraryFault::NoSuchMember ? "" : LibraryFaultText(fault));
     if (fault == LibraryFault::TooLarge) reason = "It is larger than 64 KB.";
     if (unpacked && unpacked->run.Ran()) {

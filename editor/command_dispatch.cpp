@@ -98,6 +98,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdShowAnsiFile, ShowAnsiFileCommand},
     {kCmdImportFileIdDiz, ImportFileIdDizCommand},
     {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.ui(), /*menuForm=*/true); }},
+    {kCmdSearchDescriptions, SearchDescriptions},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/file_commands.h"
+#include "filesbbs/adopted_text.h"
 #include "filesbbs/line_grammar.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
@@ -112,8 +113,7 @@ class AdoptedDescriptions {
 
   std::string For(const std::string& directory, const std::string& name) const {
     if (!OneOf(platform::ExtensionPart(name), kPictureExtensions)) return plain_;
-    return platform::ReplaceAll(picture_, "~G",
-                                PictureInfo(directory + name, gifTemplate_, jpegTemplate_));
+    return PictureDescription(picture_, PictureInfo(directory + name, gifTemplate_, jpegTemplate_));
   }
 
  private:
@@ -165,6 +165,13 @@ DosError ForEachMissingFile(EditorSession& session, OnMissing missing) {
 }
 
 }  // namespace
+
+AdoptedTexts AdoptedTextsOf(const SetupRecord& setup) {
+  const std::string gif = setup.Text(Setting::GifInfoStyle);
+  const std::string jpeg = setup.Text(Setting::JpegInfoStyle);
+  return {setup.Text(Setting::AdoptedFiles), setup.Text(Setting::AdoptedGifFiles),
+          gif.empty() ? std::string(kDefaultGifTemplate) : gif, jpeg.empty() ? std::string(kDefaultJpegTemplate) : jpeg};
+}
 
 void AdoptMissingFiles(EditorSession& session) {
   Ui& ui = session.ui();

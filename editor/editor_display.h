@@ -45,13 +45,14 @@ class EditorDisplay {
   virtual void ShowCursorPosition(bool blockMarking = false) = 0;
 
   // The status line: the key hints; the current line's file information ("Display fileInfo"),
-  // and that it is to be looked up again next time; a message
-  // (cleared first, text at column, "Status Line" colour) that stays until a key is pressed,
-  // which is then handled by the editor as usual (the session's State().PendingEvent).
+  // and that it is to be looked up again next time; a message (cleared first, text at column,
+  // "Status Line" colour) that stays until a key is pressed. The key (or click) only ends the
+  // message -- a Space pressed to dismiss "Dupe entries were found" must not type into the
+  // line -- and is returned (EditorSession::StatusHandingKeyOn hands it on to the editor).
   virtual void ShowKeyHints() = 0;
   virtual void ShowFileInfo() = 0;
   virtual void ForgetFileInfo() = 0;
-  virtual void StatusUntilKey(std::string_view text, int column = 1) = 0;
+  virtual toolkit::InputEvent StatusUntilKey(std::string_view text, int column = 1) = 0;
 
   // An area's files.bbs is about to be loaded (the window is emptied, the area's name shown),
   // and has been loaded (every row drawn, the key hints and any rescue file of the area shown).

@@ -43,7 +43,7 @@ struct EditorState {
   bool PreviousMarkedWasTagged = false;
   std::string LastInfoName;   // file information cache of the status line
   std::string LastInfoText;
-  toolkit::InputEvent PendingEvent;  // a key or click a command waited for, handled next (kind None: none)
+  toolkit::InputEvent PendingEvent;  // a key or click a message handed on, handled next (kind None: none)
 };
 
 class EditorSession {
@@ -100,6 +100,16 @@ class EditorSession {
   // every row drawn. A failed load sets QuitRequested; a file too long to edit stops the
   // program.
   LoadResult LoadCurrentArea();
+
+  // A message on the status line after which the next key belongs to the editor: one that
+  // tells the operator to move on ("Move to the position ... and press ..."), or the save's
+  // notice, after which the sysop types on or leaves. The key (or click) that ends the message
+  // is handled by the editor as usual. Other messages end with their key (the view's
+  // StatusUntilKey).
+  void StatusHandingKeyOn(std::string_view text, int column = 1) {
+    state_.PendingEvent = view_->StatusUntilKey(text, column);
+  }
+
   // The document and the disk. SaveDocument saves the current area's files.bbs with the save
   // dialogs (0 saved, 5 access denied, other: not saved); once the lines of a hurl placed in
   // it are on disk, they leave HURLTMP.KLM (editor/hurl_file.h). SwitchToArea makes area the

@@ -314,11 +314,12 @@ void EditorView::ScrollRows(int shift) {
   state_.PreviousMarkedRow = static_cast<uint16_t>(previous >= 1 && previous <= height ? previous : 0);
 }
 
-void EditorView::StatusUntilKey(std::string_view text, int column) {
+toolkit::InputEvent EditorView::StatusUntilKey(std::string_view text, int column) {
   session_.RefreshScreen(false);
   StatusMessageAt(ui_, column, text);
-  state_.PendingEvent = ReadEvent(ui_);
+  const toolkit::InputEvent key = ReadEvent(ui_);
   ShowKeyHints();
+  return key;
 }
 
 void EditorView::AreaLoading() {

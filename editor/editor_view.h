@@ -54,7 +54,7 @@ class EditorView : public EditorDisplay {
   void ShowKeyHints() override;
   void ShowFileInfo() override;
   void ForgetFileInfo() override;
-  void StatusUntilKey(std::string_view text, int column = 1) override;
+  toolkit::InputEvent StatusUntilKey(std::string_view text, int column = 1) override;
   void AreaLoading() override;
   void AreaLoaded() override;
   EditorClick ClickedAt(const toolkit::InputEvent& click) const override;

@@ -116,17 +116,18 @@ void RunAndReport(EditorSession& session, std::string_view commandLine) {
 
 }  // namespace
 
-DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path) {
+DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path, ImportedLines* imported) {
   FilesBbsDocument& document = session.Document();
   const int line = document.CurrentLine;
   const int row = session.State().CursorRow;
-  ImportedLines imported;
-  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/true, /*indent=*/true, &imported);
-  if (imported.count > 0) {
-    session.GoToLine(imported.firstLine, row + (imported.firstLine - line));
+  ImportedLines lines;
+  const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/true, /*indent=*/true, &lines);
+  if (lines.count > 0) {
+    session.GoToLine(lines.firstLine, row + (lines.firstLine - line));
   } else {
     session.GoToLine(line, row);
   }
+  if (imported) *imported = lines;
   return result;
 }
 

@@ -66,9 +66,9 @@ void TellWaitingHurlAtStart(Ui& ui) {
 
 void AwaitPlace(EditorSession& session, CommandId command) {
   Ui& ui = session.ui();
-  session.view().StatusUntilKey("Move to the position you want your hurled files and press " +
+  session.StatusHandingKeyOn("Move to the position you want your hurled files and press " +
                              CommandKeyName(ui.keys, command) + " again",
-                         4);
+                             4);
   session.State().HurlInProgress = true;
 }
 

@@ -39,7 +39,7 @@ void SaveCommand(EditorSession& session) {
   if (result != 0) return;
   session.Document().Modified = false;
   const std::string lines = platform::PadLeft(std::to_string(session.Document().LineCount()), 4);
-  session.view().StatusUntilKey(lines + " Lines were saved", 30);
+  session.StatusHandingKeyOn(lines + " Lines were saved", 30);
 }
 
 bool QuitGuard(EditorSession& session) {

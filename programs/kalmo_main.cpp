@@ -20,6 +20,8 @@
 #include "platform/program_dir.h"
 #include "platform/text.h"
 #include "programs/kalmo_check.h"
+#include "programs/kalmo_find.h"
+#include "programs/kalmo_settings.h"
 #include "programs/main_menu.h"
 #include "settings/date_format.h"
 #include "settings/setup_file.h"
@@ -96,6 +98,13 @@ int RunKalmo(int argc, char** argv) {
       break;
   }
   if (options.check) return RunSetupCheck(SetupFilePath(options), SettingsDirectory(options));
+  if (options.find) {
+    if (options.findText.empty()) {
+      WriteErrorLine("kalmo: /FIND: wants the text to look for, as in /FIND:pkzip or --find=pkzip");
+      return kUsageStatus;
+    }
+    return RunFind(SetupFilePath(options), options.findText);
+  }
 
   // The start-up line is for a sysop watching; runs from cron (no terminal on standard
   // output) stay silent.
@@ -109,22 +118,17 @@ int RunKalmo(int argc, char** argv) {
 
   // A batch run tells cron by its exit status; an interactive start always ends with 0.
   const int batchFailure = options.AnyListRequested() ? 1 : 0;
-  // Without a usable program directory nothing can be read from, or written to, the right
-  // place: say which variable to mend, and stop before anything is written.
-  const platform::ProgramHome home = platform::FindProgramHome();
-  const std::string homeProblem = platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, false));
-  if (!homeProblem.empty()) {
-    WriteErrorLine("kalmo: " + homeProblem);
-    return batchFailure;
-  }
-
-  // The parts of the program, built here once and handed to the screens that use them.
+  // A program directory or settings that cannot be used: say what to mend, and stop before
+  // anything is written. The parts of the program are built here once and handed to the
+  // screens that use them.
   auto settings = std::make_unique<KalmoSettings>();
-  SetupFileProblem setupProblem;
-  if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, &settings->setup, &settings->keys,
-                     &setupProblem)) {
-    for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
-    WriteErrorLine("kalmo: " + SetupFileProblemText(SetupFilePath(options), setupProblem));
+  bool fileRefused = false;
+  const std::string setupProblem = LoadKalmoSettings(SetupFilePath(options), options.monochromeColours,
+                                                     &settings->setup, &settings->keys, &fileRefused);
+  if (!setupProblem.empty()) {
+    if (fileRefused)
+      for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
+    WriteErrorLine("kalmo: " + setupProblem);
     return batchFailure;
   }
   settings->environmentText = EnvironmentText();

@@ -71,6 +71,58 @@ TEST_F(ArchiveCommandsTest, TheDescriptionOfEveryArchiverComesInUnderItsLine) {
   }
 }
 
+// Over a description that adopting left (the placeholder, with or without a counter, the
+// "Adopted GIF Files" text, a bare name) the first line of FILE_ID.DIZ takes its place after the
+// counter and the cursor stays on the file line; a description of the sysop's own stays, the
+// DIZ under it and the cursor on its first line. The same for an archive libarchive reads.
+TEST_F(ArchiveCommandsTest, TheDescriptionTakesThePlaceOfTheAdoptedText) {
+  const std::vector<std::string> zip = Description("ZIP");
+  const std::string kept = "DEMOUTIL.ZIP Demo utility, see below";
+  const struct {
+    const char* archive;
+    const char* fixture;
+    std::string fileLine;
+    std::vector<std::string> lines;  // the file line and what follows it, up to LAST.TXT
+    int cursor;
+    const char* adoptedFiles = nullptr;
+  } cases[] = {
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP [00] Description Missing",
+       {"DEMOUTIL.ZIP [00] Kalmo demo tool 1.0 (ZIP archive)", zip[1], zip[2]}, 2},
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP [07]  description missing",
+       {"DEMOUTIL.ZIP [07]  Kalmo demo tool 1.0 (ZIP archive)", zip[1], zip[2]}, 2},
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP Description Missing",
+       {"DEMOUTIL.ZIP Kalmo demo tool 1.0 (ZIP archive)", zip[1], zip[2]}, 2},
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP [00]",
+       {"DEMOUTIL.ZIP [00] Kalmo demo tool 1.0 (ZIP archive)", zip[1], zip[2]}, 2},
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP [00] (640x480,256)",
+       {"DEMOUTIL.ZIP [00] Kalmo demo tool 1.0 (ZIP archive)", zip[1], zip[2]}, 2},
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP",
+       {"DEMOUTIL.ZIP Kalmo demo tool 1.0 (ZIP archive)", zip[1], zip[2]}, 2},
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP [00] Uploaded 12-20-26",
+       {"DEMOUTIL.ZIP [00] Kalmo demo tool 1.0 (ZIP archive)", zip[1], zip[2]}, 2, "[00] Uploaded ~D"},
+      {"DEMOUTIL.ZIP", nullptr, kept, {kept, zip[0], zip[1], zip[2]}, 3},
+      {"DEMOUTIL.ZIP", nullptr, "DEMOUTIL.ZIP [00] Description Missing and more",
+       {"DEMOUTIL.ZIP [00] Description Missing and more", zip[0], zip[1], zip[2]}, 3},
+      {"LOWER.TGZ", "lowerdiz.tgz", "LOWER.TGZ    [00] Description Missing",
+       {"LOWER.TGZ    [00] Lower-case description"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileLine);
+    editor.setup.SetText(Setting::AdoptedFiles, c.adoptedFiles ? c.adoptedFiles : "[00] Description Missing");
+    board.Put(0, c.archive, c.fixture ? ReadFile(testing::ArchiveFixture(c.fixture)) : DemoAsset(c.archive));
+    board.Put(0, "FILES.BBS", "FIRST.TXT    first\r\n" + c.fileLine + "\r\nLAST.TXT     last\r\n");
+    ASSERT_TRUE(editor.Open(0));
+    editor.session.GoToLine(2, 2);
+    ImportFileIdDizCommand(editor.session);
+    const std::vector<std::string> lines = editor.Lines();
+    ASSERT_EQ(lines.size(), c.lines.size() + 3);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end() - 2), c.lines);
+    EXPECT_EQ(editor.document.CurrentLine, c.cursor);
+    EXPECT_EQ(editor.state.CursorRow, c.cursor) << "the line keeps its row";
+    EXPECT_TRUE(editor.document.Modified);
+  }
+}
+
 // Uploads made on Linux store file_id.diz in lower case; the unpacker is asked for the member as
 // the archive spells it (arj matches letter for letter), and the archives read through libarchive
 // give theirs without any unpacker. A description over 64 KB, an encrypted and a damaged archive

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "editor/file_commands.h"
+#include "filesbbs/download_counter.h"
 #include "platform/fault_injection.h"
 #include "tests/editor/disk_session_double.h"
 
@@ -86,6 +87,28 @@ TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
   EXPECT_FALSE(document.IsMarked(2)) << "the second A.ZIP line found no file of its own";
   EXPECT_TRUE(document.IsMarked(5)) << "a line without a name never matches";
   EXPECT_TRUE(editor.StatusLine().find("Comparing") == std::string::npos) << "key hints are back";
+}
+
+// With the factory settings ("Adopted GIF Files" is "[00]", no "~G") a picture keeps its size:
+// the information follows the setting's text, so the counter stays the first word. A picture
+// that cannot be read gives its text, one too short to read gives none.
+TEST_F(DiskReconcileTest, AdoptWithTheFactorySettingsKeepsThePictureSize) {
+  ASSERT_EQ(editor.setup.Text(Setting::AdoptedGifFiles), "[00]");
+  board.Put(0, "DAWN.GIF", Picture("sixteen89.gif"));
+  board.Put(0, "PHOTO.JPG", Picture("baseline.jpg"));
+  board.Put(0, "PROG.JPG", Picture("progressive.jpg"));
+  board.Put(0, "CUT.GIF", "GIF8");
+  Load("\r\n");
+  AdoptMissingFiles(editor.session);
+  std::vector<std::string> adopted = Tail(editor.Lines(), 2);
+  std::sort(adopted.begin(), adopted.end());
+  EXPECT_EQ(adopted, (std::vector<std::string>{
+                         "CUT.GIF      [00]",
+                         "DAWN.GIF     [00] (64x48,16)",
+                         "PHOTO.JPG    [00] (120x80)",
+                         "PROG.JPG     [00] No JPEG/JFIFF",
+                     }));
+  for (const std::string& line : adopted) EXPECT_EQ(DownloadCount(line), 0) << line;
 }
 
 // A file whose name files.bbs would read as a comment ("-R.ZIP", "@LIST.TXT") is never
@@ -179,7 +202,7 @@ TEST_F(MissingFilesTest, RemoveMissingDeletesOnlyTheGoneFileLine) {
                                                       "  more about gone", "LOCKED.ZIP   locked",
                                                       "EMPTY.ZIP    empty", ""}));
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"Files were removed from list !"}));
-  EXPECT_EQ(editor.state.PendingEvent.key, toolkit::kKeyDown) << "the key goes back to the editor";
+  EXPECT_EQ(editor.state.PendingEvent.kind, toolkit::InputEvent::Kind::None) << "the key only ended the message";
 
   editor.document.Modified = false;
   DeleteMissingFiles(editor.session);

@@ -132,10 +132,10 @@ void TestEditor::ForgetFileInfo() {
   state.LastInfoText.clear();
 }
 
-void TestEditor::StatusUntilKey(std::string_view text, int column) {
+toolkit::InputEvent TestEditor::StatusUntilKey(std::string_view text, int column) {
   waitedMessages.emplace_back(text);
   StatusMessageAt(ui, column, text);
-  state.PendingEvent = ReadEvent(ui);
+  return ReadEvent(ui);
 }
 
 }  // namespace kalmo::testing

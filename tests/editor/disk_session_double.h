@@ -5,8 +5,8 @@
 // database, download directories on drive C: mapped to a TempDir).
 //
 // The view draws the text rows and the status line as the editor does; StatusUntilKey reads a
-// key and leaves it in the session's State().PendingEvent. The frame marks and the cursor are
-// not drawn, and every click is on the text.
+// key and returns it. The frame marks and the cursor are not drawn, and every click is on the
+// text.
 #pragma once
 
 #include <string>
@@ -92,7 +92,7 @@ class TestEditor : public BasicTestApp<RecordingBackend>, public EditorDisplay {
   void ShowKeyHints() override;
   void ShowFileInfo() override { UpdateFileInfo(session); }
   void ForgetFileInfo() override;
-  void StatusUntilKey(std::string_view text, int column = 1) override;
+  toolkit::InputEvent StatusUntilKey(std::string_view text, int column = 1) override;
   void AreaLoading() override {}
   void AreaLoaded() override {}
   EditorClick ClickedAt(const toolkit::InputEvent&) const override { return EditorClick::Text; }

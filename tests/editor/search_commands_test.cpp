@@ -76,10 +76,77 @@ TEST_F(SearchTest, LocalSearchLooksAtNamesBelowTheCursorOnly) {
   SearchAgain(editor.session);
   EXPECT_EQ(editor.document.CurrentLine, 3);
   EXPECT_EQ(editor.state.CursorRow, 1) << "the cursor stays on its row";
+}
 
-  EXPECT_TRUE(LineMatchesSearch("FILE.ZIP  x", "ZIP"));
-  EXPECT_FALSE(LineMatchesSearch("FILE.ZIP  x", "zip"));
-  EXPECT_FALSE(LineMatchesSearch("FILE.ZIP  x", ""));
+// The search field offers the text looked for last: the first character typed replaces it, an
+// editing key first keeps it to be edited.
+TEST_F(SearchTest, TheFirstKeyTypedReplacesTheOfferedText) {
+  SearchMemory& memory = editor.editorMemory.search;
+  memory.searchText = "OLDTEXT";
+  editor.backend.QueueText("h00");
+  editor.backend.QueueKeys({kKeyEnter, kKeyEsc});  // search, "Search global ?" No
+  SearchForMatch(editor.session);
+  EXPECT_EQ(memory.searchText, "h00");
+
+  memory.searchText = "001";
+  editor.backend.QueueKeys({toolkit::kKeyHome, toolkit::KeyForCharacter('H'), kKeyEnter, kKeyEsc});
+  SearchForMatch(editor.session);
+  EXPECT_EQ(memory.searchText, "H001");
+}
+
+// "search Descriptions" finds a text in any letter case in a file line's description and in
+// its continuation lines, from the cursor down and then in every area, one hit per file (its
+// first line with the text); "Search again" goes on with it. The jump lands on the line found.
+TEST_F(SearchTest, DescriptionsAreSearchedDownFromTheCursorThenEverywhere) {
+  editor.session.GoToLine(1, 1);
+  editor.backend.QueueText("zip");
+  editor.backend.QueueKey(kKeyEnter);
+  SearchDescriptions(editor.session);
+  EXPECT_EQ(editor.document.CurrentLine, 2) << "DOC.TXT's description; H001.ZIP is only a name";
+  EXPECT_TRUE(editor.backend.Showed("Text to Search For in the Descriptions..."));
+  SearchAgain(editor.session);
+  EXPECT_EQ(editor.document.CurrentLine, 3) << "the continuation line under DOC.TXT";
+
+  editor.backend.QueueKey(kKeyEnter);  // "Search global ?" Yes
+  editor.backend.QueuePause();         // nothing waits while the scan runs
+  editor.backend.QueueKey(kKeyEnter);  // the first hit
+  SearchAgain(editor.session);
+  const SearchMemory& memory = editor.editorMemory.search;
+  EXPECT_EQ(memory.kind, SearchKind::Description);
+  ASSERT_EQ(memory.globalHits.size(), 71u) << "TWO's 70 continuation lines and THREE's DOC.TXT";
+  EXPECT_EQ(memory.globalHits[0], (SearchHit{"G001.ZIP", 1, 4}));
+  EXPECT_EQ(memory.globalHits[70], (SearchHit{"DOC.TXT", 2, 2}));
+  EXPECT_EQ(editor.areas.current, 1);
+  EXPECT_EQ(editor.document.CurrentLine, 4);
+  EXPECT_EQ(editor.document.GetText(4), "  continued ZIP");
+}
+
+// A scan that finds nothing anywhere says so, for a name and for a description; asking again
+// says it again without reading the areas.
+TEST_F(SearchTest, AScanWithoutAHitSaysSo) {
+  ToEnd();
+  QueueSearch("NOWHERE");
+  editor.backend.QueueKey(kKeyEnter);  // Yes
+  SearchForMatch(editor.session);
+  EXPECT_TRUE(editor.editorMemory.search.globalScanDone);
+  EXPECT_TRUE(editor.backend.Showed("not found in any area"));
+  EXPECT_FALSE(editor.backend.Showed("[ Choose Area to go to ]"));
+
+  editor.backend.frames.clear();
+  ToEnd();
+  editor.backend.QueueText("nowhere at all");
+  editor.backend.QueueKey(kKeyEnter);
+  editor.backend.QueueKey(kKeyEnter);  // Yes
+  SearchDescriptions(editor.session);
+  EXPECT_TRUE(editor.backend.Showed("nowhere at all"));
+  EXPECT_TRUE(editor.backend.Showed("not found in any area"));
+
+  editor.backend.frames.clear();
+  ToEnd();
+  editor.backend.QueueKey(kKeyEnter);  // Yes
+  SearchAgain(editor.session);
+  EXPECT_TRUE(editor.backend.Showed("not found in any area"));
+  EXPECT_FALSE(editor.backend.Showed("Scanning areas and searching..."));
 }
 
 // Keys typed ahead would stop the scan, so the tests answer "Yes" and let the hit list meet
@@ -182,8 +249,8 @@ TEST(SearchScan, AreasWithoutAFileArePassedOver) {
   std::vector<int> started, passedOver;
   ScanHooks hooks;
   hooks.areaStarted = [&](int area) { started.push_back(area); };
-  hooks.areaPassedOver = [&](int area) { passedOver.push_back(area); };
-  EXPECT_EQ(ScanAreas(editor.areas.list, ".ZIP", hooks),
+  hooks.areaPassedOver = [&](int area, platform::DosError) { passedOver.push_back(area); };
+  EXPECT_EQ(ScanAreas(editor.areas.list, SearchKind::FileName, ".ZIP", hooks),
             (std::vector<SearchHit>{{"A.ZIP", 0, 1}, {"B.ZIP", 2, 2}}));
   EXPECT_EQ(started, (std::vector<int>{0, 2}));
   EXPECT_EQ(passedOver, (std::vector<int>{1}));
