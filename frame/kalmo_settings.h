@@ -1,7 +1,8 @@
 // What kalmo reads once at start and never changes while it runs: KALMO.CTL with its key table,
 // the host's date format, the line about the system the version screen shows, and where the
-// files that go with the settings are. The program builds one (programs/kalmo_main.cpp) and
-// every screen reads it through its Ui; nothing writes it afterwards.
+// files that go with the settings are. The program builds one at start (programs/kalmo_main.cpp,
+// KALMO.CTL loaded by LoadKalmoSettings of programs/kalmo_settings.h) and every screen reads it
+// through its Ui; nothing writes it afterwards.
 #pragma once
 
 #include <cstdint>
