@@ -19,11 +19,14 @@ void ViewArchiveCommand(EditorSession& session);
 // "Import FILE_ID.DIZ": the current line's file must be an archive kalmo recognises (else the
 // window with the path, "Unable to determin compression method" and "or the file is simply not
 // compressed."); a FILE_ID.DIZ in "Temporary DIR" from before is deleted, the archive's unpacker
-// extracts the archive's own there, out of sight (its output in a file there), and its lines
-// come in under the current line, each with a blank in front, the cursor on the first of them.
-// When none came: "FILE_ID.DIZ could not be imported", with what the unpacker said. A blank
-// unpacker setting is named in a message window instead. A line without a file name does
-// nothing.
+// extracts the archive's own there, out of sight (its output in a file there; libarchive takes
+// it out of the formats it reads), and its lines come in under the current line, each with a
+// blank in front, the cursor on the first of them. When the file line's description is still
+// the one adopting gave it ("[00] Description Missing", the "Adopted Files" or "Adopted GIF
+// Files" text, or nothing), the first line takes its place after the download counter and the
+// cursor stays on the file line. When none came: "FILE_ID.DIZ could not be imported", with what
+// the unpacker said. A blank unpacker setting is named in a message window instead. A line
+// without a file name does nothing.
 void ImportFileIdDizCommand(EditorSession& session);
 
 }  // namespace kalmo

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "editor/editor_session.h"
+#include "filesbbs/adopted_text.h"
 
 namespace kalmo {
+
+// The settings adopting writes with, the picture templates' defaults put in for empty ones.
+AdoptedTexts AdoptedTextsOf(const SetupRecord& setup);
 
 void AdoptMissingFiles(EditorSession& session);       // "Adopt missing files"
 void TagMissingFiles(EditorSession& session);         // "Tag missing files"

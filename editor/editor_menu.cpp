@@ -79,7 +79,9 @@ std::vector<MenuTitle> EditorMenuTitles() {
              MenuItem(kCmdTagStatus, "Tagged status", 1, " - How many files (and their sizes) has been tagged")}),
       Title("Search", 43, 1, "Search local or global", 42,
             {MenuItem(kCmdSearch, "Search for...", 1, " - Search for this file. First local then global."),
-             MenuItem(kCmdSearchAgain, "search Again", 8, " - Search for next match. First local then global")}),
+             MenuItem(kCmdSearchAgain, "search Again", 8, " - Search for next match. First local then global"),
+             MenuItem(kCmdSearchDescriptions, "search Descriptions", 8,
+                      " - Search for a text in the descriptions. First local then global")}),
       Title("Utility", 52, 1, "External utilities of Your choice", 51,
             {MenuItem(kCmdDosUtility1, "Execute DOS Util #1", 1, ""),
              MenuItem(kCmdDosUtility2, "eXecute DOS Util #2", 2, ""),
@@ -103,17 +105,16 @@ std::vector<MenuTitle> EditorMenuTitles() {
 
 }  // namespace
 
-toolkit::MenuBarLayout EditorMenuLayout(const KalmoApp& app) {
-  toolkit::MenuBarLayout layout = MenuBarInMenuColours(app);
+toolkit::MenuBarLayout EditorMenuLayout(const Ui& ui) {
+  toolkit::MenuBarLayout layout = MenuBarInMenuColours(ui);
   layout.titles = EditorMenuTitles();
   return layout;
 }
 
-int RunEditorMenu(KalmoApp& app) {
-  int& lastChoice = app.editorMemory.menuLastChoice;
-  toolkit::MenuBar bar(app.console, EditorMenuLayout(app));
+int RunEditorMenu(Ui& ui, int& lastChoice, const toolkit::InputEvent* opening) {
+  toolkit::MenuBar bar(ui.console, EditorMenuLayout(ui));
   if (lastChoice != 0) bar.Remember(lastChoice);
-  const toolkit::MenuResult result = bar.Run();
+  const toolkit::MenuResult result = bar.Run(opening);
   if (result.end != toolkit::MenuEnd::Chosen) return 0;
   lastChoice = result.code;
   return result.code;

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "editor/editor_session.h"
+#include "filesbbs/filesbbs_io.h"
 #include "frame/meta_strings.h"
 #include "platform/dos_error.h"
 
@@ -42,8 +43,10 @@ platform::DosError RunFromEditor(EditorSession& session, std::string_view comman
 // The lines of a text file (a hand-over file such as IMPORT.KLM or FILE_ID.DIZ) under the
 // current line, each with a blank in front, the cursor on the first of them (where it was when
 // none came); the file is deleted once it is in. Returns ImportLinesFile's result
-// (filesbbs/filesbbs_io.h): 0 imported, otherwise the file's DOS error. The caller redraws.
-platform::DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path);
+// (filesbbs/filesbbs_io.h): 0 imported, otherwise the file's DOS error; *imported (when given)
+// says where the lines went. The caller redraws.
+platform::DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path,
+                                          ImportedLines* imported = nullptr);
 
 // The meta values of the current area and line: ~C the download directory, ~P its files.bbs,
 // ~N the current file (the directory alone on a line without a file name), ~F its name, ~@

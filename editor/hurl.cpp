@@ -40,21 +40,21 @@ bool AnyTagged(const FilesBbsDocument& document) {
 }
 
 void NothingTaggedMessage(EditorSession& session) {
-  KalmoApp& app = session.App();
-  ClearStatusLine(app);
-  StatusText(app, 26, "You have to tag something first!");
-  ReadKey(app);
-  app.console.DrainKeys();
-  session.ShowKeyHints();
+  Ui& ui = session.ui();
+  ClearStatusLine(ui);
+  StatusText(ui, 26, "You have to tag something first!");
+  ReadEvent(ui);
+  ui.console.DrainKeys();
+  session.view().ShowKeyHints();
 }
 
 // Row 1 while the area pick list is up: the question, centred in 79 columns; the menu bar
 // comes back afterwards.
 class QuestionOnTopRow {
  public:
-  QuestionOnTopRow(KalmoApp& app, std::string_view text)
-      : screen_(app.screen()), saved_(screen_.Save(kRow)) {
-    const uint8_t colour = app.Colour(Colour::StatusLine);
+  QuestionOnTopRow(Ui& ui, std::string_view text)
+      : screen_(ui.screen()), saved_(screen_.Save(kRow)) {
+    const uint8_t colour = ui.Colour(Colour::StatusLine);
     screen_.PutText(1, 1, std::string(80, ' '), colour);
     const size_t left = text.size() < 79 ? (79 - text.size()) / 2 : 0;
     screen_.PutText(1 + static_cast<int>(left), 1, text, colour);
@@ -77,32 +77,32 @@ struct HurlTarget {
 // Step by step the choice of the target: the pick list (with Ctrl-Enter for any directory
 // when allowed), the typed path, and the check that the directory exists. false: stop.
 bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget* target) {
-  KalmoApp& app = session.App();
-  const int source = app.currentArea;
+  Ui& ui = session.ui();
+  const int source = session.Area();
   const std::string verb(HurlVerb(mode));
-  PickAreaResult picked;
+  // The area chosen is where the files go; the editor stays on its area.
+  PickedArea picked;
   {
-    QuestionOnTopRow question(app, place ? "Choose area to " + verb + " the tagged file(s) and description(s) to."
-                                         : "<Ctrl-Enter> to " + verb + " to any directory of Your choice.");
-    picked = PickArea(app, /*allowCtrlEnter=*/!place);
+    QuestionOnTopRow question(ui, place ? "Choose area to " + verb + " the tagged file(s) and description(s) to."
+                                        : "<Ctrl-Enter> to " + verb + " to any directory of Your choice.");
+    picked = PickArea(ui, session.areas(), /*allowCtrlEnter=*/!place);
   }
-  target->area = app.currentArea;
-  app.currentArea = source;
-  session.ShowKeyHints();
-  if (picked == PickAreaResult::Nothing) return false;
-  if (picked == PickAreaResult::Chosen) {
+  session.view().ShowKeyHints();
+  if (picked.result == PickAreaResult::Nothing) return false;
+  if (picked.result == PickAreaResult::Chosen) {
+    target->area = picked.area;
     if (target->area == source) return false;
-    target->directory = platform::WithTrailingBackslash(app.areas.AreaPath(target->area));
-    target->filesBbs = app.areas.AreaFilesBbs(target->area);
+    target->directory = platform::WithTrailingBackslash(session.areas().list.AreaPath(target->area));
+    target->filesBbs = session.areas().list.AreaFilesBbs(target->area);
   } else {
-    if (!HurlPathPrompt(app, mode)) return false;
+    if (!HurlPathPrompt(ui, session.memory().hurlTargetPath, mode)) return false;
     target->area = -1;
-    target->directory = app.editorMemory.hurlTargetPath;
+    target->directory = session.memory().hurlTargetPath;
     target->filesBbs = target->directory + "Files.Bbs";
     const platform::DriveCheck drive = platform::CheckDrive(target->directory);
     if (platform::IsDriveProblem(drive)) {
-      DriveProblemDialog(app, -1, target->directory, drive);
-      session.ShowKeyHints();
+      DriveProblemDialog(ui, "", target->directory, drive);
+      session.view().ShowKeyHints();
       return false;
     }
   }
@@ -111,8 +111,8 @@ bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget*
   const DosError found = search.FindFirst(target->directory + "*.*", platform::kAttrAny, &entry);
   const bool missing = target->directory.empty() || found == platform::kDosPathNotFound ||
                        found == platform::kDosInvalidDrive;
-  if (missing && !PathMissingDialog(app, target->directory)) {
-    session.ShowKeyHints();
+  if (missing && !PathMissingDialog(ui, target->directory)) {
+    session.view().ShowKeyHints();
     return false;
   }
   return true;
@@ -156,9 +156,9 @@ enum class OutputEnd {
 class DescriptionOutput {
  public:
   // false (the message was shown) when the output cannot be opened.
-  bool Open(KalmoApp& app, bool place, const HurlTarget& target) {
+  bool Open(Ui& ui, bool place, const HurlTarget& target) {
     place_ = place;
-    path_ = place ? TemporaryFilePath(app.setup, kHurlFileName) : target.filesBbs;
+    path_ = place ? TemporaryFilePath(ui.setup, kHurlFileName) : target.filesBbs;
     DosError error = place ? writer_.Create(path_) : OpenForAppend(writer_, path_);
     // The line end that an unended last line gets goes out now, so that the size on disk is
     // known from here on without asking the file system at every line.
@@ -171,10 +171,10 @@ class DescriptionOutput {
     writer_.Close();
     if (place) {
       const std::string code = "DOS Error : " + platform::DosErrorText(error);
-      ErrorMessage(app, 10, 3, 70, 8, "",
+      ErrorMessage(ui, 10, 3, 70, 8, "",
                    {{1, "Couldn't create temporary hurl File!"}, {2, "Hurl will be aborted!"}, {3, code}, {4, path_}});
     } else {
-      ErrorMessage(app, 10, 3, 70, 6, "", {{1, "Couldn't open Files.Bbs file!"}, {2, "Hurl will be aborted!"}});
+      ErrorMessage(ui, 10, 3, 70, 6, "", {{1, "Couldn't open Files.Bbs file!"}, {2, "Hurl will be aborted!"}});
     }
     return false;
   }
@@ -285,8 +285,8 @@ class DescriptionOutput {
 };
 
 // The description output is not the file of that name any more.
-void OutputVanishedDialog(KalmoApp& app, const std::string& path) {
-  ErrorMessage(app, 5, 3, 75, 8, "",
+void OutputVanishedDialog(Ui& ui, const std::string& path) {
+  ErrorMessage(ui, 5, 3, 75, 8, "",
                {{1, "The file the descriptions went to :"}, {2, path},
                 {3, "was removed or replaced by another program meanwhile."},
                 {4, "The descriptions stay where they were."}});
@@ -342,7 +342,7 @@ void KeepAllSent(LineFates& fates) { std::replace(fates.begin(), fates.end(), Li
 // the target directory went missing and the whole hurl is to be aborted.
 bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget& target,
                          DescriptionOutput& output, LineFates& fates, int* hurlCount) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
   fates.assign(static_cast<size_t>(document.LineCount()) + 1, LineFate::Stays);
   // The two directories are listed once for the whole hurl, not once per file.
@@ -359,18 +359,18 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
     if (name.empty()) {
       if (!ownDirectory) fate = LineFate::Sent;  // a continuation line goes with the hurl
     } else {
-      const TransferResult result = TransferFile(app, sourceDirectory + name, target.directory + name, mode);
+      const TransferResult result = TransferFile(ui, sourceDirectory + name, target.directory + name, mode);
       switch (OutcomeOf(result, mode)) {
         case LineOutcome::Send: fate = LineFate::Sent; break;
         case LineOutcome::RemoveOnly: fate = LineFate::LeavesUnsent; break;
         case LineOutcome::Keep: break;
         case LineOutcome::Abort: return false;
         case LineOutcome::StopAfter:
-          NotEnoughSpaceDialog(app, mode);
+          NotEnoughSpaceDialog(ui, mode);
           stop = true;
           break;
       }
-      if (result == TransferResult::SourceInUse) AccessDeniedDialog(app, name);
+      if (result == TransferResult::SourceInUse) AccessDeniedDialog(ui, name);
     }
     document.SetTagged(line, false);
     if (fate == LineFate::Sent && !output.Add(line, document.GetText(line))) stop = true;
@@ -383,33 +383,32 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
     fates[line] = LineFate::Stays;
     document.SetTagged(line, true);
   }
-  if (!output.Unwritten().empty()) NotEnoughSpaceDialog(app, mode);
+  if (!output.Unwritten().empty()) NotEnoughSpaceDialog(ui, mode);
   *hurlCount = output.LinesWritten();
   return true;
 }
 
 }  // namespace
 
-void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode) {
+void NotEnoughSpaceDialog(Ui& ui, HurlMode mode) {
   const std::string verb = "Kalmo will not try to " + std::string(HurlVerb(mode)) + " any more files";
-  ErrorMessage(app, 5, 10, 76, 16, "[ ERROR ]",
+  ErrorMessage(ui, 5, 10, 76, 16, "[ ERROR ]",
                {{2, "Not enough space on the destination."}, {3, verb}, {4, "to the destination."}});
 }
 
-bool HurlPathPrompt(KalmoApp& app, HurlMode mode) {
+bool HurlPathPrompt(Ui& ui, std::string& typedLast, HurlMode mode) {
   const std::string verb(HurlVerb(mode));
-  auto window = OpenMessageWindow(app, 10, 13, 75, 18);
+  auto window = OpenMessageWindow(ui, 10, 13, 75, 18);
   window->WriteAt(3, 1, "Path to " + verb + " to:");
-  StatusMessageAt(app, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
+  StatusMessageAt(ui, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
   toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
-  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.fieldAttr = ui.Colour(Colour::MenuSelectBar);
   field.width = 57;
   field.maxLength = static_cast<int>(kMaxHurlPath);
-  std::string& typedLast = app.editorMemory.hurlTargetPath;
   field.text = typedLast;
-  const toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  const toolkit::InputResult answer = toolkit::InputField(ui.console, field).Run();
   if (!answer.accepted()) return false;
   std::string path = platform::Trim(answer.text);
   if (path.empty()) {
@@ -434,7 +433,7 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     AwaitPlace(session, kCmdHurlFiles);
     return;
   }
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
   if (!AnyTagged(document)) {
     NothingTaggedMessage(session);
@@ -442,18 +441,18 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
   }
   // Descriptions of an earlier hurl wait in HURLTMP.KLM: never written over.
   if (state.HurlLinesPlaced == 0 && OfferWaitingHurl(session)) return;
-  const int source = app.currentArea;
+  const int source = session.Area();
   HurlTarget target;
   if (!ChooseTarget(session, mode, place, &target)) return;
   // The lines of the last hurl placed here leave HURLTMP.KLM with the save of this area,
   // before the file takes the new hurl's lines.
   if (place && state.HurlLinesPlaced > 0 && session.SaveDocument() != 0) {
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     return;
   }
   DescriptionOutput output;
-  if (!output.Open(app, place, target)) {
-    session.ShowKeyHints();
+  if (!output.Open(ui, place, target)) {
+    session.view().ShowKeyHints();
     return;
   }
 
@@ -461,8 +460,8 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
   LineFates fates;
   if (!TransferTaggedLines(session, mode, target, output, fates, &hurlCount)) {
     output.Discard();
-    session.RedrawWindow();
-    session.ShowKeyHints();
+    session.view().RedrawWindow();
+    session.view().ShowKeyHints();
     return;
   }
   const OutputEnd end = output.Close();
@@ -470,9 +469,9 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     // What reached the disk is not known, or it went with the file: every description stays in
     // the source.
     if (end == OutputEnd::Vanished) {
-      OutputVanishedDialog(app, output.Path());
+      OutputVanishedDialog(ui, output.Path());
     } else {
-      NotEnoughSpaceDialog(app, mode);
+      NotEnoughSpaceDialog(ui, mode);
     }
     KeepAllSent(fates);
     hurlCount = 0;
@@ -480,12 +479,11 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
 
   RemoveHurledLines(document, fates, mode);
   session.GoToLine(document.CurrentLine, state.CursorRow);
-  session.RedrawWindow();
-  app.currentArea = source;
+  session.view().RedrawWindow();
   if (!place || hurlCount == 0) {
     if (place) output.Discard();
     document.Modified = true;
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     return;
   }
 
@@ -502,10 +500,10 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
 }
 
 void PlaceHurl(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  StatusMessageAt(app, 27, "Importing File Descriptions...");
-  const std::string path = TemporaryFilePath(app.setup, kHurlFileName);
+  StatusMessageAt(ui, 27, "Importing File Descriptions...");
+  const std::string path = TemporaryFilePath(ui.setup, kHurlFileName);
   const int row = session.State().CursorRow;
   EditorState& state = session.State();
   ImportedLines imported;
@@ -518,29 +516,29 @@ void PlaceHurl(EditorSession& session) {
   state.HurlLinesPlaced = static_cast<uint16_t>(state.HurlLinesPlaced + imported.count);
   if (result == platform::kDosOk) {
     state.HurlInProgress = false;
-    session.RedrawWindow();
-    session.ShowKeyHints();
+    session.view().RedrawWindow();
+    session.view().ShowKeyHints();
     return;
   }
   if (result == platform::kDosTooManyOpenFiles) {
-    TooManyFilesDialog(app, kHurlFileName);
-    session.ShowKeyHints();
+    TooManyFilesDialog(ui, kHurlFileName);
+    session.view().ShowKeyHints();
     return;
   }
   std::string_view why;  // other codes leave row 4 empty
   if (result == platform::kDosFileNotFound) why = "Can't seem to find the temporary hurl file !";
   if (result == platform::kDosPathNotFound) why = "Can't seem to find path to the temporary hurl file !";
   if (result == platform::kDosAccessDenied || result == 162) why = "The temporary hurl file is locked!";
-  ErrorMessage(app, 5, 3, 75, 9, "", {{2, "Kind of strange this..."}, {4, why}});
-  session.RedrawWindow();
-  session.ShowKeyHints();
+  ErrorMessage(ui, 5, 3, 75, 9, "", {{2, "Kind of strange this..."}, {4, why}});
+  session.view().RedrawWindow();
+  session.view().ShowKeyHints();
 }
 
 void TaggedStatus(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   const FilesBbsDocument& document = session.Document();
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 23, 15, 77, 22);
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 23, 15, 77, 22);
   toolkit::TextConsole console(*window);
   console.Write(" Scanning tagged files...");
   const int row = console.Row();
@@ -563,8 +561,8 @@ void TaggedStatus(EditorSession& session) {
   console.WriteLine(" Number of tagged files : " + platform::PadLeft(std::to_string(count), 9));
   console.WriteLine(" Size of tagged files   : " + platform::PadLeft(std::to_string(total), 9) + " bytes");
   console.WriteLine(std::string(26, ' ') + platform::PadLeft(std::to_string(total / 1024), 9) + " Kbytes");
-  WaitForKeyMessage(app);
-  session.ShowKeyHints();
+  WaitForKeyMessage(ui);
+  session.view().ShowKeyHints();
 }
 
 }  // namespace kalmo

@@ -18,6 +18,13 @@ bool IsSwitch(const std::string& argument) {
          argument.starts_with("/M") || argument.starts_with("/S:") || argument.starts_with("/O:");
 }
 
+// The length of "/FIND:" or "--FIND=" at the start of an upper-cased argument; 0 without.
+size_t FindPrefixLength(std::string_view argument) {
+  for (std::string_view prefix : {std::string_view("/FIND:"), std::string_view("--FIND=")})
+    if (argument.starts_with(prefix)) return prefix.size();
+  return 0;
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
@@ -26,6 +33,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
   bool unknown = false;
   for (const std::string& raw : arguments) {
     std::string argument = Upper(raw).substr(0, kMaxArgument);
+    if (const size_t prefix = FindPrefixLength(argument); prefix != 0) {
+      options->find = true;
+      options->findText = raw.substr(prefix);
+      continue;
+    }
     if (argument.find('?') != std::string::npos) return CommandLineResult::ShowUsage;
     if (argument == "--HELP" || argument == "-H") return CommandLineResult::ShowHelp;
     if (argument == "--VERSION") return CommandLineResult::ShowVersion;
@@ -71,6 +83,9 @@ std::vector<std::string> HelpLines() {
   for (const char* line : {"",
                            "/CHECK, --check - Check the setup (areas, drives, list directories,",
                            "                  unpackers) and end: status 0 fine, 2 problems.",
+                           "/FIND:<text>    - Print each file whose name or description holds the",
+                           "  --find=<text>   text (* and ? are wildcards for names) and end:",
+                           "                  status 0 found, 1 nothing found, 2 no search.",
                            "-h, --help      - Show these switches.",
                            "--version       - Show the version and the licence."})
     lines.emplace_back(line);

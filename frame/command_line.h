@@ -1,6 +1,6 @@
 // The command line of kalmo: list letters for batch runs, monochrome colours, debug display,
-// another settings file, the setup check, and the switch list -- with the long forms a Linux
-// user types (--help, -h, --version, --check). Letters and switches are taken in any letter
+// another settings file, the setup check, the search from the shell, and the switch list --
+// with the long forms a Linux user types (--help, -h, --version, --check, --find=). Letters and switches are taken in any letter
 // case; an argument that is none of them is refused.
 #pragma once
 
@@ -18,6 +18,8 @@ struct StartupOptions {
   bool monochromeColours = false;  // /M: the loader puts the monochrome colour set in place
   std::string setupFileName;       // /S:name; empty: KALMO.CTL in the program directory
   bool check = false;              // /CHECK or --check: the setup check instead of a run
+  bool find = false;               // /FIND:text or --find=text: the search from the shell
+  std::string findText;            // its text, as it was typed
   std::string unknownArgument;     // the first argument that is no switch, as it was typed
   bool hasArguments = false;       // at least one argument was given
   bool AnyListRequested() const { return makeTotal || makeNews || makeCondensed; }
@@ -32,7 +34,8 @@ enum class CommandLineResult {
 };
 
 // Reads the arguments (without argument 0) from first to last. "?", --help, -h and --version
-// are answered where they stand, even after an unknown argument.
+// are answered where they stand, even after an unknown argument. A "?" in the text of /FIND:
+// is a wildcard, not the question for the switch list.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
                                    StartupOptions* options);
 

@@ -1,13 +1,19 @@
 // Fuzz targets of the text files kalmo reads: files.bbs loaded into the editor (and saved
-// back), files.bbs read by a list run, and the area header control file. Each input is the
+// back), files.bbs read by a list run, files.bbs lines as the search and the FILE_ID.DIZ import
+// look at them, and the area header control file. Each input is the
 // file, written to the scratch directory; leading bytes choose the options the settings would
 // give and where the text meets the line reader's buffer border.
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "batchlog/batch_log.h"
 #include "filesbbs/filesbbs_document.h"
+#include "filesbbs/adopted_text.h"
 #include "filesbbs/filesbbs_io.h"
+#include "filesbbs/line_grammar.h"
+#include "filesbbs/search_rules.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
 #include "listformat/area_header.h"
@@ -101,6 +107,40 @@ void FuzzListLines(const uint8_t* data, size_t size) {
   }
 }
 
+// The search text and the four adopt settings (each led by its length, as KALMO.CTL and the
+// search field would cut them), then the lines of a files.bbs, one per CR or LF. Every search
+// kind goes through the lines; every file line's description is asked whether adopting left it.
+void FuzzSearchRules(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const std::string text(input.TakePart().substr(0, 40));
+  AdoptedTexts texts;
+  for (std::string* setting : {&texts.plain, &texts.picture, &texts.gifTemplate, &texts.jpegTemplate})
+    *setting = std::string(input.TakePart().substr(0, 40));
+  std::vector<std::string> lines;
+  std::string_view rest = input.Rest();
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    lines.emplace_back(rest.substr(0, std::min<size_t>(end, kMaxLineLength)));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  for (SearchKind kind : {SearchKind::FileName, SearchKind::Description, SearchKind::NameOrDescription}) {
+    LineSearch search(kind, text);
+    for (const std::string& line : lines) {
+      const bool found = search.Next(line);
+      Require((search.EntryNumber() == 0) == search.EntryName().empty(), "an entry has a number and a name");
+      Require(!found || !search.EntryName().empty(), "a line found belongs to a file's entry");
+    }
+  }
+  for (const std::string& line : lines) {
+    const std::string name = LineFileName(line);
+    if (name.empty()) continue;
+    (void)IsAdoptPlaceholder(TextAfterFileName(line), texts);
+    if (name.find_first_of("*?") == std::string::npos)
+      Require(NameMatchesSearch(name, name), "a name without wildcards finds itself");
+  }
+  Require(IsAdoptPlaceholder("[00] Description Missing", texts), "the marker is a placeholder whatever the settings");
+}
+
 void FuzzAreaHeader(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const uint8_t options = input.TakeByte();
@@ -129,6 +169,7 @@ void FuzzAreaHeader(const uint8_t* data, size_t size) {
 constexpr FuzzTarget kTargets[] = {
     {"filesbbs_load", FuzzFilesBbsLoad},
     {"list_lines", FuzzListLines},
+    {"search_rules", FuzzSearchRules},
     {"area_header", FuzzAreaHeader},
 };
 

@@ -89,28 +89,30 @@ struct ListFile {
 // Everything one call of CreateFileLists does, in the order Run() takes the steps.
 class ListRun {
  public:
-  ListRun(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed)
-      : app_(app),
-        setup_(app.setup),
-        log_(app.batchLog),
+  ListRun(Ui& ui, BoardAreas& board, BatchLog* log, bool makeTotal, bool makeNews, bool makeCondensed)
+      : ui_(ui),
+        board_(board),
+        areas_(board.list),
+        setup_(ui.setup),
+        log_(log != nullptr ? *log : noLog_),
         report_(log_),
         statistics_(log_),
-        dateTexts_(setup_.Number(Setting::DateStyle), app.dateFormat),
-        total_(kTotalTexts, makeTotal, app.setup),
-        news_(kNewsTexts, makeNews, app.setup),
-        condensed_(kCondensedTexts, makeCondensed, app.setup) {}
+        dateTexts_(setup_.Number(Setting::DateStyle), ui.settings.dateFormat),
+        total_(kTotalTexts, makeTotal, ui.setup),
+        news_(kNewsTexts, makeNews, ui.setup),
+        condensed_(kCondensedTexts, makeCondensed, ui.setup) {}
 
   ListRunOutcome Run() {
     if (!Prepare()) return ListRunOutcome::NoneWritten;
-    ScanningWindow window(app_);
+    ScanningWindow window(ui_);
     window_ = &window;
     StartDates();
     CreateLists();
     CopyHeaders();
     if (AnyListWanted()) {
       StartScanAhead();
-      for (int i = 0; i < app_.areas.AreaCount() && !Stopped(); ++i)
-        if (app_.areas.GetListFlag(i)) ListOneArea(i);
+      for (int i = 0; i < areas_.AreaCount() && !Stopped(); ++i)
+        if (areas_.GetListFlag(i)) ListOneArea(i);
       scanAhead_.reset();
     }
     if (Stopped()) return Interrupted();
@@ -133,15 +135,15 @@ class ListRun {
   // lists instead of getting empty ones.
   bool Prepare() {
     std::string reason;
-    if (!EnsureAreaList(app_, &reason)) {
+    if (!EnsureAreaList(ui_, board_, &reason)) {
       log_.Entry("Error reading BBS area information, no lists were made");
       problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles), reason));
       return false;
     }
-    ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));
+    ApplyAreaInclusion(areas_, ui_.settings.SettingsDirectory() + std::string(kAreaInclusionFileName));
     if (!AnyAreaListed())
       log_.Entry("No area is marked for the lists (no areafile.klm, or every List flag off)");
-    wideNumbers_ = app_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
+    wideNumbers_ = ui_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
     headerTemplate_ = ReadAreaHeaders(setup_.Text(Setting::AreaHeaderCtlFile), wideNumbers_, log_);
     indentColumn_ = ListIndentColumn(setup_.Number(Setting::IndentToColumn));
     missingField_ = MissingField(setup_.Text(Setting::MissingFiles));
@@ -149,8 +151,8 @@ class ListRun {
   }
 
   bool AnyAreaListed() const {
-    for (int i = 0; i < app_.areas.AreaCount(); ++i)
-      if (app_.areas.GetListFlag(i)) return true;
+    for (int i = 0; i < areas_.AreaCount(); ++i)
+      if (areas_.GetListFlag(i)) return true;
     return false;
   }
 
@@ -160,7 +162,7 @@ class ListRun {
     dates_.errorDateDays = setup_.Number(Setting::ErrorDateHandling);
     dates_.newsDays = setup_.Number(Setting::DaysForNewsList);
     dates_.dateStyle = setup_.Number(Setting::DateStyle);
-    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, app_.dateFormat);
+    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, ui_.settings.dateFormat);
   }
 
   bool AnyListWanted() const { return total_.wanted || news_.wanted || condensed_.wanted; }
@@ -220,9 +222,9 @@ class ListRun {
 
   void WriteDirectoryList() {
     std::vector<DirectoryListArea> areas;
-    areas.reserve(static_cast<size_t>(app_.areas.AreaCount()));
-    for (int i = 0; i < app_.areas.AreaCount(); ++i)
-      areas.push_back({app_.areas.AreaPath(i), app_.areas.GetDirListFlag(i)});
+    areas.reserve(static_cast<size_t>(areas_.AreaCount()));
+    for (int i = 0; i < areas_.AreaCount(); ++i)
+      areas.push_back({areas_.AreaPath(i), areas_.GetDirListFlag(i)});
     directoryListName_ = setup_.Text(Setting::AreasDirList);
     if (!WriteAreaDirectoryList(directoryList_, directoryListName_,
                                 setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_)) {
@@ -243,10 +245,10 @@ class ListRun {
     area.index = index;
     area.totals = totals;
     AreaHeaderData& header = area.header;
-    header.name = app_.areas.AreaName(index);
-    header.numberText = app_.areas.AreaNumberText(index);
-    header.levelText = AccessLevelName(app_.Kind(), app_.areas.AreaLevel(index));
-    header.passwordFlag = app_.areas.GetPasswordFlag(index);
+    header.name = areas_.AreaName(index);
+    header.numberText = areas_.AreaNumberText(index);
+    header.levelText = AccessLevelName(ui_.Kind(), areas_.AreaLevel(index));
+    header.passwordFlag = areas_.GetPasswordFlag(index);
     header.freqMessage = setup_.Text(Setting::FreqPossibleMsg);
     header.passwordMessage = setup_.Text(Setting::PasswordFreqMsg);
     header.wideNumbers = wideNumbers_;
@@ -259,14 +261,14 @@ class ListRun {
     const int jobs = ListRunJobs();
     if (jobs <= 1) return;
     std::vector<AreaToScan> areas;
-    for (int i = 0; i < app_.areas.AreaCount(); ++i) {
-      if (!app_.areas.GetListFlag(i)) continue;
+    for (int i = 0; i < areas_.AreaCount(); ++i) {
+      if (!areas_.GetListFlag(i)) continue;
       AreaToScan area;
-      const std::string directory = platform::DirectoryPart(app_.areas.AreaPath(i) + "*.*");
+      const std::string directory = platform::DirectoryPart(areas_.AreaPath(i) + "*.*");
       if (directory.empty()) area.directory = ".";
       else if (platform::ResolvePath(directory, platform::ResolveFor::Existing, &area.directory))
         area.directory.clear();
-      if (platform::ResolvePath(app_.areas.AreaFilesBbs(i), platform::ResolveFor::Existing, &area.filesBbs))
+      if (platform::ResolvePath(areas_.AreaFilesBbs(i), platform::ResolveFor::Existing, &area.filesBbs))
         area.filesBbs.clear();
       areas.push_back(std::move(area));
     }
@@ -277,24 +279,24 @@ class ListRun {
   }
 
   void ListOneArea(int index) {
-    window_->ShowArea(index, app_.areas.AreaName(index));
+    window_->ShowArea(index, areas_.AreaName(index));
     const std::vector<platform::DirEntry>* scanned =
         scanAhead_ ? &scanAhead_->Take(static_cast<size_t>(areasMarked_)) : nullptr;
     ++areasMarked_;
-    const std::string filesBbs = app_.areas.AreaFilesBbs(index);
+    const std::string filesBbs = areas_.AreaFilesBbs(index);
     platform::DosError error = platform::kDosOk;
     const ListReadResult read =
         ReadListFilesBbs(filesBbs, indentColumn_, lines_, log_, &error, RankFloor());
     if (read != ListReadResult::Read) {
       ++areasFailed_;
       problems_.Add(FilesBbsProblem(filesBbs, read, error),
-                    platform::Trim(app_.areas.AreaNumberText(index)));
+                    platform::Trim(areas_.AreaNumberText(index)));
       return;
     }
     ++areasRead_;
     AreaTotals totals = scanned != nullptr
                             ? MatchListedFiles(*scanned, lines_, dates_)
-                            : MatchAreaFiles(app_.areas.AreaPath(index), lines_, dates_, zone_);
+                            : MatchAreaFiles(areas_.AreaPath(index), lines_, dates_, zone_);
     if (Stopped()) return;  // the area is given up with the run
     ListArea area = AreaBlock(index, totals);
     entries_.Lay(lines_, dateTexts_, missingField_);
@@ -444,8 +446,11 @@ class ListRun {
                   (log.empty() ? std::string() : " (the log " + log + " says which)"));
   }
 
-  KalmoApp& app_;
+  Ui& ui_;
+  BoardAreas& board_;
+  AreaList& areas_;
   const SetupRecord& setup_;
+  BatchLog noLog_;  // an interactive run's: closed, its entries go nowhere
   BatchLog& log_;
   MissingReport report_;
   StatisticsLists statistics_;
@@ -486,10 +491,10 @@ class ListRun {
 
 }  // namespace
 
-ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed,
-                               RunProblems* problems) {
+ListRunOutcome CreateFileLists(Ui& ui, BoardAreas& areas, bool makeTotal, bool makeNews, bool makeCondensed,
+                               RunProblems* problems, BatchLog* log) {
   // The run's tables (name index, date texts) are too large for the stack.
-  auto run = std::make_unique<ListRun>(app, makeTotal, makeNews, makeCondensed);
+  auto run = std::make_unique<ListRun>(ui, areas, log, makeTotal, makeNews, makeCondensed);
   const ListRunOutcome outcome = run->Run();
   if (problems != nullptr) *problems = std::move(run->Problems());
   return outcome;

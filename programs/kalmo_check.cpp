@@ -21,6 +21,7 @@
 #include "platform/line_reader.h"
 #include "platform/program_dir.h"
 #include "platform/text.h"
+#include "programs/kalmo_settings.h"
 #include "settings/setup_file.h"
 #include "toolkit/console_text.h"
 
@@ -340,14 +341,11 @@ int RunSetupCheck(const std::string& settingsPath, const std::string& settingsDi
   Print("settings: " + settingsPath);
   // A program directory that cannot be used, or settings that cannot: the one problem, in
   // the words kalmo's start uses.
-  const platform::ProgramHome home = platform::FindProgramHome();
-  const std::string homeProblem = platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, false));
   auto setup = std::make_unique<SetupRecord>();
   KeyDefinitionTable keys = DefaultKeyTable();
-  SetupFileProblem refused;
-  if (!homeProblem.empty() || !LoadSetupFile(settingsPath, false, setup.get(), &keys, &refused)) {
+  if (const std::string problem = LoadKalmoSettings(settingsPath, false, setup.get(), &keys); !problem.empty()) {
     RunProblems problems;
-    problems.Add(homeProblem.empty() ? SetupFileProblemText(settingsPath, refused) : homeProblem);
+    problems.Add(problem);
     return Conclude(problems);
   }
   SetupCheck check(*setup, settingsDirectory);

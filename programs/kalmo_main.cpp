@@ -10,7 +10,8 @@
 #include "editor/hurl_file.h"
 #include "frame/command_line.h"
 #include "frame/environment_text.h"
-#include "frame/kalmo_app.h"
+#include "frame/kalmo_settings.h"
+#include "frame/ui.h"
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
@@ -19,6 +20,8 @@
 #include "platform/program_dir.h"
 #include "platform/text.h"
 #include "programs/kalmo_check.h"
+#include "programs/kalmo_find.h"
+#include "programs/kalmo_settings.h"
 #include "programs/main_menu.h"
 #include "settings/date_format.h"
 #include "settings/setup_file.h"
@@ -33,7 +36,6 @@ namespace kalmo {
 
 namespace {
 
-constexpr int kTallScreenRows = 26;
 // The exit status of a command line kalmo does not take (EX_USAGE of sysexits.h).
 constexpr int kUsageStatus = 64;
 
@@ -96,6 +98,13 @@ int RunKalmo(int argc, char** argv) {
       break;
   }
   if (options.check) return RunSetupCheck(SetupFilePath(options), SettingsDirectory(options));
+  if (options.find) {
+    if (options.findText.empty()) {
+      WriteErrorLine("kalmo: /FIND: wants the text to look for, as in /FIND:pkzip or --find=pkzip");
+      return kUsageStatus;
+    }
+    return RunFind(SetupFilePath(options), options.findText);
+  }
 
   // The start-up line is for a sysop watching; runs from cron (no terminal on standard
   // output) stay silent.
@@ -109,23 +118,23 @@ int RunKalmo(int argc, char** argv) {
 
   // A batch run tells cron by its exit status; an interactive start always ends with 0.
   const int batchFailure = options.AnyListRequested() ? 1 : 0;
-  // Without a usable program directory nothing can be read from, or written to, the right
-  // place: say which variable to mend, and stop before anything is written.
-  const platform::ProgramHome home = platform::FindProgramHome();
-  const std::string homeProblem = platform::ProgramHomeProblemText(home, platform::CheckProgramHome(home, false));
-  if (!homeProblem.empty()) {
-    WriteErrorLine("kalmo: " + homeProblem);
+  // A program directory or settings that cannot be used: say what to mend, and stop before
+  // anything is written. The parts of the program are built here once and handed to the
+  // screens that use them.
+  auto settings = std::make_unique<KalmoSettings>();
+  bool fileRefused = false;
+  const std::string setupProblem = LoadKalmoSettings(SetupFilePath(options), options.monochromeColours,
+                                                     &settings->setup, &settings->keys, &fileRefused);
+  if (!setupProblem.empty()) {
+    if (fileRefused)
+      for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
+    WriteErrorLine("kalmo: " + setupProblem);
     return batchFailure;
   }
-
-  auto setup = std::make_unique<SetupRecord>();
-  KeyDefinitionTable keys = DefaultKeyTable();
-  SetupFileProblem setupProblem;
-  if (!LoadSetupFile(SetupFilePath(options), options.monochromeColours, setup.get(), &keys, &setupProblem)) {
-    for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
-    WriteErrorLine("kalmo: " + SetupFileProblemText(SetupFilePath(options), setupProblem));
-    return batchFailure;
-  }
+  settings->environmentText = EnvironmentText();
+  if (!platform::Trim(options.setupFileName).empty())
+    settings->settingsDirectory = platform::DirectoryPart(options.setupFileName);
+  settings->dateFormat = HostDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
   toolkit::TerminalProblem problem = toolkit::TerminalProblem::None;
@@ -139,43 +148,41 @@ int RunKalmo(int argc, char** argv) {
     }
     backend = std::make_unique<toolkit::HeadlessBackend>(80, 25);
   }
-  const bool tallScreen = backend->Rows() >= kTallScreenRows;
-  const int videoMode = setup->Number(Setting::VideoMode);
+  const int videoMode = settings->setup.Number(Setting::VideoMode);
   toolkit::Console console(*backend, toolkit::ScreenRowsFor(videoMode, backend->Rows()));
   console.SetRowsRule([videoMode](int terminalRows) { return toolkit::ScreenRowsFor(videoMode, terminalRows); });
   // Ctrl-Z suspends kalmo as it does every full-screen program, unless the key table binds it.
-  if (LookupCommand(keys, toolkit::kKeyCtrlZ) == 0) console.SetSuspendKey(toolkit::kKeyCtrlZ);
-  ApplyWindowSwitches(*setup, console);
+  if (LookupCommand(settings->keys, toolkit::kKeyCtrlZ) == 0) console.SetSuspendKey(toolkit::kKeyCtrlZ);
+  ApplyWindowSwitches(settings->setup, console);
 
-  KalmoApp app(console);
-  app.setup = *setup;
-  app.keys = keys;
-  app.options = options;
-  app.environmentText = EnvironmentText();
-  if (!platform::Trim(options.setupFileName).empty())
-    app.settingsDirectory = platform::DirectoryPart(options.setupFileName);
-  app.dateFormat = HostDateFormat();
-  app.tallScreenAtStart = tallScreen;
+  Ui ui(console, *settings);
+  ui.debugMode = options.debugMode;
+  BoardAreas areas;
 
   console.screen().SetCursorShape(toolkit::CursorShape::Hidden);
-  PaintWelcomeScreen(app);
-  toolkit::ScreenPainterScope welcome(console, [&app] { PaintWelcomeScreen(app); });
+  PaintWelcomeScreen(ui);
+  toolkit::ScreenPainterScope welcome(console, [&ui] { PaintWelcomeScreen(ui); });
   console.DrainKeys();
 
   int batchStatus = 0;
-  if (options.hasArguments && CreateFileListsBatch(app, &batchStatus)) {
-    app.areas.Done();
+  BatchLog batchLog;
+  if (options.hasArguments && CreateFileListsBatch(ui, areas, batchLog, options, &batchStatus)) {
+    areas.list.Done();
     return batchStatus;
   }
 
-  MainMenu menu(app);
-  ShowVersionScreen(app, false);
-  TellWaitingHurlAtStart(app);
-  if (app.setup.Flag(Setting::InAreaListWhenStart)) console.PushKey(toolkit::kKeyEnter);
+  // The document and the editor's memory live as long as the program: the editor reuses them
+  // each time an area is opened.
+  auto document = std::make_unique<FilesBbsDocument>();
+  EditorMemory editorMemory;
+  MainMenu menu(ui, areas, *document, editorMemory);
+  ShowVersionScreen(ui, false);
+  TellWaitingHurlAtStart(ui);
+  if (ui.setup.Flag(Setting::InAreaListWhenStart)) console.PushKey(toolkit::kKeyEnter);
   menu.Loop();
 
   menu.Remove();
-  app.areas.Done();
+  areas.list.Done();
   return 0;
 }
 

@@ -12,7 +12,7 @@
 
 namespace kalmo {
 
-// A command number of the editor (1..61); the menu's About entry sends kCmdAboutBox.
+// A command number of the editor (1..61); the menu bar also sends the two numbers below.
 using CommandId = uint16_t;
 
 inline constexpr CommandId kCmdOnLineHelp = 1;
@@ -76,7 +76,10 @@ inline constexpr CommandId kCmdStripDownloadCounter = 58;
 inline constexpr CommandId kCmdTagOlderFiles = 59;
 inline constexpr CommandId kCmdShowAnsiFile = 60;
 inline constexpr CommandId kCmdImportFileIdDiz = 61;
-inline constexpr CommandId kCmdAboutBox = 0xABBA;  // outside the table's range
+// Commands the menu bar offers that no key can be bound to: the stored table holds exactly the
+// 61 commands above (KALMO.CTL keeps 366 bytes for it), so these numbers lie outside its range.
+inline constexpr CommandId kCmdAboutBox = 0xABBA;
+inline constexpr CommandId kCmdSearchDescriptions = 0xABBD;  // "search Descriptions"
 
 inline constexpr CommandId kFirstCommand = 1;
 inline constexpr CommandId kLastCommand = 61;

@@ -263,11 +263,11 @@ FixtureBoard::FixtureBoard(FixtureKind kind) : clock_(Day(1995, 12, 19, 14, 3)) 
   setenv("KALMO_DRIVE_C", dir_.path().c_str(), 1);
   setenv("KALMO_HOME", dir_.path().c_str(), 1);
   app_ = std::make_unique<TestApp>();
-  SetBoardListSettings(&app_->app.setup);
+  SetBoardListSettings(&app_->setup);
   if (kind == FixtureKind::Maximus) {
     WriteMaximusBoard(dir_.path());
-    app_->app.setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::Maximus));
-    app_->app.setup.SetFlag(Setting::FullMaximusAreaNumbers, true);
+    app_->setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::Maximus));
+    app_->setup.SetFlag(Setting::FullMaximusAreaNumbers, true);
   } else {
     WriteBoardFiles(dir_.path());
   }

@@ -14,6 +14,8 @@
 namespace kalmo {
 namespace {
 
+using testing::TestApp;
+
 using testing::CompareWithGolden;
 using testing::FixtureBoard;
 using testing::GoldenBytes;
@@ -24,11 +26,11 @@ const char* const kOutputs[] = {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", 
                                 "AREAS.AVT",    "DIRLIST.TXT",  "MISSING.TXT",  "KALMO.LOG"};
 
 void RunBatch(FixtureBoard& board, bool total, bool news, bool condensed) {
-  StartupOptions& options = board.App().app.options;
+  StartupOptions& options = board.App().options;
   options.makeTotal = total;
   options.makeNews = news;
   options.makeCondensed = condensed;
-  ASSERT_TRUE(CreateFileListsBatch(board.App().app));
+  ASSERT_TRUE(CreateFileListsBatch(board.App().ui, board.App().areas, board.App().batchLog, board.App().options));
 }
 
 std::set<std::string> ListsWritten(const FixtureBoard& board) {
@@ -54,7 +56,7 @@ TEST(ListRunGolden, EveryOutputOfTheFixtureBoard) {
 // long as that lies within the news window.
 TEST(ListRunGolden, FutureDateMovedByErrorDateHandling) {
   FixtureBoard board;
-  board.App().app.setup.SetNumber(Setting::ErrorDateHandling, -5);
+  board.App().setup.SetNumber(Setting::ErrorDateHandling, -5);
   RunBatch(board, true, false, false);
   std::string expected = GoldenBytes(GoldenPath("board/ALLFILES.TXT"));
   const std::string today = "FUTURE.ZIP     2048 19-12-95* ";
@@ -92,7 +94,7 @@ class MaximusHeaders : public ::testing::Test {
                       Setting::HeaderOfNewsList, Setting::FooterOfNewsList})
       app().setup.SetText(s, "");
   }
-  KalmoApp& app() { return board.App().app; }
+  TestApp& app() { return board.App(); }
   FixtureBoard board;
 };
 
@@ -132,7 +134,7 @@ TEST_F(MaximusHeaders, TemplateWithEveryMetaString) {
 TEST_F(MaximusHeaders, SectionWithoutHeadEnd) {
   testing::WriteFile(board.Native("TEXT/HEADER.CTL"), "  headstart\r\nOnly ~A|\r\n");
   app().setup.SetText(Setting::AreaHeaderCtlFile, "C:\\TEXT\\HEADER.CTL");
-  CreateFileLists(app(), true, false, false);
+  CreateFileLists(app().ui, app().areas, true, false, false);
   std::string list = board.Read("LISTS/ALLFILES.TXT");
   EXPECT_EQ(list.substr(0, 48), "Only Maximus Utilities                       |\r\n" + std::string());
   EXPECT_NE(list.find("\r\nOnly Games For Everyone                      |\r\n"), std::string::npos);

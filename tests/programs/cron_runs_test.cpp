@@ -28,7 +28,7 @@ std::string Kalmo() { return BinaryDir() + "kalmo"; }
 
 // The board with its settings in KALMO.CTL, as kalset would have saved them.
 void SaveSettings(FixtureBoard& board) {
-  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().app.setup, DefaultKeyTable()), platform::kDosOk);
+  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().setup, DefaultKeyTable()), platform::kDosOk);
 }
 
 // The lines of a text that start with prefix, without it.
@@ -86,7 +86,7 @@ TEST(CronBatchRun, ExitStatusStandardErrorAndTheListsChanged) {
       {"a list that cannot be created",
        [](FixtureBoard& b) {
          b.ListOnlyReadableAreas();
-         b.App().app.setup.SetText(Setting::NewsListName, "C:\\NODIR\\NEWFILES.TXT");
+         b.App().setup.SetText(Setting::NewsListName, "C:\\NODIR\\NEWFILES.TXT");
        },
        2,
        {"the news list C:\\NODIR\\NEWFILES.TXT cannot be created: 3 (path not found): create the directory "
@@ -133,8 +133,8 @@ std::string WithBoard(std::string text, const std::string& dir) {
 // A board with nothing to find: the readable areas listed, the headers and footers there.
 void CleanBoard(FixtureBoard& board) {
   board.ListOnlyReadableAreas();
-  board.App().app.setup.SetText(Setting::HeaderOfNewsList, "C:\\TEXT\\HEADER.TXT");
-  board.App().app.setup.SetText(Setting::FooterOfNewsList, "");
+  board.App().setup.SetText(Setting::HeaderOfNewsList, "C:\\TEXT\\HEADER.TXT");
+  board.App().setup.SetText(Setting::FooterOfNewsList, "");
 }
 
 // kalmo /CHECK: one line per area, one per problem, exit status 0 or 2.
@@ -164,9 +164,9 @@ TEST(CronSetupCheck, OneLinePerAreaAndPerProblem) {
          CleanBoard(b);
          b.PutAreasOnDrive({7, 8, 9}, 'E');
          std::filesystem::remove_all(b.Native("FILES/EDGES"));
-         b.App().app.setup.SetText(Setting::NameOfLogfile, "C:\\NOLOG\\KALMO.LOG");
-         b.App().app.setup.SetText(Setting::ZipUnpacker, "no-such-unzip -o");
-         b.App().app.setup.SetText(Setting::ArjUnpacker, "sh -c");
+         b.App().setup.SetText(Setting::NameOfLogfile, "C:\\NOLOG\\KALMO.LOG");
+         b.App().setup.SetText(Setting::ZipUnpacker, "no-such-unzip -o");
+         b.App().setup.SetText(Setting::ArjUnpacker, "sh -c");
        },
        2,
        {"the directory C:\\FILES\\EDGES\\ does not exist: create it, or correct the area's path in the BBS's "
