@@ -20,14 +20,6 @@ using Names = std::vector<std::string>;
 
 class FileReplace : public PlatformTest {
  protected:
-  // Every name in a directory below drive C:, hidden ones included, sorted.
-  Names NamesIn(std::string_view relative) const {
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(Native(relative)))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   static DosError Replace(std::string_view dosPath, std::string_view bytes,
                           const ReplaceOptions& options = {}, FileIdentity* saved = nullptr) {
     FileReplacer replacement;
