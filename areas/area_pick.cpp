@@ -18,90 +18,84 @@ namespace {
 
 constexpr int kAccessLevelColumn = 56;
 
-// "Columns in area list" as the pick list can use it: 0 (and any damaged value) is kept in
-// 1..3, and stored so in memory.
-int AreaListColumns(KalmoApp& app) {
-  int columns = app.setup.Number(Setting::ColumnsInAreaList);
-  int usable = std::clamp(columns, 1, 3);
-  if (usable != columns) app.setup.SetNumber(Setting::ColumnsInAreaList, usable);
-  return usable;
-}
+// "Columns in area list" as the pick list can use it: 0 (and any damaged value) is taken as the
+// nearest of 1..3.
+int AreaListColumns(const Ui& ui) { return std::clamp(ui.setup.Number(Setting::ColumnsInAreaList), 1, 3); }
 
-void ShowAreaOnStatusLine(KalmoApp& app, int index) {
-  ClearStatusLine(app);
-  std::string where = app.areas.AreaPath(index);
-  if (app.options.debugMode) where += " " + app.areas.AreaFilesBbs(index);
-  StatusText(app, 1, where);
-  StatusText(app, kAccessLevelColumn,
-             "Access Level : " + AccessLevelName(app.Kind(), app.areas.AreaLevel(index)));
+void ShowAreaOnStatusLine(Ui& ui, const AreaList& areas, int index) {
+  ClearStatusLine(ui);
+  std::string where = areas.AreaPath(index);
+  if (ui.debugMode) where += " " + areas.AreaFilesBbs(index);
+  StatusText(ui, 1, where);
+  StatusText(ui, kAccessLevelColumn, "Access Level : " + AccessLevelName(ui.Kind(), areas.AreaLevel(index)));
 }
 
 }  // namespace
 
-bool EnsureAreaList(KalmoApp& app, std::string* problemOut) {
-  if (app.areaListLoaded) return true;
-  const std::string bbsPath = app.setup.Text(Setting::PathToBbsFiles);
-  app.areas.Create(app.Kind(), bbsPath);
-  if (app.areas.Status() != AreaListStatus::Usable) {
-    const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+bool EnsureAreaList(Ui& ui, BoardAreas& areas, std::string* problemOut) {
+  if (areas.loaded) return true;
+  AreaList& list = areas.list;
+  const std::string bbsPath = ui.setup.Text(Setting::PathToBbsFiles);
+  list.Create(ui.Kind(), bbsPath);
+  if (list.Status() != AreaListStatus::Usable) {
+    const std::string problem = AreaListProblemText(list, ui.Kind(), bbsPath);
     if (problemOut != nullptr) *problemOut = problem;
-    app.areas.Done();
-    SetupErrorBox(app, "Error reading BBS area file", problem);
+    list.Done();
+    SetupErrorBox(ui, "Error reading BBS area file", problem);
     return false;
   }
-  InfoBox box(app, "Reading BBS area information");
-  app.areas.ReadAll();
-  if (app.areas.AreaCount() == 0) {
-    const std::string problem = AreaListProblemText(app.areas, app.Kind(), bbsPath);
+  InfoBox box(ui, "Reading BBS area information");
+  list.ReadAll();
+  if (list.AreaCount() == 0) {
+    const std::string problem = AreaListProblemText(list, ui.Kind(), bbsPath);
     if (problemOut != nullptr) *problemOut = problem;
-    app.areas.Done();
-    SetupErrorBox(app, "Error gathering area info", problem);
+    list.Done();
+    SetupErrorBox(ui, "Error gathering area info", problem);
     return false;
   }
-  box.window().WriteCentred(2, "    Checking tagged areas     ", app.Colour(Colour::MenuNormal));
-  app.areaListLoaded = true;
+  box.window().WriteCentred(2, "    Checking tagged areas     ", ui.Colour(Colour::MenuNormal));
+  areas.loaded = true;
   return true;
 }
 
-PickAreaResult PickArea(KalmoApp& app, bool allowCtrlEnter) {
-  if (!EnsureAreaList(app) || app.areas.AreaCount() == 0) return PickAreaResult::Nothing;
-  int count = app.areas.AreaCount();
-  int columns = AreaListColumns(app);
-  bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
+PickedArea PickArea(Ui& ui, BoardAreas& areas, bool allowCtrlEnter) {
+  if (!EnsureAreaList(ui, areas) || areas.list.AreaCount() == 0) return PickedArea{};
+  const AreaList& list = areas.list;
+  int count = list.AreaCount();
+  int columns = AreaListColumns(ui);
+  bool fullMaximus = ui.setup.Flag(Setting::FullMaximusAreaNumbers);
 
   toolkit::PickListLayout layout;
-  layout.window = toolkit::WindowLayout::Outer(3, 3, columns > 1 ? 78 : 60, app.ScreenRows() - 2)
-                      .Colours(app.Colour(Colour::AreaSelectWindow), app.Colour(Colour::AreaSelectFrame))
+  layout.window = toolkit::WindowLayout::Outer(3, 3, columns > 1 ? 78 : 60, ui.ScreenRows() - 2)
+                      .Colours(ui.Colour(Colour::AreaSelectWindow), ui.Colour(Colour::AreaSelectFrame))
                       .BottomFromEnd(2);
   layout.count = count;
   layout.columns = columns;
-  layout.colours.normal = app.Colour(Colour::AreaSelectWindow);
-  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  layout.itemText = [&app, fullMaximus](int index) {
-    return " " + AreaNumberDisplay(app.areas, index, app.Kind(), fullMaximus) + " " +
-           app.areas.AreaName(index);
+  layout.colours.normal = ui.Colour(Colour::AreaSelectWindow);
+  layout.colours.highlight = ui.Colour(Colour::MenuSelectBar);
+  layout.itemText = [&ui, &list, fullMaximus](int index) {
+    return " " + AreaNumberDisplay(list, index, ui.Kind(), fullMaximus) + " " + list.AreaName(index);
   };
-  layout.onMove = [&app](int index) { ShowAreaOnStatusLine(app, index); };
-  layout.jump.texts.number = [&app](int index) { return app.areas.AreaNumberText(index); };
-  layout.jump.texts.name = [&app](int index) { return app.areas.AreaName(index); };
-  layout.jump.noMatch = [&app] { InvalidKeySound(app); };
+  layout.onMove = [&ui, &list](int index) { ShowAreaOnStatusLine(ui, list, index); };
+  layout.jump.texts.number = [&list](int index) { return list.AreaNumberText(index); };
+  layout.jump.texts.name = [&list](int index) { return list.AreaName(index); };
+  layout.jump.noMatch = [&ui] { InvalidKeySound(ui); };
   if (allowCtrlEnter) layout.exitKeys.push_back(toolkit::kKeyCtrlEnter);
-  layout.start = std::clamp(app.currentArea, 0, count - 1);
+  layout.start = std::clamp(areas.current, 0, count - 1);
 
   for (;;) {
-    toolkit::PickList list(app.console, layout);
-    toolkit::PickResult result = list.Run();
-    if (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyCtrlEnter)
-      return PickAreaResult::CtrlEnter;
-    if (result.end != toolkit::PickEnd::Chosen) return PickAreaResult::Nothing;
+    toolkit::PickList pick(ui.console, layout);
+    toolkit::PickResult result = pick.Run();
+    if (result.end == toolkit::PickEnd::ExtraKey && result.event.IsKey(toolkit::kKeyCtrlEnter))
+      return PickedArea{PickAreaResult::CtrlEnter, -1};
+    if (result.end != toolkit::PickEnd::Chosen) return PickedArea{};
     // An area on a drive that cannot be used is not taken: the sysop learns which variable to
     // set, and the list comes back on that area.
-    if (ShowAreaDriveProblem(app, result.index)) {
+    if (ShowAreaDriveProblem(ui, list, result.index)) {
       layout.start = result.index;
       continue;
     }
-    app.currentArea = result.index;
-    return PickAreaResult::Chosen;
+    return PickedArea{PickAreaResult::Chosen, result.index};
   }
 }
 

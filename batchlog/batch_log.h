@@ -1,8 +1,8 @@
 // The log of unattended list runs. Each run appends a block to a plain text file: an empty
 // line, an opening line with the date and the program version, one time-stamped line per
 // entry, and an end entry. Outside a batch run the log is closed and entries go nowhere, so the
-// same list code serves interactive runs. The program holds one (KalmoApp::batchLog): a write
-// that failed keeps it closed for the rest of the program's run.
+// same list code serves interactive runs. The program holds one and hands it to the batch run:
+// a write that failed keeps it closed for the rest of the program's run.
 #pragma once
 
 #include <string>

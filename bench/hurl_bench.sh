@@ -6,7 +6,7 @@
 #     /dev/shm), against `cp --preserve=timestamps` of the same files.
 # Both include kalmo's work around the files: loading the area's files.bbs, the transfer window
 # of every file, and the descriptions appended to the target's files.bbs.
-# Target: at most 1.5 x each.
+# Targets: at most 1.1 x mv for the move, 1.5 x cp for the copy.
 #
 # Usage: bench/hurl_bench.sh [build directory]   (default: build; an optimised build)
 #   cmake --build build --target make_board hurl_bench_driver
@@ -43,7 +43,7 @@ KALMO_DRIVE_C="$work/board" hyperfine --warmup 2 --min-runs 10 --export-json "$w
   --prepare "$restore" -n "hurl (move) of 1000 files to another area" "$driver move" \
   --prepare "$restore" -n "mv of the same files" "mv $source/F*.DAT $target"
 sh -c "$restore"
-echo "move 1000 x 100 KB = $(hyperfine_ratio "$work/move.json") x mv (means; target: at most 1.5)"
+echo "move 1000 x 100 KB = $(hyperfine_ratio "$work/move.json") x mv (means; target: at most 1.1)"
 
 clear="rm -f $shm/*"
 KALMO_DRIVE_C="$work/board" hyperfine --warmup 2 --min-runs 10 --export-json "$work/copy.json" \
@@ -51,6 +51,6 @@ KALMO_DRIVE_C="$work/board" hyperfine --warmup 2 --min-runs 10 --export-json "$w
   --prepare "$clear" -n "cp --preserve=timestamps" "cp --preserve=timestamps $source/F*.DAT $shm/"
 echo "copy 1000 x 100 KB to tmpfs = $(hyperfine_ratio "$work/copy.json") x cp (means; target: at most 1.5)"
 status=0
-figure hurl-move "$(hyperfine_ratio "$work/move.json")" 1.5 "x mv" "hurl (move) of 1,000 files of 100 KB to another area" || status=1
+figure hurl-move "$(hyperfine_ratio "$work/move.json")" 1.1 "x mv" "hurl (move) of 1,000 files of 100 KB to another area" || status=1
 figure hurl-copy "$(hyperfine_ratio "$work/copy.json")" 1.5 "x cp --preserve" "copy of 1,000 files of 100 KB to tmpfs" || status=1
 exit $status

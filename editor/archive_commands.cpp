@@ -29,10 +29,10 @@ namespace kalmo {
 namespace {
 
 // The import's message window (columns 8-72, rows 6-10), lines centred, until a key.
-void ImportMessage(KalmoApp& app, std::initializer_list<CentredLine> lines) {
-  auto window = OpenMessageWindow(app, 8, 6, 72, 10);
+void ImportMessage(Ui& ui, std::initializer_list<CentredLine> lines) {
+  auto window = OpenMessageWindow(ui, 8, 6, 72, 10);
   for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
 // The description that came in under a file line whose description is still the one adopting
@@ -58,9 +58,9 @@ void PutDescriptionOnFileLine(EditorSession& session, uint16_t fileLine, int row
 }
 
 void RedrawEditor(EditorSession& session) {
-  session.ForgetFileInfo();
-  session.RedrawWindow();
-  session.ShowKeyHints();
+  session.view().ForgetFileInfo();
+  session.view().RedrawWindow();
+  session.view().ShowKeyHints();
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ void RedrawEditor(EditorSession& session) {
 ViewContext EditorViewContext(EditorSession& session) {
   ViewContext context;
   context.meta = CurrentMetaValues(session);
-  context.showHelp = [&session] { ShowKalmoHelp(session.App()); };
+  context.showHelp = [&session] { ShowKalmoHelp(session.ui()); };
   context.takeProgramLines = [&session] {
-    ImportUnderCurrentLine(session, TemporaryFilePath(session.App().setup, kImportFileName));
+    ImportUnderCurrentLine(session, TemporaryFilePath(session.setup(), kImportFileName));
   };
   return context;
 }
@@ -79,13 +79,13 @@ void ViewArchiveCommand(EditorSession& session) {
   const std::string name = session.Document().CurrentFileName();
   if (name.empty()) return;
   const ViewContext context = EditorViewContext(session);
-  ViewArchive(session.App(), session.AreaPath(), name,
-              [&context](KalmoApp& app, const ArchiveMember& member) { ViewArchiveMember(app, member, context); });
+  ViewArchive(session.ui(), session.AreaPath(), name,
+              [&context](Ui& ui, const ArchiveMember& member) { ViewArchiveMember(ui, member, context); });
   RedrawEditor(session);
 }
 
 void ImportFileIdDizCommand(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   const std::string name = session.Document().CurrentFileName();
   if (name.empty()) return;
   const std::string path = session.AreaPath() + name;
@@ -93,9 +93,9 @@ void ImportFileIdDizCommand(EditorSession& session) {
   const uint16_t opened = reader.OpenArchive(path);
   const bool throughLibrary = opened == kNotAnArchive && LibraryArchive().Open(path) == 0;
   if (opened != 0 && !throughLibrary) {
-    ImportMessage(app, {{1, "\"" + path + "\""},
-                        {2, "Unable to determin compression method"},
-                        {3, "or the file is simply not compressed."}});
+    ImportMessage(ui, {{1, "\"" + path + "\""},
+                       {2, "Unable to determin compression method"},
+                       {3, "or the file is simply not compressed."}});
     RedrawEditor(session);
     return;
   }
@@ -103,29 +103,29 @@ void ImportFileIdDizCommand(EditorSession& session) {
   reader.CloseArchive();
 
   // A description left here by an earlier archive must never land under this file.
-  const std::string description = TemporaryFilePath(app.setup, kDescriptionName);
+  const std::string description = TemporaryFilePath(ui.setup, kDescriptionName);
   platform::DeleteFile(description);
   LibraryFault fault = LibraryFault::None;
   std::optional<UnpackerRun> unpacked;
   if (throughLibrary) {
-    const std::string target = NativeDirectoryOf(app.setup.Text(Setting::TemporaryDir)) + std::string(kDescriptionName);
+    const std::string target = NativeDirectoryOf(ui.setup.Text(Setting::TemporaryDir)) + std::string(kDescriptionName);
     fault = ExtractLibraryDescription(path, target);
   } else {
     const std::optional<Setting> unpacker = UnpackerSettingOf(kind);
-    if (unpacker && platform::Trim(app.setup.Text(*unpacker)).empty()) {
-      BlankSettingMessage(app, *unpacker);
+    if (unpacker && platform::Trim(ui.setup.Text(*unpacker)).empty()) {
+      BlankSettingMessage(ui, *unpacker);
       RedrawEditor(session);
       return;
     }
     // The unpacker is asked for the member as the archive spells it (file_id.diz ...).
     const std::string member = DescriptionMemberName(path);
-    if (member != kDescriptionName) platform::DeleteFile(TemporaryFilePath(app.setup, member));
-    unpacked = RunUnpacker(app, path, member, app.setup.Text(Setting::TemporaryDir), kind);
+    if (member != kDescriptionName) platform::DeleteFile(TemporaryFilePath(ui.setup, member));
+    unpacked = RunUnpacker(ui, path, member, ui.setup.Text(Setting::TemporaryDir), kind);
   }
   const uint16_t fileLine = session.Document().CurrentLine;
   const int row = session.State().CursorRow;
   const bool overPlaceholder =
-      IsAdoptPlaceholder(TextAfterFileName(session.Document().GetCurrentText()), AdoptedTextsOf(app.setup));
+      IsAdoptPlaceholder(TextAfterFileName(session.Document().GetCurrentText()), AdoptedTextsOf(ui.setup));
   ImportedLines imported;
   const bool importedAll =
       fault == LibraryFault::None && ImportUnderCurrentLine(session, description, &imported) == platform::kDosOk;
@@ -134,9 +134,9 @@ void ImportFileIdDizCommand(EditorSession& session) {
     std::string reason(fault == LibraryFault::NoSuchMember ? "" : LibraryFaultText(fault));
     if (fault == LibraryFault::TooLarge) reason = "It is larger than 64 KB.";
     if (unpacked && unpacked->run.Ran()) {
-      ShowUnpackerOutput(app, "FILE_ID.DIZ could not be imported", unpacked->output);
+      ShowUnpackerOutput(ui, "FILE_ID.DIZ could not be imported", unpacked->output);
     } else {
-      ImportMessage(app, {{2, "FILE_ID.DIZ could not be imported"}, {3, reason}});
+      ImportMessage(ui, {{2, "FILE_ID.DIZ could not be imported"}, {3, reason}});
     }
   }
   RedrawEditor(session);

@@ -45,29 +45,27 @@ void DrawMarks(Window& grid, int foreground, int background) {
                GlyphSet::Drawing);
 }
 
-void PaintSample(KalmoApp& app, uint8_t colour) {
+void PaintSample(Ui& ui, uint8_t colour) {
   for (int row = kSample.top; row <= kSample.bottom; ++row) {
-    app.screen().FillAttr(kSample.left, row, kSample.Width(), colour);
+    ui.screen().FillAttr(kSample.left, row, kSample.Width(), colour);
   }
 }
 
 }  // namespace
 
-uint8_t ColourPicker(KalmoApp& app, uint8_t initial) {
-  toolkit::HiddenCursor cursor(app.screen());
+uint8_t ColourPicker(Ui& ui, uint8_t initial) {
+  toolkit::HiddenCursor cursor(ui.screen());
   int foreground = initial % kForegrounds;
   int background = (initial / kForegrounds) % kBackgrounds;
   uint8_t chosen = initial;
-  auto sample = OpenMenuWindow(app, kSample.left, kSample.top, kSample.right, kSample.bottom);
+  auto sample = OpenMenuWindow(ui, kSample.left, kSample.top, kSample.right, kSample.bottom);
   sample->WriteAt(1, 1, " Sample Colour ...");
-  auto grid = OpenMenuWindow(app, 4, 4, 35, 23);
+  auto grid = OpenMenuWindow(ui, 4, 4, 35, 23);
   DrawGrid(*grid);
   for (bool done = false; !done;) {
     DrawMarks(*grid, foreground, background);
-    PaintSample(app, ColourOf(foreground, background));
-    KeyCode key = ReadKey(app);
-    if (key == kKeyClickLeft) key = kKeyEnter;
-    if (key == kKeyClickRight) key = kKeyEsc;
+    PaintSample(ui, ColourOf(foreground, background));
+    const KeyCode key = toolkit::ChoiceKeyOf(ReadEvent(ui));
     switch (key) {
       case kKeyUp: foreground = (foreground + kForegrounds - 1) % kForegrounds; break;
       case kKeyDown: foreground = (foreground + 1) % kForegrounds; break;

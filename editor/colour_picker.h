@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
 // Arrow keys move through the grid (wrapping), Enter (or a left click) takes the colour,
 // Escape (or a right click) gives initial back. The colour of grid row f and column g is
 // f + 16 * g.
-uint8_t ColourPicker(KalmoApp& app, uint8_t initial);
+uint8_t ColourPicker(Ui& ui, uint8_t initial);
 
 }  // namespace kalmo

@@ -20,12 +20,6 @@ namespace kalmo {
 
 namespace {
 
-void EditorMenuCommand(EditorSession& session) {
-  const int chosen = RunEditorMenu(session.App());
-  session.DrawMenuBarText();
-  if (chosen != 0) DispatchCommand(session, static_cast<CommandId>(chosen));
-}
-
 template <int Number>
 void TextMacro(EditorSession& session) {
   InsertTextMacroCommand(session, Number);
@@ -81,7 +75,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdMemoryStatus, ShowMemoryStatus},
     {kCmdAddAvatarColour, AddAvatarColourCommand},
     {kCmdToggleFileInfo, ToggleFileInfoCommand},
-    {kCmdEditorMenu, EditorMenuCommand},
+    {kCmdEditorMenu, [](EditorSession& s) { EditorMenuCommand(s); }},
     {kCmdStripDownloadCounter, StripDownloadCounterCommand},
     {kCmdTagOlderFiles, TagFilesOlderThanDate},
     {kCmdShellToDos, ShellToDos},
@@ -103,11 +97,17 @@ constexpr CommandEntry kCommands[] = {
     {kCmdCopyWithoutChangingArea, [](EditorSession& s) { Hurl(s, HurlMode::Copy, /*place=*/false); }},
     {kCmdShowAnsiFile, ShowAnsiFileCommand},
     {kCmdImportFileIdDiz, ImportFileIdDizCommand},
-    {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.App(), /*menuForm=*/true); }},
+    {kCmdAboutBox, [](EditorSession& v) { ShowVersionScreen(v.ui(), /*menuForm=*/true); }},
     {kCmdSearchDescriptions, SearchDescriptions},
 };
 
 }  // namespace
+
+void EditorMenuCommand(EditorSession& session, const toolkit::InputEvent* opening) {
+  const int chosen = RunEditorMenu(session.ui(), session.memory().menuLastChoice, opening);
+  session.view().DrawMenuBarText();
+  if (chosen != 0) DispatchCommand(session, static_cast<CommandId>(chosen));
+}
 
 void DispatchCommand(EditorSession& session, CommandId command) {
   for (const CommandEntry& entry : kCommands) {

@@ -11,4 +11,8 @@ namespace kalmo {
 // kCmdSearchDescriptions the description search; numbers without a command do nothing.
 void DispatchCommand(EditorSession& session, CommandId command);
 
+// "Invoke menu in the Editor": the menu bar, then the command of the entry chosen. A click on
+// the bar that opened it (when given) is the menu's first event: it opens the title clicked.
+void EditorMenuCommand(EditorSession& session, const toolkit::InputEvent* opening = nullptr);
+
 }  // namespace kalmo

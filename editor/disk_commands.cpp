@@ -76,10 +76,10 @@ constexpr int kNameRows = 4;
 constexpr size_t kNamesPerRow = 5;
 
 // The summary of the files adopting passed over because files.bbs cannot list their names.
-void ShowNotAdoptable(KalmoApp& app, const std::vector<std::string>& names) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 5, 8, 76, 17, "\xB4 Not adoptable \xC3");
-  ErrorSound(app);
+void ShowNotAdoptable(Ui& ui, const std::vector<std::string>& names) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 5, 8, 76, 17, "\xB4 Not adoptable \xC3");
+  ErrorSound(ui);
   window->WriteCentred(2, "These files were not adopted: files.bbs would read a line that");
   window->WriteCentred(3, "starts with their name as a comment. Rename them to list them.");
   const size_t room = kNameRows * kNamesPerRow;
@@ -92,7 +92,7 @@ void ShowNotAdoptable(KalmoApp& app, const std::vector<std::string>& names) {
     window->WriteAt(2, 5 + kNameRows - 1,
                     "... and " + std::to_string(names.size() - shown) + " more");
   }
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
 std::string TodayText(const DateFormat& host) {
@@ -142,8 +142,8 @@ bool TouchAndReport(EditorSession& session, const std::string& path) {
   int handle = -1;
   DosError error = TouchFile(path, &handle);
   if (error == platform::kDosOk) return false;
-  session.StatusUntilKey("Touch error : " + std::to_string(-static_cast<int>(error)) +
-                         " Handle : " + std::to_string(handle) + " (" + platform::DosErrorMeaning(error) + ")");
+  session.view().StatusUntilKey("Touch error : " + std::to_string(-static_cast<int>(error)) +
+                                " Handle : " + std::to_string(handle) + " (" + platform::DosErrorMeaning(error) + ")");
   return true;
 }
 
@@ -174,7 +174,7 @@ AdoptedTexts AdoptedTextsOf(const SetupRecord& setup) {
 }
 
 void AdoptMissingFiles(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
 
   // Each file line can be matched by one directory entry; the lines of one name wait in line
@@ -182,28 +182,26 @@ void AdoptMissingFiles(EditorSession& session) {
   std::unordered_map<std::string, std::vector<uint16_t>> waiting;
   for (uint16_t line = document.LineCount(); line >= 1; --line) {
     std::string name = document.LineFileName(line);
-    document.SetMarked(line, name.empty());
     if (!name.empty()) waiting[name].push_back(line);
   }
-  StatusMessage(app, "Comparing Files.Bbs with Reality...");
+  StatusMessage(ui, "Comparing Files.Bbs with Reality...");
 
   const std::string directory = session.AreaPath();
-  AdoptedDescriptions descriptions(app.setup, app.dateFormat);
+  AdoptedDescriptions descriptions(ui.setup, ui.settings.dateFormat);
   platform::DirSearch search;
   platform::DirEntry entry;
   DosError result = search.FindFirst(directory + "*.*", platform::kAttrAny, &entry);
   bool documentFull = false;
   std::vector<std::string> notAdoptable;
   for (; result == platform::kDosOk; result = search.FindNext(&entry)) {
-    if (IsCrapFile(app.setup, entry)) continue;
+    if (IsCrapFile(ui.setup, entry)) continue;
     if (!IsListableName(entry.name)) {
       notAdoptable.push_back(entry.name);
       continue;
     }
     auto lines = waiting.find(entry.name);
     if (lines != waiting.end() && !lines->second.empty()) {
-      document.SetMarked(lines->second.back(), true);
-      lines->second.pop_back();
+      lines->second.pop_back();  // that line has its file
       continue;
     }
     std::string text = platform::PadRight(entry.name, kFileNameFieldWidth) +
@@ -214,9 +212,9 @@ void AdoptMissingFiles(EditorSession& session) {
     }
     document.Modified = true;
   }
-  session.RedrawWindow();
-  session.ShowKeyHints();
-  if (!notAdoptable.empty()) ShowNotAdoptable(app, notAdoptable);
+  session.view().RedrawWindow();
+  session.view().ShowKeyHints();
+  if (!notAdoptable.empty()) ShowNotAdoptable(ui, notAdoptable);
   bool listedToTheEnd = result == platform::kDosFileNotFound || result == platform::kDosNoMoreFiles;
   if (!listedToTheEnd && !documentFull) ReportDosError(session, result);
 }
@@ -224,11 +222,11 @@ void AdoptMissingFiles(EditorSession& session) {
 void TagMissingFiles(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
   for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetTagged(line, false);
-  StatusMessage(session.App(), "Comparing Files.Bbs to Reality...");
+  StatusMessage(session.ui(), "Comparing Files.Bbs to Reality...");
   DosError unreachable =
       ForEachMissingFile(session, [&](uint16_t line) { document.SetTagged(line, true); });
-  session.ShowKeyHints();
-  session.RedrawWindow();
+  session.view().ShowKeyHints();
+  session.view().RedrawWindow();
   if (unreachable != platform::kDosOk) ReportDosError(session, unreachable);
 }
 
@@ -240,19 +238,19 @@ void DeleteMissingFiles(EditorSession& session) {
     if (document.DeleteLine(line)) deleted = true;
   });
   session.GoToLine(document.CurrentLine, session.State().CursorRow);
-  if (deleted) session.RedrawWindow();
+  if (deleted) session.view().RedrawWindow();
   if (unreachable != platform::kDosOk) {
     ReportDosError(session, unreachable);
   } else {
-    session.StatusUntilKey(deleted ? "Files were removed from list !" : "NO files were removed from list !");
+    session.view().StatusUntilKey(deleted ? "Files were removed from list !" : "NO files were removed from list !");
   }
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
 }
 
 void TagDupeEntries(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  StatusMessageAt(app, 18, "Looking for dupe entries in current Files.Bbs");
+  StatusMessageAt(ui, 18, "Looking for dupe entries in current Files.Bbs");
 
   // A line is a dupe when another line has the same name (exactly): every such line is tagged.
   std::vector<std::string> names(document.LineCount() + 1);
@@ -270,46 +268,46 @@ void TagDupeEntries(EditorSession& session) {
     document.SetTagged(line, true);
     found = true;
   }
-  session.RedrawWindow();
+  session.view().RedrawWindow();
   if (found) {
-    EdgeBlip(app);
-    session.StatusUntilKey("Dupe entries were found", 26);
+    EdgeBlip(ui);
+    session.view().StatusUntilKey("Dupe entries were found", 26);
   }
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
 }
 
 void TagFilesOlderThanDate(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  const int dateStyle = app.setup.Number(Setting::DateStyle);
+  const int dateStyle = ui.setup.Number(Setting::DateStyle);
 
-  auto window = OpenMenuWindow(app, 15, 10, 65, 17, "[ Tag files older then date ]");
+  auto window = OpenMenuWindow(ui, 15, 10, 65, 17, "[ Tag files older then date ]");
   window->WriteAt(1, 2, " Enter date to tag files older then.");
-  window->WriteAt(1, 3, " Use the " + DatePattern(dateStyle, app.dateFormat) + " as style of the date.");
+  window->WriteAt(1, 3, " Use the " + DatePattern(dateStyle, ui.settings.dateFormat) + " as style of the date.");
   platform::DateTime now = platform::Now();
   toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(2);
   field.row = window->ScreenRow(5);
   field.prompt = "Date : ";
-  field.promptAttr = app.Colour(Colour::MenuBorder);
-  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.promptAttr = ui.Colour(Colour::MenuBorder);
+  field.fieldAttr = ui.Colour(Colour::MenuSelectBar);
   field.width = 8;
   field.maxLength = 8;
-  field.text = DateText(now.year, now.month, now.day, dateStyle, app.dateFormat);
-  toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  field.text = DateText(now.year, now.month, now.day, dateStyle, ui.settings.dateFormat);
+  toolkit::InputResult answer = toolkit::InputField(ui.console, field).Run();
   if (!answer.accepted()) return;
 
-  const std::optional<platform::CalendarDate> cutOff = ReadDateText(answer.text, dateStyle, app.dateFormat);
+  const std::optional<platform::CalendarDate> cutOff = ReadDateText(answer.text, dateStyle, ui.settings.dateFormat);
   if (!cutOff) {
-    EdgeBlip(app);
+    EdgeBlip(ui);
     return;
   }
   const int32_t cutOffDay = platform::DayNumber(cutOff->year, cutOff->month, cutOff->day);
   window->ClearInside();
   window->WriteAt(1, 2, " Tagging all files before " +
-                            CountryDateText(cutOff->year, cutOff->month, cutOff->day, app.dateFormat));
+                            CountryDateText(cutOff->year, cutOff->month, cutOff->day, ui.settings.dateFormat));
   window->WriteAt(1, 3, " Please wait ...");
-  app.console.Flush();
+  ui.console.Flush();
 
   // A line whose file is not found stays as it is; tags already set stay too.
   const std::string directory = session.AreaPath();
@@ -329,42 +327,42 @@ void TagFilesOlderThanDate(EditorSession& session) {
     if (platform::DayNumber(stamp.year, stamp.month, stamp.day) < cutOffDay) document.SetTagged(line, true);
   }
   window->WriteAt(1, 5, " Done.");
-  app.console.Delay(200);
+  ui.console.Delay(200);
   window->Close();
-  session.ShowKeyHints();
-  session.RedrawWindow();
+  session.view().ShowKeyHints();
+  session.view().RedrawWindow();
   if (unreachable != platform::kDosOk) ReportDosError(session, unreachable);
 }
 
 void TouchFileOnCurrentLine(EditorSession& session) {
   std::string path = session.CurrentFilePath();
   if (path.empty()) return;
-  session.ForgetFileInfo();
-  if (!TouchAndReport(session, path)) session.StatusUntilKey("Touch");
-  session.ShowKeyHints();
+  session.view().ForgetFileInfo();
+  if (!TouchAndReport(session, path)) session.view().StatusUntilKey("Touch");
+  session.view().ShowKeyHints();
 }
 
 void TouchTaggedFiles(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
-  StatusMessage(session.App(), "Touching tagged files ...");
+  StatusMessage(session.ui(), "Touching tagged files ...");
   const std::string directory = session.AreaPath();
   for (uint16_t line = 1; line <= document.LineCount(); ++line) {
     if (!document.IsTagged(line)) continue;
     std::string name = document.LineFileName(line);
     if (!name.empty()) TouchAndReport(session, directory + name);
   }
-  session.ForgetFileInfo();
-  session.ShowKeyHints();
+  session.view().ForgetFileInfo();
+  session.view().ShowKeyHints();
 }
 
 void AddGifInformation(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
   document.Modified = true;
   std::string path = session.CurrentFilePath();
   if (path.empty()) return;
-  std::string info = PictureInfo(path, app.setup.Text(Setting::GifInfoStyle),
-                                 app.setup.Text(Setting::JpegInfoStyle));
+  std::string info = PictureInfo(path, ui.setup.Text(Setting::GifInfoStyle),
+                                 ui.setup.Text(Setting::JpegInfoStyle));
   if (info.empty()) return;
   std::string text = document.GetCurrentText();
   const size_t column = session.State().CursorColumn;
@@ -376,7 +374,7 @@ void AddGifInformation(EditorSession& session) {
     text.insert(column - 1, info);
   }
   document.SetCurrentText(text);
-  session.RedrawCurrentRow();
+  session.view().RedrawCurrentRow();
 }
 
 }  // namespace kalmo

@@ -29,11 +29,11 @@ TextCursor CursorOf(EditorSession& session) {
 bool InsertBufferedLine(EditorSession& session, const std::string& text) {
   FilesBbsDocument& document = session.Document();
   if (!document.InsertAtCurrent()) {
-    InvalidKeySound(session.App());
+    InvalidKeySound(session.ui());
     return false;
   }
   document.SetCurrentText(text);
-  session.RedrawWindow();
+  session.view().RedrawWindow();
   return true;
 }
 
@@ -45,40 +45,40 @@ void UntagAllCommand(EditorSession& session) { Apply(session, UntagAll); }
 
 void MoveTaggedLinesCommand(EditorSession& session) {
   const EditResult result = MoveTaggedToCursor(session.Document());
-  if (result.documentFull) InvalidKeySound(session.App());
+  if (result.documentFull) InvalidKeySound(session.ui());
   EditorState& state = session.State();
   session.ForgetHighlight();
   if (state.CursorRow > session.Document().CurrentLine) state.CursorRow = std::max<uint16_t>(session.Document().CurrentLine, 1);
-  session.RedrawWindow();
+  session.view().RedrawWindow();
 }
 
 void CopyDescriptionCommand(EditorSession& session) { Apply(session, CopyDescriptionToNextLine); }
 
 void CharacterLiteralCommand(EditorSession& session) {
-  KalmoApp& app = session.App();
-  ClearStatusLine(app);
-  StatusText(app, 2, "Press Control Character :");
-  const uint8_t character = toolkit::KeyChar(ReadKey(app));
-  // A key without a character (a function or cursor key) has nothing to enter.
+  Ui& ui = session.ui();
+  ClearStatusLine(ui);
+  StatusText(ui, 2, "Press Control Character :");
+  const uint8_t character = toolkit::KeyChar(ReadEvent(ui).key);
+  // A key without a character (a function or cursor key, or a click) has nothing to enter.
   if (character != 0) TypeKeyCharacter(session, character);
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
 }
 
 void DeleteLineCommand(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
-  if (document.DeleteLine(document.CurrentLine)) session.RedrawWindow();
+  if (document.DeleteLine(document.CurrentLine)) session.view().RedrawWindow();
 }
 
 void InsertLineCommand(EditorSession& session) {
   if (!session.Document().InsertAtCurrent()) {
-    InvalidKeySound(session.App());
+    InvalidKeySound(session.ui());
     return;
   }
-  session.RedrawWindow();
+  session.view().RedrawWindow();
 }
 
 void AddDownloadCounterCommand(EditorSession& session) {
-  const std::string style = session.App().setup.Text(Setting::DlCounterStyle);
+  const std::string style = session.setup().Text(Setting::DlCounterStyle);
   Apply(session, [&style](FilesBbsDocument& document) { return AddDownloadCounter(document, style); });
 }
 
@@ -88,11 +88,11 @@ void AddAvatarColourCommand(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
   const TextCursor cursor = CursorOf(session);
   if (cursor.CursorColumn < kDescriptionColumn && IsFileLine(document.GetCurrentText())) return;
-  KalmoApp& app = session.App();
-  StatusMessage(app, "Add Avatar Colours - Use ArrowKeys / Enter Choose / Escape Quit");
-  const uint8_t attribute = ColourPicker(app, 0);
+  Ui& ui = session.ui();
+  StatusMessage(ui, "Add Avatar Colours - Use ArrowKeys / Enter Choose / Escape Quit");
+  const uint8_t attribute = ColourPicker(ui, 0);
   Apply(session, [&](FilesBbsDocument& doc) { return InsertAvatarColour(doc, cursor, attribute); });
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
 }
 
 void CopyLineCommand(EditorSession& session) {
@@ -103,7 +103,7 @@ void CopyLineCommand(EditorSession& session) {
   } else if (InsertBufferedLine(session, state.CopyLineBuffer)) {
     state.CopyMarkActive = false;
   }
-  session.DrawCopyMoveIndicator();
+  session.view().DrawCopyMoveIndicator();
 }
 
 void MoveLineCommand(EditorSession& session) {
@@ -115,14 +115,11 @@ void MoveLineCommand(EditorSession& session) {
   } else if (InsertBufferedLine(session, state.MoveLineBuffer)) {
     state.MoveMarkActive = false;
   }
-  session.DrawCopyMoveIndicator();
+  session.view().DrawCopyMoveIndicator();
 }
 
 void ReflowCurrentLine(EditorSession& session) {
-  SetupRecord& setup = session.App().setup;
-  const int setting = setup.Number(Setting::IndentToColumn);
-  const int column = EffectiveIndentColumn(setting);
-  if (column != setting) setup.SetNumber(Setting::IndentToColumn, column);
+  const int column = EffectiveIndentColumn(session.setup().Number(Setting::IndentToColumn));
   Apply(session, [column](FilesBbsDocument& document) { return ReflowContinuation(document, column); });
 }
 

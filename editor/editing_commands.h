@@ -25,7 +25,7 @@ void CopyLineCommand(EditorSession& session);
 void MoveLineCommand(EditorSession& session);
 
 // Tab on a continuation line: reflows it to "Indent to Column" (a setting outside 2..77 is
-// taken, and kept in memory, as 32).
+// taken as 32).
 void ReflowCurrentLine(EditorSession& session);
 
 }  // namespace kalmo

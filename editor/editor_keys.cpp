@@ -30,7 +30,7 @@ void Edit(EditorSession& session, Operation operation) {
   session.ShowEdit(result, previousLine);
 }
 
-int PageLines(EditorSession& session) { return session.App().ScreenRows() - 5; }
+int PageLines(EditorSession& session) { return session.ui().ScreenRows() - 5; }
 
 void ToEndOfLine(EditorSession& session) { session.State().CursorColumn = EndColumn(session.Document().GetCurrentText()); }
 
@@ -40,14 +40,14 @@ void KeyDown(EditorSession& session) { session.CursorDown(); }
 void KeyCtrlPgUp(EditorSession& session) {
   session.GoToLine(1, 1);
   session.State().CursorColumn = 1;
-  session.RedrawWindow();
+  session.view().RedrawWindow();
 }
 
 void KeyCtrlPgDn(EditorSession& session) {
   const int last = session.Document().LineCount();
   session.GoToLine(last, std::min(last, session.WindowHeight()));
   session.State().CursorColumn = 1;
-  session.RedrawWindow();
+  session.view().RedrawWindow();
 }
 
 // A page up keeps the cursor's row while the page above is a whole one; near the top it goes
@@ -58,7 +58,7 @@ void KeyPgUp(EditorSession& session) {
   const int line = std::max(1, document.CurrentLine - PageLines(session));
   if (session.State().CursorRow < line) {
     document.CurrentLine = static_cast<uint16_t>(line);
-    session.RedrawWindow();
+    session.view().RedrawWindow();
   } else {
     KeyCtrlPgUp(session);
   }
@@ -75,7 +75,7 @@ void KeyPgDn(EditorSession& session) {
     document.CurrentLine = static_cast<uint16_t>(count);
     session.FollowCurrentLine(previous);
   }
-  session.RedrawWindow();
+  session.view().RedrawWindow();
 }
 
 void KeyHome(EditorSession& session) { session.State().CursorColumn = 1; }
@@ -94,7 +94,7 @@ void KeyLeft(EditorSession& session) {
 
 void KeyRight(EditorSession& session) {
   EditorState& state = session.State();
-  if (state.CursorColumn >= kLastColumn || state.CursorColumn == kEdgeColumn) EdgeBlip(session.App());
+  if (state.CursorColumn >= kLastColumn || state.CursorColumn == kEdgeColumn) EdgeBlip(session.ui());
   if (state.CursorColumn < kLastColumn) ++state.CursorColumn;
 }
 
@@ -122,8 +122,8 @@ void KeyCtrlRight(EditorSession& session) {
 
 void KeyIns(EditorSession& session) {
   session.State().InsertMode = !session.State().InsertMode;
-  session.DrawInsertMark();
-  session.PlaceCursor();
+  session.view().DrawInsertMark();
+  session.view().PlaceCursor();
 }
 
 void KeyDel(EditorSession& session) { Edit(session, DeleteAtCursor); }
@@ -180,13 +180,13 @@ bool HandleBuiltInKey(EditorSession& session, KeyCode key) {
 
 void TypeKeyCharacter(EditorSession& session, uint8_t character) {
   if (std::find(std::begin(kNeverTyped), std::end(kNeverTyped), character) != std::end(kNeverTyped)) {
-    InvalidKeySound(session.App());
+    InvalidKeySound(session.ui());
     return;
   }
   Edit(session, [character](FilesBbsDocument& document, TextCursor& cursor) {
     return TypeCharacter(document, cursor, static_cast<char>(character));
   });
-  session.SyncHorizontalHalf();
+  session.view().SyncHorizontalHalf();
 }
 
 }  // namespace kalmo

@@ -1,5 +1,5 @@
-// The editor's main loop: one key at a time through the key table, the mouse rules, the
-// built-in keys and typing.
+// The editor's main loop: one key at a time through the key table, the built-in keys and
+// typing; clicks through the mouse rules.
 #include "editor/editor_loop.h"
 
 #include "editor/command_dispatch.h"
@@ -10,48 +10,52 @@ namespace kalmo {
 
 using namespace toolkit;
 
-void HandleEditorKey(EditorSession& session, KeyCode key) {
-  KalmoApp& app = session.App();
-  CommandId command = LookupCommand(app.keys, key);
-  if (key == kKeyClickLeft) {
-    switch (session.ClickedAt(app.console.LastClick())) {
-      case EditorClick::MenuBar:
-        // The menu bar takes the click itself: it opens the title that was clicked.
-        command = kCmdEditorMenu;
-        app.console.PushClick(key, app.console.LastClick());
-        break;
-      case EditorClick::StatusLine: command = kCmdOnLineHelp; break;
-      case EditorClick::ScrollUp:
-        command = 0;
-        key = kKeyPgUp;
-        break;
-      case EditorClick::ScrollDown:
-        command = 0;
-        key = kKeyPgDn;
-        break;
-      case EditorClick::Text: break;
-    }
-  } else if (key == kKeyClickRight) {
-    command = kCmdQuitEditing;
+namespace {
+
+void HandleEditorClick(EditorSession& session, const InputEvent& click) {
+  if (click.IsRightClick()) {
+    DispatchCommand(session, kCmdQuitEditing);
+    return;
   }
+  switch (session.view().ClickedAt(click)) {
+    case EditorClick::MenuBar: EditorMenuCommand(session, &click); break;
+    case EditorClick::StatusLine: DispatchCommand(session, kCmdOnLineHelp); break;
+    case EditorClick::ScrollUp: HandleBuiltInKey(session, kKeyPgUp); break;
+    case EditorClick::ScrollDown: HandleBuiltInKey(session, kKeyPgDn); break;
+    case EditorClick::Text: InvalidKeySound(session.ui()); break;
+  }
+}
+
+}  // namespace
+
+void HandleEditorKey(EditorSession& session, KeyCode key) {
+  const CommandId command = LookupCommand(session.ui().keys, key);
   if (command != 0) {
     DispatchCommand(session, command);
   } else if (!HandleBuiltInKey(session, key)) {
     if (KeyChar(key) != 0) {
       TypeKeyCharacter(session, KeyChar(key));
     } else {
-      InvalidKeySound(app);
+      InvalidKeySound(session.ui());
     }
+  }
+}
+
+void HandleEditorEvent(EditorSession& session, const InputEvent& event) {
+  if (event.IsClick()) {
+    HandleEditorClick(session, event);
+  } else if (event.IsKey()) {
+    HandleEditorKey(session, event.key);
   }
 }
 
 void RunEditorTurn(EditorSession& session) {
   session.RefreshScreen();
   EditorState& state = session.State();
-  KeyCode key = state.PendingKey;
-  state.PendingKey = kKeyNone;
-  if (key == kKeyNone) key = ReadKey(session.App());
-  HandleEditorKey(session, key);
+  InputEvent event = state.PendingEvent;
+  state.PendingEvent = InputEvent{};
+  if (event.kind == InputEvent::Kind::None) event = ReadEvent(session.ui());
+  HandleEditorEvent(session, event);
 }
 
 }  // namespace kalmo

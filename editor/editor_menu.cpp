@@ -105,17 +105,16 @@ std::vector<MenuTitle> EditorMenuTitles() {
 
 }  // namespace
 
-toolkit::MenuBarLayout EditorMenuLayout(const KalmoApp& app) {
-  toolkit::MenuBarLayout layout = MenuBarInMenuColours(app);
+toolkit::MenuBarLayout EditorMenuLayout(const Ui& ui) {
+  toolkit::MenuBarLayout layout = MenuBarInMenuColours(ui);
   layout.titles = EditorMenuTitles();
   return layout;
 }
 
-int RunEditorMenu(KalmoApp& app) {
-  int& lastChoice = app.editorMemory.menuLastChoice;
-  toolkit::MenuBar bar(app.console, EditorMenuLayout(app));
+int RunEditorMenu(Ui& ui, int& lastChoice, const toolkit::InputEvent* opening) {
+  toolkit::MenuBar bar(ui.console, EditorMenuLayout(ui));
   if (lastChoice != 0) bar.Remember(lastChoice);
-  const toolkit::MenuResult result = bar.Run();
+  const toolkit::MenuResult result = bar.Run(opening);
   if (result.end != toolkit::MenuEnd::Chosen) return 0;
   lastChoice = result.code;
   return result.code;

@@ -2,27 +2,29 @@
 #include "editor/editor_screen.h"
 
 #include "editor/editor_loop.h"
+#include "editor/editor_session.h"
 #include "editor/editor_view.h"
 #include "editor/hurl_file.h"
 #include "frame/dialogs.h"
 
 namespace kalmo {
 
-void RunEditor(KalmoApp& app) {
-  if (app.currentArea < 0 || app.currentArea >= app.areas.AreaCount()) return;
+bool RunEditor(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory) {
+  if (areas.current < 0 || areas.current >= areas.list.AreaCount()) return false;
   bool exitProgram = false;
   {
-    EditorView view(app);
-    if (!view.Open()) OutOfMemoryStop(app);
-    if (view.LoadCurrentArea() == LoadResult::Loaded) {
+    EditorSession session(ui, areas, document, memory);
+    EditorView view(session);
+    if (!view.Open()) OutOfMemoryStop(ui);
+    if (session.LoadCurrentArea() == LoadResult::Loaded) {
       view.DrawScrollBar();
-      OfferWaitingHurl(view);
-      while (!view.State().QuitRequested) RunEditorTurn(view);
+      OfferWaitingHurl(session);
+      while (!session.State().QuitRequested) RunEditorTurn(session);
     }
-    exitProgram = view.State().ExitProgramRequested;
+    exitProgram = session.State().ExitProgramRequested;
   }
-  app.document.ResetDocument();
-  if (exitProgram) app.exitRequested = true;
+  document.ResetDocument();
+  return exitProgram;
 }
 
 }  // namespace kalmo

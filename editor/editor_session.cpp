@@ -1,53 +1,151 @@
-// What the editor session does the same way for every screen that implements it.
+// The editor session: the document of the current area, the cursor model, loading and saving.
 #include "editor/editor_session.h"
 
 #include <algorithm>
+#include <cstdlib>
 
-#include "editor/file_info_line.h"
 #include "editor/hurl_file.h"
 #include "frame/key_input.h"
+#include "platform/dos_path.h"
+#include "toolkit/console_text.h"
 
 namespace kalmo {
 
-int EditorSession::SaveDocument() {
-  bool inPlace = false;
-  const int result = SaveAreaFile(&inPlace);
-  EditorState& state = State();
-  if (result == 0 && inPlace && state.HurlLinesPlaced > 0) {
-    FinishPlacedHurl(App().setup, state.HurlLinesPlaced);
-    state.HurlLinesPlaced = 0;
-  }
-  return result;
+namespace {
+
+// A file that does not fit the line store: the screen goes back to the shell with the two
+// lines and a bell, and the program ends.
+[[noreturn]] void TooLongToEditStop(Ui& ui, const std::string& filesBbs) {
+  ui.screen().Clear(0x07);
+  ui.screen().SetCursorShape(toolkit::CursorShape::Underline);
+  ui.console.Suspend();
+  WriteConsoleLine("File is too long to edit with KALMO");
+  WriteConsoleLine("Kalmo only compiled for " + std::to_string(kMaxLines) + " lines");
+  WriteConsoleLine("\a");
+  WriteErrorLine("kalmo: " + platform::NativeFullPath(filesBbs) + " has " + std::to_string(kLoadLimit) +
+                 " lines or more, too many to edit: split the area or shorten its files.bbs");
+  std::exit(0);
+}
+
+}  // namespace
+
+EditorSession::EditorSession(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory)
+    : ui_(ui), areas_(areas), document_(document), memory_(memory), dialogs_(ui) {}
+
+std::string EditorSession::AreaPath() const { return areas_.list.AreaPath(areas_.current); }
+
+std::string EditorSession::AreaFilesBbs() const { return areas_.list.AreaFilesBbs(areas_.current); }
+
+std::string EditorSession::AreaName() const { return areas_.list.AreaName(areas_.current); }
+
+std::string EditorSession::CurrentFilePath() const {
+  std::string name = document_.CurrentFileName();
+  return name.empty() ? std::string() : AreaPath() + name;
 }
 
 void EditorSession::RefreshScreen(bool withFileInfo) {
-  SyncHorizontalHalf();
-  ShowCursorPosition();
-  if (withFileInfo && App().setup.Flag(Setting::DisplayFileInfo)) UpdateFileInfo(*this);
+  view_->SyncHorizontalHalf();
+  view_->ShowCursorPosition();
+  if (withFileInfo && ui_.FileInfoShown()) view_->ShowFileInfo();
 }
 
 bool EditorSession::FollowCurrentLine(int previousLine) {
-  EditorState& state = State();
-  const int line = Document().CurrentLine;
-  const int wanted = state.CursorRow + (line - previousLine);
+  const int line = document_.CurrentLine;
+  const int wanted = state_.CursorRow + (line - previousLine);
   const int lowest = std::max(1, std::min(line, WindowHeight()));
   const int row = std::clamp(wanted, 1, lowest);
-  state.CursorRow = static_cast<uint16_t>(row);
+  state_.CursorRow = static_cast<uint16_t>(row);
   return row != wanted;
 }
 
 void EditorSession::ShowEdit(const EditResult& result, int previousLine) {
-  KalmoApp& app = App();
-  if (result.edgeBlip) EdgeBlip(app);
-  if (result.documentFull) InvalidKeySound(app);
-  const int previousRow = State().CursorRow;
+  if (result.edgeBlip) EdgeBlip(ui_);
+  if (result.documentFull) InvalidKeySound(ui_);
+  const int previousRow = state_.CursorRow;
   const bool scrolled = FollowCurrentLine(previousLine);
   if (result.redraw == Redraw::Window || scrolled) {
-    RedrawWindow();
+    view_->RedrawWindow();
   } else if (result.redraw == Redraw::Row) {
-    RedrawCurrentRow();
-    if (Document().CurrentLine != previousLine) DrawRow(previousRow, previousLine);
+    view_->RedrawCurrentRow();
+    if (document_.CurrentLine != previousLine) view_->DrawRow(previousRow, previousLine);
   }
+}
+
+void EditorSession::GoToLine(int line, int row) {
+  line = std::clamp(line, 1, document_.LineCount() + 1);
+  row = std::clamp(row, 1, std::min(line, WindowHeight()));
+  document_.CurrentLine = static_cast<uint16_t>(line);
+  state_.CursorRow = static_cast<uint16_t>(row);
+}
+
+void EditorSession::CursorDown() {
+  if (document_.CurrentLine > document_.LineCount()) return;
+  ++document_.CurrentLine;
+  if (state_.CursorRow < WindowHeight()) {
+    ++state_.CursorRow;
+  } else {
+    view_->ScrollRows(1);
+  }
+}
+
+void EditorSession::CursorUp() {
+  if (document_.CurrentLine <= 1) return;
+  --document_.CurrentLine;
+  if (state_.CursorRow > 1) {
+    --state_.CursorRow;
+  } else {
+    view_->ScrollRows(-1);
+  }
+}
+
+LoadResult EditorSession::LoadCurrentArea() {
+  view_->AreaLoading();
+  LoadOptions options;
+  options.strip255 = ui_.setup.Flag(Setting::StripChar255);
+  const LoadResult result = LoadFilesBbs(document_, AreaFilesBbs(), AreaPath(), options, dialogs_, &diskIdentity_);
+  if (result == LoadResult::TooLong) TooLongToEditStop(ui_, AreaFilesBbs());
+  if (result != LoadResult::Loaded) {
+    state_.QuitRequested = true;
+    return result;
+  }
+  document_.CurrentLine = 1;
+  state_.CursorColumn = 1;
+  state_.CursorRow = 1;
+  state_.PreviousMarkedRow = 0;
+  state_.PreviousMarkedWasTagged = false;
+  state_.QuitRequested = false;
+  state_.HurlLinesPlaced = 0;
+  document_.Modified = false;
+  view_->AreaLoaded();
+  return result;
+}
+
+bool EditorSession::SwitchToArea(int area) {
+  areas_.current = area;
+  return LoadCurrentArea() == LoadResult::Loaded;
+}
+
+int EditorSession::SaveDocument() {
+  bool inPlace = false;
+  const int result = SaveAreaFile(&inPlace);
+  if (result == 0 && inPlace && state_.HurlLinesPlaced > 0) {
+    FinishPlacedHurl(ui_.setup, state_.HurlLinesPlaced);
+    state_.HurlLinesPlaced = 0;
+  }
+  return result;
+}
+
+int EditorSession::SaveAreaFile(bool* inPlace) {
+  SaveOptions options;
+  options.keepBak = ui_.setup.Flag(Setting::KeepBakFiles);
+  options.emptyLinesLast = static_cast<uint16_t>(std::clamp(ui_.setup.Number(Setting::EmptyLinesLast), 0, 0xFFFF));
+  const int result = SaveFilesBbs(document_, AreaFilesBbs(), options, dialogs_, &diskIdentity_, inPlace);
+  // The save drops trailing empty lines; the cursor stays on the document or just below it.
+  if (document_.CurrentLine > document_.LineCount() + 1) {
+    GoToLine(document_.LineCount() + 1, state_.CursorRow);
+    view_->RedrawWindow();
+  }
+  return result;
 }
 
 }  // namespace kalmo

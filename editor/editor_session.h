@@ -1,19 +1,26 @@
-// The editor session: what every editor command works on while the files.bbs editor is open --
-// the program state, the document, the cursor and the window, and the few services the commands
-// share (drawing rows and marks, status-line messages, moving the cursor, saving and loading the
-// area, telling what a click hit). The editor screen (EditorView) implements it; every command
-// group (editing, keys, session, sort, macros, disk reconciliation, file commands, search, help)
-// and the key dispatch take an EditorSession& and nothing else.
+// The editor session: the model half of the files.bbs editor, what every editor command works
+// on while the editor is open -- the document and the area it belongs to, the cursor in the
+// document and the window, the editor's state and what it remembers between runs, saving and
+// switching area -- plain code that needs no screen. What the session shows goes through its
+// view (editor/editor_display.h): the editor's screen, or a test double. Every command group
+// (editing, keys, session, sort, macros, disk reconciliation, file commands, search, help) and
+// the key dispatch take an EditorSession&.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "frame/board_areas.h"
+#include "editor/editor_display.h"
 #include "filesbbs/edit_result.h"
-#include "frame/kalmo_app.h"
-#include "toolkit/console.h"
-#include "toolkit/keys.h"
+#include "filesbbs/editor_memory.h"
+#include "filesbbs/filesbbs_document.h"
+#include "filesbbs/filesbbs_io.h"
+#include "frame/dialogs.h"
+#include "frame/ui.h"
+#include "platform/dos_file.h"
+#include "toolkit/input_event.h"
 
 namespace kalmo {
 
@@ -36,54 +43,39 @@ struct EditorState {
   bool PreviousMarkedWasTagged = false;
   std::string LastInfoName;   // file information cache of the status line
   std::string LastInfoText;
-  toolkit::KeyCode PendingKey = toolkit::kKeyNone;  // a key a message handed on, handled next
-};
-
-// What a left click on the editor screen hit.
-enum class EditorClick {
-  Text,        // the window or its frame: the key table decides, as for any key
-  MenuBar,     // row 1: the menu bar opens
-  StatusLine,  // the last row: help
-  ScrollUp,    // the scroll bar's upper arrow: a page up
-  ScrollDown,  // its lower arrow: a page down
+  toolkit::InputEvent PendingEvent;  // a key or click a message handed on, handled next (kind None: none)
 };
 
 class EditorSession {
  public:
-  virtual ~EditorSession() = default;
+  // The session edits the current area of areas (areas.current) in document.
+  EditorSession(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory);
+  EditorSession(const EditorSession&) = delete;
+  EditorSession& operator=(const EditorSession&) = delete;
 
-  virtual KalmoApp& App() = 0;
-  FilesBbsDocument& Document() { return App().document; }
-  virtual EditorState& State() = 0;
+  // The view the session shows itself on; given before the first command runs.
+  void SetView(EditorDisplay& view) { view_ = &view; }
+  EditorDisplay& view() { return *view_; }
+
+  Ui& ui() { return ui_; }
+  const SetupRecord& setup() const { return ui_.setup; }
+  BoardAreas& areas() { return areas_; }
+  EditorMemory& memory() { return memory_; }
+  FilesBbsDocument& Document() { return document_; }
+  const FilesBbsDocument& Document() const { return document_; }
+  EditorState& State() { return state_; }
+  const EditorState& State() const { return state_; }
 
   // Geometry: text rows of the window (ScreenRows - 4); window row r is screen row r + 2.
-  virtual int WindowHeight() const = 0;
+  int WindowHeight() const { return ui_.ScreenRows() - 4; }
 
-  // The current area (App().currentArea) and the current line's file.
-  virtual std::string AreaPath() = 0;       // download directory, ends in "\"
-  virtual std::string AreaFilesBbs() = 0;
-  virtual std::string AreaName() = 0;
+  // The current area and the current line's file.
+  int Area() const { return areas_.current; }
+  std::string AreaPath() const;       // download directory, ends in "\"
+  std::string AreaFilesBbs() const;
+  std::string AreaName() const;
   // AreaPath() + the current line's file name, or "" when the line has no file name.
-  virtual std::string CurrentFilePath() = 0;
-
-  // Drawing. Rows are window rows (1..WindowHeight()).
-  virtual void RedrawWindow() = 0;
-  virtual void DrawRow(int row, int line) = 0;
-  virtual void RedrawCurrentRow() = 0;
-  virtual void ShowKeyHints() = 0;
-  // Empties the status line's file information cache so that it is looked up again.
-  virtual void ForgetFileInfo() = 0;
-  // The menu bar text on row 1, the INS mark and the COPY/MOVE indicator in the frame.
-  virtual void DrawMenuBarText() = 0;
-  virtual void DrawInsertMark() = 0;
-  virtual void DrawCopyMoveIndicator() = 0;
-  // The text cursor at its column and row, in the shape of the insert mode.
-  virtual void PlaceCursor() = 0;
-  // Redraws the whole window when the cursor crossed between the halves (column 78 / 79).
-  virtual void SyncHorizontalHalf() = 0;
-  // The text cursor and what shows where it is: the current-line bar, the scroll thumb and the
-  // position field, "┤col:line├" or, while a block is marked for sorting, "[col:line]".
-  virtual void ShowCursorPosition(bool blockMarking = false) = 0;
+  std::string CurrentFilePath() const;
 
   // What the editor shows before it reads a key: the half, the cursor and its position, and
   // the file information (when asked and "Display fileInfo" is on).
@@ -92,30 +84,30 @@ class EditorSession {
   // and the rows it changed.
   void ShowEdit(const EditResult& result, int previousLine);
   // Forgets the highlighted row (after lines moved below it).
-  void ForgetHighlight() { State().PreviousMarkedRow = 0; }
+  void ForgetHighlight() { state_.PreviousMarkedRow = 0; }
 
   // Cursor. GoToLine makes line the current line and puts it on window row row (both kept
   // inside the document and the window: line 1..LineCount()+1, row 1..min(line, height)); the
   // caller redraws. CursorDown and CursorUp are the Down and Up keys, scrolling at the edges.
-  virtual void GoToLine(int line, int row) = 0;
-  virtual void CursorDown() = 0;
-  virtual void CursorUp() = 0;
+  void GoToLine(int line, int row);
+  void CursorDown();
+  void CursorUp();
   // Keeps CursorRow in step after an operation moved CurrentLine away from previousLine; true
   // when the line left the window so that its contents must move (the caller redraws).
   bool FollowCurrentLine(int previousLine);
 
-  // What a left click at this screen position hit.
-  virtual EditorClick ClickedAt(toolkit::ClickPosition click) const = 0;
+  // Loads the current area's files.bbs and puts the cursor on line 1, column 1, row 1 with
+  // every row drawn. A failed load sets QuitRequested; a file too long to edit stops the
+  // program.
+  LoadResult LoadCurrentArea();
 
-  // A message on the status line (cleared first, text at column, "Status Line" colour) that
-  // stays until a key is pressed. The key only ends the message -- a Space pressed to dismiss
-  // "Dupe entries were found" must not type into the line -- and is returned.
-  virtual toolkit::KeyCode StatusUntilKey(std::string_view text, int column = 1) = 0;
-  // The same for a message after which the next key belongs to the editor: one that tells the
-  // operator to move on ("Move to the position ... and press ..."), or the save's notice, after
-  // which the sysop types on or leaves. The key is handled by the editor as usual.
+  // A message on the status line after which the next key belongs to the editor: one that
+  // tells the operator to move on ("Move to the position ... and press ..."), or the save's
+  // notice, after which the sysop types on or leaves. The key (or click) that ends the message
+  // is handled by the editor as usual. Other messages end with their key (the view's
+  // StatusUntilKey).
   void StatusHandingKeyOn(std::string_view text, int column = 1) {
-    State().PendingKey = StatusUntilKey(text, column);
+    state_.PendingEvent = view_->StatusUntilKey(text, column);
   }
 
   // The document and the disk. SaveDocument saves the current area's files.bbs with the save
@@ -124,12 +116,21 @@ class EditorSession {
   // current area and loads its files.bbs (cursor on line 1, row 1); false when loading failed
   // (the editor then ends).
   int SaveDocument();
-  virtual bool SwitchToArea(int area) = 0;
+  bool SwitchToArea(int area);
 
- protected:
+ private:
   // The save itself; *inPlace tells whether the area's own files.bbs was written (not another
   // name the operator gave after a failure).
-  virtual int SaveAreaFile(bool* inPlace) = 0;
+  int SaveAreaFile(bool* inPlace);
+
+  Ui& ui_;
+  BoardAreas& areas_;
+  FilesBbsDocument& document_;
+  EditorMemory& memory_;
+  EditorState state_;
+  EditorFileDialogs dialogs_;
+  platform::FileIdentity diskIdentity_;  // the files.bbs as loaded or last saved
+  EditorDisplay* view_ = nullptr;
 };
 
 }  // namespace kalmo

@@ -10,7 +10,6 @@
 #include "frame/key_input.h"
 #include "platform/dos_path.h"
 #include "platform/text.h"
-#include "toolkit/console_text.h"
 #include "toolkit/frame_chars.h"
 
 namespace kalmo {
@@ -41,51 +40,27 @@ constexpr uint8_t kScrollTrack = 176;       // ░
 // The frame marks, the scroll bar and the fields in the frame are the screen's own drawing.
 constexpr toolkit::GlyphSet kDrawing = toolkit::GlyphSet::Drawing;
 
-// A file that does not fit the line store: the screen goes back to the shell with the two
-// lines and a bell, and the program ends.
-[[noreturn]] void TooLongToEditStop(KalmoApp& app, const std::string& filesBbs) {
-  app.screen().Clear(0x07);
-  app.screen().SetCursorShape(CursorShape::Underline);
-  app.console.Suspend();
-  WriteConsoleLine("File is too long to edit with KALMO");
-  WriteConsoleLine("Kalmo only compiled for " + std::to_string(kMaxLines) + " lines");
-  WriteConsoleLine("\a");
-  WriteErrorLine("kalmo: " + platform::NativeFullPath(filesBbs) + " has " + std::to_string(kLoadLimit) +
-                              " lines or more, too many to edit: split the area or shorten its files.bbs");
-  std::exit(0);
-}
-
 }  // namespace
 
-EditorView::EditorView(KalmoApp& app) : app_(app), dialogs_(app) {}
+EditorView::EditorView(EditorSession& session)
+    : session_(session), ui_(session.ui()), state_(session.State()) {
+  session.SetView(*this);
+}
 
 EditorView::~EditorView() { Close(); }
 
-int EditorView::WindowHeight() const { return app_.ScreenRows() - 4; }
-
-int EditorView::BottomFrameRow() const { return app_.ScreenRows() - 1; }
-
-std::string EditorView::AreaPath() { return app_.areas.AreaPath(app_.currentArea); }
-
-std::string EditorView::AreaFilesBbs() { return app_.areas.AreaFilesBbs(app_.currentArea); }
-
-std::string EditorView::AreaName() { return app_.areas.AreaName(app_.currentArea); }
-
-std::string EditorView::CurrentFilePath() {
-  std::string name = Document().CurrentFileName();
-  return name.empty() ? std::string() : AreaPath() + name;
-}
+int EditorView::BottomFrameRow() const { return ui_.ScreenRows() - 1; }
 
 bool EditorView::Open() {
-  const int rows = app_.ScreenRows();
+  const int rows = ui_.ScreenRows();
   window_ = std::make_unique<toolkit::Window>(
-      app_.console, toolkit::WindowLayout::Outer(1, 2, 80, rows - 1)
-                        .Colours(app_.Colour(Colour::EditScreen), app_.Colour(Colour::EditBorder))
-                        .BottomFromEnd(1));
+      ui_.console, toolkit::WindowLayout::Outer(1, 2, 80, rows - 1)
+                       .Colours(ui_.Colour(Colour::EditScreen), ui_.Colour(Colour::EditBorder))
+                       .BottomFromEnd(1));
   if (!window_->Open()) return false;
   window_->OnReshape([this] { RedrawAfterReshape(); });
-  menuBarPainter_ = std::make_unique<toolkit::ScreenPainterScope>(app_.console, [this] { DrawMenuBarText(); });
-  rescueHook_ = std::make_unique<toolkit::EndHookScope>(app_.console, [this] { return KeepUnsavedWork(); });
+  menuBarPainter_ = std::make_unique<toolkit::ScreenPainterScope>(ui_.console, [this] { DrawMenuBarText(); });
+  rescueHook_ = std::make_unique<toolkit::EndHookScope>(ui_.console, [this] { return KeepUnsavedWork(); });
   DrawMenuBarText();
   ShowKeyHints();
   DrawFrameMarks();
@@ -99,30 +74,30 @@ void EditorView::Close() {
   if (!window_) return;
   rescueHook_.reset();
   menuBarPainter_.reset();
-  app_.screen().SetCursorShape(CursorShape::Underline);
+  ui_.screen().SetCursorShape(CursorShape::Underline);
   window_->Close();
   window_.reset();
 }
 
 // The window has another height: the current line keeps its row where it still fits.
 void EditorView::RedrawAfterReshape() {
-  GoToLine(Document().CurrentLine, state_.CursorRow);
+  session_.GoToLine(session_.Document().CurrentLine, state_.CursorRow);
   state_.PreviousMarkedRow = 0;
-  thumbRow_ = std::clamp(thumbRow_, 2, std::max(2, app_.ScreenRows() - 5));
+  thumbRow_ = std::clamp(thumbRow_, 2, std::max(2, ui_.ScreenRows() - 5));
   DrawFrameMarks();
   DrawAreaName();
   DrawInsertMark();
   DrawCopyMoveIndicator();
   RedrawWindow();
   DrawScrollBar();
-  RefreshScreen(false);
+  session_.RefreshScreen(false);
 }
 
 std::string EditorView::KeepUnsavedWork() {
-  if (!Document().Modified) return {};
-  std::string filesBbs = AreaFilesBbs();
+  if (!session_.Document().Modified) return {};
+  std::string filesBbs = session_.AreaFilesBbs();
   std::string rescue;
-  const platform::DosError error = WriteRescueFile(Document(), filesBbs, &rescue);
+  const platform::DosError error = WriteRescueFile(session_.Document(), filesBbs, &rescue);
   std::string native;
   if (platform::ResolvePath(filesBbs, platform::ResolveFor::Create, &native) == platform::kDosOk)
     filesBbs = native;
@@ -133,7 +108,7 @@ std::string EditorView::KeepUnsavedWork() {
 }
 
 void EditorView::ShowRescueFiles() {
-  const std::vector<std::string> found = ExistingRescueFiles(AreaFilesBbs());
+  const std::vector<std::string> found = ExistingRescueFiles(session_.AreaFilesBbs());
   if (found.empty()) return;
   std::string names;
   for (const std::string& path : found) names += (names.empty() ? "" : ", ") + platform::FileNamePart(path);
@@ -141,49 +116,49 @@ void EditorView::ShowRescueFiles() {
   // goes), so that every rescue file is named whole.
   constexpr int kTextWidth = 61;
   std::vector<std::string> lines = platform::WrapLines("The unsaved work is kept beside it in " + names + ".", kTextWidth);
-  const int roomForLines = std::max(1, app_.ScreenRows() - 1 - 14 + 1);
+  const int roomForLines = std::max(1, ui_.ScreenRows() - 1 - 14 + 1);
   if (static_cast<int>(lines.size()) > roomForLines) lines.resize(static_cast<size_t>(roomForLines));
   const int extra = static_cast<int>(lines.size()) - 1;
-  auto window = OpenMessageWindow(app_, 8, 8, 72, 14 + extra, "\xB4 Rescue file \xC3");
+  auto window = OpenMessageWindow(ui_, 8, 8, 72, 14 + extra, "\xB4 Rescue file \xC3");
   window->WriteAt(2, 1, "Kalmo was ended before this files.bbs was saved.");
   for (int i = 0; i <= extra; ++i) window->WriteAt(2, 2 + i, lines[static_cast<size_t>(i)]);
   window->WriteAt(2, 4 + extra, "Nothing has been loaded from it.");
-  WaitForKeyMessage(app_);
+  WaitForKeyMessage(ui_);
   window.reset();
   ShowKeyHints();
 }
 
 void EditorView::DrawMenuBarText() {
-  app_.screen().PutText(1, 1, platform::Fit(kEditorMenuBarText, 80), app_.Colour(Colour::MenuNormal));
+  ui_.screen().PutText(1, 1, platform::Fit(kEditorMenuBarText, 80), ui_.Colour(Colour::MenuNormal));
 }
 
 void EditorView::DrawFrameMarks() {
-  toolkit::Screen& screen = app_.screen();
-  const uint8_t border = app_.Colour(Colour::EditBorder);
+  toolkit::Screen& screen = ui_.screen();
+  const uint8_t border = ui_.Colour(Colour::EditBorder);
   screen.Put(kDescriptionMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border, kDrawing);
   screen.Put(kRightMarkColumn, BottomFrameRow(), toolkit::kFrameUpTee, border, kDrawing);
   screen.Put(kRightMarkColumn, 2, toolkit::kFrameDownTee, border, kDrawing);
 }
 
 void EditorView::DrawAreaName() {
-  toolkit::Screen& screen = app_.screen();
-  const uint8_t border = app_.Colour(Colour::EditBorder);
+  toolkit::Screen& screen = ui_.screen();
+  const uint8_t border = ui_.Colour(Colour::EditBorder);
   screen.PutText(kAreaNameColumn, 2, std::string(kAreaNameField, kHorizontal), border, kDrawing);
   // "┤ name ├": the tees are the frame's, the name is the BBS's (display code page).
-  const std::string name = AreaName();
+  const std::string name = session_.AreaName();
   screen.PutText(kAreaNameColumn, 2, "\xB4 ", border, kDrawing);
   screen.PutText(kAreaNameColumn + 2, 2, name, border);
   screen.PutText(kAreaNameColumn + 2 + static_cast<int>(name.size()), 2, " \xC3", border, kDrawing);
 }
 
 void EditorView::DrawInsertMark() {
-  app_.screen().PutText(kInsertMarkColumn, 2, state_.InsertMode ? kInsertMark : kNoInsertMark,
-                        app_.Colour(Colour::EditBorder), kDrawing);
+  ui_.screen().PutText(kInsertMarkColumn, 2, state_.InsertMode ? kInsertMark : kNoInsertMark,
+                       ui_.Colour(Colour::EditBorder), kDrawing);
 }
 
 void EditorView::DrawCopyMoveIndicator() {
-  toolkit::Screen& screen = app_.screen();
-  const uint8_t border = app_.Colour(Colour::EditBorder);
+  toolkit::Screen& screen = ui_.screen();
+  const uint8_t border = ui_.Colour(Colour::EditBorder);
   screen.PutText(kIndicatorColumn, BottomFrameRow(), std::string(kIndicatorWidth, kHorizontal), border, kDrawing);
   std::string_view text;
   if (state_.CopyMarkActive && state_.MoveMarkActive) {
@@ -198,15 +173,15 @@ void EditorView::DrawCopyMoveIndicator() {
 
 void EditorView::DrawPositionField(char open, char close) {
   std::string field = std::string(1, open) + std::to_string(state_.CursorColumn) + ":" +
-                      std::to_string(Document().CurrentLine) + std::string(1, close);
+                      std::to_string(session_.Document().CurrentLine) + std::string(1, close);
   field.resize(kPositionWidth, kHorizontal);
-  app_.screen().PutText(kPositionColumn, BottomFrameRow(), field, app_.Colour(Colour::EditBorder), kDrawing);
+  ui_.screen().PutText(kPositionColumn, BottomFrameRow(), field, ui_.Colour(Colour::EditBorder), kDrawing);
 }
 
 void EditorView::PaintCurrentLineBar() {
-  toolkit::Screen& screen = app_.screen();
-  const FilesBbsDocument& document = Document();
-  const int height = WindowHeight();
+  toolkit::Screen& screen = ui_.screen();
+  const FilesBbsDocument& document = session_.Document();
+  const int height = session_.WindowHeight();
   const int top = document.CurrentLine - state_.CursorRow;  // the line shown on row r is top + r
   auto tagged = [&](int line) {
     return line >= 1 && line <= document.LineCount() && document.IsTagged(static_cast<uint16_t>(line));
@@ -216,17 +191,17 @@ void EditorView::PaintCurrentLineBar() {
     // The row takes the colour of the line it shows now (it may have been tagged or untagged
     // since it was highlighted).
     screen.FillAttr(2, ScreenRowOf(previous), kViewWidth,
-                    app_.Colour(tagged(top + previous) ? Colour::TaggedLine : Colour::EditScreen));
+                    ui_.Colour(tagged(top + previous) ? Colour::TaggedLine : Colour::EditScreen));
   }
   const bool currentTagged = tagged(document.CurrentLine);
   screen.FillAttr(2, ScreenRowOf(state_.CursorRow), kViewWidth,
-                  app_.Colour(currentTagged ? Colour::TaggedLine : Colour::CursorLine));
+                  ui_.Colour(currentTagged ? Colour::TaggedLine : Colour::CursorLine));
   state_.PreviousMarkedRow = state_.CursorRow;
   state_.PreviousMarkedWasTagged = currentTagged;
 }
 
 void EditorView::DrawScrollBar() {
-  toolkit::Screen& screen = app_.screen();
+  toolkit::Screen& screen = ui_.screen();
   const int first = ScrollUpArrowRow();
   const int last = ScrollDownArrowRow();
   for (int row = first + 1; row < last; ++row) screen.Put(kScrollColumn, row, kScrollTrack, kScrollAttr, kDrawing);
@@ -238,21 +213,21 @@ void EditorView::DrawScrollBar() {
 // The thumb row: 2 + (ScreenRows - 4) * (CurrentLine - 1) div (LineCount - 1), at most
 // ScreenRows - 5; with two lines or fewer it stays where it was.
 void EditorView::UpdateScrollThumb() {
-  const FilesBbsDocument& document = Document();
-  const int rows = app_.ScreenRows();
+  const FilesBbsDocument& document = session_.Document();
+  const int rows = ui_.ScreenRows();
   int thumb = thumbRow_;
   if (document.LineCount() > 2) {
     const long product = static_cast<long>(rows - 4) * (document.CurrentLine - 1);
     thumb = std::min<int>(2 + static_cast<int>(product / (document.LineCount() - 1)), rows - 5);
   }
-  toolkit::Screen& screen = app_.screen();
+  toolkit::Screen& screen = ui_.screen();
   if (thumb != thumbRow_) screen.Put(kScrollColumn, thumbRow_ + 2, kScrollTrack, kScrollAttr, kDrawing);
   thumbRow_ = thumb;
   screen.Put(kScrollColumn, thumbRow_ + 2, ' ', kThumbAttr);
 }
 
 void EditorView::PlaceCursor() {
-  toolkit::Screen& screen = app_.screen();
+  toolkit::Screen& screen = ui_.screen();
   const int column = state_.CursorColumn > kViewWidth ? state_.CursorColumn - kViewWidth : state_.CursorColumn;
   screen.SetCursor(1 + column, ScreenRowOf(state_.CursorRow));
   screen.SetCursorShape(state_.InsertMode ? CursorShape::HalfBlock : CursorShape::Underline);
@@ -276,87 +251,59 @@ void EditorView::ShowCursorPosition(bool blockMarking) {
   }
 }
 
-EditorClick EditorView::ClickedAt(toolkit::ClickPosition click) const {
+EditorClick EditorView::ClickedAt(const toolkit::InputEvent& click) const {
   if (click.row == 1) return EditorClick::MenuBar;
-  if (click.row == app_.ScreenRows()) return EditorClick::StatusLine;
+  if (click.row == ui_.ScreenRows()) return EditorClick::StatusLine;
   if (click.column == kScrollColumn && click.row == ScrollUpArrowRow()) return EditorClick::ScrollUp;
   if (click.column == kScrollColumn && click.row == ScrollDownArrowRow()) return EditorClick::ScrollDown;
   return EditorClick::Text;
 }
 
 void EditorView::DrawRow(int row, int line) {
-  if (row < 1 || row > WindowHeight()) return;
-  const FilesBbsDocument& document = Document();
+  if (row < 1 || row > session_.WindowHeight()) return;
+  const FilesBbsDocument& document = session_.Document();
   const bool inDocument = line >= 1 && line <= document.LineCount();
   const std::string text = inDocument ? document.GetText(static_cast<uint16_t>(line)) : std::string();
   const size_t from = rightHalfShown_ ? kViewWidth : 0;
   const std::string_view shown = from < text.size() ? std::string_view(text).substr(from) : std::string_view();
   const bool tagged = inDocument && document.IsTagged(static_cast<uint16_t>(line));
-  app_.screen().PutText(2, ScreenRowOf(row), platform::Fit(shown, kViewWidth),
-                        app_.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
+  ui_.screen().PutText(2, ScreenRowOf(row), platform::Fit(shown, kViewWidth),
+                       ui_.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
   ++rowDraws_;
 }
 
 void EditorView::RedrawWindow() {
   ++windowRedraws_;
-  const int top = Document().CurrentLine - state_.CursorRow;
-  for (int row = 1; row <= WindowHeight(); ++row) DrawRow(row, top + row);
+  const int top = session_.Document().CurrentLine - state_.CursorRow;
+  for (int row = 1; row <= session_.WindowHeight(); ++row) DrawRow(row, top + row);
 }
 
-void EditorView::RedrawCurrentRow() { DrawRow(state_.CursorRow, Document().CurrentLine); }
+void EditorView::RedrawCurrentRow() { DrawRow(state_.CursorRow, session_.Document().CurrentLine); }
 
-void EditorView::ShowKeyHints() { kalmo::ShowKeyHints(app_); }
+void EditorView::ShowKeyHints() { kalmo::ShowKeyHints(ui_); }
+
+void EditorView::ShowFileInfo() { UpdateFileInfo(session_); }
 
 void EditorView::ForgetFileInfo() {
   state_.LastInfoName.clear();
   state_.LastInfoText.clear();
 }
 
-void EditorView::GoToLine(int line, int row) {
-  FilesBbsDocument& document = Document();
-  line = std::clamp(line, 1, document.LineCount() + 1);
-  row = std::clamp(row, 1, std::min(line, WindowHeight()));
-  document.CurrentLine = static_cast<uint16_t>(line);
-  state_.CursorRow = static_cast<uint16_t>(row);
-}
-
-void EditorView::CursorDown() {
-  FilesBbsDocument& document = Document();
-  if (document.CurrentLine > document.LineCount()) return;
-  ++document.CurrentLine;
-  if (state_.CursorRow < WindowHeight()) {
-    ++state_.CursorRow;
-  } else {
-    ScrollRows(1);
-  }
-}
-
-void EditorView::CursorUp() {
-  FilesBbsDocument& document = Document();
-  if (document.CurrentLine <= 1) return;
-  --document.CurrentLine;
-  if (state_.CursorRow > 1) {
-    --state_.CursorRow;
-  } else {
-    ScrollRows(-1);
-  }
-}
-
 void EditorView::ScrollRows(int shift) {
-  const int height = WindowHeight();
+  const int height = session_.WindowHeight();
   if (shift == 0) return;
   if (std::abs(shift) >= height) {
     RedrawWindow();
     return;
   }
-  toolkit::Screen& screen = app_.screen();
+  toolkit::Screen& screen = ui_.screen();
   const int first = ScreenRowOf(1);
   const int moved = height - std::abs(shift);
   const int from = shift > 0 ? first + shift : first;
   const int to = shift > 0 ? first : first - shift;
   const std::vector<toolkit::Cell> cells = screen.Save(Rect{2, from, 1 + kViewWidth, from + moved - 1});
   screen.Restore(Rect{2, to, 1 + kViewWidth, to + moved - 1}, cells);
-  const int top = Document().CurrentLine - state_.CursorRow;
+  const int top = session_.Document().CurrentLine - state_.CursorRow;
   if (shift > 0) {
     for (int row = moved + 1; row <= height; ++row) DrawRow(row, top + row);
   } else {
@@ -367,59 +314,25 @@ void EditorView::ScrollRows(int shift) {
   state_.PreviousMarkedRow = static_cast<uint16_t>(previous >= 1 && previous <= height ? previous : 0);
 }
 
-toolkit::KeyCode EditorView::StatusUntilKey(std::string_view text, int column) {
-  RefreshScreen(false);
-  StatusMessageAt(app_, column, text);
-  const toolkit::KeyCode key = ReadKey(app_);
+toolkit::InputEvent EditorView::StatusUntilKey(std::string_view text, int column) {
+  session_.RefreshScreen(false);
+  StatusMessageAt(ui_, column, text);
+  const toolkit::InputEvent key = ReadEvent(ui_);
   ShowKeyHints();
   return key;
 }
 
-LoadResult EditorView::LoadCurrentArea() {
-  FilesBbsDocument& document = Document();
+void EditorView::AreaLoading() {
   window_->ClearInside();
   DrawAreaName();
-  LoadOptions options;
-  options.strip255 = app_.setup.Flag(Setting::StripChar255);
-  const LoadResult result = LoadFilesBbs(document, AreaFilesBbs(), AreaPath(), options, dialogs_, &diskIdentity_);
-  if (result == LoadResult::TooLong) TooLongToEditStop(app_, AreaFilesBbs());
-  if (result != LoadResult::Loaded) {
-    state_.QuitRequested = true;
-    return result;
-  }
-  document.CurrentLine = 1;
-  state_.CursorColumn = 1;
-  state_.CursorRow = 1;
-  state_.PreviousMarkedRow = 0;
-  state_.PreviousMarkedWasTagged = false;
-  state_.QuitRequested = false;
-  state_.HurlLinesPlaced = 0;
+}
+
+void EditorView::AreaLoaded() {
   ForgetFileInfo();
   rightHalfShown_ = false;
   RedrawWindow();
   ShowKeyHints();
-  document.Modified = false;
   ShowRescueFiles();
-  return result;
-}
-
-int EditorView::SaveAreaFile(bool* inPlace) {
-  SaveOptions options;
-  options.keepBak = app_.setup.Flag(Setting::KeepBakFiles);
-  options.emptyLinesLast = static_cast<uint16_t>(std::clamp(app_.setup.Number(Setting::EmptyLinesLast), 0, 0xFFFF));
-  const int result = SaveFilesBbs(Document(), AreaFilesBbs(), options, dialogs_, &diskIdentity_, inPlace);
-  // The save drops trailing empty lines; the cursor stays on the document or just below it.
-  FilesBbsDocument& document = Document();
-  if (document.CurrentLine > document.LineCount() + 1) {
-    GoToLine(document.LineCount() + 1, state_.CursorRow);
-    RedrawWindow();
-  }
-  return result;
-}
-
-bool EditorView::SwitchToArea(int area) {
-  app_.currentArea = area;
-  return LoadCurrentArea() == LoadResult::Loaded;
 }
 
 }  // namespace kalmo

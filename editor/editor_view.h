@@ -1,8 +1,8 @@
 // The editor's view of the document: the framed text window from row 2 to ScreenRows - 1 with
 // its frame marks (area name, "┬"/"┴" marks, INS mark, position field, COPY/MOVE indicator),
 // the scroll bar in column 80, the current-line bar, the two horizontal halves of a line, and
-// the cursor and scrolling model that keeps the window row in step with the current line.
-// EditorView is the EditorSession that every editor command works on.
+// the cursor on its row and column. EditorView is the view of the session the sysop edits
+// in (editor/editor_session.h holds the document, the cursor model and the state).
 //
 // While it is open the view also follows the screen's rows (the window stretches and is drawn
 // again, row 1 is painted again) and keeps the work when kalmo is told to end with the document
@@ -21,9 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/editor_display.h"
 #include "editor/editor_session.h"
-#include "filesbbs/filesbbs_io.h"
-#include "frame/dialogs.h"
 #include "toolkit/window.h"
 
 namespace kalmo {
@@ -35,44 +34,34 @@ inline constexpr std::string_view kEditorMenuBarText =
 // Text columns one window row shows; a line's right half starts at column 79.
 inline constexpr int kViewWidth = 78;
 
-class EditorView : public EditorSession {
+class EditorView : public EditorDisplay {
  public:
-  explicit EditorView(KalmoApp& app);
+  // The view of the session; it becomes the session's view.
+  explicit EditorView(EditorSession& session);
   ~EditorView() override;
 
-  // EditorSession.
-  KalmoApp& App() override { return app_; }
-  EditorState& State() override { return state_; }
-  int WindowHeight() const override;
-  std::string AreaPath() override;
-  std::string AreaFilesBbs() override;
-  std::string AreaName() override;
-  std::string CurrentFilePath() override;
+  // EditorDisplay.
   void RedrawWindow() override;
   void DrawRow(int row, int line) override;
   void RedrawCurrentRow() override;
-  void ShowKeyHints() override;
-  void ForgetFileInfo() override;
+  void ScrollRows(int shift) override;
   void DrawMenuBarText() override;
   void DrawInsertMark() override;
   void DrawCopyMoveIndicator() override;
   void PlaceCursor() override;
   void SyncHorizontalHalf() override;
   void ShowCursorPosition(bool blockMarking = false) override;
-  void GoToLine(int line, int row) override;
-  void CursorDown() override;
-  void CursorUp() override;
-  EditorClick ClickedAt(toolkit::ClickPosition click) const override;
-  toolkit::KeyCode StatusUntilKey(std::string_view text, int column = 1) override;
-  bool SwitchToArea(int area) override;
+  void ShowKeyHints() override;
+  void ShowFileInfo() override;
+  void ForgetFileInfo() override;
+  toolkit::InputEvent StatusUntilKey(std::string_view text, int column = 1) override;
+  void AreaLoading() override;
+  void AreaLoaded() override;
+  EditorClick ClickedAt(const toolkit::InputEvent& click) const override;
 
   // The window, its frame marks and the menu bar text; false when the window cannot be made.
   bool Open();
   void Close();
-
-  // Loads the current area's files.bbs (the top frame shows its name) and puts the cursor on
-  // line 1, column 1, row 1 with every row drawn. A file too long to edit stops the program.
-  LoadResult LoadCurrentArea();
 
   // The parts of the screen the main loop refreshes before each key.
   // "┤col:line├" (or "[col:line]" in the sort mode) padded with "─" to 9 at column 3.
@@ -88,7 +77,7 @@ class EditorView : public EditorSession {
   int ScreenRowOf(int row) const { return row + 2; }
   int BottomFrameRow() const;
   int ScrollUpArrowRow() const { return ScreenRowOf(1); }
-  int ScrollDownArrowRow() const { return ScreenRowOf(WindowHeight()); }
+  int ScrollDownArrowRow() const { return ScreenRowOf(session_.WindowHeight()); }
 
   // How often rows were drawn: every row of a window redraw counts once (tests check that a
   // cursor move draws no more than it must).
@@ -96,10 +85,6 @@ class EditorView : public EditorSession {
   long WindowRedraws() const { return windowRedraws_; }
 
  private:
-  int SaveAreaFile(bool* inPlace) override;
-  // Moves the cells of the text rows by shift rows (positive: up) and draws the rows that came
-  // free.
-  void ScrollRows(int shift);
   void DrawAreaName();
   void DrawFrameMarks();
   // Everything of the window again after the screen changed its rows.
@@ -107,10 +92,9 @@ class EditorView : public EditorSession {
   // "A rescue file is there" after a load, when one is.
   void ShowRescueFiles();
 
-  KalmoApp& app_;
-  EditorState state_;
-  EditorFileDialogs dialogs_;
-  platform::FileIdentity diskIdentity_;  // the files.bbs as loaded or last saved
+  EditorSession& session_;
+  Ui& ui_;
+  EditorState& state_;
   std::unique_ptr<toolkit::Window> window_;
   std::unique_ptr<toolkit::ScreenPainterScope> menuBarPainter_;
   std::unique_ptr<toolkit::EndHookScope> rescueHook_;

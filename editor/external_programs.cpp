@@ -83,7 +83,7 @@ struct EditorRun {
 };
 
 EditorRun RunAfterSave(EditorSession& session, std::string_view commandLine) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
   const EditorPlace place = RememberPlace(session);
   EditorRun result;
@@ -96,14 +96,14 @@ EditorRun RunAfterSave(EditorSession& session, std::string_view commandLine) {
   RunOptions options;
   options.directory = session.AreaPath();
   options.markPrompt = true;
-  options.pauseAfter = !commandLine.empty() && app.setup.Flag(Setting::PauseAfterDosShell);
-  result.run = RunProgram(app, commandLine, options);
+  options.pauseAfter = !commandLine.empty() && ui.setup.Flag(Setting::PauseAfterDosShell);
+  result.run = RunProgram(ui, commandLine, options);
 
-  if (!session.SwitchToArea(app.currentArea)) return result;
+  if (!session.SwitchToArea(session.Area())) return result;
   RestorePlace(session, place);
-  ImportUnderCurrentLine(session, TemporaryFilePath(app.setup, kImportFileName));
-  session.RedrawWindow();
-  session.ShowKeyHints();
+  ImportUnderCurrentLine(session, TemporaryFilePath(ui.setup, kImportFileName));
+  session.view().RedrawWindow();
+  session.view().ShowKeyHints();
   return result;
 }
 
@@ -144,7 +144,7 @@ MetaValues CurrentMetaValues(EditorSession& session) {
   values.filesBbs = NativePathOf(session.AreaFilesBbs());
   values.filePath = name.empty() ? values.areaPath : NativePathOf(session.AreaPath() + name);
   values.fileName = name.empty() ? std::string() : OnDiskName(session, name);
-  values.tagFile = NativePathOf(TemporaryFilePath(session.App().setup, kTagFileName));
+  values.tagFile = NativePathOf(TemporaryFilePath(session.setup(), kTagFileName));
   values.areaName = session.AreaName();
   const std::string& text = document.GetCurrentText();
   if (!name.empty() && text.size() >= kDescriptionColumn) values.description = platform::Trim(text.substr(kDescriptionColumn - 1));
@@ -153,10 +153,10 @@ MetaValues CurrentMetaValues(EditorSession& session) {
 
 std::optional<std::string> ExpandMetaStrings(EditorSession& session, std::string_view commandLine) {
   if (commandLine.find(kTagFileMeta) != std::string_view::npos &&
-      !WriteTagFile(session, TemporaryFilePath(session.App().setup, kTagFileName))) {
-    ErrorMessage(session.App(), 10, 3, 70, 9, "",
+      !WriteTagFile(session, TemporaryFilePath(session.setup(), kTagFileName))) {
+    ErrorMessage(session.ui(), 10, 3, 70, 9, "",
                  {{2, "The temporary file containing"}, {3, "tagged filenames couldn't be created!"}});
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     return std::nullopt;
   }
   return ExpandMetaValues(commandLine, CurrentMetaValues(session));
@@ -164,18 +164,18 @@ std::optional<std::string> ExpandMetaStrings(EditorSession& session, std::string
 
 void RunExternalSlot(EditorSession& session, int slot) {
   if (slot < 1 || slot > kExternalSlotCount) return;
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   const Setting setting = kSlotSettings[slot - 1];
-  const std::string command = platform::TrimTrailingSpaces(app.setup.Text(setting));
+  const std::string command = platform::TrimTrailingSpaces(ui.setup.Text(setting));
   if (platform::Trim(command).empty()) {
-    BlankSettingMessage(app, setting);
-    session.ShowKeyHints();
+    BlankSettingMessage(ui, setting);
+    session.view().ShowKeyHints();
     return;
   }
   const std::optional<std::string> expanded = ExpandMetaStrings(session, command);
   if (!expanded) return;
   RunAndReport(session, *expanded);
-  platform::DeleteFile(TemporaryFilePath(app.setup, kTagFileName));  // when there is one
+  platform::DeleteFile(TemporaryFilePath(ui.setup, kTagFileName));  // when there is one
 }
 
 void ShellToDos(EditorSession& session) { RunAndReport(session, ""); }

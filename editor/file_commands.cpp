@@ -70,27 +70,27 @@ uint64_t FreeMemoryBytes() {
 //   true  the file was deleted;
 //   false "No", or DOS refused (the error was shown and waited for).
 bool ConfirmAndDeleteFile(EditorSession& session, const std::string& path) {
-  KalmoApp& app = session.App();
-  auto window = OpenMessageWindow(app, 40, 15, 70, 20);
+  Ui& ui = session.ui();
+  auto window = OpenMessageWindow(ui, 40, 15, 70, 20);
   window->WriteAt(3, 2, "Delete this File ?");
   window->WriteAt(3, 3, platform::FileNamePart(path));
-  EdgeBlip(app);
-  if (!YesNoChoice(app)) return false;
+  EdgeBlip(ui);
+  if (!YesNoChoice(ui)) return false;
   DosError error = platform::DeleteFile(path);
   if (error != platform::kDosOk) {
     window->ClearInside();
     window->WriteAt(2, 2, "Couldn't Delete the File !");
     window->WriteAt(2, 3, "Error : " + platform::DosErrorText(error));
-    WaitForKeyMessage(app);
+    WaitForKeyMessage(ui);
   }
-  EdgeBlip(app);
+  EdgeBlip(ui);
   return error == platform::kDosOk;
 }
 
 // The current line, as "Delete line" removes it.
 void DeleteCurrentLine(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
-  if (document.DeleteLine(document.CurrentLine)) session.RedrawWindow();
+  if (document.DeleteLine(document.CurrentLine)) session.view().RedrawWindow();
 }
 
 // The shared part of the two "Remove file" commands.
@@ -105,8 +105,8 @@ void RemoveFile(EditorSession& session, bool withLine) {
   } else if (presence == FilePresence::Missing) {
     if (withLine) DeleteCurrentLine(session);
   }
-  session.ForgetFileInfo();
-  session.ShowKeyHints();
+  session.view().ForgetFileInfo();
+  session.view().ShowKeyHints();
   if (presence == FilePresence::Unreachable) ReportDosError(session, error);
 }
 
@@ -164,9 +164,9 @@ bool FileExistsBySearch(std::string_view path) {
 }
 
 void ReportDosError(EditorSession& session, DosError error) {
-  EdgeBlip(session.App());
-  session.StatusUntilKey("DOS Reports Error : " + platform::DosErrorText(error));
-  session.ShowKeyHints();
+  EdgeBlip(session.ui());
+  session.view().StatusUntilKey("DOS Reports Error : " + platform::DosErrorText(error));
+  session.view().ShowKeyHints();
 }
 
 void RemoveFileAndDescription(EditorSession& session) { RemoveFile(session, true); }
@@ -174,13 +174,13 @@ void RemoveFileAndDescription(EditorSession& session) { RemoveFile(session, true
 void RemoveFileLeaveDescription(EditorSession& session) { RemoveFile(session, false); }
 
 void RemoveTaggedItems(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  auto window = OpenMessageWindow(app, 40, 15, 70, 20);
+  auto window = OpenMessageWindow(ui, 40, 15, 70, 20);
   window->WriteAt(3, 2, "Delete all Tagged Lines ?");
   window->WriteAt(3, 3, "Files and Descriptions.");
-  EdgeBlip(app);
-  if (!YesNoChoice(app)) return;
+  EdgeBlip(ui);
+  if (!YesNoChoice(ui)) return;
   window->WriteAt(3, 4, "Killing files...");
   document.Modified = true;
   DosError unreachable = platform::kDosOk;
@@ -200,30 +200,30 @@ void RemoveTaggedItems(EditorSession& session) {
   }
   window->Close();
   session.GoToLine(document.CurrentLine, session.State().CursorRow);
-  session.RedrawWindow();
+  session.view().RedrawWindow();
   if (unreachable != platform::kDosOk) ReportDosError(session, unreachable);
 }
 
 void RenameFile(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
   std::string oldName = document.CurrentFileName();
   if (oldName.empty() || !FileExistsBySearch(session.AreaPath() + oldName)) return;
 
-  auto window = OpenMessageWindow(app, 40, 13, 75, 18);
+  auto window = OpenMessageWindow(ui, 40, 13, 75, 18);
   window->WriteAt(3, 1, "Enter New Name of File...");
-  StatusMessage(app, "Enter the new Name of the File. Enter to Save. Escape to Discard Changes");
+  StatusMessage(ui, "Enter the new Name of the File. Enter to Save. Escape to Discard Changes");
   toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
-  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.fieldAttr = ui.Colour(Colour::MenuSelectBar);
   field.width = static_cast<int>(kMaxFileNameLength);
   field.maxLength = static_cast<int>(kMaxFileNameLength);
   field.text = oldName;
-  toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  toolkit::InputResult answer = toolkit::InputField(ui.console, field).Run();
   window->Close();
   if (!answer.accepted()) {
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     return;
   }
 
@@ -234,23 +234,23 @@ void RenameFile(EditorSession& session) {
                        ? platform::RenameFile(session.AreaPath() + oldName, session.AreaPath() + newName)
                        : platform::kDosPathNotFound;
   if (error != platform::kDosOk) {
-    StatusMessage(app, "DOS Reports Error : " + platform::DosErrorText(error));
-    EdgeBlip(app);
-    app.console.Delay(1000);
-    session.ShowKeyHints();
+    StatusMessage(ui, "DOS Reports Error : " + platform::DosErrorText(error));
+    EdgeBlip(ui);
+    ui.console.Delay(1000);
+    session.view().ShowKeyHints();
     return;
   }
   document.SetCurrentText(platform::PadRight(newName, kMaxFileNameLength) + " " +
                           TextAfterFileName(document.GetCurrentText()));
   document.Modified = true;
-  session.ForgetFileInfo();
-  session.RedrawCurrentRow();
-  session.ShowKeyHints();
+  session.view().ForgetFileInfo();
+  session.view().RedrawCurrentRow();
+  session.view().ShowKeyHints();
 }
 
 void ShowMemoryStatus(EditorSession& session) {
-  KalmoApp& app = session.App();
-  auto window = OpenMessageWindow(app, 5, 2, 75, 22, FrameTitle("Memory status"));
+  Ui& ui = session.ui();
+  auto window = OpenMessageWindow(ui, 5, 2, 75, 22, FrameTitle("Memory status"));
   window->WriteAt(1, 2, " Current directory : " + session.AreaPath());
   window->WriteAt(1, 3, " Memory left       : " + GroupedNumber64(FreeMemoryBytes(), 8) + " Bytes");
   window->WriteAt(1, 5, " Space left on each drive : ");
@@ -264,28 +264,28 @@ void ShowMemoryStatus(EditorSession& session) {
     window->WriteAt(column, row, std::string(1, letter) + ": => " +
                                      GroupedNumber64(freeBytes / 1024, 9) + " Kbyte");
   }
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
   window->Close();
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
 }
 
 void ShowExternalPrograms(EditorSession& session) {
-  KalmoApp& app = session.App();
-  uint8_t colour = app.Colour(Colour::HelpScreen);
+  Ui& ui = session.ui();
+  uint8_t colour = ui.Colour(Colour::HelpScreen);
   auto window = std::make_unique<toolkit::Window>(
-      app.console, toolkit::WindowLayout::Outer(2, 2, 78, 23)
+      ui.console, toolkit::WindowLayout::Outer(2, 2, 78, 23)
                        .Colours(colour, colour)
                        .WithTitle(FrameTitle("Assigned external programs")));
-  if (!window->Open()) OutOfMemoryStop(app);
+  if (!window->Open()) OutOfMemoryStop(ui);
   for (int i = 0; i < 5; ++i) {
-    std::string key = CommandKeyName(app.keys, static_cast<CommandId>(kCmdDosUtility1 + i));
-    window->WriteAt(2, 2 + i, platform::PadRight(key, 10) + " : " + app.setup.Text(kExternalSettings[i]));
+    std::string key = CommandKeyName(ui.keys, static_cast<CommandId>(kCmdDosUtility1 + i));
+    window->WriteAt(2, 2 + i, platform::PadRight(key, 10) + " : " + ui.setup.Text(kExternalSettings[i]));
   }
   for (const ProgramRow& program : kProgramRows)
-    window->WriteAt(2, program.row, std::string(program.label) + app.setup.Text(program.setting));
-  WaitForKeyMessage(app);
+    window->WriteAt(2, program.row, std::string(program.label) + ui.setup.Text(program.setting));
+  WaitForKeyMessage(ui);
   window->Close();
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
 }
 
 }  // namespace kalmo

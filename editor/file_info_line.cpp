@@ -12,39 +12,39 @@
 
 namespace kalmo {
 
-std::string FileInfoText(const KalmoApp& app, std::string_view areaPath, std::string_view fileName) {
+std::string FileInfoText(const Ui& ui, std::string_view areaPath, std::string_view fileName) {
   platform::DirSearch search;
   platform::DirEntry entry;
   std::string pattern = std::string(areaPath) + std::string(fileName);
   if (search.FindFirst(pattern, platform::kAttrAny, &entry) != platform::kDosOk) {
-    return app.setup.Text(Setting::MissingFiles).substr(0, kFileInfoWidth);
+    return ui.setup.Text(Setting::MissingFiles).substr(0, kFileInfoWidth);
   }
   const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
   const int32_t size = static_cast<int32_t>(
       std::min<uint32_t>(entry.size, static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
-  std::string text = "Date : " +
-                     DateText(stamp.year, stamp.month, stamp.day, app.setup.Number(Setting::DateStyle), app.dateFormat) +
-                     ", Size : " + GroupedNumber(size, 11) + " \xB3";
+  const std::string date =
+      DateText(stamp.year, stamp.month, stamp.day, ui.setup.Number(Setting::DateStyle), ui.settings.dateFormat);
+  std::string text = "Date : " + date + ", Size : " + GroupedNumber(size, 11) + " \xB3";
   return text.substr(0, std::min(text.size(), kFileInfoWidth));
 }
 
 void UpdateFileInfo(EditorSession& session) {
   EditorState& state = session.State();
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   const std::string name = session.Document().CurrentFileName();
   if (name.empty()) {
     state.LastInfoName.clear();
     state.LastInfoText.clear();
   } else if (name != state.LastInfoName) {
-    state.LastInfoText = FileInfoText(app, session.AreaPath(), name);
+    state.LastInfoText = FileInfoText(ui, session.AreaPath(), name);
     state.LastInfoName = name;
   }
   // The date and size with their rule are the program's own; the "Missing files" text is the
   // sysop's, in the display code page.
-  const std::string& missing = app.setup.Text(Setting::MissingFiles);
+  const std::string& missing = ui.setup.Text(Setting::MissingFiles);
   const bool own = state.LastInfoText != std::string_view(missing).substr(0, kFileInfoWidth);
-  app.screen().PutTextKeepAttr(2, app.ScreenRows(), platform::Fit(state.LastInfoText, kFileInfoWidth),
-                               own ? toolkit::GlyphSet::Drawing : toolkit::GlyphSet::Text);
+  ui.screen().PutTextKeepAttr(2, ui.ScreenRows(), platform::Fit(state.LastInfoText, kFileInfoWidth),
+                              own ? toolkit::GlyphSet::Drawing : toolkit::GlyphSet::Text);
 }
 
 }  // namespace kalmo

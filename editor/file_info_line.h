@@ -15,7 +15,7 @@ inline constexpr size_t kFileInfoWidth = 45;
 
 // "Date : " + date + ", Size : " + size right-aligned in 11 with commas + " │", cut to 45; the
 // "Missing files" text when a directory search of areaPath + fileName finds nothing.
-std::string FileInfoText(const KalmoApp& app, std::string_view areaPath, std::string_view fileName);
+std::string FileInfoText(const Ui& ui, std::string_view areaPath, std::string_view fileName);
 
 // Writes the current line's file information at column 2 of the status line, keeping the
 // line's colours; a line without a file name clears the field. Uses the cache in the state.

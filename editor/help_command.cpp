@@ -28,29 +28,29 @@ constexpr std::array<std::string_view, 7> kNoHelpLines = {
     "",
 };
 
-void ShowNoHelpWindow(KalmoApp& app) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 10, 2, 70, 12);
+void ShowNoHelpWindow(Ui& ui) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 10, 2, 70, 12);
   for (size_t i = 0; i < kNoHelpLines.size(); ++i) {
     window->WriteCentred(static_cast<int>(i) + 2, kNoHelpLines[i]);
   }
-  ErrorSound(app);
-  WaitForKeyMessage(app);
+  ErrorSound(ui);
+  WaitForKeyMessage(ui);
 }
 
 // Column 7, rows 2 to ScreenRows - 2, as wide as the file was made for; zoomed it leaves the
 // status line free.
-toolkit::HelpViewerLook KalmoHelpLook(KalmoApp& app, int fileWidth) {
+toolkit::HelpViewerLook KalmoHelpLook(Ui& ui, int fileWidth) {
   toolkit::HelpViewerLook look;
-  const int rows = app.ScreenRows();
+  const int rows = ui.ScreenRows();
   look.outer = toolkit::HelpWindowAt(7, 2, rows - 2, fileWidth);
   look.bottomFromEnd = 2;
   look.zoomed = toolkit::Rect{1, 1, 80, rows - 1};
-  look.text = look.frameAttr = app.Colour(Colour::HelpScreen);
-  const uint8_t hiLight = app.Colour(Colour::HelpScreenHiLight);
+  look.text = look.frameAttr = ui.Colour(Colour::HelpScreen);
+  const uint8_t hiLight = ui.Colour(Colour::HelpScreenHiLight);
   look.alternate = {hiLight, hiLight, hiLight};
   look.crossRef = hiLight;
-  look.selected = app.Colour(Colour::MenuSelectBar);
+  look.selected = ui.Colour(Colour::MenuSelectBar);
   look.frameTexts = {toolkit::FrameText::BottomLeft(" F1-Index / Alt-Z Zoom ")};
   return look;
 }
@@ -59,21 +59,21 @@ toolkit::HelpViewerLook KalmoHelpLook(KalmoApp& app, int fileWidth) {
 
 std::string FindHelpFile() { return LocateHelpFile(kHelpFileName, true); }
 
-void ShowKalmoHelp(KalmoApp& app) {
+void ShowKalmoHelp(Ui& ui) {
   const std::string path = FindHelpFile();
   HelpFile help;
   if (!path.empty() && help.Open(path) == HelpFileStatus::Ok) {
-    StatusMessage(app, "Press escape to leave the help system");
-    if (toolkit::RunHelpViewer(app.console, help, kEditorTopic, KalmoHelpLook(app, help.WindowWidth()))) {
+    StatusMessage(ui, "Press escape to leave the help system");
+    if (toolkit::RunHelpViewer(ui.console, help, kEditorTopic, KalmoHelpLook(ui, help.WindowWidth()))) {
       return;
     }
   }
-  ShowNoHelpWindow(app);
+  ShowNoHelpWindow(ui);
 }
 
 void OnLineHelpCommand(EditorSession& session) {
-  ShowKalmoHelp(session.App());
-  session.ShowKeyHints();
+  ShowKalmoHelp(session.ui());
+  session.view().ShowKeyHints();
 }
 
 }  // namespace kalmo

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/editor_session.h"
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
@@ -16,7 +16,7 @@ std::string FindHelpFile();
 
 // The help of kalmo (topic 2), with "Press escape to leave the help system" on the status
 // line, or the verse window. The caller redraws its status line afterwards.
-void ShowKalmoHelp(KalmoApp& app);
+void ShowKalmoHelp(Ui& ui);
 
 void OnLineHelpCommand(EditorSession& session);
 

@@ -1,6 +1,7 @@
 // Hurl, move and copy between areas, placing the hurled descriptions, and the tagged status.
 #include "editor/hurl.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@ using platform::DosError;
 
 namespace {
 
-constexpr uint16_t kRemoveFromSource = 100;  // WorkValue of a line that leaves without being sent
 constexpr size_t kMaxHurlPath = 79;
 constexpr char kCtrlZ = 0x1A;
 
@@ -40,21 +40,21 @@ bool AnyTagged(const FilesBbsDocument& document) {
 }
 
 void NothingTaggedMessage(EditorSession& session) {
-  KalmoApp& app = session.App();
-  ClearStatusLine(app);
-  StatusText(app, 26, "You have to tag something first!");
-  ReadKey(app);
-  app.console.DrainKeys();
-  session.ShowKeyHints();
+  Ui& ui = session.ui();
+  ClearStatusLine(ui);
+  StatusText(ui, 26, "You have to tag something first!");
+  ReadEvent(ui);
+  ui.console.DrainKeys();
+  session.view().ShowKeyHints();
 }
 
 // Row 1 while the area pick list is up: the question, centred in 79 columns; the menu bar
 // comes back afterwards.
 class QuestionOnTopRow {
  public:
-  QuestionOnTopRow(KalmoApp& app, std::string_view text)
-      : screen_(app.screen()), saved_(screen_.Save(kRow)) {
-    const uint8_t colour = app.Colour(Colour::StatusLine);
+  QuestionOnTopRow(Ui& ui, std::string_view text)
+      : screen_(ui.screen()), saved_(screen_.Save(kRow)) {
+    const uint8_t colour = ui.Colour(Colour::StatusLine);
     screen_.PutText(1, 1, std::string(80, ' '), colour);
     const size_t left = text.size() < 79 ? (79 - text.size()) / 2 : 0;
     screen_.PutText(1 + static_cast<int>(left), 1, text, colour);
@@ -77,32 +77,32 @@ struct HurlTarget {
 // Step by step the choice of the target: the pick list (with Ctrl-Enter for any directory
 // when allowed), the typed path, and the check that the directory exists. false: stop.
 bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget* target) {
-  KalmoApp& app = session.App();
-  const int source = app.currentArea;
+  Ui& ui = session.ui();
+  const int source = session.Area();
   const std::string verb(HurlVerb(mode));
-  PickAreaResult picked;
+  // The area chosen is where the files go; the editor stays on its area.
+  PickedArea picked;
   {
-    QuestionOnTopRow question(app, place ? "Choose area to " + verb + " the tagged file(s) and description(s) to."
-                                         : "<Ctrl-Enter> to " + verb + " to any directory of Your choice.");
-    picked = PickArea(app, /*allowCtrlEnter=*/!place);
+    QuestionOnTopRow question(ui, place ? "Choose area to " + verb + " the tagged file(s) and description(s) to."
+                                        : "<Ctrl-Enter> to " + verb + " to any directory of Your choice.");
+    picked = PickArea(ui, session.areas(), /*allowCtrlEnter=*/!place);
   }
-  target->area = app.currentArea;
-  app.currentArea = source;
-  session.ShowKeyHints();
-  if (picked == PickAreaResult::Nothing) return false;
-  if (picked == PickAreaResult::Chosen) {
+  session.view().ShowKeyHints();
+  if (picked.result == PickAreaResult::Nothing) return false;
+  if (picked.result == PickAreaResult::Chosen) {
+    target->area = picked.area;
     if (target->area == source) return false;
-    target->directory = platform::WithTrailingBackslash(app.areas.AreaPath(target->area));
-    target->filesBbs = app.areas.AreaFilesBbs(target->area);
+    target->directory = platform::WithTrailingBackslash(session.areas().list.AreaPath(target->area));
+    target->filesBbs = session.areas().list.AreaFilesBbs(target->area);
   } else {
-    if (!HurlPathPrompt(app, mode)) return false;
+    if (!HurlPathPrompt(ui, session.memory().hurlTargetPath, mode)) return false;
     target->area = -1;
-    target->directory = app.editorMemory.hurlTargetPath;
+    target->directory = session.memory().hurlTargetPath;
     target->filesBbs = target->directory + "Files.Bbs";
     const platform::DriveCheck drive = platform::CheckDrive(target->directory);
     if (platform::IsDriveProblem(drive)) {
-      DriveProblemDialog(app, -1, target->directory, drive);
-      session.ShowKeyHints();
+      DriveProblemDialog(ui, "", target->directory, drive);
+      session.view().ShowKeyHints();
       return false;
     }
   }
@@ -111,8 +111,8 @@ bool ChooseTarget(EditorSession& session, HurlMode mode, bool place, HurlTarget*
   const DosError found = search.FindFirst(target->directory + "*.*", platform::kAttrAny, &entry);
   const bool missing = target->directory.empty() || found == platform::kDosPathNotFound ||
                        found == platform::kDosInvalidDrive;
-  if (missing && !PathMissingDialog(app, target->directory)) {
-    session.ShowKeyHints();
+  if (missing && !PathMissingDialog(ui, target->directory)) {
+    session.view().ShowKeyHints();
     return false;
   }
   return true;
@@ -149,13 +149,16 @@ enum class OutputEnd {
   Vanished,  // another program removed or replaced the file meanwhile: the lines went with it
 };
 
-// The description output of a hurl, each line on disk once it is written.
+// The description output of a hurl. The lines are gathered and written in blocks (when a
+// block is full and at the end), not one write each; when the disk is full, the byte count of
+// the write that stopped tells the line it stopped in: the lines before it are on disk, that
+// one (what the disk took of it is cut off again) and the ones after it are not.
 class DescriptionOutput {
  public:
   // false (the message was shown) when the output cannot be opened.
-  bool Open(KalmoApp& app, bool place, const HurlTarget& target) {
+  bool Open(Ui& ui, bool place, const HurlTarget& target) {
     place_ = place;
-    path_ = place ? TemporaryFilePath(app.setup, kHurlFileName) : target.filesBbs;
+    path_ = place ? TemporaryFilePath(ui.setup, kHurlFileName) : target.filesBbs;
     DosError error = place ? writer_.Create(path_) : OpenForAppend(writer_, path_);
     // The line end that an unended last line gets goes out now, so that the size on disk is
     // known from here on without asking the file system at every line.
@@ -168,33 +171,68 @@ class DescriptionOutput {
     writer_.Close();
     if (place) {
       const std::string code = "DOS Error : " + platform::DosErrorText(error);
-      ErrorMessage(app, 10, 3, 70, 8, "",
+      ErrorMessage(ui, 10, 3, 70, 8, "",
                    {{1, "Couldn't create temporary hurl File!"}, {2, "Hurl will be aborted!"}, {3, code}, {4, path_}});
     } else {
-      ErrorMessage(app, 10, 3, 70, 6, "", {{1, "Couldn't open Files.Bbs file!"}, {2, "Hurl will be aborted!"}});
+      ErrorMessage(ui, 10, 3, 70, 6, "", {{1, "Couldn't open Files.Bbs file!"}, {2, "Hurl will be aborted!"}});
     }
     return false;
   }
-  // false when the line did not reach the disk (every line is written out at once, so that a
-  // full disk is noticed at the line it hit).
-  bool Write(std::string_view line) {
-    // A kalmo saving the target's files.bbs meanwhile finishes first (and sees the line).
-    platform::FileLock lock;
-    if (!place_) lock.Take(path_, platform::LockKind::Exclusive);
-    writer_.WriteLine(line);
-    failed_ = writer_.Flush() != platform::kDosOk;
-    if (failed_)
-      TakeBack(line);
-    else
-      written_ += line.size() + 2;
+  // Adds the line of document line `number` to the block; a full block is written. false when
+  // the disk was full: Unwritten() then names the lines that did not reach it.
+  bool Add(uint16_t number, std::string_view line) {
+    block_.append(line).append("\r\n");
+    ends_.push_back({number, block_.size()});
+    return block_.size() < kBlockBytes || WriteBlock();
+  }
+  // Writes what is gathered; false as for Add.
+  bool WriteBlock() {
+    if (block_.empty() || failed_) return !failed_;
+    {
+      // A kalmo saving the target's files.bbs meanwhile finishes first (and sees the lines).
+      platform::FileLock lock;
+      if (!place_) lock.Take(path_, platform::LockKind::Exclusive);
+      const uint64_t before = writer_.BytesWritten();
+      writer_.Write(block_);
+      failed_ = writer_.Flush() != platform::kDosOk;
+      const uint64_t taken = writer_.BytesWritten() - before;
+      if (failed_) {
+        // The lines wholly taken are on disk; the rest are not.
+        size_t whole = 0;
+        while (whole < ends_.size() && ends_[whole].end <= taken) ++whole;
+        const uint64_t kept = whole == 0 ? 0 : ends_[whole - 1].end;
+        TakeBack(std::string_view(block_).substr(kept), taken - kept, written_ + kept);
+        written_ += kept;
+        for (size_t i = whole; i < ends_.size(); ++i) unwritten_.push_back(ends_[i].line);
+        linesWritten_ += static_cast<int>(whole);
+      } else {
+        written_ += block_.size();
+        linesWritten_ += static_cast<int>(ends_.size());
+      }
+    }
+    block_.clear();
+    ends_.clear();
     return !failed_;
   }
+  // The document lines added whose text did not reach the disk.
+  const std::vector<uint16_t>& Unwritten() const { return unwritten_; }
+  int LinesWritten() const { return linesWritten_; }
   OutputEnd Close() {
     const bool closed = writer_.Close() == platform::kDosOk || failed_;
     platform::FileIdentity now;
     platform::IdentifyFile(path_, &now);
     if (now.device != opened_.device || now.inode != opened_.inode) return OutputEnd::Vanished;
-    return closed ? OutputEnd::Kept : OutputEnd::Unknown;
+    if (closed) return OutputEnd::Kept;
+    // A close that reports a failure no write had: what reached the disk is not known, so the
+    // lines appended are taken out again (when nothing else was appended meanwhile), and every
+    // description stays in the source only.
+    if (!place_ && now.size == written_ && written_ > opened_.size) {
+      platform::DosFile file;
+      if (file.Open(path_, platform::OpenMode::ReadWrite) == platform::kDosOk &&
+          file.Seek(static_cast<uint32_t>(opened_.size)) == platform::kDosOk)
+        file.Truncate();
+    }
+    return OutputEnd::Unknown;
   }
   const std::string& Path() const { return path_; }
   // A HURLTMP.KLM that is not to be placed goes; a target files.bbs stays.
@@ -204,28 +242,39 @@ class DescriptionOutput {
   }
 
  private:
-  // The part of a line that the disk took before it was full is cut off again, so that the
-  // file ends with a whole line -- unless the file is not the one written to any more, or what
-  // stands behind the last whole line is not the start of this one (another program has
-  // appended meanwhile).
-  void TakeBack(std::string_view line) {
+  // The part of a line that the disk took before it was full (partTaken bytes of attempted,
+  // from wholeEnd, the end of the last whole line, on) is cut off again, so that the file ends
+  // with a whole line -- unless the file is not the one written to any more, or what stands
+  // behind the last whole line is not what was written (another program has appended
+  // meanwhile).
+  void TakeBack(std::string_view attempted, uint64_t partTaken, uint64_t wholeEnd) {
+    if (partTaken == 0) return;
     platform::FileIdentity now;
     platform::IdentifyFile(path_, &now);
-    const std::string attempted = std::string(line) + "\r\n";
-    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= written_ ||
-        now.size > written_ + attempted.size())
+    if (now.device != opened_.device || now.inode != opened_.inode || now.size <= wholeEnd ||
+        now.size > wholeEnd + attempted.size())
       return;
-    const uint32_t partLength = static_cast<uint32_t>(now.size - written_);
+    const uint32_t partLength = static_cast<uint32_t>(now.size - wholeEnd);
     std::string part(partLength, '\0');
     uint32_t got = 0;
     platform::DosFile file;
     if (file.Open(path_, platform::OpenMode::ReadWrite) != platform::kDosOk ||
-        file.Seek(static_cast<uint32_t>(written_)) != platform::kDosOk ||
+        file.Seek(static_cast<uint32_t>(wholeEnd)) != platform::kDosOk ||
         file.Read(part.data(), partLength, &got) != platform::kDosOk || got != partLength ||
         attempted.compare(0, partLength, part) != 0)
       return;
-    if (file.Seek(static_cast<uint32_t>(written_)) == platform::kDosOk) file.Truncate();
+    if (file.Seek(static_cast<uint32_t>(wholeEnd)) == platform::kDosOk) file.Truncate();
   }
+
+  static constexpr size_t kBlockBytes = 65536;
+  struct LineEnd {
+    uint16_t line = 0;  // the document line
+    size_t end = 0;     // where its text ends in the block (CR LF included)
+  };
+  std::string block_;
+  std::vector<LineEnd> ends_;
+  std::vector<uint16_t> unwritten_;
+  int linesWritten_ = 0;
 
   bool place_ = false;
   bool failed_ = false;
@@ -236,8 +285,8 @@ class DescriptionOutput {
 };
 
 // The description output is not the file of that name any more.
-void OutputVanishedDialog(KalmoApp& app, const std::string& path) {
-  ErrorMessage(app, 5, 3, 75, 8, "",
+void OutputVanishedDialog(Ui& ui, const std::string& path) {
+  ErrorMessage(ui, 5, 3, 75, 8, "",
                {{1, "The file the descriptions went to :"}, {2, path},
                 {3, "was removed or replaced by another program meanwhile."},
                 {4, "The descriptions stay where they were."}});
@@ -263,36 +312,39 @@ LineOutcome OutcomeOf(TransferResult result, HurlMode mode) {
   return LineOutcome::Keep;
 }
 
-// Removes the lines that left the source: those marked for removal, and when moving the ones
+// What a hurl does with each line of the source, by line number (the hurl's own marks, kept
+// beside the document).
+enum class LineFate : uint8_t {
+  Stays,          // not part of the hurl, or kept in the source
+  Sent,           // goes with the hurl: written to the description output
+  LeavesUnsent,   // leaves the source without being sent (the target lists the file already)
+};
+using LineFates = std::vector<LineFate>;
+
+// Removes the lines that left the source: those that leave unsent, and when moving the ones
 // that were sent.
-void RemoveHurledLines(FilesBbsDocument& document, HurlMode mode) {
-  for (uint16_t line = 1; line <= document.LineCount();) {
-    const bool leaves = document.GetWorkValue(line) == kRemoveFromSource ||
-                        (mode == HurlMode::Move && document.IsMarked(line));
-    if (leaves) {
-      document.DeleteLine(line);  // the next line moved up into this slot
-    } else {
-      ++line;
-    }
+void RemoveHurledLines(FilesBbsDocument& document, const LineFates& fates, HurlMode mode) {
+  // Walked from the last line, so that a removal moves no line still to be looked at.
+  for (uint16_t line = document.LineCount(); line >= 1; --line) {
+    const LineFate fate = line < fates.size() ? fates[line] : LineFate::Stays;
+    if (fate == LineFate::LeavesUnsent || (mode == HurlMode::Move && fate == LineFate::Sent))
+      document.DeleteLine(line);
   }
 }
 
-void UnmarkAll(FilesBbsDocument& document) {
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetMarked(line, false);
-}
+// Nothing was sent after all: every line that was to be sent stays (the lines that leave
+// unsent still go: their files are in the target, which lists them already).
+void KeepAllSent(LineFates& fates) { std::replace(fates.begin(), fates.end(), LineFate::Sent, LineFate::Stays); }
 
 // Step by step over the tagged lines: each file is transferred, each line that goes with the
-// hurl is written to the output and marked, each one the source loses without sending it gets
-// the removal mark; every line looked at is untagged. *hurlCount: the lines written. false when
+// hurl is written to the output and becomes Sent, each one the source loses without sending it
+// LeavesUnsent; every line looked at is untagged. *hurlCount: the lines written. false when
 // the target directory went missing and the whole hurl is to be aborted.
 bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget& target,
-                         DescriptionOutput& output, int* hurlCount) {
-  KalmoApp& app = session.App();
+                         DescriptionOutput& output, LineFates& fates, int* hurlCount) {
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
-    document.SetMarked(line, false);
-    document.SetWorkValue(line, 0);
-  }
+  fates.assign(static_cast<size_t>(document.LineCount()) + 1, LineFate::Stays);
   // The two directories are listed once for the whole hurl, not once per file.
   platform::DirectoryListingCache listings;
   const std::string sourceDirectory = platform::WithTrailingBackslash(session.AreaPath());
@@ -303,58 +355,60 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   for (uint16_t line = 1; line <= document.LineCount() && !stop; ++line) {
     if (!document.IsTagged(line)) continue;
     const std::string name = document.LineFileName(line);
+    LineFate& fate = fates[line];
     if (name.empty()) {
-      document.SetMarked(line, !ownDirectory);  // a continuation line goes with the hurl
+      if (!ownDirectory) fate = LineFate::Sent;  // a continuation line goes with the hurl
     } else {
-      const TransferResult result = TransferFile(app, sourceDirectory + name, target.directory + name, mode);
+      const TransferResult result = TransferFile(ui, sourceDirectory + name, target.directory + name, mode);
       switch (OutcomeOf(result, mode)) {
-        case LineOutcome::Send: document.SetMarked(line, true); break;
-        case LineOutcome::RemoveOnly: document.SetWorkValue(line, kRemoveFromSource); break;
+        case LineOutcome::Send: fate = LineFate::Sent; break;
+        case LineOutcome::RemoveOnly: fate = LineFate::LeavesUnsent; break;
         case LineOutcome::Keep: break;
         case LineOutcome::Abort: return false;
         case LineOutcome::StopAfter:
-          NotEnoughSpaceDialog(app, mode);
+          NotEnoughSpaceDialog(ui, mode);
           stop = true;
           break;
       }
-      if (result == TransferResult::SourceInUse) AccessDeniedDialog(app, name);
-    }
-    if (document.IsMarked(line)) {
-      if (output.Write(document.GetText(line))) {
-        ++*hurlCount;
-      } else {
-        document.SetMarked(line, false);  // not written: the description stays here
-        NotEnoughSpaceDialog(app, mode);
-        stop = true;
-      }
+      if (result == TransferResult::SourceInUse) AccessDeniedDialog(ui, name);
     }
     document.SetTagged(line, false);
+    if (fate == LineFate::Sent && !output.Add(line, document.GetText(line))) stop = true;
   }
+  output.WriteBlock();  // what is gathered (nothing more once the disk was full)
+  // Lines whose text the full disk did not take stay here, tagged, for a hurl once there is
+  // room (their files are in the target already; their lines travel as descriptions without
+  // a file).
+  for (uint16_t line : output.Unwritten()) {
+    fates[line] = LineFate::Stays;
+    document.SetTagged(line, true);
+  }
+  if (!output.Unwritten().empty()) NotEnoughSpaceDialog(ui, mode);
+  *hurlCount = output.LinesWritten();
   return true;
 }
 
 }  // namespace
 
-void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode) {
+void NotEnoughSpaceDialog(Ui& ui, HurlMode mode) {
   const std::string verb = "Kalmo will not try to " + std::string(HurlVerb(mode)) + " any more files";
-  ErrorMessage(app, 5, 10, 76, 16, "[ ERROR ]",
+  ErrorMessage(ui, 5, 10, 76, 16, "[ ERROR ]",
                {{2, "Not enough space on the destination."}, {3, verb}, {4, "to the destination."}});
 }
 
-bool HurlPathPrompt(KalmoApp& app, HurlMode mode) {
+bool HurlPathPrompt(Ui& ui, std::string& typedLast, HurlMode mode) {
   const std::string verb(HurlVerb(mode));
-  auto window = OpenMessageWindow(app, 10, 13, 75, 18);
+  auto window = OpenMessageWindow(ui, 10, 13, 75, 18);
   window->WriteAt(3, 1, "Path to " + verb + " to:");
-  StatusMessageAt(app, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
+  StatusMessageAt(ui, 2, "Enter path to " + verb + " File(s) to. Escape Aborts");
   toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
-  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.fieldAttr = ui.Colour(Colour::MenuSelectBar);
   field.width = 57;
   field.maxLength = static_cast<int>(kMaxHurlPath);
-  std::string& typedLast = app.editorMemory.hurlTargetPath;
   field.text = typedLast;
-  const toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  const toolkit::InputResult answer = toolkit::InputField(ui.console, field).Run();
   if (!answer.accepted()) return false;
   std::string path = platform::Trim(answer.text);
   if (path.empty()) {
@@ -379,7 +433,7 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     AwaitPlace(session, kCmdHurlFiles);
     return;
   }
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
   if (!AnyTagged(document)) {
     NothingTaggedMessage(session);
@@ -387,26 +441,27 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
   }
   // Descriptions of an earlier hurl wait in HURLTMP.KLM: never written over.
   if (state.HurlLinesPlaced == 0 && OfferWaitingHurl(session)) return;
-  const int source = app.currentArea;
+  const int source = session.Area();
   HurlTarget target;
   if (!ChooseTarget(session, mode, place, &target)) return;
   // The lines of the last hurl placed here leave HURLTMP.KLM with the save of this area,
   // before the file takes the new hurl's lines.
   if (place && state.HurlLinesPlaced > 0 && session.SaveDocument() != 0) {
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     return;
   }
   DescriptionOutput output;
-  if (!output.Open(app, place, target)) {
-    session.ShowKeyHints();
+  if (!output.Open(ui, place, target)) {
+    session.view().ShowKeyHints();
     return;
   }
 
   int hurlCount = 0;
-  if (!TransferTaggedLines(session, mode, target, output, &hurlCount)) {
+  LineFates fates;
+  if (!TransferTaggedLines(session, mode, target, output, fates, &hurlCount)) {
     output.Discard();
-    session.RedrawWindow();
-    session.ShowKeyHints();
+    session.view().RedrawWindow();
+    session.view().ShowKeyHints();
     return;
   }
   const OutputEnd end = output.Close();
@@ -414,22 +469,21 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
     // What reached the disk is not known, or it went with the file: every description stays in
     // the source.
     if (end == OutputEnd::Vanished) {
-      OutputVanishedDialog(app, output.Path());
+      OutputVanishedDialog(ui, output.Path());
     } else {
-      NotEnoughSpaceDialog(app, mode);
+      NotEnoughSpaceDialog(ui, mode);
     }
-    UnmarkAll(document);
+    KeepAllSent(fates);
     hurlCount = 0;
   }
 
-  RemoveHurledLines(document, mode);
+  RemoveHurledLines(document, fates, mode);
   session.GoToLine(document.CurrentLine, state.CursorRow);
-  session.RedrawWindow();
-  app.currentArea = source;
+  session.view().RedrawWindow();
   if (!place || hurlCount == 0) {
     if (place) output.Discard();
     document.Modified = true;
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     return;
   }
 
@@ -446,10 +500,10 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
 }
 
 void PlaceHurl(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  StatusMessageAt(app, 27, "Importing File Descriptions...");
-  const std::string path = TemporaryFilePath(app.setup, kHurlFileName);
+  StatusMessageAt(ui, 27, "Importing File Descriptions...");
+  const std::string path = TemporaryFilePath(ui.setup, kHurlFileName);
   const int row = session.State().CursorRow;
   EditorState& state = session.State();
   ImportedLines imported;
@@ -462,29 +516,29 @@ void PlaceHurl(EditorSession& session) {
   state.HurlLinesPlaced = static_cast<uint16_t>(state.HurlLinesPlaced + imported.count);
   if (result == platform::kDosOk) {
     state.HurlInProgress = false;
-    session.RedrawWindow();
-    session.ShowKeyHints();
+    session.view().RedrawWindow();
+    session.view().ShowKeyHints();
     return;
   }
   if (result == platform::kDosTooManyOpenFiles) {
-    TooManyFilesDialog(app, kHurlFileName);
-    session.ShowKeyHints();
+    TooManyFilesDialog(ui, kHurlFileName);
+    session.view().ShowKeyHints();
     return;
   }
   std::string_view why;  // other codes leave row 4 empty
   if (result == platform::kDosFileNotFound) why = "Can't seem to find the temporary hurl file !";
   if (result == platform::kDosPathNotFound) why = "Can't seem to find path to the temporary hurl file !";
   if (result == platform::kDosAccessDenied || result == 162) why = "The temporary hurl file is locked!";
-  ErrorMessage(app, 5, 3, 75, 9, "", {{2, "Kind of strange this..."}, {4, why}});
-  session.RedrawWindow();
-  session.ShowKeyHints();
+  ErrorMessage(ui, 5, 3, 75, 9, "", {{2, "Kind of strange this..."}, {4, why}});
+  session.view().RedrawWindow();
+  session.view().ShowKeyHints();
 }
 
 void TaggedStatus(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   const FilesBbsDocument& document = session.Document();
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 23, 15, 77, 22);
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 23, 15, 77, 22);
   toolkit::TextConsole console(*window);
   console.Write(" Scanning tagged files...");
   const int row = console.Row();
@@ -507,8 +561,8 @@ void TaggedStatus(EditorSession& session) {
   console.WriteLine(" Number of tagged files : " + platform::PadLeft(std::to_string(count), 9));
   console.WriteLine(" Size of tagged files   : " + platform::PadLeft(std::to_string(total), 9) + " bytes");
   console.WriteLine(std::string(26, ' ') + platform::PadLeft(std::to_string(total / 1024), 9) + " Kbytes");
-  WaitForKeyMessage(app);
-  session.ShowKeyHints();
+  WaitForKeyMessage(ui);
+  session.view().ShowKeyHints();
 }
 
 }  // namespace kalmo

@@ -34,13 +34,13 @@ void Hurl(EditorSession& session, HurlMode mode, bool place);
 void PlaceHurl(EditorSession& session);
 
 // "Not enough space on the destination." (columns 5-76, rows 10-16, "[ ERROR ]").
-void NotEnoughSpaceDialog(KalmoApp& app, HurlMode mode);
+void NotEnoughSpaceDialog(Ui& ui, HurlMode mode);
 
 // Asks for the directory to hurl to (a DOS or a native path), starting with the one typed last
-// (app.editorMemory.hurlTargetPath). Enter: the text without blanks at both ends becomes the
+// (typedLast, the editor's memory). Enter: the text without blanks at both ends becomes the
 // new one with a "\" appended (a "/" for a native path) unless it ends in one or in ":", cut to
 // 79 characters; true unless it was empty, which also empties it. Esc: false, unchanged.
-bool HurlPathPrompt(KalmoApp& app, HurlMode mode);
+bool HurlPathPrompt(Ui& ui, std::string& typedLast, HurlMode mode);
 
 // "Status of how much is taged": count and total size of the tagged lines' files found in the
 // area's directory.

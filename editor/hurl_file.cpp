@@ -51,37 +51,37 @@ WaitingHurl FindWaitingHurl(const SetupRecord& setup) {
   return waiting;
 }
 
-void TellWaitingHurlAtStart(KalmoApp& app) {
-  const WaitingHurl waiting = FindWaitingHurl(app.setup);
+void TellWaitingHurlAtStart(Ui& ui) {
+  const WaitingHurl waiting = FindWaitingHurl(ui.setup);
   if (!waiting.Any()) return;
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 5, 9, 76, 17, "\xB4 WARNING \xC3");
-  ErrorSound(app);
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 5, 9, 76, 17, "\xB4 WARNING \xC3");
+  ErrorSound(ui);
   window->WriteCentred(2, DescriptionsText(waiting) + " in :");
   window->WriteCentred(3, waiting.path);
   window->WriteCentred(4, "A hurl was not finished: these descriptions were never placed.");
   window->WriteCentred(6, "Open the area they belong to: Kalmo offers to place them there.");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
 void AwaitPlace(EditorSession& session, CommandId command) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   session.StatusHandingKeyOn("Move to the position you want your hurled files and press " +
-                             CommandKeyName(app.keys, command) + " again",
-                         4);
+                             CommandKeyName(ui.keys, command) + " again",
+                             4);
   session.State().HurlInProgress = true;
 }
 
 bool OfferWaitingHurl(EditorSession& session) {
-  KalmoApp& app = session.App();
-  const WaitingHurl waiting = FindWaitingHurl(app.setup);
+  Ui& ui = session.ui();
+  const WaitingHurl waiting = FindWaitingHurl(ui.setup);
   if (!waiting.Any()) return false;
   const bool placedAlready = AllInDocument(waiting, session.Document());
   bool yes = false;
   {
-    toolkit::HiddenCursor cursor(app.screen());
-    auto window = OpenMessageWindow(app, 5, 4, 76, 10, "\xB4 WARNING \xC3");
-    ErrorSound(app);
+    toolkit::HiddenCursor cursor(ui.screen());
+    auto window = OpenMessageWindow(ui, 5, 4, 76, 10, "\xB4 WARNING \xC3");
+    ErrorSound(ui);
     window->WriteCentred(2, DescriptionsText(waiting) + " to be placed, in :");
     window->WriteCentred(3, waiting.path);
     if (placedAlready) {
@@ -90,9 +90,9 @@ bool OfferWaitingHurl(EditorSession& session) {
       window->WriteCentred(4, "Do you wish to place them in this area?");
       window->WriteCentred(5, "(\"No\" keeps them for later; no new hurl runs until they are placed.)");
     }
-    yes = YesNoChoice(app);
+    yes = YesNoChoice(ui);
   }
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
   if (yes && placedAlready) {
     platform::DeleteFile(waiting.path);
   } else if (yes) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editor/editor_session.h"
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "settings/key_table.h"
 
 namespace kalmo {
@@ -33,7 +33,7 @@ WaitingHurl FindWaitingHurl(const SetupRecord& setup);
 
 // At start: "N hurled descriptions wait in ..." and that the editor offers them when an area is
 // opened; nothing when none wait.
-void TellWaitingHurlAtStart(KalmoApp& app);
+void TellWaitingHurlAtStart(Ui& ui);
 
 // When descriptions wait (and none of them are placed in this document yet): the operator is
 // told how many and asked whether to place them in this area. "Yes" makes the hurl pending

@@ -66,69 +66,69 @@ class ScanWatch {
 
 // The scan window: the name of every area read and, under it, its hits. A key stops it; the
 // keys waiting then are discarded. True when it was stopped so.
-bool RunGlobalScan(KalmoApp& app, SearchMemory& memory) {
+bool RunGlobalScan(Ui& ui, const AreaList& areas, SearchMemory& memory) {
   memory.globalHits.clear();
-  const uint8_t hitColour = app.Colour(Colour::MenuBorder);
+  const uint8_t hitColour = ui.Colour(Colour::MenuBorder);
   toolkit::Window window(
-      app.console,
+      ui.console,
       toolkit::WindowLayout::Outer(10, 2, 73, 22)
-          .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
+          .Colours(ui.Colour(Colour::MenuNormal), ui.Colour(Colour::MenuBorder))
           .WithText(toolkit::FrameText::At(toolkit::FrameEdge::Top, 2,
                                            FrameLabel("Scanning areas and searching...")))
           .WithText(toolkit::FrameText::At(toolkit::FrameEdge::Bottom, 2,
                                            FrameLabel("Press any key to stop the search"))));
-  if (!window.Open()) OutOfMemoryStop(app);
+  if (!window.Open()) OutOfMemoryStop(ui);
   memory.globalScanDone = true;
 
   toolkit::TextConsole out(window);
-  ScanWatch watch(app.console);
+  ScanWatch watch(ui.console);
   ScanHooks hooks;
   std::vector<int> passedOver;
-  hooks.areaStarted = [&](int area) { out.WriteLine(app.areas.AreaName(area)); };
+  hooks.areaStarted = [&](int area) { out.WriteLine(areas.AreaName(area)); };
   hooks.areaPassedOver = [&](int area, platform::DosError) { passedOver.push_back(area); };
   hooks.hitFound = [&](const SearchHit& hit, std::string_view) { out.WriteLine("   " + hit.fileName, hitColour); };
   hooks.stopRequested = [&] { return watch.KeyWaiting(); };
-  memory.globalHits = ScanAreas(app.areas, memory.kind, memory.Text(), hooks);
+  memory.globalHits = ScanAreas(areas, memory.kind, memory.Text(), hooks);
   window.Close();
-  app.console.DrainKeys();
+  ui.console.DrainKeys();
   // Areas on a drive that cannot be used were not searched: the sysop learns which, and the
   // variable to set, before the hits.
-  const RunProblems problems = GatherDriveProblems(app.areas, passedOver);
+  const RunProblems problems = GatherDriveProblems(areas, passedOver);
   if (!problems.Empty()) {
     std::vector<std::string> paragraphs{"These areas were not searched:", ""};
     for (std::string& line : problems.Lines()) paragraphs.push_back(std::move(line));
-    ShowMessageLines(app, "ERROR", paragraphs);
+    ShowMessageLines(ui, "ERROR", paragraphs);
   }
   return watch.Pressed();
 }
 
 // "Search global ?" under the text that was not found. True for "Yes".
-bool AskForGlobalSearch(KalmoApp& app, const std::string& text) {
-  auto window = OpenMessageWindow(app, 23, 17, 73, 21);
+bool AskForGlobalSearch(Ui& ui, const std::string& text) {
+  auto window = OpenMessageWindow(ui, 23, 17, 73, 21);
   window->WriteAt(2, 1, text);
   window->WriteAt(2, 2, "Search argument not found in this area.");
   window->WriteAt(2, 3, "Search global ?");
-  return YesNoChoice(app);
+  return YesNoChoice(ui);
 }
 
 // The pick list of the hits. True when one was chosen; *chosen is its index.
-bool ChooseHit(KalmoApp& app, const std::vector<SearchHit>& hits, int* chosen) {
-  StatusMessageAt(app, 11, "Use arrow keys to change selection - Return to select");
-  const bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
+bool ChooseHit(Ui& ui, const AreaList& areas, const std::vector<SearchHit>& hits, int* chosen) {
+  StatusMessageAt(ui, 11, "Use arrow keys to change selection - Return to select");
+  const bool fullMaximus = ui.setup.Flag(Setting::FullMaximusAreaNumbers);
   toolkit::PickListLayout layout;
   layout.window = toolkit::WindowLayout::Outer(10, 2, 73, 21)
-                      .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
+                      .Colours(ui.Colour(Colour::MenuNormal), ui.Colour(Colour::MenuBorder))
                       .WithTitle("[ Choose Area to go to ]");
   layout.count = static_cast<int>(hits.size());
   layout.columns = 1;
-  layout.colours.normal = app.Colour(Colour::MenuNormal);
-  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.colours.normal = ui.Colour(Colour::MenuNormal);
+  layout.colours.highlight = ui.Colour(Colour::MenuSelectBar);
   layout.itemText = [&](int index) {
     const SearchHit& hit = hits[static_cast<size_t>(index)];
-    return " " + hit.fileName + " " + AreaNumberDisplay(app.areas, hit.area, app.Kind(), fullMaximus) +
-           " " + app.areas.AreaName(hit.area);
+    return " " + hit.fileName + " " + AreaNumberDisplay(areas, hit.area, ui.Kind(), fullMaximus) + " " +
+           areas.AreaName(hit.area);
   };
-  toolkit::PickList list(app.console, std::move(layout));
+  toolkit::PickList list(ui.console, std::move(layout));
   toolkit::PickResult result = list.Run();
   *chosen = result.index;
   return result.end == toolkit::PickEnd::Chosen;
@@ -138,37 +138,37 @@ bool ChooseHit(KalmoApp& app, const std::vector<SearchHit>& hits, int* chosen) {
 // another one. A modified document is saved first without a question; when that save does not
 // succeed the editor stays where it is, so that no change is lost.
 void JumpToHit(EditorSession& session, const SearchHit& hit) {
-  KalmoApp& app = session.App();
-  if (hit.area != app.currentArea) {
+  if (hit.area != session.Area()) {
     if (session.Document().Modified && session.SaveDocument() != platform::kDosOk) return;
     if (!session.SwitchToArea(hit.area)) return;
   }
   session.GoToLine(hit.line, 1);
-  session.RedrawWindow();
+  session.view().RedrawWindow();
 }
 
 // The text that no area holds, in the window of the question, until a key.
-void NotFoundAnywhere(KalmoApp& app, const std::string& text) {
-  auto window = OpenMessageWindow(app, 23, 17, 73, 21);
+void NotFoundAnywhere(Ui& ui, const std::string& text) {
+  auto window = OpenMessageWindow(ui, 23, 17, 73, 21);
   window->WriteAt(2, 1, text);
   window->WriteAt(2, 2, "not found in any area");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
 void GlobalSearch(EditorSession& session) {
-  KalmoApp& app = session.App();
-  SearchMemory& memory = app.editorMemory.search;
-  if (!AskForGlobalSearch(app, memory.Text())) return;
-  const bool stopped = !memory.globalScanDone && RunGlobalScan(app, memory);
+  Ui& ui = session.ui();
+  SearchMemory& memory = session.memory().search;
+  if (!AskForGlobalSearch(ui, memory.Text())) return;
+  const AreaList& areas = session.areas().list;
+  const bool stopped = !memory.globalScanDone && RunGlobalScan(ui, areas, memory);
   if (memory.globalHits.empty()) {
     // A scan the operator stopped has not looked everywhere.
-    if (!stopped) NotFoundAnywhere(app, memory.Text());
-    session.ShowKeyHints();
+    if (!stopped) NotFoundAnywhere(ui, memory.Text());
+    session.view().ShowKeyHints();
     return;
   }
   int chosen = 0;
-  bool picked = ChooseHit(app, memory.globalHits, &chosen);
-  session.ShowKeyHints();
+  bool picked = ChooseHit(ui, areas, memory.globalHits, &chosen);
+  session.view().ShowKeyHints();
   if (picked) JumpToHit(session, memory.globalHits[static_cast<size_t>(chosen)]);
 }
 
@@ -222,23 +222,23 @@ struct SearchWindow {
 // Asks for the text of a new search of the window's kind; Enter remembers it and searches from
 // the cursor down, Escape leaves the text and the hits as they were.
 void NewSearch(EditorSession& session, const SearchWindow& layout) {
-  KalmoApp& app = session.App();
-  SearchMemory& memory = app.editorMemory.search;
+  Ui& ui = session.ui();
+  SearchMemory& memory = session.memory().search;
   std::string& text = layout.kind == SearchKind::Description ? memory.descriptionText : memory.searchText;
-  auto window = OpenMessageWindow(app, layout.left, 13, 75, 18);
+  auto window = OpenMessageWindow(ui, layout.left, 13, 75, 18);
   window->WriteAt(3, 1, layout.label);
-  StatusMessageAt(app, 7, layout.statusLine);
+  StatusMessageAt(ui, 7, layout.statusLine);
   toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(3);
-  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.fieldAttr = ui.Colour(Colour::MenuSelectBar);
   field.width = static_cast<int>(layout.maxLength);
   field.maxLength = static_cast<int>(layout.maxLength);
   field.text = text;
   field.replaceOnFirstKey = true;
-  toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  toolkit::InputResult answer = toolkit::InputField(ui.console, field).Run();
   window->Close();
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
   if (!answer.accepted()) return;
   text = answer.text.substr(0, layout.maxLength);
   memory.kind = layout.kind;
@@ -262,14 +262,14 @@ void SearchForMatch(EditorSession& session) {
 }
 
 void SearchDescriptions(EditorSession& session) {
-  const std::string again = CommandKeyName(session.App().keys, kCmdSearchAgain);
+  const std::string again = CommandKeyName(session.ui().keys, kCmdSearchAgain);
   NewSearch(session, {SearchKind::Description, 20, "Text to Search For in the Descriptions...",
                       "Enter Text to Search For. Enter to Search. " + again + " to Search again",
                       kMaxDescriptionSearchText});
 }
 
 void SearchAgain(EditorSession& session) {
-  SearchMemory& memory = session.App().editorMemory.search;
+  SearchMemory& memory = session.memory().search;
   if (memory.Text().empty()) return;
   FilesBbsDocument& document = session.Document();
   const int start = document.CurrentLine + 1;
@@ -278,7 +278,7 @@ void SearchAgain(EditorSession& session) {
   for (int line = start; line <= document.LineCount(); ++line) {
     if (!search.Next(document.GetText(static_cast<uint16_t>(line)))) continue;
     session.GoToLine(line, session.State().CursorRow);
-    session.RedrawWindow();
+    session.view().RedrawWindow();
     return;
   }
   GlobalSearch(session);

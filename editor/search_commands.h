@@ -21,7 +21,7 @@ inline constexpr size_t kMaxSearchText = 12;
 inline constexpr size_t kMaxDescriptionSearchText = 40;
 inline constexpr size_t kMaxGlobalHits = 100;
 
-// What the search remembers for the whole run of the program is App().editorMemory.search.
+// What the search remembers for the whole run of the program is the session's memory().search.
 
 // The global scan without a screen: reads the files.bbs of every area in order through the
 // line reader (areas whose file cannot be opened are passed over) and collects one hit per

@@ -12,54 +12,55 @@ namespace kalmo {
 
 namespace {
 
-void RefuseQuitDuringHurl(KalmoApp& app) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 7, 13, 75, 20, "\xB4 ERROR !! \xC3");
+void RefuseQuitDuringHurl(Ui& ui) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 7, 13, 75, 20, "\xB4 ERROR !! \xC3");
   window->WriteCentred(2, " You Can't QUIT !!");
   window->WriteCentred(4, " You have to finish the HURL you have started.");
   window->WriteCentred(5, " Choose position to place Hurled files and Press Alt-H");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
-QuitAnswer AskQuitWithoutSaving(KalmoApp& app) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 7, 16, 75, 19, "\xB4 Quit ? \xC3");
+QuitAnswer AskQuitWithoutSaving(Ui& ui) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 7, 16, 75, 19, "\xB4 Quit ? \xC3");
   window->WriteAt(1, 1, " You haven't SAVED your work !");
   window->WriteAt(1, 2, " Do you still want to Quit ?");
-  return QuitChoice(app);
+  return QuitChoice(ui);
 }
 
 }  // namespace
 
 void SaveCommand(EditorSession& session) {
-  KalmoApp& app = session.App();
-  StatusMessageAt(app, 35, "Saving Files.Bbs");
+  Ui& ui = session.ui();
+  StatusMessageAt(ui, 35, "Saving Files.Bbs");
   const int result = session.SaveDocument();
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
   if (result != 0) return;
   session.Document().Modified = false;
-  session.StatusHandingKeyOn(platform::PadLeft(std::to_string(session.Document().LineCount()), 4) + " Lines were saved", 30);
+  const std::string lines = platform::PadLeft(std::to_string(session.Document().LineCount()), 4);
+  session.StatusHandingKeyOn(lines + " Lines were saved", 30);
 }
 
 bool QuitGuard(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   EditorState& state = session.State();
   if (state.HurlInProgress) {
-    RefuseQuitDuringHurl(app);
-    session.ShowKeyHints();
+    RefuseQuitDuringHurl(ui);
+    session.view().ShowKeyHints();
     return false;
   }
   if (session.Document().Modified) {
-    const QuitAnswer answer = AskQuitWithoutSaving(app);
+    const QuitAnswer answer = AskQuitWithoutSaving(ui);
     bool quit = answer == QuitAnswer::Yes;
     if (answer == QuitAnswer::SaveAndExit) quit = session.SaveDocument() == 0;
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     if (!quit) return false;
   }
   state.QuitRequested = true;
   state.CopyMarkActive = false;
   state.MoveMarkActive = false;
-  session.DrawCopyMoveIndicator();
+  session.view().DrawCopyMoveIndicator();
   return true;
 }
 
@@ -70,31 +71,30 @@ void FastExitCommand(EditorSession& session) {
 }
 
 void SwitchAreaCommand(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   EditorState& state = session.State();
   if (state.HurlInProgress) return;
-  const int previousArea = app.currentArea;
-  if (PickArea(app) != PickAreaResult::Chosen) {
-    session.ShowKeyHints();
+  // The area chosen is the one the editor goes on with, once this one is saved.
+  const PickedArea picked = PickArea(ui, session.areas());
+  if (picked.result != PickAreaResult::Chosen) {
+    session.view().ShowKeyHints();
     return;
   }
-  const int chosenArea = app.currentArea;
-  app.currentArea = previousArea;
   state.CopyMarkActive = false;
   state.MoveMarkActive = false;
-  session.DrawCopyMoveIndicator();
+  session.view().DrawCopyMoveIndicator();
   if (session.Document().Modified && session.SaveDocument() != 0) {
-    session.ShowKeyHints();
+    session.view().ShowKeyHints();
     return;
   }
-  if (session.SwitchToArea(chosenArea)) OfferWaitingHurl(session);
+  if (session.SwitchToArea(picked.area)) OfferWaitingHurl(session);
 }
 
 void ToggleFileInfoCommand(EditorSession& session) {
-  SetupRecord& setup = session.App().setup;
-  setup.SetFlag(Setting::DisplayFileInfo, !setup.Flag(Setting::DisplayFileInfo));
-  session.ForgetFileInfo();
-  session.ShowKeyHints();
+  Ui& ui = session.ui();
+  ui.fileInfoToggled = !ui.fileInfoToggled;
+  session.view().ForgetFileInfo();
+  session.view().ShowKeyHints();
 }
 
 }  // namespace kalmo

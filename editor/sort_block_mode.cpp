@@ -22,17 +22,15 @@ void SetTags(FilesBbsDocument& document, int from, int to, bool tagged) {
 }  // namespace
 
 void SortBlockCommand(EditorSession& session) {
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  StatusMessageAt(app, 9, "Cursor Keys - Blockmark,  Enter - Sort Block,  Escape - Quit Sort");
+  StatusMessageAt(ui, 9, "Cursor Keys - Blockmark,  Enter - Sort Block,  Escape - Quit Sort");
   const int start = document.CurrentLine;
   document.SetTagged(static_cast<uint16_t>(start), true);
   bool sort = false;
   for (bool done = false; !done;) {
-    session.ShowCursorPosition(/*blockMarking=*/true);
-    KeyCode key = ReadKey(app);
-    if (key == kKeyClickLeft) key = kKeyEnter;
-    if (key == kKeyClickRight) key = kKeyEsc;
+    session.view().ShowCursorPosition(/*blockMarking=*/true);
+    const KeyCode key = toolkit::ChoiceKeyOf(ReadEvent(ui));
     const int line = document.CurrentLine;
     switch (key) {
       case kKeyDown:
@@ -53,7 +51,7 @@ void SortBlockCommand(EditorSession& session) {
           if (document.CurrentLine > document.LineCount()) session.GoToLine(document.LineCount(), session.State().CursorRow);
           SetTags(document, line, document.CurrentLine, true);
           document.SetTagged(static_cast<uint16_t>(start), true);
-          session.RedrawWindow();
+          session.view().RedrawWindow();
         }
         break;
       case kKeyPgUp:
@@ -63,7 +61,7 @@ void SortBlockCommand(EditorSession& session) {
           document.SetTagged(static_cast<uint16_t>(start), true);
           document.CurrentLine = static_cast<uint16_t>(target);
           session.FollowCurrentLine(line);
-          session.RedrawWindow();
+          session.view().RedrawWindow();
         }
         break;
       case kKeyEnter:
@@ -76,8 +74,8 @@ void SortBlockCommand(EditorSession& session) {
   }
   if (sort) SortBlock(document, static_cast<uint16_t>(start), document.CurrentLine);
   UntagAll(document);
-  session.RedrawWindow();
-  session.ShowKeyHints();
+  session.view().RedrawWindow();
+  session.view().ShowKeyHints();
 }
 
 }  // namespace kalmo

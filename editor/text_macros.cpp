@@ -20,30 +20,30 @@ constexpr std::array<Setting, 5> kMacroSettings = {Setting::Text1, Setting::Text
 
 void InsertTextMacroCommand(EditorSession& session, int number) {
   if (number < 1 || number > static_cast<int>(kMacroSettings.size())) return;
-  const std::string macro = session.App().setup.Text(kMacroSettings[static_cast<size_t>(number - 1)]);
+  const std::string macro = session.setup().Text(kMacroSettings[static_cast<size_t>(number - 1)]);
   const int previousLine = session.Document().CurrentLine;
   const TextCursor cursor{session.State().CursorColumn, session.State().InsertMode};
   session.ShowEdit(InsertTextMacro(session.Document(), cursor, macro), previousLine);
 }
 
 void ShowTextMacrosCommand(EditorSession& session) {
-  KalmoApp& app = session.App();
-  const uint8_t colour = app.Colour(Colour::HelpScreen);
+  Ui& ui = session.ui();
+  const uint8_t colour = ui.Colour(Colour::HelpScreen);
   {
-    toolkit::HiddenCursor cursor(app.screen());
-    toolkit::Window window(app.console, toolkit::WindowLayout::Outer(1, 2, 78, 10)
-                                            .Colours(colour, colour)
-                                            .WithTitle("\xB4 Assigned text \"macros\" \xC3"));
-    if (!window.Open()) OutOfMemoryStop(app);
+    toolkit::HiddenCursor cursor(ui.screen());
+    toolkit::Window window(ui.console, toolkit::WindowLayout::Outer(1, 2, 78, 10)
+                                           .Colours(colour, colour)
+                                           .WithTitle("\xB4 Assigned text \"macros\" \xC3"));
+    if (!window.Open()) OutOfMemoryStop(ui);
     for (size_t i = 0; i < kMacroSettings.size(); ++i) {
       const CommandId command = static_cast<CommandId>(kCmdTextMacro1 + i);
       window.WriteAt(1, static_cast<int>(i) + 2,
-                     platform::PadRight(CommandKeyName(app.keys, command), 8) + " : " +
-                         app.setup.Text(kMacroSettings[i]));
+                     platform::PadRight(CommandKeyName(ui.keys, command), 8) + " : " +
+                         ui.setup.Text(kMacroSettings[i]));
     }
-    WaitForKeyMessage(app);
+    WaitForKeyMessage(ui);
   }
-  session.ShowKeyHints();
+  session.view().ShowKeyHints();
 }
 
 }  // namespace kalmo

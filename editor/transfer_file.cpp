@@ -56,22 +56,22 @@ class NoExplodingWindows {
 // The transfer window, written like a text console.
 class TransferWindow {
  public:
-  explicit TransferWindow(KalmoApp& app)
-      : app_(app), window_(OpenMessageWindow(app, 23, 15, 77, 22)), console_(*window_) {}
+  explicit TransferWindow(Ui& ui)
+      : ui_(ui), window_(OpenMessageWindow(ui, 23, 15, 77, 22)), console_(*window_) {}
 
   // A message of lines, each on a fresh line, after the edge blip.
   void Message(std::initializer_list<std::string_view> lines) {
-    EdgeBlip(app_);
+    EdgeBlip(ui_);
     for (std::string_view line : lines) console_.WriteLine(line);
   }
-  void Wait() { WaitForKeyMessage(app_); }
+  void Wait() { WaitForKeyMessage(ui_); }
   void Clear() { console_.ClearConsole(); }
 
   void StartBar() {
     shown_ = 0;
     window_->WriteAt(kBarColumn, kBarRow, std::string(kBarCells, static_cast<char>(kBarEmpty)), window_->Attr(),
                      toolkit::GlyphSet::Drawing);
-    app_.console.Flush();
+    ui_.console.Flush();
   }
   // The bar after done of size bytes: done / size x 45 cells, rounded, from its left end.
   void Progress(uint64_t done, uint64_t size) {
@@ -81,11 +81,11 @@ class TransferWindow {
     shown_ = cells;
     window_->WriteAt(kBarColumn, kBarRow, std::string(static_cast<size_t>(cells), static_cast<char>(kBarFull)),
                      window_->Attr(), toolkit::GlyphSet::Drawing);
-    app_.console.Flush();
+    ui_.console.Flush();
   }
 
  private:
-  KalmoApp& app_;
+  Ui& ui_;
   std::unique_ptr<toolkit::Window> window_;
   toolkit::TextConsole console_;
   int shown_ = 0;
@@ -154,18 +154,18 @@ bool SameDriveLetter(std::string_view a, std::string_view b) {
 
 std::string_view HurlVerb(HurlMode mode) { return mode == HurlMode::Copy ? "copy" : "move"; }
 
-TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::string_view targetView,
+TransferResult TransferFile(Ui& ui, std::string_view sourceView, std::string_view targetView,
                             HurlMode mode) {
-  NoExplodingWindows quiet(app.console);
-  toolkit::HiddenCursor cursor(app.screen());
-  TransferWindow window(app);
+  NoExplodingWindows quiet(ui.console);
+  toolkit::HiddenCursor cursor(ui.screen());
+  TransferWindow window(ui);
   const std::string source(sourceView);
   const std::string target(targetView);
   const std::string verb(HurlVerb(mode));
 
   // A move by rename needs the source only to be there; a copy reads it.
   const bool byRename = mode == HurlMode::Move &&
-                        (SameDriveLetter(source, target) || app.setup.Flag(Setting::FastMoveBetweenDrives));
+                        (SameDriveLetter(source, target) || ui.setup.Flag(Setting::FastMoveBetweenDrives));
   DosFile in;
   std::string native;
   DosError error = byRename ? platform::ResolvePath(source, platform::ResolveFor::Existing, &native)
@@ -199,7 +199,7 @@ TransferResult TransferFile(KalmoApp& app, std::string_view sourceView, std::str
       return TransferResult::SameFile;
     }
     window.Message({"", "  " + target, "  File Already Exist!", "  Do You wish to overwrite it ?"});
-    if (!YesNoChoice(app)) return TransferResult::Declined;
+    if (!YesNoChoice(ui)) return TransferResult::Declined;
     replacing = true;
   } else if (IsPathMissing(targetError)) {
     window.Message({"", "  " + target, "  The path You are trying to " + verb + " to do not exist",

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
@@ -44,7 +44,7 @@ enum class TransferResult : uint8_t {
 // Moves or copies source to target (DOS or native paths) in the transfer window (columns
 // 23-77, rows 15-22), "Exploding windows" off meanwhile. A copy keeps the source's
 // modification time. Every message waits for a key; the window closes before the return.
-TransferResult TransferFile(KalmoApp& app, std::string_view source, std::string_view target,
+TransferResult TransferFile(Ui& ui, std::string_view source, std::string_view target,
                             HurlMode mode);
 
 }  // namespace kalmo

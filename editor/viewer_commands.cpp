@@ -18,7 +18,7 @@ namespace {
 
 // True when the setting names an external viewer; it is then run as its external-program slot.
 bool ExternalViewerSet(EditorSession& session, Setting viewer) {
-  return !platform::Trim(session.App().setup.Text(viewer)).empty();
+  return !platform::Trim(session.setup().Text(viewer)).empty();
 }
 
 constexpr int kTextViewerSlot = 6;
@@ -28,13 +28,13 @@ constexpr int kBinaryViewerSlot = 7;
 
 void ShowAnsiFileCommand(EditorSession& session) {
   const std::string path = session.CurrentFilePath();
-  if (!path.empty()) ViewAnsiFile(session.App(), path);
+  if (!path.empty()) ViewAnsiFile(session.ui(), path);
 }
 
 void ShowAsUserSeesCommand(EditorSession& session) {
   const FilesBbsDocument& document = session.Document();
   const int topLine = document.CurrentLine - session.State().CursorRow + 1;
-  ViewFilesBbsAsUser(session.App(), session.AreaPath(), topLine);
+  ViewFilesBbsAsUser(session.ui(), document, session.AreaPath(), topLine);
 }
 
 void ViewBinaryFileCommand(EditorSession& session) {
@@ -44,8 +44,8 @@ void ViewBinaryFileCommand(EditorSession& session) {
   }
   const std::string path = session.CurrentFilePath();
   if (path.empty()) return;
-  KalmoApp& app = session.App();
-  ViewBinary(app, path, [&app] { ShowKalmoHelp(app); });
+  Ui& ui = session.ui();
+  ViewBinary(ui, path, [&ui] { ShowKalmoHelp(ui); });
 }
 
 void ViewTextFileCommand(EditorSession& session) {
@@ -55,11 +55,11 @@ void ViewTextFileCommand(EditorSession& session) {
   }
   const std::string path = session.CurrentFilePath();
   if (path.empty()) return;
-  KalmoApp& app = session.App();
+  Ui& ui = session.ui();
   switch (ViewKindOf(path)) {
-    case ViewKind::ScreenFile: ViewAnsiFile(app, path); break;
+    case ViewKind::ScreenFile: ViewAnsiFile(ui, path); break;
     case ViewKind::Program: ViewBinaryFileCommand(session); break;
-    case ViewKind::Other: ViewTextFile(app, path, [&app] { ShowKalmoHelp(app); }); break;
+    case ViewKind::Other: ViewTextFile(ui, path, [&ui] { ShowKalmoHelp(ui); }); break;
   }
 }
 

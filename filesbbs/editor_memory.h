@@ -1,7 +1,7 @@
 // What the files.bbs editor remembers for the whole run of the program, from one time it is
 // open to the next: the search texts with the hits of the last global scan, the menu bar entry
-// chosen last, and the directory typed last for a hurl. The program state holds it (KalmoApp::editorMemory), so that nothing of
-// it hides in the editor's code.
+// chosen last, and the directory typed last for a hurl. The program holds it and hands it to
+// the editor each time it opens, so that nothing of it hides in the editor's code.
 #pragma once
 
 #include <cstdint>

@@ -7,14 +7,6 @@
 
 namespace kalmo {
 
-namespace {
-
-std::string Cut(std::string_view text, size_t length) {
-  return std::string(text.substr(0, std::min(text.size(), length)));
-}
-
-}  // namespace
-
 const FilesBbsLine FilesBbsDocument::EmptyLine{};
 
 const FilesBbsLine& FilesBbsDocument::Record(uint16_t line) const {
@@ -32,7 +24,6 @@ void FilesBbsDocument::ResetDocument() {
   for (auto& slot : slots_) slot.reset();
   lineCount_ = 0;
   CurrentLine = 0;
-  WorkLine = FilesBbsLine();
   Modified = false;
 }
 
@@ -48,34 +39,6 @@ bool FilesBbsDocument::IsTagged(uint16_t line) const { return Record(line).Tagge
 void FilesBbsDocument::SetTagged(uint16_t line, bool tagged) {
   if (!tagged && !HasOwnRecord(line)) return;
   if (FilesBbsLine* record = OwnRecord(line)) record->Tagged = tagged;
-}
-
-bool FilesBbsDocument::IsMarked(uint16_t line) const { return Record(line).Marked; }
-
-void FilesBbsDocument::SetMarked(uint16_t line, bool marked) {
-  if (!marked && !HasOwnRecord(line)) return;
-  if (FilesBbsLine* record = OwnRecord(line)) record->Marked = marked;
-}
-
-uint16_t FilesBbsDocument::GetWorkValue(uint16_t line) const { return Record(line).WorkValue; }
-
-void FilesBbsDocument::SetWorkValue(uint16_t line, uint16_t value) {
-  if (value == 0 && !HasOwnRecord(line)) return;
-  if (FilesBbsLine* record = OwnRecord(line)) record->WorkValue = value;
-}
-
-int32_t FilesBbsDocument::GetListSize(uint16_t line) const { return Record(line).ListSize; }
-
-void FilesBbsDocument::SetListSize(uint16_t line, int32_t size) {
-  if (size == 0 && !HasOwnRecord(line)) return;
-  if (FilesBbsLine* record = OwnRecord(line)) record->ListSize = size;
-}
-
-const std::string& FilesBbsDocument::GetListDate(uint16_t line) const { return Record(line).ListDate; }
-
-void FilesBbsDocument::SetListDate(uint16_t line, std::string_view date) {
-  if (date.empty() && !HasOwnRecord(line)) return;
-  if (FilesBbsLine* record = OwnRecord(line)) record->ListDate.assign(date.substr(0, kMaxListDateLength));
 }
 
 std::string FilesBbsDocument::LineFileName(uint16_t line) const {
@@ -101,17 +64,6 @@ bool FilesBbsDocument::DeleteLine(uint16_t at) {
   if (lineCount_ > 1) --lineCount_;
   Modified = true;
   return true;
-}
-
-void FilesBbsDocument::CopyLineToWork(uint16_t line) { WorkLine = Record(line); }
-
-void FilesBbsDocument::CopyWorkToLine(uint16_t line) {
-  if (WorkLine == EmptyLine && !HasOwnRecord(line)) return;
-  if (FilesBbsLine* record = OwnRecord(line)) {
-    *record = WorkLine;
-    record->Text = Cut(record->Text, kMaxLineLength);
-    record->ListDate = Cut(record->ListDate, kMaxListDateLength);
-  }
 }
 
 bool FilesBbsDocument::AppendLine(std::string_view text) {

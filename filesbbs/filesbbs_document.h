@@ -1,8 +1,9 @@
-// The in-memory files.bbs: a fixed table of 2500 line slots numbered 1..2500, each referring to
-// the shared all-zero EmptyLine until it is first written (copy on write, so memory goes only to
-// lines that were ever written), with the work line, the current line, the line count and the
-// modified flag. One document serves the editor and, area after area, the list runs; everything
-// else reads and changes lines only through these operations.
+// The in-memory files.bbs of the editor: a fixed table of 2500 line slots numbered 1..2500, each
+// referring to the shared all-zero EmptyLine until it is first written (copy on write, so memory
+// goes only to lines that were ever written), with the current line, the line count and the
+// modified flag. Everything in the editor reads and changes lines only through these
+// operations; commands that need marks of their own for a while (adopt, hurl) keep them beside
+// the document. The list runs keep their own records and never touch it.
 //
 // Lines 1..LineCount() are the document. Operations addressed to line 0 or above LineCount()
 // read as empty / false / 0 and write nothing. Slot 2500 never gets a record of its own, so the
@@ -21,16 +22,11 @@ namespace kalmo {
 inline constexpr uint16_t kMaxLines = 2500;
 inline constexpr uint16_t kMaxEditLines = kMaxLines - 1;
 inline constexpr size_t kMaxLineLength = 150;
-inline constexpr size_t kMaxListDateLength = 8;
 
-// One line record. A stored Text is at most 150 characters, a ListDate at most 8.
+// One line record. A stored Text is at most 150 characters.
 struct FilesBbsLine {
-  std::string Text;        // the characters of the line, without line end
-  bool Tagged = false;     // tag mark of the operator and of the tagging commands
-  int32_t ListSize = 0;    // list runs only: size of the file found on disk
-  std::string ListDate;    // list runs only: date text of the file
-  bool Marked = false;     // work flag of adopt, hurl and the list runs
-  uint16_t WorkValue = 0;  // work number: hurl's removal mark (100), the lists' download count
+  std::string Text;     // the characters of the line, without line end
+  bool Tagged = false;  // tag mark of the operator and of the tagging commands
 
   bool operator==(const FilesBbsLine&) const = default;
 };
@@ -44,8 +40,6 @@ class FilesBbsDocument {
   FilesBbsDocument(const FilesBbsDocument&) = delete;
   FilesBbsDocument& operator=(const FilesBbsDocument&) = delete;
 
-  // A work buffer that whole lines are copied into and out of.
-  FilesBbsLine WorkLine;
   // The line the editor cursor is on (1-based; 0 before anything was loaded).
   uint16_t CurrentLine = 0;
   // Set by every insertion, deletion and editing command; cleared by a load and a save.
@@ -55,8 +49,7 @@ class FilesBbsDocument {
   // the operations below, so that no record is left behind above it.
   uint16_t LineCount() const { return lineCount_; }
 
-  // Every slot refers to EmptyLine again; line count and current line 0, WorkLine cleared,
-  // Modified false.
+  // Every slot refers to EmptyLine again; line count and current line 0, Modified false.
   void ResetDocument();
 
   // The text of a line; the reference stays good until the line is next changed, deleted or
@@ -69,14 +62,6 @@ class FilesBbsDocument {
 
   bool IsTagged(uint16_t line) const;
   void SetTagged(uint16_t line, bool tagged);
-  bool IsMarked(uint16_t line) const;
-  void SetMarked(uint16_t line, bool marked);
-  uint16_t GetWorkValue(uint16_t line) const;
-  void SetWorkValue(uint16_t line, uint16_t value);
-  int32_t GetListSize(uint16_t line) const;
-  void SetListSize(uint16_t line, int32_t size);
-  const std::string& GetListDate(uint16_t line) const;
-  void SetListDate(uint16_t line, std::string_view date);  // cut to 8 characters
 
   // The file name of the line by the line grammar (filesbbs/line_grammar.h), "" if none.
   std::string LineFileName(uint16_t line) const;
@@ -91,11 +76,6 @@ class FilesBbsDocument {
   // goes down by one but never below 1 (deleting the only line leaves one empty line); sets
   // Modified. false when `at` is not a line of the document.
   bool DeleteLine(uint16_t at);
-
-  // Copy the whole record between a line and WorkLine (CopyWorkToLine writes lines
-  // 1..LineCount() only).
-  void CopyLineToWork(uint16_t line);
-  void CopyWorkToLine(uint16_t line);
 
   // Adds a line after the last one, cut to 150 characters (loading). false when the document
   // already holds kMaxEditLines lines.

@@ -7,9 +7,9 @@
 
 namespace kalmo {
 
-void BlankSettingMessage(KalmoApp& app, Setting setting) {
+void BlankSettingMessage(Ui& ui, Setting setting) {
   const std::string what = "\"" + std::string(DescriptorOf(setting).label) + "\" is blank in the settings.";
-  ErrorMessage(app, 10, 10, 70, 14, "", {{2, what}, {3, "Fill it in with kalset, under Xternal Support."}});
+  ErrorMessage(ui, 10, 10, 70, 14, "", {{2, what}, {3, "Fill it in with kalset, under Xternal Support."}});
 }
 
 }  // namespace kalmo

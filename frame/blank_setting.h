@@ -4,7 +4,7 @@
 // nothing and say nothing.
 #pragma once
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "settings/setup_record.h"
 
 namespace kalmo {
@@ -13,6 +13,6 @@ namespace kalmo {
 //   "GIF image viewer" is blank in the settings.
 //   Fill it in with kalset, under Xternal Support.
 // with the error sound, until a key.
-void BlankSettingMessage(KalmoApp& app, Setting setting);
+void BlankSettingMessage(Ui& ui, Setting setting);
 
 }  // namespace kalmo

@@ -26,87 +26,87 @@ std::string FrameTitle(std::string_view word) {
   return std::string("\xB4 ") + std::string(word) + " \xC3";
 }
 
-std::unique_ptr<Window> OpenWindow(KalmoApp& app, WindowLayout layout) {
-  auto window = toolkit::OpenedWindow(app.console, std::move(layout));
-  if (!window) OutOfMemoryStop(app);
+std::unique_ptr<Window> OpenWindow(Ui& ui, WindowLayout layout) {
+  auto window = toolkit::OpenedWindow(ui.console, std::move(layout));
+  if (!window) OutOfMemoryStop(ui);
   return window;
 }
 
-toolkit::MenuColours ChoiceColours(KalmoApp& app) {
+toolkit::MenuColours ChoiceColours(Ui& ui) {
   toolkit::MenuColours colours;
-  colours.normal = app.Colour(Colour::YesNoWindow);
-  colours.frame = app.Colour(Colour::YesNoWindow);
-  colours.hot = app.Colour(Colour::YesNoHiChar);
-  colours.highlight = app.Colour(Colour::MenuSelectBar);
+  colours.normal = ui.Colour(Colour::YesNoWindow);
+  colours.frame = ui.Colour(Colour::YesNoWindow);
+  colours.hot = ui.Colour(Colour::YesNoHiChar);
+  colours.highlight = ui.Colour(Colour::MenuSelectBar);
   return colours;
 }
 
 // Runs a one-row choice menu; the index of the entry chosen with Enter, hot letter or click,
 // or -1 when the menu was left.
-int RunChoice(KalmoApp& app, int left, int top, std::vector<RowMenuEntry> entries, int start,
+int RunChoice(Ui& ui, int left, int top, std::vector<RowMenuEntry> entries, int start,
               std::string help) {
   RowMenuLayout layout;
   layout.outer = RowMenuLayout::OuterAt(left, top, 0, entries);
   layout.entries = std::move(entries);
   layout.start = start;
-  layout.colours = ChoiceColours(app);
-  layout.helpLine = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
+  layout.colours = ChoiceColours(ui);
+  layout.helpLine = toolkit::HelpLine{toolkit::kStatusRow, 0, ui.Colour(Colour::StatusLine)};
   layout.help = std::move(help);
-  RowMenu menu(app.console, std::move(layout));
+  RowMenu menu(ui.console, std::move(layout));
   toolkit::RowMenuResult result = menu.Run();
   return result.chosen ? result.index : -1;
 }
 
 }  // namespace
 
-std::unique_ptr<Window> OpenMessageWindow(KalmoApp& app, int left, int top, int right,
+std::unique_ptr<Window> OpenMessageWindow(Ui& ui, int left, int top, int right,
                                           int bottom, std::string_view title) {
   WindowLayout layout = WindowLayout::Outer(left, top, right, bottom)
-                          .Colours(app.Colour(Colour::MessageWindow), app.Colour(Colour::MessageFrame));
+                            .Colours(ui.Colour(Colour::MessageWindow), ui.Colour(Colour::MessageFrame));
   if (!title.empty()) layout.WithTitle(std::string(title));
-  return OpenWindow(app, std::move(layout));
+  return OpenWindow(ui, std::move(layout));
 }
 
-std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right, int bottom,
+std::unique_ptr<Window> OpenMenuWindow(Ui& ui, int left, int top, int right, int bottom,
                                        std::string_view title) {
   WindowLayout layout = WindowLayout::Outer(left, top, right, bottom);
   if (!title.empty()) layout.WithTitle(std::string(title));
-  return OpenMenuWindow(app, std::move(layout));
+  return OpenMenuWindow(ui, std::move(layout));
 }
 
-std::unique_ptr<Window> OpenMenuWindow(KalmoApp& app, WindowLayout layout) {
-  layout.Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder));
-  return OpenWindow(app, std::move(layout));
+std::unique_ptr<Window> OpenMenuWindow(Ui& ui, WindowLayout layout) {
+  layout.Colours(ui.Colour(Colour::MenuNormal), ui.Colour(Colour::MenuBorder));
+  return OpenWindow(ui, std::move(layout));
 }
 
-void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
+void ErrorMessage(Ui& ui, int left, int top, int right, int bottom, std::string_view title,
                   std::initializer_list<CentredLine> lines) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, left, top, right, bottom, title);
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, left, top, right, bottom, title);
   for (const CentredLine& line : lines) window->WriteCentred(line.row, line.text);
-  ErrorSound(app);
-  WaitForKeyMessage(app);
+  ErrorSound(ui);
+  WaitForKeyMessage(ui);
 }
 
-toolkit::MenuBarLayout MenuBarInMenuColours(const KalmoApp& app) {
+toolkit::MenuBarLayout MenuBarInMenuColours(const Ui& ui) {
   toolkit::MenuBarLayout layout;
   layout.row = 1;
-  layout.colours.normal = app.Colour(Colour::MenuNormal);
-  layout.colours.frame = app.Colour(Colour::MenuBorder);
-  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
-  layout.colours.hot = app.Colour(Colour::MenuHiCharacter);
-  layout.help = toolkit::HelpLine{toolkit::kStatusRow, 0, app.Colour(Colour::StatusLine)};
+  layout.colours.normal = ui.Colour(Colour::MenuNormal);
+  layout.colours.frame = ui.Colour(Colour::MenuBorder);
+  layout.colours.highlight = ui.Colour(Colour::MenuSelectBar);
+  layout.colours.hot = ui.Colour(Colour::MenuHiCharacter);
+  layout.help = toolkit::HelpLine{toolkit::kStatusRow, 0, ui.Colour(Colour::StatusLine)};
   return layout;
 }
 
-bool YesNoChoice(KalmoApp& app) {
-  int chosen = RunChoice(app, 30, 12, {{"Yes", 3, 1, 1, ""}, {"No", 10, 1, 2, ""}}, 0,
+bool YesNoChoice(Ui& ui) {
+  int chosen = RunChoice(ui, 30, 12, {{"Yes", 3, 1, 1, ""}, {"No", 10, 1, 2, ""}}, 0,
                          "Use arrowkeys to change option. Escape escapes. Enter choose.");
   return chosen == 0;
 }
 
-QuitAnswer QuitChoice(KalmoApp& app) {
-  int chosen = RunChoice(app, 25, 12,
+QuitAnswer QuitChoice(Ui& ui) {
+  int chosen = RunChoice(ui, 25, 12,
                          {{"Yes", 3, 1, 1, ""}, {"No", 10, 1, 2, ""}, {"Save & Exit", 15, 1, 3, ""}},
                          2, "Use arrowKeys to change option. Escape escapes. Enter choose.");
   if (chosen == 0) return QuitAnswer::Yes;
@@ -114,63 +114,63 @@ QuitAnswer QuitChoice(KalmoApp& app) {
   return QuitAnswer::No;
 }
 
-bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 6, 4, 76, 9, FrameTitle("ERROR"));
-  ErrorSound(app);
+bool FilesBbsMissingDialog(Ui& ui, const std::string& filesBbsPath) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 6, 4, 76, 9, FrameTitle("ERROR"));
+  ErrorSound(ui);
   window->WriteCentred(2, "Kalmo couldn't find files.bbs.");
   window->WriteCentred(3, "Do you wish to try to create it?");
-  if (!YesNoChoice(app)) return false;
+  if (!YesNoChoice(ui)) return false;
   platform::DosError error =
-      CreateFilesBbsFromHeadText(filesBbsPath, app.SettingsDirectory() + "headtext.klm");
+      CreateFilesBbsFromHeadText(filesBbsPath, ui.settings.SettingsDirectory() + "headtext.klm");
   if (error == platform::kDosOk) return true;
   window->ClearInside();
   window->WriteAt(1, 1, platform::DosErrorText(error));
   window->WriteCentred(2, "Couldn't create files.bbs.");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
   return false;
 }
 
-bool PathMissingDialog(KalmoApp& app, const std::string& path) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 10, 3, 70, 9);
+bool PathMissingDialog(Ui& ui, const std::string& path) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 10, 3, 70, 9);
   window->WriteCentred(2, "The following path does not exist");
   window->WriteCentred(3, path);
-  ErrorSound(app);
+  ErrorSound(ui);
   window->WriteCentred(4, "Do you wish to try to create the path?");
-  if (!YesNoChoice(app)) return false;
+  if (!YesNoChoice(ui)) return false;
   if (CreateAreaDirectory(path) == platform::kDosOk) return true;
   window->ClearInside();
   window->WriteCentred(2, "Operation was unsuccesful. Path Could not be created.");
   window->WriteCentred(3, "Please correct this problem before continuing.");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
   return false;
 }
 
-void TooManyFilesDialog(KalmoApp& app, std::string_view name) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 5, 10, 76, 16, "[ ERROR ]");
-  ErrorSound(app);
+void TooManyFilesDialog(Ui& ui, std::string_view name) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 5, 10, 76, 16, "[ ERROR ]");
+  ErrorSound(ui);
   window->WriteCentred(2, "To many open files.");
   window->WriteCentred(3, "Can't open " + std::string(name));
   window->WriteCentred(4, "Increase FILES=XX in Config.Sys and reboot.");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
-void AccessDeniedDialog(KalmoApp& app, std::string_view name) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 6, 10, 76, 17, "[ Access denied ]");
-  ErrorSound(app);
+void AccessDeniedDialog(Ui& ui, std::string_view name) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 6, 10, 76, 17, "[ Access denied ]");
+  ErrorSound(ui);
   window->WriteCentred(2, "Access denied to " + std::string(name));
   window->WriteCentred(4, "It is probably in use by another process.");
   window->WriteCentred(5, "Wait a second then try again.");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
-std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::DosError e) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 5, 10, 76, 20, FrameTitle("ERROR"));
-  ErrorSound(app);
+std::string SaveErrorDialog(Ui& ui, const std::string& path, platform::DosError e) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 5, 10, 76, 20, FrameTitle("ERROR"));
+  ErrorSound(ui);
   window->WriteAt(3, 2, "DOS Reports error " + platform::DosErrorText(e) + " while saving : ");
   window->WriteAt(3, 3, path);
   window->WriteAt(3, 4, "Enter new name and path to save elsewhere or <ESC> to skip save.");
@@ -178,98 +178,98 @@ std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::Do
   toolkit::InputFieldLayout field;
   field.column = window->ScreenColumn(3);
   field.row = window->ScreenRow(7);
-  field.fieldAttr = app.Colour(Colour::MenuSelectBar);
+  field.fieldAttr = ui.Colour(Colour::MenuSelectBar);
   field.width = 60;
   field.maxLength = 79;
   field.text = path;
-  toolkit::InputResult answer = toolkit::InputField(app.console, field).Run();
+  toolkit::InputResult answer = toolkit::InputField(ui.console, field).Run();
   return answer.accepted() ? answer.text : std::string();
 }
 
-bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 6, 4, 76, 9, FrameTitle("WARNING"));
-  ErrorSound(app);
+bool ChangedOnDiskDialog(Ui& ui, const std::string& path) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 6, 4, 76, 9, FrameTitle("WARNING"));
+  ErrorSound(ui);
   window->WriteCentred(2, "This files.bbs was changed on disk after Kalmo loaded it :");
   window->WriteCentred(3, path);
   window->WriteCentred(4, "Do you wish to overwrite it with your work?");
-  return YesNoChoice(app);
+  return YesNoChoice(ui);
 }
 
-void LongLinesKeptDialog(KalmoApp& app, const std::string& path, int count, uint16_t firstLine) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 5, 10, 76, 18, FrameTitle("WARNING"));
-  ErrorSound(app);
+void LongLinesKeptDialog(Ui& ui, const std::string& path, int count, uint16_t firstLine) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 5, 10, 76, 18, FrameTitle("WARNING"));
+  ErrorSound(ui);
   const std::string lines = count == 1 ? "1 line of" : std::to_string(count) + " lines of";
   window->WriteCentred(2, lines + " this files.bbs " + (count == 1 ? "is" : "are") + " longer than 150 characters :");
   window->WriteCentred(3, path);
   window->WriteCentred(4, (count == 1 ? "It is line " : "The first of them is line ") + std::to_string(firstLine) + ".");
   window->WriteCentred(6, "Nothing is cut: the rest goes on in continuation lines below,");
   window->WriteCentred(7, "which a save writes as they stand.");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
-void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path) {
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, 5, 10, 76, 18, FrameTitle("WARNING"));
-  ErrorSound(app);
+void WorkFileLeftOverDialog(Ui& ui, const std::string& path) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 5, 10, 76, 18, FrameTitle("WARNING"));
+  ErrorSound(ui);
   window->WriteCentred(2, "A work file of an earlier save is still there :");
   window->WriteCentred(3, path);
   window->WriteCentred(5, "It may hold the only whole copy of an older files.bbs.");
   window->WriteCentred(6, "Kalmo leaves it alone. Compare it with files.bbs, then delete it.");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
-void SetupErrorBox(KalmoApp& app, std::string_view message, std::string_view problem) {
+void SetupErrorBox(Ui& ui, std::string_view message, std::string_view problem) {
   constexpr int kTextWidth = 59;
   const std::vector<std::string> lines =
       problem.empty() ? std::vector<std::string>() : platform::WrapLines(problem, kTextWidth);
   const int extra = static_cast<int>(lines.size());
-  auto window = OpenMessageWindow(app, 10, 10, 72, 16 + extra, FrameTitle("error"));
+  auto window = OpenMessageWindow(ui, 10, 10, 72, 16 + extra, FrameTitle("error"));
   window->WriteCentred(2, message);
   for (int i = 0; i < extra; ++i) window->WriteCentred(3 + i, lines[static_cast<size_t>(i)]);
   window->WriteCentred(4 + extra, "Please, correct the setup and try again.");
-  app.console.Delay(1000);
-  app.console.DrainKeys();
+  ui.console.Delay(1000);
+  ui.console.DrainKeys();
   // What to correct stays until the sysop has read it.
-  if (!lines.empty()) WaitForKeyMessage(app);
+  if (!lines.empty()) WaitForKeyMessage(ui);
   window->Close();
 }
 
-InfoBox::InfoBox(KalmoApp& app, std::string_view message)
-    : window_(OpenMenuWindow(app, 10, 11, 45, 15)) {
+InfoBox::InfoBox(Ui& ui, std::string_view message)
+    : window_(OpenMenuWindow(ui, 10, 11, 45, 15)) {
   window_->WriteCentred(2, message);
 }
 
-void OutOfMemoryStop(KalmoApp& app) {
-  app.screen().Clear(0x07);
-  app.screen().SetCursorShape(toolkit::CursorShape::Underline);
-  app.console.Suspend();
+void OutOfMemoryStop(Ui& ui) {
+  ui.screen().Clear(0x07);
+  ui.screen().SetCursorShape(toolkit::CursorShape::Underline);
+  ui.console.Suspend();
   WriteConsoleLine("\xFE Sorry, Insufficient Memory");
   WriteErrorLine("kalmo: out of memory for a window: close other programs and start kalmo again");
   std::exit(1);
 }
 
 bool EditorFileDialogs::FilesBbsMissing(const std::string& path) {
-  return FilesBbsMissingDialog(app_, path);
+  return FilesBbsMissingDialog(ui_, path);
 }
-bool EditorFileDialogs::PathMissing(const std::string& path) { return PathMissingDialog(app_, path); }
-void EditorFileDialogs::TooManyFiles(const std::string& name) { TooManyFilesDialog(app_, name); }
-void EditorFileDialogs::AccessDenied(const std::string& name) { AccessDeniedDialog(app_, name); }
+bool EditorFileDialogs::PathMissing(const std::string& path) { return PathMissingDialog(ui_, path); }
+void EditorFileDialogs::TooManyFiles(const std::string& name) { TooManyFilesDialog(ui_, name); }
+void EditorFileDialogs::AccessDenied(const std::string& name) { AccessDeniedDialog(ui_, name); }
 std::string EditorFileDialogs::SaveError(const std::string& path, platform::DosError e) {
-  return SaveErrorDialog(app_, path, e);
+  return SaveErrorDialog(ui_, path, e);
 }
 void EditorFileDialogs::LoadingStarted(const std::string& path) {
-  StatusMessage(app_, "Loading Files.Bbs : " + path);
+  StatusMessage(ui_, "Loading Files.Bbs : " + path);
 }
 bool EditorFileDialogs::ChangedOnDisk(const std::string& path) {
-  return ChangedOnDiskDialog(app_, path);
+  return ChangedOnDiskDialog(ui_, path);
 }
 void EditorFileDialogs::WorkFileLeftOver(const std::string& path) {
-  WorkFileLeftOverDialog(app_, path);
+  WorkFileLeftOverDialog(ui_, path);
 }
 void EditorFileDialogs::LongLinesKept(const std::string& path, int count, uint16_t firstLine) {
-  LongLinesKeptDialog(app_, path, count, firstLine);
+  LongLinesKeptDialog(ui_, path, count, firstLine);
 }
 
 }  // namespace kalmo

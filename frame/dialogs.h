@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "filesbbs/filesbbs_io.h"
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "platform/dos_error.h"
 #include "toolkit/menu_bar.h"
 #include "toolkit/window.h"
@@ -20,13 +20,13 @@ namespace kalmo {
 // A framed message window at an outer rectangle (frame included), inside in "Message Window",
 // frame and title in "Message Frame", the title centred in the top frame. Open on return; it
 // closes when destroyed. An empty title: none.
-std::unique_ptr<toolkit::Window> OpenMessageWindow(KalmoApp& app, int left, int top, int right,
+std::unique_ptr<toolkit::Window> OpenMessageWindow(Ui& ui, int left, int top, int right,
                                                    int bottom, std::string_view title = {});
 // The same in "Menu Normal" with a "Menu Border" frame.
-std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, int left, int top, int right,
+std::unique_ptr<toolkit::Window> OpenMenuWindow(Ui& ui, int left, int top, int right,
                                                 int bottom, std::string_view title = {});
 // A window of any layout (a title, rows that follow ScreenRows) in those colours.
-std::unique_ptr<toolkit::Window> OpenMenuWindow(KalmoApp& app, toolkit::WindowLayout layout);
+std::unique_ptr<toolkit::Window> OpenMenuWindow(Ui& ui, toolkit::WindowLayout layout);
 
 // A message window (title optional) with lines centred on their rows, the error sound and a
 // wait for a key; the text cursor is hidden meanwhile and the window closed on return.
@@ -34,50 +34,50 @@ struct CentredLine {
   int row;
   std::string_view text;
 };
-void ErrorMessage(KalmoApp& app, int left, int top, int right, int bottom, std::string_view title,
+void ErrorMessage(Ui& ui, int left, int top, int right, int bottom, std::string_view title,
                   std::initializer_list<CentredLine> lines);
 
 // A menu bar on row 1 in the menu colours ("Menu Normal", "Menu Border", "Menu Select bar",
 // "Menu Hi character") with the help of its entries on the status line in "Status Line"; the
 // caller adds the titles.
-toolkit::MenuBarLayout MenuBarInMenuColours(const KalmoApp& app);
+toolkit::MenuBarLayout MenuBarInMenuColours(const Ui& ui);
 
 // One-row menu at column 30, row 12: "Yes" (highlighted first) and "No". True only when "Yes"
 // was chosen with Enter (or its hot letter or a click).
-bool YesNoChoice(KalmoApp& app);
+bool YesNoChoice(Ui& ui);
 
 enum class QuitAnswer { No, Yes, SaveAndExit };
 // One-row menu at column 25, row 12: "Yes", "No", "Save & Exit" (highlighted first).
-QuitAnswer QuitChoice(KalmoApp& app);
+QuitAnswer QuitChoice(Ui& ui);
 
 // files.bbs not found (DOS error 2): asks whether to create it; "Yes" creates it with the lines
 // of headtext.klm from the program directory. True when the file was created.
-bool FilesBbsMissingDialog(KalmoApp& app, const std::string& filesBbsPath);
+bool FilesBbsMissingDialog(Ui& ui, const std::string& filesBbsPath);
 // A directory is missing: asks whether to create it. True when it was created.
-bool PathMissingDialog(KalmoApp& app, const std::string& path);
-void TooManyFilesDialog(KalmoApp& app, std::string_view name);
-void AccessDeniedDialog(KalmoApp& app, std::string_view name);
+bool PathMissingDialog(Ui& ui, const std::string& path);
+void TooManyFilesDialog(Ui& ui, std::string_view name);
+void AccessDeniedDialog(Ui& ui, std::string_view name);
 // DOS error e while saving to path: the new name the operator entered, or empty (Escape).
-std::string SaveErrorDialog(KalmoApp& app, const std::string& path, platform::DosError e);
+std::string SaveErrorDialog(Ui& ui, const std::string& path, platform::DosError e);
 // The files.bbs at path changed on disk since it was loaded: asks whether to write over it.
 // True for "Yes".
-bool ChangedOnDiskDialog(KalmoApp& app, const std::string& path);
+bool ChangedOnDiskDialog(Ui& ui, const std::string& path);
 // The files.bbs just loaded had lines longer than 150 characters: says how many, where the
 // first is, and that each goes on in continuation lines; waits for a key.
-void LongLinesKeptDialog(KalmoApp& app, const std::string& path, int count, uint16_t firstLine);
+void LongLinesKeptDialog(Ui& ui, const std::string& path, int count, uint16_t firstLine);
 // The work file of an older or interrupted save is beside files.bbs: says so (it is kept) and
 // waits for a key.
-void WorkFileLeftOverDialog(KalmoApp& app, const std::string& path);
+void WorkFileLeftOverDialog(Ui& ui, const std::string& path);
 // The message, the problem under it (wrapped, naming the file or setting and the fix) and
 // "Please, correct the setup and try again."; keys typed before are discarded after a second.
 // Without a problem the box goes by itself then; with one it stays until a key.
-void SetupErrorBox(KalmoApp& app, std::string_view message, std::string_view problem = {});
+void SetupErrorBox(Ui& ui, std::string_view message, std::string_view problem = {});
 
 // The information box (columns 10-45, rows 11-15, "Menu Normal" / "Menu Border"), message
 // centred on row 2; stays on the screen while it lives.
 class InfoBox {
  public:
-  InfoBox(KalmoApp& app, std::string_view message);
+  InfoBox(Ui& ui, std::string_view message);
   toolkit::Window& window() { return *window_; }
 
  private:
@@ -86,12 +86,12 @@ class InfoBox {
 
 // "■ Sorry, Insufficient Memory" on the console after the screen is given back (and a line on
 // standard error); exit code 1.
-[[noreturn]] void OutOfMemoryStop(KalmoApp& app);
+[[noreturn]] void OutOfMemoryStop(Ui& ui);
 
 // The dialogs as the files.bbs loader and saver ask for them.
 class EditorFileDialogs : public FilesBbsDialogs {
  public:
-  explicit EditorFileDialogs(KalmoApp& app) : app_(app) {}
+  explicit EditorFileDialogs(Ui& ui) : ui_(ui) {}
   bool FilesBbsMissing(const std::string& path) override;
   bool PathMissing(const std::string& path) override;
   void TooManyFiles(const std::string& name) override;
@@ -103,7 +103,7 @@ class EditorFileDialogs : public FilesBbsDialogs {
   void LongLinesKept(const std::string& path, int count, uint16_t firstLine) override;
 
  private:
-  KalmoApp& app_;
+  Ui& ui_;
 };
 
 }  // namespace kalmo

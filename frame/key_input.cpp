@@ -14,48 +14,48 @@ namespace {
 constexpr int kStatusColumns = 80;
 }
 
-toolkit::KeyCode ReadKey(KalmoApp& app) { return app.console.ReadKey(); }
+toolkit::InputEvent ReadEvent(Ui& ui) { return ui.console.ReadEvent(); }
 
-void ClearStatusLine(KalmoApp& app) {
-  app.screen().PutText(1, app.ScreenRows(), std::string(kStatusColumns, ' '),
-                       app.Colour(Colour::StatusLine));
+void ClearStatusLine(Ui& ui) {
+  ui.screen().PutText(1, ui.ScreenRows(), std::string(kStatusColumns, ' '),
+                       ui.Colour(Colour::StatusLine));
 }
 
-void StatusText(KalmoApp& app, int column, std::string_view text) {
-  app.screen().PutText(column, app.ScreenRows(), text, app.Colour(Colour::StatusLine));
+void StatusText(Ui& ui, int column, std::string_view text) {
+  ui.screen().PutText(column, ui.ScreenRows(), text, ui.Colour(Colour::StatusLine));
 }
 
-void StatusMessage(KalmoApp& app, std::string_view text) { StatusMessageAt(app, 1, text); }
+void StatusMessage(Ui& ui, std::string_view text) { StatusMessageAt(ui, 1, text); }
 
-void StatusMessageAt(KalmoApp& app, int column, std::string_view text) {
-  ClearStatusLine(app);
-  StatusText(app, column, text);
+void StatusMessageAt(Ui& ui, int column, std::string_view text) {
+  ClearStatusLine(ui);
+  StatusText(ui, column, text);
 }
 
-void ShowKeyHints(KalmoApp& app) {
-  ClearStatusLine(app);
-  std::string hints = CommandKeyName(app.keys, kCmdOnLineHelp) + "-Help " +
-                      CommandKeyName(app.keys, kCmdEditorMenu) + "-Menu";
-  int column = app.setup.Flag(Setting::DisplayFileInfo) ? 51 : 32;
-  StatusText(app, column, hints);
+void ShowKeyHints(Ui& ui) {
+  ClearStatusLine(ui);
+  std::string hints = CommandKeyName(ui.keys, kCmdOnLineHelp) + "-Help " +
+                      CommandKeyName(ui.keys, kCmdEditorMenu) + "-Menu";
+  int column = ui.FileInfoShown() ? 51 : 32;
+  StatusText(ui, column, hints);
 }
 
-void WaitForKeyMessage(KalmoApp& app) {
-  StatusMessageAt(app, 27, "Press any key to continue.");
-  ReadKey(app);
+void WaitForKeyMessage(Ui& ui) {
+  StatusMessageAt(ui, 27, "Press any key to continue.");
+  ReadEvent(ui);
 }
 
-void ErrorSound(KalmoApp& app) {
+void ErrorSound(Ui& ui) {
   std::array<Tone, 16> tones{};
   constexpr int kRound[4] = {446, 349, 139, 62};
   for (size_t i = 0; i < tones.size(); ++i) tones[i] = Tone{kRound[i % 4], 25};
-  app.console.Play(tones);
+  ui.console.Play(tones);
 }
 
-void InvalidKeySound(KalmoApp& app) {
-  app.console.Play({Tone{50, 100}, Tone{0, 50}, Tone{50, 100}, Tone{0, 50}});
+void InvalidKeySound(Ui& ui) {
+  ui.console.Play({Tone{50, 100}, Tone{0, 50}, Tone{50, 100}, Tone{0, 50}});
 }
 
-void EdgeBlip(KalmoApp& app) { app.console.Play({Tone{500, 5}, Tone{1000, 5}}); }
+void EdgeBlip(Ui& ui) { ui.console.Play({Tone{500, 5}, Tone{1000, 5}}); }
 
 }  // namespace kalmo

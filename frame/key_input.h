@@ -1,40 +1,39 @@
 // Key input, the status line and the three sounds shared by every screen of kalmo.
-// Every wait for a key goes through ReadKey, which presents the screen and blocks without
-// using processor time; mouse clicks read as the codes 0xEF00 (left) and 0xEE00 (right), their
-// position kept by the console.
+// Every wait for a key goes through ReadEvent, which presents the screen and blocks without
+// using processor time; it gives the next key or mouse click (toolkit/input_event.h).
 #pragma once
 
 #include <string_view>
 
-#include "frame/kalmo_app.h"
-#include "toolkit/keys.h"
+#include "frame/ui.h"
+#include "toolkit/input_event.h"
 
 namespace kalmo {
 
-toolkit::KeyCode ReadKey(KalmoApp& app);
+toolkit::InputEvent ReadEvent(Ui& ui);
 
 // 80 blanks on the status line (row ScreenRows) in "Status Line".
-void ClearStatusLine(KalmoApp& app);
+void ClearStatusLine(Ui& ui);
 // Text on the status line at a column in "Status Line" (the rest of the line is kept).
-void StatusText(KalmoApp& app, int column, std::string_view text);
+void StatusText(Ui& ui, int column, std::string_view text);
 // The status line cleared, then text at column 1 (a message padded to 80 columns).
-void StatusMessage(KalmoApp& app, std::string_view text);
+void StatusMessage(Ui& ui, std::string_view text);
 // The status line cleared, then text at a column.
-void StatusMessageAt(KalmoApp& app, int column, std::string_view text);
+void StatusMessageAt(Ui& ui, int column, std::string_view text);
 
 // The status line cleared, then "<key>-Help <key>-Menu" with the first keys bound to
 // "OnLine Help function" and "Invoke menu in the Editor": at column 51 while "Display
 // fileInfo" is on, else at column 32.
-void ShowKeyHints(KalmoApp& app);
+void ShowKeyHints(Ui& ui);
 
 // The status line cleared, "Press any key to continue." at column 27, then a key or click.
-void WaitForKeyMessage(KalmoApp& app);
+void WaitForKeyMessage(Ui& ui);
 
 // Four rounds of 446, 349, 139 and 62 Hz, 25 ms each.
-void ErrorSound(KalmoApp& app);
+void ErrorSound(Ui& ui);
 // 50 Hz for 100 ms, 50 ms pause, twice.
-void InvalidKeySound(KalmoApp& app);
+void InvalidKeySound(Ui& ui);
 // 500 Hz then 1000 Hz, 5 ms each.
-void EdgeBlip(KalmoApp& app);
+void EdgeBlip(Ui& ui);
 
 }  // namespace kalmo

@@ -20,43 +20,43 @@ constexpr int kStatusRows = 1;  // the bottom row keeps "Press any key to contin
 
 }  // namespace
 
-void ShowMessageLines(KalmoApp& app, std::string_view title, const std::vector<std::string>& paragraphs) {
+void ShowMessageLines(Ui& ui, std::string_view title, const std::vector<std::string>& paragraphs) {
   std::vector<std::string> lines;
   for (const std::string& paragraph : paragraphs)
     for (std::string& line : platform::WrapLines(paragraph, kMessageTextWidth)) lines.push_back(std::move(line));
   int widest = kMinimumInside;
   for (const std::string& line : lines) widest = std::max(widest, static_cast<int>(line.size()) + 2);
   // Inside: a blank column on each side of the text and a blank row above and below it.
-  const int insideRows = std::min(static_cast<int>(lines.size()) + 2, app.ScreenRows() - kStatusRows - 2);
+  const int insideRows = std::min(static_cast<int>(lines.size()) + 2, ui.ScreenRows() - kStatusRows - 2);
   const int left = (kScreenColumns - widest - 2) / 2 + 1;
-  const int top = std::max(1, (app.ScreenRows() - kStatusRows - insideRows - 2) / 2 + 1);
-  toolkit::HiddenCursor cursor(app.screen());
-  auto window = OpenMessageWindow(app, left, top, left + widest + 1, top + insideRows + 1,
+  const int top = std::max(1, (ui.ScreenRows() - kStatusRows - insideRows - 2) / 2 + 1);
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, left, top, left + widest + 1, top + insideRows + 1,
                                   title.empty() ? std::string() : "\xB4 " + std::string(title) + " \xC3");
   for (int row = 0; row < insideRows - 2 && row < static_cast<int>(lines.size()); ++row)
     window->WriteAt(2, row + 2, lines[static_cast<size_t>(row)]);
-  ErrorSound(app);
-  WaitForKeyMessage(app);
+  ErrorSound(ui);
+  WaitForKeyMessage(ui);
 }
 
-void DriveProblemDialog(KalmoApp& app, int area, const std::string& path, const platform::DriveCheck& check) {
+void DriveProblemDialog(Ui& ui, std::string_view areaTitle, const std::string& path,
+                        const platform::DriveCheck& check) {
   std::vector<std::string> paragraphs;
-  if (area >= 0) {
-    const bool fullMaximus = app.setup.Flag(Setting::FullMaximusAreaNumbers);
-    paragraphs.push_back("Area " + platform::Trim(AreaNumberDisplay(app.areas, area, app.Kind(), fullMaximus)) +
-                         " : " + app.areas.AreaName(area));
-  }
+  if (!areaTitle.empty()) paragraphs.emplace_back(areaTitle);
   paragraphs.push_back(path);
   paragraphs.push_back("");
   paragraphs.push_back(platform::DriveProblemText(check));
-  ShowMessageLines(app, "ERROR", paragraphs);
+  ShowMessageLines(ui, "ERROR", paragraphs);
 }
 
-bool ShowAreaDriveProblem(KalmoApp& app, int area) {
+bool ShowAreaDriveProblem(Ui& ui, const AreaList& areas, int area) {
   std::string path;
-  const platform::DriveCheck check = CheckAreaDrive(app.areas, area, &path);
+  const platform::DriveCheck check = CheckAreaDrive(areas, area, &path);
   if (!platform::IsDriveProblem(check)) return false;
-  DriveProblemDialog(app, area, path, check);
+  const bool fullMaximus = ui.setup.Flag(Setting::FullMaximusAreaNumbers);
+  const std::string title = "Area " + platform::Trim(AreaNumberDisplay(areas, area, ui.Kind(), fullMaximus)) +
+                            " : " + areas.AreaName(area);
+  DriveProblemDialog(ui, title, path, check);
   return true;
 }
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/kalmo_app.h"
+#include "areadb/area_list.h"
+#include "frame/ui.h"
 #include "platform/drive_check.h"
 
 namespace kalmo {
@@ -19,15 +20,16 @@ inline constexpr int kMessageTextWidth = 66;
 // the screen and as large as its text: each paragraph wrapped to kMessageTextWidth columns,
 // one blank row above and below; the error sound, "Press any key to continue." and a wait for a
 // key; the window is closed on return.
-void ShowMessageLines(KalmoApp& app, std::string_view title, const std::vector<std::string>& paragraphs);
+void ShowMessageLines(Ui& ui, std::string_view title, const std::vector<std::string>& paragraphs);
 
-// An area (or a typed directory, area -1) on a drive that cannot be used: the area's number
-// and name, the path and the problem with its fix ("drive E: is not mapped: set KALMO_DRIVE_E
-// to its directory"), until a key.
-void DriveProblemDialog(KalmoApp& app, int area, const std::string& path, const platform::DriveCheck& check);
+// An area (or a typed directory, with an empty title) on a drive that cannot be used: the
+// area's title ("Area 3 : Utilities"), the path and the problem with its fix ("drive E: is not
+// mapped: set KALMO_DRIVE_E to its directory"), until a key.
+void DriveProblemDialog(Ui& ui, std::string_view areaTitle, const std::string& path,
+                        const platform::DriveCheck& check);
 
 // Checks the area's download directory and files.bbs; when one lies on a drive that cannot be
-// used, shows DriveProblemDialog and answers true.
-bool ShowAreaDriveProblem(KalmoApp& app, int area);
+// used, shows DriveProblemDialog with the area's number and name and answers true.
+bool ShowAreaDriveProblem(Ui& ui, const AreaList& areas, int area);
 
 }  // namespace kalmo

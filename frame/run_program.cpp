@@ -63,14 +63,14 @@ void PauseOnTerminal() {
 
 }  // namespace
 
-ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOptions& options) {
-  toolkit::Screen& screen = app.screen();
+ProgramRun RunProgram(Ui& ui, std::string_view commandLine, const RunOptions& options) {
+  toolkit::Screen& screen = ui.screen();
   const toolkit::CursorShape shape = screen.Shape();
   toolkit::WindowLayout layout =
-      toolkit::WindowLayout::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None)
+      toolkit::WindowLayout::Outer(1, 1, 80, ui.ScreenRows(), toolkit::FrameStyle::None)
           .Colours(kLightGreyOnBlack, kLightGreyOnBlack);
   layout.mayExplode = false;
-  toolkit::Window window(app.console, std::move(layout));
+  toolkit::Window window(ui.console, std::move(layout));
   window.Open();
   screen.SetCursor(1, 1);
   screen.SetCursorShape(toolkit::CursorShape::Underline);
@@ -80,24 +80,24 @@ ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOpti
   start.directory = options.directory;
   if (options.markPrompt) start.environment = PromptChanges();
 
-  app.console.Suspend();
+  ui.console.Suspend();
   ProgramRun run = StartProgram(start);
   // The pause belongs where the program's output is: on the terminal before it is taken back,
   // or, without a terminal, on the screen.
-  const bool onTerminal = !app.console.IsHeadless();
+  const bool onTerminal = !ui.console.IsHeadless();
   const bool pause = options.pauseAfter && (!options.pauseWhen || options.pauseWhen(run));
   if (pause && onTerminal) PauseOnTerminal();
-  app.console.Resume();
-  if (pause && !onTerminal) WaitForKeyMessage(app);
+  ui.console.Resume();
+  if (pause && !onTerminal) WaitForKeyMessage(ui);
 
   window.Close();
   screen.SetCursorShape(shape);
   return run;
 }
 
-ProgramRun RunOutOfSight(KalmoApp& app, std::string_view commandLine, std::string_view directory,
+ProgramRun RunOutOfSight(Ui& ui, std::string_view commandLine, std::string_view directory,
                          std::string_view outputFile) {
-  app.console.Flush();  // what led to the run is on the screen while it goes on
+  ui.console.Flush();  // what led to the run is on the screen while it goes on
   ProgramStart start;
   start.commandLine = std::string(commandLine);
   start.directory = std::string(directory);

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "frame/program_start.h"
 
 namespace kalmo {
@@ -38,12 +38,12 @@ struct RunOptions {
 inline constexpr std::string_view kReturnPrompt = "Type EXIT <\xC4\xD9 to Return to Kalmo.";
 
 // Runs the command line (empty: the interpreter interactively) and returns how the start went.
-ProgramRun RunProgram(KalmoApp& app, std::string_view commandLine, const RunOptions& options = {});
+ProgramRun RunProgram(Ui& ui, std::string_view commandLine, const RunOptions& options = {});
 
 // Runs the command line out of sight (frame/program_start.h): the screen stays as it is and the
 // terminal stays kalmo's; what the program writes goes to outputFile (which must exist). Keys
 // typed meanwhile are kept.
-ProgramRun RunOutOfSight(KalmoApp& app, std::string_view commandLine, std::string_view directory,
+ProgramRun RunOutOfSight(Ui& ui, std::string_view commandLine, std::string_view directory,
                          std::string_view outputFile);
 
 }  // namespace kalmo

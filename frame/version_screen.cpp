@@ -6,27 +6,27 @@
 
 namespace kalmo {
 
-void ShowVersionScreen(KalmoApp& app, bool menuForm) {
-  toolkit::Screen& screen = app.screen();
+void ShowVersionScreen(Ui& ui, bool menuForm) {
+  toolkit::Screen& screen = ui.screen();
   toolkit::CursorShape shape = screen.Shape();
   screen.SetCursorShape(toolkit::CursorShape::Hidden);
   {
-    toolkit::Window window(app.console, toolkit::WindowLayout::Outer(4, 9, 75, 20)
-                                            .Colours(app.Colour(Colour::MenuNormal),
-                                                     app.Colour(Colour::MenuBorder)));
+    toolkit::Window window(ui.console, toolkit::WindowLayout::Outer(4, 9, 75, 20)
+                                            .Colours(ui.Colour(Colour::MenuNormal),
+                                                     ui.Colour(Colour::MenuBorder)));
     window.Open();
     window.WriteCentred(2, "Kalmo - a File Area manager for :");
     window.WriteCentred(3, "RemoteAccess/Maximus/Tubbs/QuickBbs/SuperBbs/Lora/Concord");
     window.WriteCentred(5, kVersionText);
     // "■ Running under Linux 6.1.0 ■": the squares are the program's own signs.
-    window.WriteCentred(9, app.environmentText, window.Attr(), toolkit::GlyphSet::Drawing);
+    window.WriteCentred(9, ui.settings.environmentText, window.Attr(), toolkit::GlyphSet::Drawing);
     if (menuForm)
-      WaitForKeyMessage(app);
+      WaitForKeyMessage(ui);
     else
-      app.console.Delay(800);
+      ui.console.Delay(800);
   }
   screen.SetCursorShape(shape);
-  ShowKeyHints(app);
+  ShowKeyHints(ui);
 }
 
 }  // namespace kalmo

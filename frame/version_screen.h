@@ -2,7 +2,7 @@
 // editor's menu ("About...") until a key is pressed.
 #pragma once
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
@@ -10,6 +10,6 @@ inline constexpr const char* kVersionText = "Version 1.96";
 
 // menuForm false: the start-up form (800 ms); true: waits with "Press any key to continue.".
 // Afterwards the key hints are on the status line.
-void ShowVersionScreen(KalmoApp& app, bool menuForm);
+void ShowVersionScreen(Ui& ui, bool menuForm);
 
 }  // namespace kalmo

@@ -19,15 +19,15 @@ std::string WelcomePattern(const std::string& backgroundText) {
   return pattern;
 }
 
-void PaintWelcomeScreen(KalmoApp& app) {
-  toolkit::Screen& screen = app.screen();
-  const int rows = app.ScreenRows();
-  const uint8_t background = app.Colour(Colour::Background);
+void PaintWelcomeScreen(Ui& ui) {
+  toolkit::Screen& screen = ui.screen();
+  const int rows = ui.ScreenRows();
+  const uint8_t background = ui.Colour(Colour::Background);
   screen.Clear(0x07);
   screen.SetBackground(background);
   // Each row is the pattern shifted by one more character: the last j + 1 characters of the
   // pattern, then the pattern repeated, cut to 80 columns.
-  toolkit::PaintTexture(screen, 3, rows - 2, WelcomePattern(app.setup.Text(Setting::Background)), background,
+  toolkit::PaintTexture(screen, 3, rows - 2, WelcomePattern(ui.setup.Text(Setting::Background)), background,
                         kPatternSigns.size());
   const std::string line(kColumns, kHorizontalLine);
   screen.PutText(1, 2, line, background, toolkit::GlyphSet::Drawing);
@@ -35,7 +35,7 @@ void PaintWelcomeScreen(KalmoApp& app) {
 
   std::string title = "Welcome to Kalmo";
   std::string centred = platform::PadRight(std::string((kColumns - title.size()) / 2, ' ') + title, kColumns);
-  screen.PutText(1, 1, centred, app.Colour(Colour::StatusLine));
+  screen.PutText(1, 1, centred, ui.Colour(Colour::StatusLine));
 }
 
 }  // namespace kalmo

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
 // "«» " + background text + " ", or "«» Kalmo " when the text is empty; at most 80 characters.
 std::string WelcomePattern(const std::string& backgroundText);
 
-void PaintWelcomeScreen(KalmoApp& app);
+void PaintWelcomeScreen(Ui& ui);
 
 }  // namespace kalmo

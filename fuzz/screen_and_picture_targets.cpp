@@ -117,7 +117,7 @@ void FuzzKeyDecoder(const uint8_t* data, size_t size) {
     }
     Require(decoded.used >= 1 && decoded.used <= pending.size(), "every result uses bytes that are there");
     if (decoded.kind == toolkit::DecodedInput::Kind::Click) {
-      Require(toolkit::IsClick(decoded.key) && decoded.column >= 1 && decoded.row >= 1, "a click names a cell");
+      Require(decoded.event.IsClick() && decoded.event.column >= 1 && decoded.event.row >= 1, "a click names a cell");
     }
     pending.remove_prefix(decoded.used);
   }

@@ -93,17 +93,16 @@ void FuzzListLines(const uint8_t* data, size_t size) {
   const int indentColumn = input.TakeByte();  // "Indent to Column" as KALMO.CTL holds it
   const uint8_t placement = input.TakeByte() & 0x7F;
   const std::string path = WriteScratchFile(kFilesBbsName, PlacedForLineReader(input.Rest(), placement));
-  FilesBbsDocument document;
   AreaLines lines;
   BatchLog log;  // closed: entries go nowhere
-  if (ReadListFilesBbs(path, indentColumn, document, lines, log) != ListReadResult::Read) return;
-  CheckDocument(document);
-  for (uint16_t n = 1; n <= lines.Count(); ++n) {
+  if (ReadListFilesBbs(path, indentColumn, lines, log) != ListReadResult::Read) return;
+  Require(lines.Count() >= 2, "the lines end with two empty lines");
+  for (uint32_t n = 1; n <= lines.Count(); ++n) {
     const ListLine& line = lines.Line(n);
     const std::string_view text = lines.Text(line);
     if (line.nameLength == 0) continue;
     Require(text.size() >= line.nameLength, "a file line's text starts with its name");
-    const uint16_t first = lines.Index().FindFirst(NameCrc(text.substr(0, line.nameLength)));
+    const uint32_t first = lines.Index().FindFirst(NameCrc(text.substr(0, line.nameLength)));
     Require(first >= 1 && first <= n, "the name index finds a listed name at or before its line");
   }
 }

@@ -15,7 +15,7 @@ constexpr int kOpenAttempts = 4;  // another process may hold the file for a mom
 constexpr uint32_t kBlockSize = 1024;
 }  // namespace
 
-void ViewAnsiFile(KalmoApp& app, std::string_view path) {
+void ViewAnsiFile(Ui& ui, std::string_view path) {
   if (ViewKindOf(path) != ViewKind::ScreenFile) return;
   platform::DosFile file;
   platform::DosError opened = platform::kDosFileNotFound;
@@ -24,7 +24,7 @@ void ViewAnsiFile(KalmoApp& app, std::string_view path) {
   }
   if (opened != platform::kDosOk) return;
 
-  EmulatorWindow window(app, 0x07);
+  EmulatorWindow window(ui, 0x07);
   if (!window.Open()) return;
   TerminalEmulator& emulator = window.Emulator();
   emulator.ResetTerminal();

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
 // Shows a screen file (.ANS .AVT .GBS .ASC .MUS); any other name, or a file that cannot be
 // opened, shows nothing.
-void ViewAnsiFile(KalmoApp& app, std::string_view path);
+void ViewAnsiFile(Ui& ui, std::string_view path);
 
 }  // namespace kalmo

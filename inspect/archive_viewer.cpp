@@ -28,16 +28,16 @@ constexpr std::string_view kTooManyFiles = " More than 300 files in this archive
 
 // The list window's place: columns 7 to 70, rows 3 to two above the bottom (also after the
 // screen changed its rows).
-toolkit::WindowLayout ListWindowLayout(KalmoApp& app) {
-  return toolkit::WindowLayout::Outer(7, 3, 70, app.ScreenRows() - 2)
+toolkit::WindowLayout ListWindowLayout(Ui& ui) {
+  return toolkit::WindowLayout::Outer(7, 3, 70, ui.ScreenRows() - 2)
       .BottomFromEnd(2)
-      .Colours(app.Colour(Colour::MenuNormal), app.Colour(Colour::MenuBorder))
+      .Colours(ui.Colour(Colour::MenuNormal), ui.Colour(Colour::MenuBorder))
       .WithText(toolkit::FrameText::TopLeft(kListTitle));
 }
 
 // The message of a file that could not be opened or is no archive.
-void ShowOpenFailure(KalmoApp& app, const std::string& path, uint16_t result) {
-  auto window = OpenMessageWindow(app, 8, 6, 72, 10);
+void ShowOpenFailure(Ui& ui, const std::string& path, uint16_t result) {
+  auto window = OpenMessageWindow(ui, 8, 6, 72, 10);
   if (result == kNotAnArchive) {
     window->WriteCentred(1, "File is NOT Compressed!");
   } else {
@@ -45,13 +45,13 @@ void ShowOpenFailure(KalmoApp& app, const std::string& path, uint16_t result) {
     window->WriteCentred(3, "DOS Error : " + platform::DosErrorText(result));
   }
   window->WriteCentred(2, "\"" + path + "\"");
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
-void ShowTooManyFiles(KalmoApp& app) {
-  auto window = OpenMessageWindow(app, 10, 6, 54, 8);
+void ShowTooManyFiles(Ui& ui) {
+  auto window = OpenMessageWindow(ui, 10, 6, 54, 8);
   window->WriteAt(1, 1, kTooManyFiles);
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
 // The lines read so far, the newest at the bottom of the window as they come in.
@@ -105,12 +105,12 @@ bool IsPictureName(std::string_view name) {
 
 }  // namespace
 
-void ShowLibraryFault(KalmoApp& app, std::string_view path, LibraryFault fault, std::string_view more) {
-  auto window = OpenMessageWindow(app, 8, 6, 72, 10);
+void ShowLibraryFault(Ui& ui, std::string_view path, LibraryFault fault, std::string_view more) {
+  auto window = OpenMessageWindow(ui, 8, 6, 72, 10);
   window->WriteCentred(1, LibraryFaultText(fault));
   window->WriteCentred(2, "\"" + std::string(path) + "\"");
   if (!more.empty()) window->WriteCentred(3, more);
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
 std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, const DateFormat& host, int pathWidth) {
@@ -120,24 +120,24 @@ std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, const Date
          entry.Path.substr(0, static_cast<size_t>(std::max(pathWidth, 0)));
 }
 
-void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fileName,
+void ViewArchive(Ui& ui, std::string_view directory, std::string_view fileName,
                  const OpenArchiveMember& openMember) {
   const std::string name = platform::TrimTrailingSpaces(fileName);
   if (name.empty()) return;
   if (IsPictureName(name)) {
-    ShowPictureWindow(app, directory, name);
+    ShowPictureWindow(ui, directory, name);
     return;
   }
   const std::string path = std::string(directory) + name;
   EntrySource source;
   const uint16_t opened = source.Open(path);
   if (opened != 0) {
-    ShowOpenFailure(app, path, opened);
+    ShowOpenFailure(ui, path, opened);
     return;
   }
 
   // Read the entries into the list window; it opens with the first file entry.
-  const int dateStyle = app.setup.Number(Setting::DateStyle);
+  const int dateStyle = ui.setup.Number(Setting::DateStyle);
   std::vector<std::string> lines;
   std::vector<ArchiveEntry> entries;
   std::vector<uint64_t> indexes;
@@ -147,14 +147,14 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
   while (source.Next(&entry, &index)) {
     if (entry.NotAFile) continue;
     if (lines.size() == kArchiveViewerLines) {
-      ShowTooManyFiles(app);
+      ShowTooManyFiles(ui);
       break;
     }
     if (!window) {
-      window = std::make_unique<toolkit::Window>(app.console, ListWindowLayout(app));
-      if (!window->Open()) OutOfMemoryStop(app);
+      window = std::make_unique<toolkit::Window>(ui.console, ListWindowLayout(ui));
+      if (!window->Open()) OutOfMemoryStop(ui);
     }
-    lines.push_back(ArchiveListLine(entry, dateStyle, app.dateFormat, app.ScreenRows()));
+    lines.push_back(ArchiveListLine(entry, dateStyle, ui.settings.dateFormat, ui.ScreenRows()));
     entries.push_back(entry);
     indexes.push_back(index);
     ShowReadingProgress(*window, lines);
@@ -162,30 +162,30 @@ void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fil
   const ArchiveKind kind = source.Kind();
   const LibraryFault fault = source.Fault();
   source.Close();
-  if (fault != LibraryFault::None) ShowLibraryFault(app, path, fault);
+  if (fault != LibraryFault::None) ShowLibraryFault(ui, path, fault);
   if (lines.empty()) return;
 
   toolkit::PickListLayout layout;
-  layout.window = ListWindowLayout(app);
+  layout.window = ListWindowLayout(ui);
   layout.count = static_cast<int>(lines.size());
-  layout.colours.normal = app.Colour(Colour::MenuNormal);
-  layout.colours.highlight = app.Colour(Colour::MenuSelectBar);
+  layout.colours.normal = ui.Colour(Colour::MenuNormal);
+  layout.colours.highlight = ui.Colour(Colour::MenuSelectBar);
   layout.itemText = [&lines](int index) { return lines[static_cast<size_t>(index)]; };
-  toolkit::PickList list(app.console, std::move(layout));
-  if (!list.Open()) OutOfMemoryStop(app);
+  toolkit::PickList list(ui.console, std::move(layout));
+  if (!list.Open()) OutOfMemoryStop(ui);
   for (;;) {
-    StatusMessageAt(app, 4, kPickHint);
+    StatusMessageAt(ui, 4, kPickHint);
     const toolkit::PickResult result = list.Run();
     if (result.end != toolkit::PickEnd::Chosen) break;
     const ArchiveEntry& chosen = entries[static_cast<size_t>(result.index)];
     if (!IsPlainMemberName(chosen.Name)) {
-      InvalidKeySound(app);
+      InvalidKeySound(ui);
       continue;
     }
     // Here the member is extracted and shown.
     if (openMember) {
-      openMember(app, {kind, path, std::string(directory), chosen.Name, chosen.Path,
-                       indexes[static_cast<size_t>(result.index)]});
+      openMember(ui, {kind, path, std::string(directory), chosen.Name, chosen.Path,
+                      indexes[static_cast<size_t>(result.index)]});
       list.Draw();
     }
   }

@@ -10,7 +10,7 @@
 
 #include "archives/archive_entry.h"
 #include "archives/library_archive.h"
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
@@ -26,7 +26,7 @@ struct ArchiveMember {
 
 // What Return on a member does: extract it and show it. The viewer shows its pick list again
 // at the same line afterwards. Empty: Return does nothing.
-using OpenArchiveMember = std::function<void(KalmoApp&, const ArchiveMember&)>;
+using OpenArchiveMember = std::function<void(Ui&, const ArchiveMember&)>;
 
 // Most lines the viewer keeps.
 inline constexpr int kArchiveViewerLines = 300;
@@ -49,9 +49,9 @@ std::string ArchiveListLine(const ArchiveEntry& entry, int dateStyle, const Date
 // The caller redraws its own screen afterwards.
 // The message window of a fault of libarchive (columns 8-72, rows 6-10): the fault's line, the
 // archive's path in double quotes, and a further line when there is one; until a key.
-void ShowLibraryFault(KalmoApp& app, std::string_view path, LibraryFault fault, std::string_view more = {});
+void ShowLibraryFault(Ui& ui, std::string_view path, LibraryFault fault, std::string_view more = {});
 
-void ViewArchive(KalmoApp& app, std::string_view directory, std::string_view fileName,
+void ViewArchive(Ui& ui, std::string_view directory, std::string_view fileName,
                  const OpenArchiveMember& openMember = {});
 
 }  // namespace kalmo

@@ -10,8 +10,8 @@ namespace kalmo {
 
 namespace {
 
-toolkit::WindowLayout FullScreen(KalmoApp& app, uint8_t attr) {
-  toolkit::WindowLayout layout = toolkit::WindowLayout::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
+toolkit::WindowLayout FullScreen(Ui& ui, uint8_t attr) {
+  toolkit::WindowLayout layout = toolkit::WindowLayout::Outer(1, 1, 80, ui.ScreenRows(), toolkit::FrameStyle::None);
   layout.insideAttr = attr;
   layout.frameAttr = attr;
   layout.mayExplode = false;
@@ -21,19 +21,19 @@ toolkit::WindowLayout FullScreen(KalmoApp& app, uint8_t attr) {
 
 }  // namespace
 
-void RisingTone(KalmoApp& app) {
+void RisingTone(Ui& ui) {
   constexpr std::array<toolkit::Tone, 5> kSweep = {
       toolkit::Tone{1000, 12}, toolkit::Tone{1500, 12}, toolkit::Tone{2000, 12},
       toolkit::Tone{2500, 12}, toolkit::Tone{3000, 12}};
-  app.console.Play(kSweep);
+  ui.console.Play(kSweep);
 }
 
-EmulatorWindow::EmulatorWindow(KalmoApp& app, uint8_t attr)
-    : app_(app),
-      window_(app.console, FullScreen(app, attr)),
-      grid_(80, app.ScreenRows()),
-      emulator_(grid_, [&app] { RisingTone(app); }),
-      cursorShape_(app.screen().Shape()) {
+EmulatorWindow::EmulatorWindow(Ui& ui, uint8_t attr)
+    : ui_(ui),
+      window_(ui.console, FullScreen(ui, attr)),
+      grid_(80, ui.ScreenRows()),
+      emulator_(grid_, [&ui] { RisingTone(ui); }),
+      cursorShape_(ui.screen().Shape()) {
   grid_.Fill(CellArea{1, 1, grid_.Columns(), grid_.Rows()}, Cell{' ', attr});
   // The screen keeps the rows it was drawn for; a screen that changed its rows shows as many of
   // them as fit.
@@ -42,18 +42,18 @@ EmulatorWindow::EmulatorWindow(KalmoApp& app, uint8_t attr)
 
 EmulatorWindow::~EmulatorWindow() {
   window_.Close();
-  app_.screen().SetCursorShape(cursorShape_);
+  ui_.screen().SetCursorShape(cursorShape_);
 }
 
 bool EmulatorWindow::Open() {
   if (!window_.Open()) return false;
-  app_.screen().SetCursorShape(toolkit::CursorShape::Hidden);
+  ui_.screen().SetCursorShape(toolkit::CursorShape::Hidden);
   return true;
 }
 
 void EmulatorWindow::Show() {
-  toolkit::Screen& screen = app_.screen();
-  const int rows = std::min(grid_.Rows(), app_.ScreenRows());
+  toolkit::Screen& screen = ui_.screen();
+  const int rows = std::min(grid_.Rows(), ui_.ScreenRows());
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= grid_.Columns(); ++column) {
       const Cell& cell = grid_.At(column, row);
@@ -64,9 +64,9 @@ void EmulatorWindow::Show() {
 
 void EmulatorWindow::WaitAndClose() {
   Show();
-  WaitForKeyMessage(app_);
+  WaitForKeyMessage(ui_);
   window_.Close();
-  app_.screen().SetCursorShape(cursorShape_);
+  ui_.screen().SetCursorShape(cursorShape_);
 }
 
 }  // namespace kalmo

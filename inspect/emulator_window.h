@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "inspect/cell_grid.h"
 #include "inspect/terminal_emulator.h"
 #include "toolkit/window.h"
@@ -14,12 +14,12 @@
 namespace kalmo {
 
 // The bell of a screen file: one sound rising from 1000 to 3000 Hz.
-void RisingTone(KalmoApp& app);
+void RisingTone(Ui& ui);
 
 class EmulatorWindow {
  public:
   // The window covers the whole screen in attr; the emulator is reset.
-  EmulatorWindow(KalmoApp& app, uint8_t attr);
+  EmulatorWindow(Ui& ui, uint8_t attr);
   ~EmulatorWindow();
   EmulatorWindow(const EmulatorWindow&) = delete;
   EmulatorWindow& operator=(const EmulatorWindow&) = delete;
@@ -33,7 +33,7 @@ class EmulatorWindow {
   void WaitAndClose();
 
  private:
-  KalmoApp& app_;
+  Ui& ui_;
   toolkit::Window window_;
   CellGrid grid_;
   TerminalEmulator emulator_;

@@ -26,15 +26,15 @@ constexpr uint8_t kPromptAttr = 0x70;
 
 class HexViewer {
  public:
-  HexViewer(KalmoApp& app, platform::DosFile& file, const std::function<void()>& showHelp)
-      : app_(app),
+  HexViewer(Ui& ui, platform::DosFile& file, const std::function<void()>& showHelp)
+      : ui_(ui),
         file_(file),
         showHelp_(showHelp),
-        window_(app.console, Layout(app)),
-        dataRows_(app.ScreenRows() - 1) {
+        window_(ui.console, Layout(ui)),
+        dataRows_(ui.ScreenRows() - 1) {
     SizeBuffer();
     window_.OnReshape([this] {
-      dataRows_ = app_.ScreenRows() - 1;
+      dataRows_ = ui_.ScreenRows() - 1;
       SizeBuffer();
       Draw();
     });
@@ -42,25 +42,25 @@ class HexViewer {
 
   void Run() {
     if (!window_.Open()) return;
-    const toolkit::CursorShape shape = app_.screen().Shape();
-    app_.screen().SetCursorShape(toolkit::CursorShape::Hidden);
+    const toolkit::CursorShape shape = ui_.screen().Shape();
+    ui_.screen().SetCursorShape(toolkit::CursorShape::Hidden);
     for (;;) {
       Draw();
-      const KeyCode key = ReadKey(app_);
+      const KeyCode key = ReadEvent(ui_).key;  // a click moves nothing
       if (key == toolkit::kKeyEsc || key == toolkit::kKeyCtrlC) break;
       HandleKey(key);
       offset_ = SettleHexOffset(offset_, FileSize());
-      app_.console.DrainKeys();
+      ui_.console.DrainKeys();
     }
-    app_.screen().SetCursorShape(shape);
+    ui_.screen().SetCursorShape(shape);
     window_.Close();
   }
 
  private:
-  static toolkit::WindowLayout Layout(KalmoApp& app) {
+  static toolkit::WindowLayout Layout(Ui& ui) {
     toolkit::WindowLayout layout =
-        toolkit::WindowLayout::Outer(1, 1, 80, app.ScreenRows(), toolkit::FrameStyle::None);
-    const uint8_t colour = app.Colour(Colour::EditScreen);
+        toolkit::WindowLayout::Outer(1, 1, 80, ui.ScreenRows(), toolkit::FrameStyle::None);
+    const uint8_t colour = ui.Colour(Colour::EditScreen);
     layout.Colours(colour, colour).BottomFromEnd(0);
     layout.mayExplode = false;
     return layout;
@@ -85,13 +85,13 @@ class HexViewer {
   void Draw() {
     const size_t got = ReadScreen();
     for (int row = 0; row < dataRows_; ++row) {
-      if (row > 0 && app_.console.KeyWaiting()) break;
+      if (row > 0 && ui_.console.KeyWaiting()) break;
       const size_t start = static_cast<size_t>(row) * kHexRowBytes;
       const size_t count = start < got ? std::min<size_t>(got - start, kHexRowBytes) : 0;
       window_.WriteAt(1, row + 1,
                       HexRow(offset_ + static_cast<int64_t>(start), std::span(buffer_).subspan(start, count)));
     }
-    window_.WriteAt(1, app_.ScreenRows(), platform::PadRight(kKeyLine, 80), app_.Colour(Colour::StatusLine));
+    window_.WriteAt(1, ui_.ScreenRows(), platform::PadRight(kKeyLine, 80), ui_.Colour(Colour::StatusLine));
   }
 
   void HandleKey(KeyCode key) {
@@ -111,23 +111,23 @@ class HexViewer {
   }
 
   void AskAddress() {
-    window_.WriteAt(1, app_.ScreenRows(), std::string(80, ' '), app_.Colour(Colour::StatusLine));
+    window_.WriteAt(1, ui_.ScreenRows(), std::string(80, ' '), ui_.Colour(Colour::StatusLine));
     toolkit::InputFieldLayout field;
     field.column = 1;
-    field.row = app_.ScreenRows();
+    field.row = ui_.ScreenRows();
     field.prompt = "Enter new address >";
     field.promptAttr = kPromptAttr;
     field.fieldAttr = kPromptAttr;
     field.width = 8;
     field.maxLength = 8;
-    const toolkit::InputResult answer = toolkit::InputField(app_.console, field).Run();
+    const toolkit::InputResult answer = toolkit::InputField(ui_.console, field).Run();
     if (!answer.accepted()) return;
     if (std::optional<int64_t> address = ParseHexAddress(answer.text)) {
       offset_ = std::min(*address, FileSize());
     }
   }
 
-  KalmoApp& app_;
+  Ui& ui_;
   platform::DosFile& file_;
   const std::function<void()>& showHelp_;
   toolkit::Window window_;
@@ -138,10 +138,10 @@ class HexViewer {
 
 }  // namespace
 
-void ViewBinary(KalmoApp& app, std::string_view path, const std::function<void()>& showHelp) {
+void ViewBinary(Ui& ui, std::string_view path, const std::function<void()>& showHelp) {
   platform::DosFile file;
   if (file.Open(path, platform::OpenMode::Read) != platform::kDosOk) return;
-  HexViewer(app, file, showHelp).Run();
+  HexViewer(ui, file, showHelp).Run();
   file.Close();
 }
 

@@ -13,12 +13,12 @@
 #include <functional>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
 // Shows the file; one that cannot be opened shows nothing. showHelp runs for F1 (may be
 // empty).
-void ViewBinary(KalmoApp& app, std::string_view path, const std::function<void()>& showHelp);
+void ViewBinary(Ui& ui, std::string_view path, const std::function<void()>& showHelp);
 
 }  // namespace kalmo

@@ -43,38 +43,38 @@ std::string MakePrivateDirectory(const std::string& nativeDirectory) {
 }
 
 // The member into the private directory and on to its viewer.
-void ExtractAndView(KalmoApp& app, const ArchiveMember& member, const ViewContext& context,
+void ExtractAndView(Ui& ui, const ArchiveMember& member, const ViewContext& context,
                     const std::string& privateDirectory, const std::string& outputDirectory) {
   const std::string file = privateDirectory + member.name;
   if (member.kind == ArchiveKind::Libarchive) {
     const LibraryFault fault =
         ExtractLibraryMember(member.archivePath, member.index, member.name, file, kViewedMemberSizeLimit);
     if (fault == LibraryFault::None) {
-      ViewFile(app, file, context);
+      ViewFile(ui, file, context);
     } else {
-      ShowLibraryFault(app, member.archivePath, fault,
+      ShowLibraryFault(ui, member.archivePath, fault,
                        fault == LibraryFault::TooLarge ? "Members over 64 MB are not unpacked for viewing." : "");
     }
     return;
   }
   const std::optional<UnpackCommand> command = BuildUnpackCommand(
-      app.setup, UnpackForm::Viewer, member.kind, NativePathOf(member.archivePath), privateDirectory, member.name);
+      ui.setup, UnpackForm::Viewer, member.kind, NativePathOf(member.archivePath), privateDirectory, member.name);
   if (!command) {
     const std::optional<Setting> unpacker = UnpackerSettingOf(member.kind);
-    if (unpacker && platform::Trim(app.setup.Text(*unpacker)).empty()) {
-      BlankSettingMessage(app, *unpacker);
+    if (unpacker && platform::Trim(ui.setup.Text(*unpacker)).empty()) {
+      BlankSettingMessage(ui, *unpacker);
     } else {
-      InvalidKeySound(app);
+      InvalidKeySound(ui);
     }
     return;
   }
-  RunAndView(app, *command, file, context, outputDirectory);
+  RunAndView(ui, *command, file, context, outputDirectory);
 }
 
 }  // namespace
 
-void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewContext& context) {
-  const std::string temporary = platform::Trim(app.setup.Text(Setting::TemporaryDir));
+void ViewArchiveMember(Ui& ui, const ArchiveMember& member, const ViewContext& context) {
+  const std::string temporary = platform::Trim(ui.setup.Text(Setting::TemporaryDir));
   bool made = false;
   std::string target = temporary;
   if (temporary.empty()) {
@@ -84,21 +84,21 @@ void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewCon
   const std::string nativeTarget = NativeDirectoryOf(target);
   const std::string privateDirectory = MakePrivateDirectory(nativeTarget);
   if (privateDirectory.empty()) {
-    InvalidKeySound(app);
+    InvalidKeySound(ui);
   } else {
-    ExtractAndView(app, member, context, privateDirectory, nativeTarget);
+    ExtractAndView(ui, member, context, privateDirectory, nativeTarget);
     RemoveMadeDirectory(privateDirectory);
   }
   if (made) RemoveMadeDirectory(nativeTarget);
 }
 
-std::optional<UnpackerRun> RunUnpacker(KalmoApp& app, std::string_view archive, std::string_view member,
+std::optional<UnpackerRun> RunUnpacker(Ui& ui, std::string_view archive, std::string_view member,
                                        std::string_view target, ArchiveKind kind) {
   const std::string nativeTarget = NativeDirectoryOf(target);
   const std::optional<UnpackCommand> command =
-      BuildUnpackCommand(app.setup, UnpackForm::Import, kind, NativePathOf(archive), nativeTarget, member);
+      BuildUnpackCommand(ui.setup, UnpackForm::Import, kind, NativePathOf(archive), nativeTarget, member);
   if (!command) return std::nullopt;
-  return RunUnpackerOutOfSight(app, *command, nativeTarget);
+  return RunUnpackerOutOfSight(ui, *command, nativeTarget);
 }
 
 }  // namespace kalmo

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "archives/archive_entry.h"
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "inspect/archive_viewer.h"
 #include "inspect/run_and_view.h"
 #include "inspect/unpacker_run.h"
@@ -32,14 +32,14 @@ inline constexpr uint64_t kViewedMemberSizeLimit = 64 * 1024 * 1024;
 //     setting to fill in with kalset.
 //   - Libarchive: the member is taken out in process (at most 64 MB, only a plain file) and
 //     shown through ViewFile; a member that cannot be taken out is said so in a message window.
-void ViewArchiveMember(KalmoApp& app, const ArchiveMember& member, const ViewContext& context);
+void ViewArchiveMember(Ui& ui, const ArchiveMember& member, const ViewContext& context);
 
 // Runs the unpacker of kind to extract member from archive (a DOS or native path) into target
 // ("Temporary DIR": a DOS or native directory; blank is kalmo's current directory), with the
 // import's command, out of sight (inspect/unpacker_run.h), its output in a file in target.
 // Returns how it ran and what it said; nothing when there was nothing to run (the kind None, a
 // blank unpacker setting, a member name that is not plain).
-std::optional<UnpackerRun> RunUnpacker(KalmoApp& app, std::string_view archive, std::string_view member,
+std::optional<UnpackerRun> RunUnpacker(Ui& ui, std::string_view archive, std::string_view member,
                                        std::string_view target, ArchiveKind kind);
 
 }  // namespace kalmo

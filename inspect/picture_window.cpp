@@ -46,15 +46,15 @@ void WriteValueLine(toolkit::Window& window, int row, const std::string& line) {
 
 }  // namespace
 
-void ShowPictureWindow(KalmoApp& app, std::string_view directory, std::string_view name) {
-  toolkit::Window window(app.console,
+void ShowPictureWindow(Ui& ui, std::string_view directory, std::string_view name) {
+  toolkit::Window window(ui.console,
                          toolkit::WindowLayout::Outer(8, 6, 52, 14).Colours(kLabelColour, kLabelColour));
-  if (!window.Open()) OutOfMemoryStop(app);
-  const int dateStyle = app.setup.Number(Setting::DateStyle);
+  if (!window.Open()) OutOfMemoryStop(ui);
+  const int dateStyle = ui.setup.Number(Setting::DateStyle);
   std::vector<std::string> lines =
-      PictureWindowLines(directory, name, [dateStyle, &app](platform::DosStamp stamp) {
+      PictureWindowLines(directory, name, [dateStyle, &ui](platform::DosStamp stamp) {
         platform::DateTime date = platform::FromDosStamp(stamp);
-        return DateText(date.year, date.month, date.day, dateStyle, app.dateFormat);
+        return DateText(date.year, date.month, date.day, dateStyle, ui.settings.dateFormat);
       });
   for (size_t i = 0; i < lines.size(); ++i) {
     int row = static_cast<int>(i) + 1;
@@ -64,7 +64,7 @@ void ShowPictureWindow(KalmoApp& app, std::string_view directory, std::string_vi
       window.WriteAt(1, row, lines[i], kLabelColour, toolkit::GlyphSet::Drawing);  // labels and rules
     }
   }
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
   window.Close();
 }
 

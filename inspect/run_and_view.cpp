@@ -51,60 +51,60 @@ std::string BatchFileText(std::string_view viewerLine) { return "#!/bin/sh\n" + 
 namespace {
 
 // The viewer's command line for file, its meta strings replaced.
-std::string ViewerLine(KalmoApp& app, Setting viewer, std::string_view file, const ViewContext& context) {
+std::string ViewerLine(Ui& ui, Setting viewer, std::string_view file, const ViewContext& context) {
   MetaValues values = context.meta;
   values.filePath = std::string(file);
   values.fileName = platform::FileNamePart(file);
   values.description.clear();
-  return ExpandMetaValues(platform::TrimTrailingSpaces(app.setup.Text(viewer)), values);
+  return ExpandMetaValues(platform::TrimTrailingSpaces(ui.setup.Text(viewer)), values);
 }
 
 // The built-in viewer of the file's kind, when the file is there.
-void ViewInside(KalmoApp& app, ViewKind kind, std::string_view file, const ViewContext& context) {
+void ViewInside(Ui& ui, ViewKind kind, std::string_view file, const ViewContext& context) {
   if (!FileIsThere(file)) return;
   switch (kind) {
-    case ViewKind::Program: ViewBinary(app, file, context.showHelp); break;
-    case ViewKind::ScreenFile: ViewAnsiFile(app, file); break;
-    case ViewKind::Other: ViewTextFile(app, file, context.showHelp); break;
+    case ViewKind::Program: ViewBinary(ui, file, context.showHelp); break;
+    case ViewKind::ScreenFile: ViewAnsiFile(ui, file); break;
+    case ViewKind::Other: ViewTextFile(ui, file, context.showHelp); break;
   }
 }
 
-void AfterViewing(KalmoApp& app, const ViewContext& context) {
+void AfterViewing(Ui& ui, const ViewContext& context) {
   if (context.takeProgramLines) context.takeProgramLines();
-  app.console.DrainKeys();
+  ui.console.DrainKeys();
 }
 
 }  // namespace
 
-void RunAndView(KalmoApp& app, const UnpackCommand& command, std::string_view file, const ViewContext& context,
+void RunAndView(Ui& ui, const UnpackCommand& command, std::string_view file, const ViewContext& context,
                 std::string_view outputDirectory) {
-  const UnpackerRun unpacked = RunUnpackerOutOfSight(app, command, outputDirectory);
+  const UnpackerRun unpacked = RunUnpackerOutOfSight(ui, command, outputDirectory);
   if (!FileIsThere(file)) {
-    ShowUnpackerOutput(app, "\"" + platform::FileNamePart(file) + "\" could not be unpacked.", unpacked.output);
-    AfterViewing(app, context);
+    ShowUnpackerOutput(ui, "\"" + platform::FileNamePart(file) + "\" could not be unpacked.", unpacked.output);
+    AfterViewing(ui, context);
     return;
   }
   const ViewKind kind = ViewKindOf(file);
-  std::optional<Setting> viewer = ExternalViewerFor(app.setup, kind);
+  std::optional<Setting> viewer = ExternalViewerFor(ui.setup, kind);
   const std::string batchPath = platform::ProgramDirectory() + std::string(kBatchFileName);
-  if (viewer && !WriteBatchFile(batchPath, BatchFileText(ViewerLine(app, *viewer, file, context)))) viewer.reset();
+  if (viewer && !WriteBatchFile(batchPath, BatchFileText(ViewerLine(ui, *viewer, file, context)))) viewer.reset();
   if (viewer) {
-    RunProgram(app, "/bin/sh " + ShellQuoted(batchPath), RunOptions{});
+    RunProgram(ui, "/bin/sh " + ShellQuoted(batchPath), RunOptions{});
     platform::DeleteFile(batchPath);
   } else {
-    ViewInside(app, kind, file, context);
+    ViewInside(ui, kind, file, context);
   }
-  AfterViewing(app, context);
+  AfterViewing(ui, context);
 }
 
-void ViewFile(KalmoApp& app, std::string_view file, const ViewContext& context) {
+void ViewFile(Ui& ui, std::string_view file, const ViewContext& context) {
   const ViewKind kind = ViewKindOf(file);
-  if (const std::optional<Setting> viewer = ExternalViewerFor(app.setup, kind)) {
-    RunProgram(app, ViewerLine(app, *viewer, file, context), RunOptions{});
+  if (const std::optional<Setting> viewer = ExternalViewerFor(ui.setup, kind)) {
+    RunProgram(ui, ViewerLine(ui, *viewer, file, context), RunOptions{});
   } else {
-    ViewInside(app, kind, file, context);
+    ViewInside(ui, kind, file, context);
   }
-  AfterViewing(app, context);
+  AfterViewing(ui, context);
 }
 
 }  // namespace kalmo

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "frame/meta_strings.h"
 #include "inspect/unpack_command.h"
 
@@ -42,12 +42,12 @@ std::string BatchFileText(std::string_view viewerLine);
 // the run, the window "\"<name>\" could not be unpacked." with what the unpacker said stays
 // until a key. When KMBAT.BAT cannot be written, the built-in viewers stand in for the external
 // one. Keys typed meanwhile are dropped.
-void RunAndView(KalmoApp& app, const UnpackCommand& command, std::string_view file, const ViewContext& context,
+void RunAndView(Ui& ui, const UnpackCommand& command, std::string_view file, const ViewContext& context,
                 std::string_view outputDirectory);
 
 // Shows a file that is already there (a member kalmo unpacked itself) by the same rules: the
 // external viewer's command line runs alone, or the built-in viewer shows the file. IMPORT.KLM
 // is taken in afterwards as after RunAndView.
-void ViewFile(KalmoApp& app, std::string_view file, const ViewContext& context);
+void ViewFile(Ui& ui, std::string_view file, const ViewContext& context);
 
 }  // namespace kalmo

@@ -10,7 +10,7 @@
 
 namespace kalmo {
 
-void ViewTextFile(KalmoApp& app, std::string_view path, const std::function<void()>& showHelp) {
+void ViewTextFile(Ui& ui, std::string_view path, const std::function<void()>& showHelp) {
   platform::DosFile file;
   if (file.Open(path, platform::OpenMode::Read) != platform::kDosOk) return;
   uint32_t size = 0;
@@ -24,16 +24,16 @@ void ViewTextFile(KalmoApp& app, std::string_view path, const std::function<void
 
   toolkit::TextPagerLayout layout;
   layout.title = platform::FileNamePart(path) + (cut ? " (the first 64 MB)" : "");
-  layout.text = app.Colour(Colour::EditScreen);
-  layout.status = app.Colour(Colour::StatusLine);
-  layout.match = app.Colour(Colour::MenuSelectBar);
-  layout.notFound = [&app] { InvalidKeySound(app); };
+  layout.text = ui.Colour(Colour::EditScreen);
+  layout.status = ui.Colour(Colour::StatusLine);
+  layout.match = ui.Colour(Colour::MenuSelectBar);
+  layout.notFound = [&ui] { InvalidKeySound(ui); };
   layout.keyHook = [&showHelp](toolkit::KeyCode key, int) {
     if (key != toolkit::kKeyF1 || !showHelp) return toolkit::HookAnswer::NotMine;
     showHelp();
     return toolkit::HookAnswer::Handled;
   };
-  toolkit::TextPager(app.console, std::move(layout), std::move(text)).Run();
+  toolkit::TextPager(ui.console, std::move(layout), std::move(text)).Run();
 }
 
 }  // namespace kalmo

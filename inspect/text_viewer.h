@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
@@ -17,6 +17,6 @@ inline constexpr uint32_t kTextViewerLimit = 64 * 1024 * 1024;
 
 // Shows the file (a DOS or native path), its name as the title; a file that cannot be opened
 // shows nothing. showHelp runs for F1 (may be empty).
-void ViewTextFile(KalmoApp& app, std::string_view path, const std::function<void()>& showHelp);
+void ViewTextFile(Ui& ui, std::string_view path, const std::function<void()>& showHelp);
 
 }  // namespace kalmo

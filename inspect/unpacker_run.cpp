@@ -125,10 +125,10 @@ std::vector<std::string> OutputLines(std::string_view bytes) {
   return lines;
 }
 
-UnpackerRun RunUnpackerOutOfSight(KalmoApp& app, const UnpackCommand& command, std::string_view outputDirectory) {
+UnpackerRun RunUnpackerOutOfSight(Ui& ui, const UnpackCommand& command, std::string_view outputDirectory) {
   const std::string outputFile = MakeOutputFile(outputDirectory);
   UnpackerRun result;
-  result.run = RunOutOfSight(app, command.commandLine, command.directory,
+  result.run = RunOutOfSight(ui, command.commandLine, command.directory,
                              outputFile.empty() ? std::string("/dev/null") : outputFile);
   if (!outputFile.empty()) {
     result.output = OutputLines(ReadOutputEnd(outputFile));
@@ -137,15 +137,15 @@ UnpackerRun RunUnpackerOutOfSight(KalmoApp& app, const UnpackCommand& command, s
   return result;
 }
 
-void ShowUnpackerOutput(KalmoApp& app, std::string_view headline, const std::vector<std::string>& output) {
+void ShowUnpackerOutput(Ui& ui, std::string_view headline, const std::vector<std::string>& output) {
   constexpr int kLeft = 3, kTop = 3, kRight = 78;
   constexpr int kTextRow = 3;  // the first output line's row inside the window
   // The window's frame stays above the status line, where the wait for a key is asked.
-  const int most = std::max(1, app.ScreenRows() - 1 - kTop - kTextRow);
+  const int most = std::max(1, ui.ScreenRows() - 1 - kTop - kTextRow);
   std::vector<std::string> shown = output;
   if (static_cast<int>(shown.size()) > most) shown.erase(shown.begin(), shown.end() - most);
   const int bottom = kTop + kTextRow + static_cast<int>(shown.size()) - (shown.empty() ? 1 : 0);
-  auto window = OpenMessageWindow(app, kLeft, kTop, kRight, bottom);
+  auto window = OpenMessageWindow(ui, kLeft, kTop, kRight, bottom);
   if (!window) return;
   window->WriteCentred(1, headline, window->Attr(), toolkit::GlyphSet::Text);
   window->WriteAt(2, 2, shown.empty() ? "The unpacker said nothing." : "The unpacker said:");
@@ -153,7 +153,7 @@ void ShowUnpackerOutput(KalmoApp& app, std::string_view headline, const std::vec
   for (size_t i = 0; i < shown.size(); ++i) {
     window->WriteAt(2, kTextRow + static_cast<int>(i), platform::Fit(shown[i], width));
   }
-  WaitForKeyMessage(app);
+  WaitForKeyMessage(ui);
 }
 
 }  // namespace kalmo

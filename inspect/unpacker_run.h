@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "frame/program_start.h"
 #include "inspect/unpack_command.h"
 
@@ -28,7 +28,7 @@ struct UnpackerRun {
 // a hidden name of its own (".kalmo-unpack-XXXXXX"), which only the owner may read, removed
 // afterwards. Where no file can be made there, the file goes to the system's temporary
 // directory ($TMPDIR, else /tmp); where none can be made at all, the output is dropped.
-UnpackerRun RunUnpackerOutOfSight(KalmoApp& app, const UnpackCommand& command, std::string_view outputDirectory);
+UnpackerRun RunUnpackerOutOfSight(Ui& ui, const UnpackCommand& command, std::string_view outputDirectory);
 
 // A program's output as a terminal would have left it, in lines: LF ends a line (with a CR
 // before it), a CR inside a line goes back to its start and what follows writes over it (the
@@ -41,6 +41,6 @@ std::vector<std::string> OutputLines(std::string_view bytes);
 // A message window (columns 3-78 from row 3, "Message Window" and "Message Frame") with the
 // headline centred on its first row and, below "The unpacker said:", the last lines of its
 // output that fit above the status line (or "The unpacker said nothing."); until a key.
-void ShowUnpackerOutput(KalmoApp& app, std::string_view headline, const std::vector<std::string>& output);
+void ShowUnpackerOutput(Ui& ui, std::string_view headline, const std::vector<std::string>& output);
 
 }  // namespace kalmo

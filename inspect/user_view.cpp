@@ -37,26 +37,26 @@ struct FileFacts {
   std::string date;
 };
 
-std::optional<FileFacts> LookUp(KalmoApp& app, std::string_view areaPath, const std::string& name) {
+std::optional<FileFacts> LookUp(Ui& ui, std::string_view areaPath, const std::string& name) {
   platform::DirSearch search;
   platform::DirEntry entry;
   if (search.FindFirst(std::string(areaPath) + name, platform::kAttrAny, &entry) != platform::kDosOk) {
     return std::nullopt;
   }
   const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
-  return FileFacts{entry.size,
-                   DateText(stamp.year, stamp.month, stamp.day, app.setup.Number(Setting::DateStyle), app.dateFormat)};
+  const int dateStyle = ui.setup.Number(Setting::DateStyle);
+  return FileFacts{entry.size, DateText(stamp.year, stamp.month, stamp.day, dateStyle, ui.settings.dateFormat)};
 }
 
 class UserView {
  public:
-  UserView(KalmoApp& app, EmulatorWindow& window) : app_(app), emulator_(window.Emulator()) {}
+  UserView(Ui& ui, EmulatorWindow& window) : ui_(ui), emulator_(window.Emulator()) {}
 
-  bool RowsLeft() const { return emulator_.State().row < app_.ScreenRows(); }
+  bool RowsLeft() const { return emulator_.State().row < ui_.ScreenRows(); }
 
   void FileLine(std::string_view areaPath, std::string_view text, const std::string& name) {
     std::string line = Colour(14) + platform::PadRight(name, kNameField) + " ";
-    if (std::optional<FileFacts> facts = LookUp(app_, areaPath, name)) {
+    if (std::optional<FileFacts> facts = LookUp(ui_, areaPath, name)) {
       line += Colour(13) + platform::PadLeft(std::to_string(facts->size), 7) + " " + Colour(10) +
               facts->date + " ";
     } else {
@@ -85,19 +85,18 @@ class UserView {
     emulator_.EmulateText("\r\n");
   }
 
-  KalmoApp& app_;
+  Ui& ui_;
   TerminalEmulator& emulator_;
 };
 
 }  // namespace
 
-void ViewFilesBbsAsUser(KalmoApp& app, std::string_view areaPath, int topLine) {
-  EmulatorWindow window(app, 0x00);
+void ViewFilesBbsAsUser(Ui& ui, const FilesBbsDocument& document, std::string_view areaPath, int topLine) {
+  EmulatorWindow window(ui, 0x00);
   if (!window.Open()) return;
   // A fresh terminal: what an earlier screen file left open must not swallow these lines.
   window.Emulator().ResetTerminal();
-  UserView view(app, window);
-  const FilesBbsDocument& document = app.document;
+  UserView view(ui, window);
   for (int line = std::max(topLine, 1); line <= document.LineCount() && view.RowsLeft(); ++line) {
     const std::string& text = document.GetText(static_cast<uint16_t>(line));
     const std::string name = document.LineFileName(static_cast<uint16_t>(line));

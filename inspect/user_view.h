@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "filesbbs/filesbbs_document.h"
+#include "frame/ui.h"
 
 namespace kalmo {
 
-// Shows app.document from line topLine on, as many lines as the screen has rows for, with
-// the files looked up in areaPath (the download directory, ending in "\"); then "Press any
-// key to continue.".
-void ViewFilesBbsAsUser(KalmoApp& app, std::string_view areaPath, int topLine);
+// Shows the document from line topLine on, as many lines as the screen has rows for, with the
+// files looked up in areaPath (the download directory, ending in "\"); then "Press any key to
+// continue.".
+void ViewFilesBbsAsUser(Ui& ui, const FilesBbsDocument& document, std::string_view areaPath, int topLine);
 
 }  // namespace kalmo

@@ -28,10 +28,10 @@ std::string DirectoryEntry(std::string_view path, int style) {
 
 std::string OkFilePath() { return platform::ProgramDirectory() + "OKFILE.KLM"; }
 
-bool WriteAreaDirectoryList(std::string_view listName, int style, std::string_view okFilePath,
-                            const std::vector<DirectoryListArea>& areas, BatchLog& log) {
+bool WriteAreaDirectoryList(platform::TextWriter& list, std::string_view listName, int style,
+                            std::string_view okFilePath, const std::vector<DirectoryListArea>& areas,
+                            BatchLog& log) {
   if (IsBlank(listName)) return true;
-  platform::TextWriter list;
   platform::DosError error = list.CreateReplacing(listName);
   if (error != platform::kDosOk) {
     log.Entry(CreateError(error, listName));
@@ -46,7 +46,7 @@ bool WriteAreaDirectoryList(std::string_view listName, int style, std::string_vi
   }
   for (const DirectoryListArea& area : areas)
     if (area.inDirectoryList) list.WriteLine(DirectoryEntry(area.path, style));
-  return CloseListFile(list, log);
+  return true;
 }
 
 void MissingReport::Open(std::string_view name) {
@@ -77,7 +77,13 @@ void MissingReport::Report(const MissingArea& area, std::string_view fileName) {
 
 void MissingReport::Close() {
   if (!file_.IsOpen()) return;
-  platform::DosError error = file_.Close();
+  file_.Close();
+  Closed();
+}
+
+void MissingReport::Closed() {
+  if (name_.empty()) return;
+  const platform::DosError error = file_.Error();
   if (error == platform::kDosOk) return;
   log_.Entry("Error : " + platform::DosErrorText(error) + " when closing : " + name_);
   failed_ = true;

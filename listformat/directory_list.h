@@ -24,14 +24,16 @@ struct DirectoryListArea {
 // OKFILE.KLM in the program directory.
 std::string OkFilePath();
 
-// Writes the whole area directory list: the lines of okFilePath (when it can be opened), then
-// one line per area with the directory-list flag, in the order given. A blank name makes no
-// file; one that cannot be created is logged and left out; one that cannot be written to its
-// end is logged and the old list stays. The new list takes the place of the old one only when
-// it is complete.
-//   true: written, or not asked for; false: it failed (logged).
-bool WriteAreaDirectoryList(std::string_view listName, int style, std::string_view okFilePath,
-                            const std::vector<DirectoryListArea>& areas, BatchLog& log);
+// Writes the whole area directory list into list: the lines of okFilePath (when it can be
+// opened), then one line per area with the directory-list flag, in the order given. A blank
+// name makes no file; one that cannot be created is logged and left out. The list stays open:
+// it takes the place of the old one when the caller closes it complete (a failure then is
+// logged with ListFileInPlace, listformat/list_text.h, and the old list stays).
+//   true: written so far, or not asked for (list not open); false: it could not be created
+//   (logged).
+bool WriteAreaDirectoryList(platform::TextWriter& list, std::string_view listName, int style,
+                            std::string_view okFilePath, const std::vector<DirectoryListArea>& areas,
+                            BatchLog& log);
 
 // The area a missing file belongs to; index tells the areas apart.
 struct MissingArea {
@@ -52,6 +54,11 @@ class MissingReport {
   // Closes the report, which then takes the place of the old one; a failure to write it to
   // its end is logged ("Error : <code> when closing : <name>") and the old report stays.
   void Close();
+  // The same in two halves, for a report closed with other files (TextWriter::CloseTogether):
+  // the open file to close, nullptr when there is none; then, once it is closed, the log of a
+  // failure.
+  platform::TextWriter* FileToClose() { return file_.IsOpen() ? &file_ : nullptr; }
+  void Closed();
   // Drops the report without putting it in place: the old report stays.
   void Abandon() { file_.Abandon(); }
   bool IsOpen() const { return file_.IsOpen(); }

@@ -109,9 +109,14 @@ platform::DosError WriteCreditBox(platform::TextWriter& list) {
 
 bool CloseListFile(platform::TextWriter& file, BatchLog& log) {
   const std::string name = file.Path();
-  const platform::DosError error = file.Close();
+  file.Close();
+  return ListFileInPlace(file, name, log);
+}
+
+bool ListFileInPlace(const platform::TextWriter& file, std::string_view name, BatchLog& log) {
+  const platform::DosError error = file.Error();
   if (error == platform::kDosOk) return true;
-  log.Entry("Error : " + platform::DosErrorText(error) + " when writing : " + name);
+  log.Entry("Error : " + platform::DosErrorText(error) + " when writing : " + std::string(name));
   return false;
 }
 

@@ -43,6 +43,9 @@ platform::DosError WriteCreditBox(platform::TextWriter& list);
 // file of that name. After any error on the way (a full disk) the old file stays as it was,
 // "Error : <code> when writing : <name>" is logged and the result is false.
 bool CloseListFile(platform::TextWriter& file, BatchLog& log);
+// The same for a file closed already with others (platform::TextWriter::CloseTogether): false,
+// with the error logged for name, when it could not be put in place.
+bool ListFileInPlace(const platform::TextWriter& file, std::string_view name, BatchLog& log);
 
 // Copies a header or footer file into an open list, with "~D" replaced by dateText and "~N" by
 // daysForNews in decimal.

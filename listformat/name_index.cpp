@@ -1,6 +1,7 @@
 // CRC-32 of names and the per-area name index.
 #include "listformat/name_index.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kalmo {
@@ -41,29 +42,47 @@ uint32_t NameCrc(std::string_view name) noexcept {
   return crc;
 }
 
-void NameIndex::Clear() {
-  slots_.fill(Slot{});
+void NameIndex::Clear(size_t expected) {
+  size_t slots = kFirstSlots;
+  while (slots < 2 * expected) slots *= 2;
+  if (slots_.size() != slots) slots_.assign(slots, Slot{});
+  else std::fill(slots_.begin(), slots_.end(), Slot{});
   entries_ = 0;
 }
 
-bool NameIndex::Add(uint32_t crc, uint16_t line) {
-  if (entries_ >= kMaxEntries || line == 0) return false;
-  ++entries_;
-  for (size_t i = crc & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+void NameIndex::Place(uint32_t crc, uint32_t line) {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = crc & mask;; i = (i + 1) & mask) {
     Slot& slot = slots_[i];
     if (slot.line == 0) {
       slot = {crc, line};
-      return true;
+      return;
     }
     if (slot.crc == crc) {
       if (line < slot.line) slot.line = line;
-      return true;
+      return;
     }
   }
 }
 
-uint16_t NameIndex::FindFirst(uint32_t crc) const {
-  for (size_t i = crc & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+void NameIndex::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Slot& slot : old)
+    if (slot.line != 0) Place(slot.crc, slot.line);
+}
+
+bool NameIndex::Add(uint32_t crc, uint32_t line) {
+  if (line == 0) return false;
+  if (2 * (entries_ + 1) > slots_.size()) Grow();
+  ++entries_;
+  Place(crc, line);
+  return true;
+}
+
+uint32_t NameIndex::FindFirst(uint32_t crc) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = crc & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.line == 0) return 0;
     if (slot.crc == crc) return slot.line;

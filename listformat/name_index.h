@@ -2,10 +2,10 @@
 // line number, so that each file found on disk is matched to its line with one lookup.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kalmo {
 
@@ -15,27 +15,29 @@ uint32_t NameCrc(std::string_view name) noexcept;
 
 class NameIndex {
  public:
-  static constexpr size_t kMaxEntries = 4000;
-
-  void Clear();
-  // Adds one entry; false when the index already holds kMaxEntries (the entry is dropped) or
-  // line is 0 (no line).
-  bool Add(uint32_t crc, uint16_t line);
+  // Empties the index; it then takes about `expected` entries without growing.
+  void Clear(size_t expected = 0);
+  // Adds one entry; false (and nothing is added) when line is 0 (no line). The index grows
+  // with the area: a files.bbs of any length is indexed whole.
+  bool Add(uint32_t crc, uint32_t line);
   // The lowest line number with this CRC, or 0 when there is none.
-  uint16_t FindFirst(uint32_t crc) const;
+  uint32_t FindFirst(uint32_t crc) const;
   size_t Size() const { return entries_; }
 
  private:
   // One slot per distinct CRC with the lowest line added for it (line 0: a free slot), in an
-  // open-addressed table twice the size of a full index; a CRC starts looking at its low bits.
+  // open-addressed table of a power of two at least twice the entries; a CRC starts looking at
+  // its low bits.
   struct Slot {
     uint32_t crc = 0;
-    uint16_t line = 0;
+    uint32_t line = 0;
   };
-  static constexpr size_t kSlots = 8192;
-  static_assert(kSlots >= 2 * kMaxEntries && (kSlots & (kSlots - 1)) == 0);
-  std::array<Slot, kSlots> slots_{};
-  size_t entries_ = 0;
+  static constexpr size_t kFirstSlots = 8192;
+  void Grow();
+  void Place(uint32_t crc, uint32_t line);
+
+  std::vector<Slot> slots_ = std::vector<Slot>(kFirstSlots);
+  size_t entries_ = 0;  // CRCs added (a CRC added twice counts twice, so the table stays sparse)
 };
 
 }  // namespace kalmo

@@ -130,7 +130,7 @@ bool StatisticsLists::AnyBestDownloadListOpen() const {
                      [](const platform::TextWriter& list) { return list.IsOpen(); });
 }
 
-void StatisticsLists::CloseBestDownloadList(ColourStyle style, int itemsSetting) {
+void StatisticsLists::EndBestDownloadList(ColourStyle style, int itemsSetting) {
   platform::TextWriter& list = bestDownload_[Index(style)];
   if (!list.IsOpen()) return;
   auto c = [style](uint8_t attribute) { return ColourCode(attribute, style); };
@@ -146,7 +146,6 @@ void StatisticsLists::CloseBestDownloadList(ColourStyle style, int itemsSetting)
   }
   list.WriteLine(c(kLineColour) + RankingRule(box::kTeeUp));
   WriteFoot(list, style);
-  if (!CloseListFile(list, log_)) ++failures_;
 }
 
 bool StatisticsLists::OpenAreaOverviewList(ColourStyle style, std::string_view name,
@@ -174,7 +173,7 @@ void StatisticsLists::AddOverviewRow(std::string_view areaName, uint32_t kilobyt
     if (list.IsOpen()) list.WriteLine(row);
 }
 
-void StatisticsLists::CloseAreaOverviewList(ColourStyle style, uint32_t megabytes,
+void StatisticsLists::EndAreaOverviewList(ColourStyle style, uint32_t megabytes,
                                             uint32_t fileCount) {
   platform::TextWriter& list = overview_[Index(style)];
   if (!list.IsOpen()) return;
@@ -182,7 +181,22 @@ void StatisticsLists::CloseAreaOverviewList(ColourStyle style, uint32_t megabyte
   list.WriteLine(" Total :                                   \xB3    " + Number(megabytes, 4) +
                  " Mb  \xB3   " + Number(fileCount, 5));
   WriteFoot(list, style);
-  if (!CloseListFile(list, log_)) ++failures_;
+}
+
+void StatisticsLists::FilesToClose(std::vector<platform::TextWriter*>* files) {
+  closing_.clear();
+  for (auto* lists : {&bestDownload_, &overview_})
+    for (platform::TextWriter& list : *lists)
+      if (list.IsOpen()) {
+        closing_.emplace_back(&list, list.Path());
+        files->push_back(&list);
+      }
+}
+
+void StatisticsLists::Closed() {
+  for (const auto& [list, name] : closing_)
+    if (!ListFileInPlace(*list, name, log_)) ++failures_;
+  closing_.clear();
 }
 
 }  // namespace kalmo

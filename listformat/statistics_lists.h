@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "batchlog/batch_log.h"
 #include "listformat/colour_code.h"
@@ -56,15 +58,19 @@ class StatisticsLists {
   void ClearBestDownloads() { table_.Clear(); }
   void MergeBestDownloads(std::span<const CountedLine> lines) { table_.Merge(lines); }
   const BestDownloadTable& BestDownloads() const { return table_; }
-  // Writes the ranking (rows for counts above 0 among the first items) and the foot, and
-  // closes the list; nothing when it is not open.
-  void CloseBestDownloadList(ColourStyle style, int itemsSetting);
+  // Writes the ranking (rows for counts above 0 among the first items) and the foot; nothing
+  // when it is not open. The list is put in place with the others (FilesToClose, Closed).
+  void EndBestDownloadList(ColourStyle style, int itemsSetting);
 
   bool OpenAreaOverviewList(ColourStyle style, std::string_view name, std::string_view dateText);
   // One row (the same in every style) into every open overview list.
   void AddOverviewRow(std::string_view areaName, uint32_t kilobytes, uint32_t fileCount);
-  // Writes the totals and the foot and closes the list; nothing when it is not open.
-  void CloseAreaOverviewList(ColourStyle style, uint32_t megabytes, uint32_t fileCount);
+  // Writes the totals and the foot; nothing when it is not open.
+  void EndAreaOverviewList(ColourStyle style, uint32_t megabytes, uint32_t fileCount);
+  // The open statistics files, to be closed together with the run's other files
+  // (TextWriter::CloseTogether); then Closed() logs and counts those that failed.
+  void FilesToClose(std::vector<platform::TextWriter*>* files);
+  void Closed();
   // Statistics files that could not be created or written so far.
   int Failures() const { return failures_; }
   // Drops every open statistics file without putting it in place: the old files stay.
@@ -78,6 +84,8 @@ class StatisticsLists {
   BestDownloadTable table_;
   std::array<platform::TextWriter, 3> bestDownload_;
   std::array<platform::TextWriter, 3> overview_;
+  // The names of the files handed to FilesToClose, in that order.
+  std::vector<std::pair<platform::TextWriter*, std::string>> closing_;
   int failures_ = 0;
 };
 

@@ -42,7 +42,7 @@ void AppendEntryPrefix(std::string& out, const EntryFields& entry, std::string_v
   if (entry.size != 0) {
     // The size field widens for sizes of eight digits and more. The 32 bits are the size as
     // the directory search gave it, so sizes from 2 GB to 4 GB show as they are.
-    AppendRightAligned(out, static_cast<uint32_t>(entry.size), kSizeColumns);
+    AppendRightAligned(out, entry.size, kSizeColumns);
     out += ' ';
     out += entry.date;
   } else {
@@ -52,12 +52,12 @@ void AppendEntryPrefix(std::string& out, const EntryFields& entry, std::string_v
   out += entry.isNew ? "* " : "  ";
 }
 
-void AreaEntries::Lay(const FilesBbsDocument& document, const AreaLines& lines,
+void AreaEntries::Lay(const AreaLines& lines, DateTextCache& dateTexts,
                       std::string_view missingField) {
   bytes_.clear();
   pieces_.clear();
   pieces_.reserve(lines.Count());
-  for (uint16_t n = 1; n <= lines.Count(); ++n) {
+  for (uint32_t n = 1; n <= lines.Count(); ++n) {
     const ListLine& line = lines.Line(n);
     const std::string_view text = lines.Text(line);
     Piece piece;
@@ -65,9 +65,9 @@ void AreaEntries::Lay(const FilesBbsDocument& document, const AreaLines& lines,
     if (line.nameLength == 0) {
       bytes_.append(text);
     } else {
-      const std::string date = document.GetListDate(n);
-      const EntryFields entry{text.substr(0, line.nameLength), document.GetListSize(n), date,
-                              document.IsMarked(n)};
+      const std::string_view date =
+          line.size != 0 ? std::string_view(dateTexts.Text(line.day)) : std::string_view();
+      const EntryFields entry{text.substr(0, line.nameLength), line.size, date, line.isNew};
       AppendEntryPrefix(bytes_, entry, missingField);
       bytes_.append(text.substr(line.nameLength));
       piece.nameLength = line.nameLength;

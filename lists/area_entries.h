@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filesbbs/filesbbs_document.h"
 #include "listformat/area_header.h"
 #include "listformat/directory_list.h"
 #include "listformat/statistics_lists.h"
@@ -30,9 +29,9 @@ std::string MissingField(std::string_view missingText);
 // What the entry of one file line shows.
 struct EntryFields {
   std::string_view fileName;
-  int32_t size = 0;       // ListSize: 0 when the file is missing or empty
-  std::string_view date;  // ListDate
-  bool isNew = false;     // Marked
+  uint32_t size = 0;      // 0 when the file is missing or empty
+  std::string_view date;  // the date text of the file
+  bool isNew = false;
 };
 
 // The start of a file line's entry, appended to out: the name padded to 12 columns, then the
@@ -44,9 +43,8 @@ void AppendEntryPrefix(std::string& out, const EntryFields& entry, std::string_v
 // its continuation lines), any other line unchanged.
 class AreaEntries {
  public:
-  // Lays out lines 1..lines.Count() from the scan's results in the document.
-  void Lay(const FilesBbsDocument& document, const AreaLines& lines,
-           std::string_view missingField);
+  // Lays out lines 1..lines.Count() with what the scan found of their files.
+  void Lay(const AreaLines& lines, DateTextCache& dateTexts, std::string_view missingField);
 
   struct Piece {
     uint32_t offset = 0;     // into Bytes()

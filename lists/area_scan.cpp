@@ -1,8 +1,6 @@
 // An area's download directory matched to its files.bbs lines.
 #include "lists/area_scan.h"
 
-#include "platform/clock.h"
-#include "platform/dir_search.h"
 #include "platform/stop_signals.h"
 
 namespace kalmo {
@@ -29,38 +27,57 @@ int32_t ListDayNumber(int32_t fileDay, const ListDates& dates) noexcept {
   return static_cast<int32_t>(day < 1 ? 1 : day);
 }
 
-AreaTotals MatchAreaFiles(std::string_view directory, const AreaLines& lines,
-                          FilesBbsDocument& document, const ListDates& dates,
-                          DateTextCache& dateTexts) {
+namespace {
+
+// One entry of the directory search, matched to its line.
+void MatchFile(const platform::DirEntry& entry, AreaLines& lines, const ListDates& dates,
+               AreaTotals& totals) {
+  if ((entry.attributes & (platform::kAttrDirectory | platform::kAttrVolume)) != 0 ||
+      entry.name == "FILES.BBS")
+    return;
+  const uint32_t number = lines.Index().FindFirst(NameCrc(entry.name));
+  if (number == 0) return;
+  ListLine& line = lines.Line(number);
+  ++totals.files;
+  totals.bytes += entry.size;
+  line.size = entry.size;
+  const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
+  line.day = ListDayNumber(platform::DayNumber(stamp.year, stamp.month, stamp.day), dates);
+  if (dates.today - line.day <= dates.newsDays) {
+    totals.hasNewFiles = true;
+    line.isNew = true;
+    ++totals.newFiles;
+    totals.newBytes += entry.size;
+  }
+  totals.downloads += line.downloads;
+  line.found = true;
+}
+
+}  // namespace
+
+AreaTotals MatchAreaFiles(std::string_view directory, AreaLines& lines, const ListDates& dates,
+                          platform::LocalZone& zone) {
   AreaTotals totals;
   platform::DirSearch search;
+  search.UseZone(&zone);
   platform::DirEntry entry;
   std::string pattern = std::string(directory) + "*.*";
   uint32_t seen = 0;
   for (platform::DosError found = search.FindFirst(pattern, platform::kAttrAny, &entry);
        found == platform::kDosOk; found = search.FindNext(&entry)) {
     if (++seen % kEntriesPerStopCheck == 0 && platform::StopSignal() != 0) break;
-    if ((entry.attributes & (platform::kAttrDirectory | platform::kAttrVolume)) != 0 ||
-        entry.name == "FILES.BBS")
-      continue;
-    uint16_t line = lines.Index().FindFirst(NameCrc(entry.name));
-    if (line == 0) continue;
-    ++totals.files;
-    totals.bytes += entry.size;
-    document.SetListSize(line, static_cast<int32_t>(entry.size));
-    platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
-    const int32_t day = ListDayNumber(platform::DayNumber(stamp.year, stamp.month, stamp.day), dates);
-    if (dates.today - day <= dates.newsDays) {
-      totals.hasNewFiles = true;
-      document.SetMarked(line, true);
-      ++totals.newFiles;
-      totals.newBytes += entry.size;
-    }
-    uint16_t downloads = lines.Line(line).downloads;
-    document.SetWorkValue(line, downloads);
-    totals.downloads += downloads;
-    document.SetListDate(line, dateTexts.Text(day));
-    document.SetTagged(line, true);
+    MatchFile(entry, lines, dates, totals);
+  }
+  return totals;
+}
+
+AreaTotals MatchListedFiles(const std::vector<platform::DirEntry>& entries, AreaLines& lines,
+                            const ListDates& dates) {
+  AreaTotals totals;
+  uint32_t seen = 0;
+  for (const platform::DirEntry& entry : entries) {
+    if (++seen % kEntriesPerStopCheck == 0 && platform::StopSignal() != 0) break;
+    MatchFile(entry, lines, dates, totals);
   }
   return totals;
 }

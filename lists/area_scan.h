@@ -1,15 +1,17 @@
 // Matching an area's download directory to its files.bbs lines in a list run: every file on
-// disk that a line names gives that line its size, date text, new mark and download count, and
-// adds to the area's totals.
+// disk that a line names gives that line (the run's own record of it) its size, date, new mark
+// and found mark, and adds to the area's totals.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "filesbbs/filesbbs_document.h"
 #include "lists/list_files_bbs.h"
+#include "platform/clock.h"
+#include "platform/dir_search.h"
 #include "settings/date_format.h"
 
 namespace kalmo {
@@ -58,12 +60,15 @@ int32_t ListDayNumber(int32_t fileDay, const ListDates& dates) noexcept;
 
 // Searches the directory (a path ending in "\", or empty for the current directory) for every
 // file, skipping directories, volume labels and FILES.BBS, and matches each to the first line
-// of the name index with the same name checksum. The matched line gets its size, date text,
-// new mark, download count and the found mark in the document. Files no line names are
-// ignored. A stop signal (platform/stop_signals.h) ends the search early; the caller, seeing
-// it too, drops the area.
-AreaTotals MatchAreaFiles(std::string_view directory, const AreaLines& lines,
-                          FilesBbsDocument& document, const ListDates& dates,
-                          DateTextCache& dateTexts);
+// of the name index with the same name checksum. The matched line gets its size, day, new mark
+// and found mark. Files no line names are ignored. A stop signal (platform/stop_signals.h) ends
+// the search early; the caller, seeing it too, drops the area. Stamps are made through zone.
+AreaTotals MatchAreaFiles(std::string_view directory, AreaLines& lines, const ListDates& dates,
+                          platform::LocalZone& zone);
+
+// The same with the directory's entries listed already (platform::ListNativeDirectory, in
+// the order of the directory search).
+AreaTotals MatchListedFiles(const std::vector<platform::DirEntry>& entries, AreaLines& lines,
+                            const ListDates& dates);
 
 }  // namespace kalmo

@@ -17,22 +17,22 @@ void WriteProblems(const RunProblems& problems) {
 
 }  // namespace
 
-bool CreateFileListsBatch(KalmoApp& app, int* exitStatus) {
-  const StartupOptions& options = app.options;
+bool CreateFileListsBatch(Ui& ui, BoardAreas& areas, BatchLog& log, const StartupOptions& options,
+                          int* exitStatus) {
   if (!options.AnyListRequested()) return false;
   platform::StopSignalScope stopSignals;
-  app.batchLog.Open(app.setup.Text(Setting::NameOfLogfile), kProgramVersionText);
+  log.Open(ui.setup.Text(Setting::NameOfLogfile), kProgramVersionText);
   ListRunOutcome outcome;
   RunProblems problems;
   {
-    BatchProgressWindow progress(app, options.makeTotal, options.makeNews, options.makeCondensed);
-    outcome = CreateFileLists(app, options.makeTotal, options.makeNews, options.makeCondensed,
-                              &problems);
+    BatchProgressWindow progress(ui, options.makeTotal, options.makeNews, options.makeCondensed);
+    outcome = CreateFileLists(ui, areas, options.makeTotal, options.makeNews, options.makeCondensed, &problems,
+                              &log);
   }
-  app.batchLog.Close();
+  log.Close();
   if (!problems.Empty()) {
     // On a terminal the lines must stay on the screen: it is given back first.
-    app.console.Suspend();
+    ui.console.Suspend();
     WriteProblems(problems);
   }
   if (exitStatus != nullptr)

@@ -17,10 +17,7 @@ namespace {
 
 constexpr size_t kFlagColumn = 13;  // column 14, counted from 0
 
-// The lines read (the file's and the empty one its end reads as) fill at most slots 1..2499;
-// the last slot takes the empty line added after them. So a files.bbs of 2498 lines is the
-// largest that is listed.
-constexpr uint16_t kMaxReadLines = kMaxLines - 1;
+constexpr size_t kMaxLineLength = 150;  // as the editor stores a line
 
 // True when a byte of the line is a control character (below 32). Eight bytes are looked at
 // in one step: subtracting 32 from every byte of a word borrows into the top bit of a byte
@@ -87,31 +84,39 @@ uint16_t ListLineDownloads(std::string_view line) noexcept {
   return count < 0 ? 0 : static_cast<uint16_t>(count);
 }
 
-void AreaLines::Clear() {
+void AreaLines::Clear(uint32_t rankFloor) {
   lines_.resize(1);
   text_.clear();
   index_.Clear();
+  rankFloor_ = rankFloor;
+  candidates_.clear();
+  rankText_.clear();
 }
 
 void AreaLines::Add(std::string_view storedText, size_t nameLength, int indentColumn) {
   ListLine line;
   line.textOffset = static_cast<uint32_t>(text_.size());
+  const uint32_t number = static_cast<uint32_t>(lines_.size());
   if (nameLength == 0) {
     text_.append(storedText).append("\r\n");
   } else {
     line.nameLength = static_cast<uint8_t>(nameLength);
     line.downloads = ListLineDownloads(storedText);
-    index_.Add(NameCrc(storedText.substr(0, nameLength)), static_cast<uint16_t>(lines_.size()));
+    index_.Add(NameCrc(storedText.substr(0, nameLength)), number);
     text_.append(storedText.substr(0, nameLength));
     AppendWrappedDescription(text_, Description(storedText, nameLength), indentColumn);
+    if (line.downloads > 0 && line.downloads >= rankFloor_) {
+      candidates_.push_back({number, static_cast<uint32_t>(rankText_.size()),
+                             static_cast<uint32_t>(storedText.size())});
+      rankText_.append(storedText);
+    }
   }
   line.textLength = static_cast<uint32_t>(text_.size()) - line.textOffset;
   lines_.push_back(line);
 }
 
-ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
-                                FilesBbsDocument& document, AreaLines& lines, BatchLog& log,
-                                platform::DosError* error) {
+ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn, AreaLines& lines,
+                                BatchLog& log, platform::DosError* error, uint32_t rankFloor) {
   indentColumn = ListIndentColumn(indentColumn);
   auto notAccessible = [&](platform::DosError failed) {
     log.Entry("Error : " + platform::DosErrorText(failed) + ", Couldn't find (or access) : " +
@@ -126,23 +131,15 @@ ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
   platform::LineReader reader;
   // Locked while read: a kalmo saving this files.bbs finishes first (platform/file_lock.h).
   if (platform::DosError failed = reader.OpenLocked(path)) return notAccessible(failed);
-  document.ResetDocument();
-  lines.Clear();
+  lines.Clear(rankFloor);
   std::string raw;
   std::string cleaned;
   std::string standard;
-  uint16_t count = 0;
   while (!reader.AtEnd()) {
     if (platform::DosError failed = reader.ReadLine(&raw)) {
       reader.Close();
       return notAccessible(failed);
     }
-    if (count >= kMaxReadLines) {
-      reader.Close();
-      log.Entry("Too many lines in Files.Bbs : " + std::string(path));
-      return ListReadResult::TooManyLines;
-    }
-    ++count;
     std::string_view line = raw;
     switch (CleaningOf(line)) {
       case Cleaning::None: break;
@@ -165,16 +162,10 @@ ListReadResult ReadListFilesBbs(std::string_view path, int indentColumn,
       standard.append(WithoutLeadingBlanks(line.substr(nameLength)));
       line = standard;
     }
-    line = Stored(line);
-    lines.Add(line, nameLength, indentColumn);
-    if (!line.empty()) {  // an empty slot already reads as an empty line
-      document.ExtendTo(count);
-      document.SetText(count, line);
-    }
+    lines.Add(Stored(line), nameLength, indentColumn);
   }
   reader.Close();
   // The extra empty line after the one the end of the file gave.
-  document.ExtendTo(static_cast<uint16_t>(count + 1));
   lines.Add("", 0, indentColumn);
   return ListReadResult::Read;
 }

@@ -2,6 +2,7 @@
 // download directory and written into each list, then footers, totals and credit boxes.
 #include "lists/list_run.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -18,9 +19,11 @@
 #include "listformat/statistics_lists.h"
 #include "lists/area_entries.h"
 #include "lists/area_scan.h"
+#include "lists/area_scan_ahead.h"
 #include "lists/list_files_bbs.h"
 #include "lists/list_windows.h"
 #include "platform/clock.h"
+#include "platform/dos_path.h"
 #include "platform/stop_signals.h"
 #include "platform/text.h"
 #include "platform/text_writer.h"
@@ -77,32 +80,40 @@ struct ListFile {
   bool wanted;
   std::string name;
   platform::TextWriter writer;
+  // What the end of the list wrote, for the log once it is in place.
+  bool footerMissing = false;
+  uint32_t files = 0;
+  uint32_t megabytes = 0;
 };
 
 // Everything one call of CreateFileLists does, in the order Run() takes the steps.
 class ListRun {
  public:
-  ListRun(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed)
-      : app_(app),
-        setup_(app.setup),
-        log_(app.batchLog),
+  ListRun(Ui& ui, BoardAreas& board, BatchLog* log, bool makeTotal, bool makeNews, bool makeCondensed)
+      : ui_(ui),
+        board_(board),
+        areas_(board.list),
+        setup_(ui.setup),
+        log_(log != nullptr ? *log : noLog_),
         report_(log_),
         statistics_(log_),
-        dateTexts_(setup_.Number(Setting::DateStyle), app.dateFormat),
-        total_(kTotalTexts, makeTotal, app.setup),
-        news_(kNewsTexts, makeNews, app.setup),
-        condensed_(kCondensedTexts, makeCondensed, app.setup) {}
+        dateTexts_(setup_.Number(Setting::DateStyle), ui.settings.dateFormat),
+        total_(kTotalTexts, makeTotal, ui.setup),
+        news_(kNewsTexts, makeNews, ui.setup),
+        condensed_(kCondensedTexts, makeCondensed, ui.setup) {}
 
   ListRunOutcome Run() {
     if (!Prepare()) return ListRunOutcome::NoneWritten;
-    ScanningWindow window(app_);
+    ScanningWindow window(ui_);
     window_ = &window;
     StartDates();
     CreateLists();
     CopyHeaders();
     if (AnyListWanted()) {
-      for (int i = 0; i < app_.areas.AreaCount() && !Stopped(); ++i)
-        if (app_.areas.GetListFlag(i)) ListOneArea(i);
+      StartScanAhead();
+      for (int i = 0; i < areas_.AreaCount() && !Stopped(); ++i)
+        if (areas_.GetListFlag(i)) ListOneArea(i);
+      scanAhead_.reset();
     }
     if (Stopped()) return Interrupted();
     if (AnyListWanted() && areasMarked_ > 0 && areasRead_ == 0) return NoAreaRead();
@@ -124,15 +135,15 @@ class ListRun {
   // lists instead of getting empty ones.
   bool Prepare() {
     std::string reason;
-    if (!EnsureAreaList(app_, &reason)) {
+    if (!EnsureAreaList(ui_, board_, &reason)) {
       log_.Entry("Error reading BBS area information, no lists were made");
       problems_.Add(AreaDatabaseProblem(setup_.Text(Setting::PathToBbsFiles), reason));
       return false;
     }
-    ApplyAreaInclusion(app_.areas, app_.SettingsDirectory() + std::string(kAreaInclusionFileName));
+    ApplyAreaInclusion(areas_, ui_.settings.SettingsDirectory() + std::string(kAreaInclusionFileName));
     if (!AnyAreaListed())
       log_.Entry("No area is marked for the lists (no areafile.klm, or every List flag off)");
-    wideNumbers_ = app_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
+    wideNumbers_ = ui_.Kind() == BbsKind::Maximus && setup_.Flag(Setting::FullMaximusAreaNumbers);
     headerTemplate_ = ReadAreaHeaders(setup_.Text(Setting::AreaHeaderCtlFile), wideNumbers_, log_);
     indentColumn_ = ListIndentColumn(setup_.Number(Setting::IndentToColumn));
     missingField_ = MissingField(setup_.Text(Setting::MissingFiles));
@@ -140,8 +151,8 @@ class ListRun {
   }
 
   bool AnyAreaListed() const {
-    for (int i = 0; i < app_.areas.AreaCount(); ++i)
-      if (app_.areas.GetListFlag(i)) return true;
+    for (int i = 0; i < areas_.AreaCount(); ++i)
+      if (areas_.GetListFlag(i)) return true;
     return false;
   }
 
@@ -151,7 +162,7 @@ class ListRun {
     dates_.errorDateDays = setup_.Number(Setting::ErrorDateHandling);
     dates_.newsDays = setup_.Number(Setting::DaysForNewsList);
     dates_.dateStyle = setup_.Number(Setting::DateStyle);
-    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, app_.dateFormat);
+    todayText_ = DateText(now.year, now.month, now.day, dates_.dateStyle, ui_.settings.dateFormat);
   }
 
   bool AnyListWanted() const { return total_.wanted || news_.wanted || condensed_.wanted; }
@@ -211,10 +222,11 @@ class ListRun {
 
   void WriteDirectoryList() {
     std::vector<DirectoryListArea> areas;
-    areas.reserve(static_cast<size_t>(app_.areas.AreaCount()));
-    for (int i = 0; i < app_.areas.AreaCount(); ++i)
-      areas.push_back({app_.areas.AreaPath(i), app_.areas.GetDirListFlag(i)});
-    if (!WriteAreaDirectoryList(setup_.Text(Setting::AreasDirList),
+    areas.reserve(static_cast<size_t>(areas_.AreaCount()));
+    for (int i = 0; i < areas_.AreaCount(); ++i)
+      areas.push_back({areas_.AreaPath(i), areas_.GetDirListFlag(i)});
+    directoryListName_ = setup_.Text(Setting::AreasDirList);
+    if (!WriteAreaDirectoryList(directoryList_, directoryListName_,
                                 setup_.Number(Setting::StyleOfAboveList), OkFilePath(), areas, log_)) {
       ++failures_;
       directoryListFailed_ = true;
@@ -233,36 +245,61 @@ class ListRun {
     area.index = index;
     area.totals = totals;
     AreaHeaderData& header = area.header;
-    header.name = app_.areas.AreaName(index);
-    header.numberText = app_.areas.AreaNumberText(index);
-    header.levelText = AccessLevelName(app_.Kind(), app_.areas.AreaLevel(index));
-    header.passwordFlag = app_.areas.GetPasswordFlag(index);
+    header.name = areas_.AreaName(index);
+    header.numberText = areas_.AreaNumberText(index);
+    header.levelText = AccessLevelName(ui_.Kind(), areas_.AreaLevel(index));
+    header.passwordFlag = areas_.GetPasswordFlag(index);
     header.freqMessage = setup_.Text(Setting::FreqPossibleMsg);
     header.passwordMessage = setup_.Text(Setting::PasswordFreqMsg);
     header.wideNumbers = wideNumbers_;
     return area;
   }
 
+  // With more than one job, worker threads read the listed areas' directories ahead of the
+  // run (lists/area_scan_ahead.h); the paths are resolved here, on the run's thread.
+  void StartScanAhead() {
+    const int jobs = ListRunJobs();
+    if (jobs <= 1) return;
+    std::vector<AreaToScan> areas;
+    for (int i = 0; i < areas_.AreaCount(); ++i) {
+      if (!areas_.GetListFlag(i)) continue;
+      AreaToScan area;
+      const std::string directory = platform::DirectoryPart(areas_.AreaPath(i) + "*.*");
+      if (directory.empty()) area.directory = ".";
+      else if (platform::ResolvePath(directory, platform::ResolveFor::Existing, &area.directory))
+        area.directory.clear();
+      if (platform::ResolvePath(areas_.AreaFilesBbs(i), platform::ResolveFor::Existing, &area.filesBbs))
+        area.filesBbs.clear();
+      areas.push_back(std::move(area));
+    }
+    if (areas.empty()) return;
+    const int workers = std::min(jobs, static_cast<int>(areas.size()));
+    scanAhead_ = std::make_unique<AreaScanAhead>(std::move(areas), workers);
+    if (!scanAhead_->Running()) scanAhead_.reset();  // then the run reads on its own thread
+  }
+
   void ListOneArea(int index) {
-    window_->ShowArea(index, app_.areas.AreaName(index));
+    window_->ShowArea(index, areas_.AreaName(index));
+    const std::vector<platform::DirEntry>* scanned =
+        scanAhead_ ? &scanAhead_->Take(static_cast<size_t>(areasMarked_)) : nullptr;
     ++areasMarked_;
-    FilesBbsDocument& document = app_.document;
-    const std::string filesBbs = app_.areas.AreaFilesBbs(index);
+    const std::string filesBbs = areas_.AreaFilesBbs(index);
     platform::DosError error = platform::kDosOk;
     const ListReadResult read =
-        ReadListFilesBbs(filesBbs, indentColumn_, document, lines_, log_, &error);
+        ReadListFilesBbs(filesBbs, indentColumn_, lines_, log_, &error, RankFloor());
     if (read != ListReadResult::Read) {
       ++areasFailed_;
       problems_.Add(FilesBbsProblem(filesBbs, read, error),
-                    platform::Trim(app_.areas.AreaNumberText(index)));
+                    platform::Trim(areas_.AreaNumberText(index)));
       return;
     }
     ++areasRead_;
-    AreaTotals totals =
-        MatchAreaFiles(app_.areas.AreaPath(index), lines_, document, dates_, dateTexts_);
+    AreaTotals totals = scanned != nullptr
+                            ? MatchListedFiles(*scanned, lines_, dates_)
+                            : MatchAreaFiles(areas_.AreaPath(index), lines_, dates_, zone_);
     if (Stopped()) return;  // the area is given up with the run
     ListArea area = AreaBlock(index, totals);
-    entries_.Lay(document, lines_, missingField_);
+    entries_.Lay(lines_, dateTexts_, missingField_);
     if (total_.wanted)
       WriteAreaEntries(total_.writer, ListKind::Total, entries_, area, headerTemplate_, report_,
                        statistics_);
@@ -279,63 +316,103 @@ class ListRun {
       newsBytes_ += totals.newBytes;
       newsFiles_ += totals.newFiles;
     }
-    if (statistics_.AnyBestDownloadListOpen()) MergeDownloads(document);
+    if (statistics_.AnyBestDownloadListOpen()) MergeDownloads();
   }
 
-  // Only lines that can still enter the table are handed to the ranking: a count below the
-  // table's last one can never rank, and lines without downloads are never shown.
-  void MergeDownloads(const FilesBbsDocument& document) {
-    uint16_t lowest = statistics_.BestDownloads().Slots().back().count;
-    std::vector<CountedLine> ranked;
-    for (uint16_t n = 1; n <= document.LineCount(); ++n) {
-      uint16_t count = document.GetWorkValue(n);
-      if (count > 0 && count >= lowest) ranked.push_back({document.GetText(n), count});
+  // The count a line needs to enter the best-download table: only lines that can still enter
+  // it are kept while the area is read (a count below the table's last one can never rank,
+  // and lines without downloads are never shown).
+  uint32_t RankFloor() const {
+    if (!statistics_.AnyBestDownloadListOpen()) return AreaLines::kNoRanking;
+    return statistics_.BestDownloads().Slots().back().count;
+  }
+
+  // The candidates whose files were found go into the ranking.
+  void MergeDownloads() {
+    ranked_.clear();
+    for (const RankCandidate& candidate : lines_.Candidates()) {
+      const ListLine& line = lines_.Line(candidate.line);
+      if (line.found) ranked_.push_back({std::string(lines_.Text(candidate)), line.downloads});
     }
-    if (!ranked.empty()) statistics_.MergeBestDownloads(ranked);
+    if (!ranked_.empty()) statistics_.MergeBestDownloads(ranked_);
   }
 
-  // Footer, totals line and credit box; then the list is closed and takes its name, and the
-  // log tells what it holds -- or, when it could not be written to its end, that it failed
-  // (the old list stays).
+  // Footer, totals line and credit box; the list takes its name with the run's other files.
   void EndList(ListFile& list, uint32_t files, uint32_t megabytes) {
-    if (!CopyHeaderFile(setup_.Text(list.texts.footer), list.writer, todayText_,
-                        dates_.newsDays))
-      log_.Entry(list.texts.footerError);
+    list.footerMissing = !CopyHeaderFile(setup_.Text(list.texts.footer), list.writer, todayText_,
+                                         dates_.newsDays);
     list.writer.WriteLine(TotalsLine(files, megabytes));
     WriteCreditBox(list.writer);
-    if (!CloseListFile(list.writer, log_)) {
+    list.files = files;
+    list.megabytes = megabytes;
+  }
+
+  // Once the list is in place (or not): the log tells what it holds -- or, when it could not
+  // be written to its end, that it failed (the old list stays).
+  void ListClosed(ListFile& list) {
+    if (list.footerMissing) log_.Entry(list.texts.footerError);
+    if (!ListFileInPlace(list.writer, list.name, log_)) {
       ++failures_;
       problems_.Add(WriteProblem(list.texts.what, list.name, list.writer.Error()));
       window_->CouldNotWrite(list.name);
       return;
     }
     ++listsWritten_;
-    log_.Entry(std::string(list.texts.summary) + std::to_string(files) + " Files, " +
-               std::to_string(megabytes) + " MByte");
+    log_.Entry(std::string(list.texts.summary) + std::to_string(list.files) + " Files, " +
+               std::to_string(list.megabytes) + " MByte");
   }
 
-  // Closing the run: the report and the best-download lists, then each list's closing rows,
-  // footer, totals line and credit box.
+  // Closing the run: the best-download lists and each list get their closing rows, footer,
+  // totals line and credit box; then every file of the run takes its name at once (the waits
+  // for the disk paid together, platform/text_writer.h), and the log tells how each went.
   void Finish() {
-    report_.Close();
     int items = setup_.Number(Setting::ItemsInTheAbove);
-    for (ColourStyle style : kColourStyles) statistics_.CloseBestDownloadList(style, items);
+    for (ColourStyle style : kColourStyles) statistics_.EndBestDownloadList(style, items);
     uint32_t megabytes = totalKilobytes_ / 1000;
     if (total_.wanted) {
       for (ColourStyle style : kColourStyles)
-        statistics_.CloseAreaOverviewList(style, megabytes, totalFiles_);
+        statistics_.EndAreaOverviewList(style, megabytes, totalFiles_);
       EndList(total_, totalFiles_, megabytes);
     }
     if (condensed_.wanted) EndList(condensed_, totalFiles_, megabytes);
     if (news_.wanted) EndList(news_, newsFiles_, static_cast<uint32_t>(newsBytes_ / 1000000));
+
+    std::vector<platform::TextWriter*> files;
+    const bool directoryListOpen = directoryList_.IsOpen();
+    if (directoryListOpen) files.push_back(&directoryList_);
+    if (platform::TextWriter* report = report_.FileToClose()) files.push_back(report);
+    statistics_.FilesToClose(&files);
+    std::vector<ListFile*> lists;
+    for (ListFile* list : {&total_, &condensed_, &news_})
+      if (list->wanted) {
+        lists.push_back(list);
+        if (list->writer.IsOpen()) files.push_back(&list->writer);
+      }
+    platform::TextWriter::CloseTogether(files);
+
+    if (directoryListOpen) DirectoryListClosed();
+    report_.Closed();
+    statistics_.Closed();
+    for (ListFile* list : lists) ListClosed(*list);
+  }
+
+  void DirectoryListClosed() {
+    if (ListFileInPlace(directoryList_, directoryListName_, log_)) return;
+    ++failures_;
+    directoryListFailed_ = true;
   }
 
   // Nothing of the run takes the place of an old file any more: every list, statistics file
-  // and the report are dropped with their temporary files.
+  // and the report are dropped with their temporary files. The area directory list, complete
+  // before the first area was read, still takes its name.
   void AbandonAll() {
     for (ListFile* list : {&total_, &news_, &condensed_}) list->writer.Abandon();
     statistics_.Abandon();
     report_.Abandon();
+    if (directoryList_.IsOpen()) {
+      directoryList_.Close();
+      DirectoryListClosed();
+    }
   }
 
   ListRunOutcome Interrupted() {
@@ -369,8 +446,11 @@ class ListRun {
                   (log.empty() ? std::string() : " (the log " + log + " says which)"));
   }
 
-  KalmoApp& app_;
+  Ui& ui_;
+  BoardAreas& board_;
+  AreaList& areas_;
   const SetupRecord& setup_;
+  BatchLog noLog_;  // an interactive run's: closed, its entries go nowhere
   BatchLog& log_;
   MissingReport report_;
   StatisticsLists statistics_;
@@ -387,6 +467,9 @@ class ListRun {
   std::string missingField_;
   AreaLines lines_;
   AreaEntries entries_;
+  std::vector<CountedLine> ranked_;
+  platform::LocalZone zone_;
+  std::unique_ptr<AreaScanAhead> scanAhead_;
   ListDates dates_;
   std::string todayText_;
 
@@ -398,6 +481,8 @@ class ListRun {
   int listsWritten_ = 0;  // total, news and condensed lists in place
   int failures_ = 0;      // lists and the directory list that could not be created or written
   bool directoryListFailed_ = false;
+  platform::TextWriter directoryList_;
+  std::string directoryListName_;
   int areasMarked_ = 0;   // areas with the list flag taken in hand
   int areasRead_ = 0;     // of them, those whose files.bbs was read
   int areasFailed_ = 0;   // of them, those whose files.bbs could not be read
@@ -406,10 +491,10 @@ class ListRun {
 
 }  // namespace
 
-ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed,
-                               RunProblems* problems) {
+ListRunOutcome CreateFileLists(Ui& ui, BoardAreas& areas, bool makeTotal, bool makeNews, bool makeCondensed,
+                               RunProblems* problems, BatchLog* log) {
   // The run's tables (name index, date texts) are too large for the stack.
-  auto run = std::make_unique<ListRun>(app, makeTotal, makeNews, makeCondensed);
+  auto run = std::make_unique<ListRun>(ui, areas, log, makeTotal, makeNews, makeCondensed);
   const ListRunOutcome outcome = run->Run();
   if (problems != nullptr) *problems = std::move(run->Problems());
   return outcome;

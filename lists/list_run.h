@@ -4,7 +4,10 @@
 // start, with its progress window and its log.
 #pragma once
 
-#include "frame/kalmo_app.h"
+#include "frame/board_areas.h"
+#include "batchlog/batch_log.h"
+#include "frame/command_line.h"
+#include "frame/ui.h"
 #include "lists/run_problems.h"
 
 namespace kalmo {
@@ -24,15 +27,15 @@ enum class ListRunOutcome : int {
                     // with the signal
 };
 
-// One list run with the scanning window on app.console (a headless console simply shows it to
+// One list run with the scanning window on ui.console (a headless console simply shows it to
 // nobody). Reads the area list when it has not been read yet. Errors go to the scanning window
-// and, in a batch run, to the log. Every file of the run is written under a temporary name and
-// takes the place of the old one only when it is complete. problems (when given) gets every
-// cause of failure in the sysop's words.
-ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed,
-                               RunProblems* problems = nullptr);
+// and, in a batch run, to the log (an interactive run has none). Every file of the run is
+// written under a temporary name and takes the place of the old one only when it is complete.
+// problems (when given) gets every cause of failure in the sysop's words.
+ListRunOutcome CreateFileLists(Ui& ui, BoardAreas& areas, bool makeTotal, bool makeNews, bool makeCondensed,
+                               RunProblems* problems = nullptr, BatchLog* log = nullptr);
 
-// The batch run for the lists app.options asks for: the log ("Name of Logfile"), the progress
+// The batch run for the lists the command line asks for: the log ("Name of Logfile"), the progress
 // window, CreateFileLists, the window closed and the log ended. Each cause of failure goes to
 // standard error once ("kalmo: ..."), for cron to mail; a run without failures writes nothing
 // there. SIGINT, SIGTERM and SIGHUP stop the run at its next step (platform/stop_signals.h).
@@ -40,6 +43,7 @@ ListRunOutcome CreateFileLists(KalmoApp& app, bool makeTotal, bool makeNews, boo
 //   true: the run is over; *exitStatus (when given) is the outcome's number -- 128 + the
 //   signal for an interrupted run, which the caller ends with (platform::EndByStopSignal) once
 //   it has given the screen back.
-bool CreateFileListsBatch(KalmoApp& app, int* exitStatus = nullptr);
+bool CreateFileListsBatch(Ui& ui, BoardAreas& areas, BatchLog& log, const StartupOptions& options,
+                          int* exitStatus = nullptr);
 
 }  // namespace kalmo

@@ -16,13 +16,13 @@ constexpr int kCouldNotCreatePauseMs = 1000;
 
 }  // namespace
 
-ScanningWindow::ScanningWindow(KalmoApp& app) : app_(app) {
+ScanningWindow::ScanningWindow(Ui& ui) : ui_(ui) {
   // ┤ and ├ (code page 437 180 and 195) around the title.
-  window_ = OpenMenuWindow(app, toolkit::WindowLayout::Outer(2, 3, 53, app.ScreenRows() - 3)
-                                    .WithTitle("\xB4 Scanning areas and creating list \xC3")
-                                    .BottomFromEnd(3));
+  window_ = OpenMenuWindow(ui, toolkit::WindowLayout::Outer(2, 3, 53, ui.ScreenRows() - 3)
+                                   .WithTitle("\xB4 Scanning areas and creating list \xC3")
+                                   .BottomFromEnd(3));
   console_ = std::make_unique<toolkit::TextConsole>(*window_);
-  app_.console.Flush();
+  ui_.console.Flush();
 }
 
 ScanningWindow::~ScanningWindow() { Close(); }
@@ -31,7 +31,7 @@ void ScanningWindow::ShowArea(int index, std::string_view name) {
   if (!console_) return;
   if (index > 0) console_->WriteLine();
   console_->Write(name);
-  app_.console.Flush();
+  ui_.console.Flush();
 }
 
 void ScanningWindow::CouldNotCreate(std::string_view name) { Complain("Couldn't Create ", name); }
@@ -48,28 +48,28 @@ void ScanningWindow::Complain(std::string_view what, std::string_view name) {
   console_->Write(std::string(1, kBell) + " ");
   console_->Write("\xFE", console_->Attr(), toolkit::GlyphSet::Drawing);
   console_->Write(" " + std::string(what) + std::string(name));
-  app_.console.Play({kBellTone});
-  app_.console.Delay(kCouldNotCreatePauseMs);
+  ui_.console.Play({kBellTone});
+  ui_.console.Delay(kCouldNotCreatePauseMs);
 }
 
 void ScanningWindow::Close() {
   console_.reset();
   if (window_) window_->Close();
   window_.reset();
-  app_.console.Flush();
+  ui_.console.Flush();
 }
 
-BatchProgressWindow::BatchProgressWindow(KalmoApp& app, bool makeTotal, bool makeNews,
+BatchProgressWindow::BatchProgressWindow(Ui& ui, bool makeTotal, bool makeNews,
                                          bool makeCondensed)
-    : app_(app) {
-  window_ = OpenMenuWindow(app, 54, 2, 78, 8);
+    : ui_(ui) {
+  window_ = OpenMenuWindow(ui, 54, 2, 78, 8);
   // √ is code page 437 251.
   auto mark = [](bool on) { return std::string(on ? "\xFB" : " "); };
   window_->WriteAt(3, 1, "Creating filelist(s)");
   window_->WriteAt(3, 3, mark(makeTotal) + " Total files", window_->Attr(), toolkit::GlyphSet::Drawing);
   window_->WriteAt(3, 4, mark(makeNews) + " New files", window_->Attr(), toolkit::GlyphSet::Drawing);
   window_->WriteAt(3, 5, mark(makeCondensed) + " Condensed files", window_->Attr(), toolkit::GlyphSet::Drawing);
-  app_.console.Flush();
+  ui_.console.Flush();
 }
 
 BatchProgressWindow::~BatchProgressWindow() { Close(); }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "frame/kalmo_app.h"
+#include "frame/ui.h"
 #include "toolkit/text_console.h"
 #include "toolkit/window.h"
 
@@ -17,7 +17,7 @@ namespace kalmo {
 // written like a console: each area's name on a line of its own, scrolling at the bottom.
 class ScanningWindow {
  public:
-  explicit ScanningWindow(KalmoApp& app);  // opens the window
+  explicit ScanningWindow(Ui& ui);  // opens the window
   ~ScanningWindow();
 
   // The area's name, on a new line unless it is the first area of the area list (index 0).
@@ -35,7 +35,7 @@ class ScanningWindow {
  private:
   void Complain(std::string_view what, std::string_view name);
 
-  KalmoApp& app_;
+  Ui& ui_;
   std::unique_ptr<toolkit::Window> window_;
   std::unique_ptr<toolkit::TextConsole> console_;
 };
@@ -45,12 +45,12 @@ class ScanningWindow {
 // "√ Condensed files", with two blanks in place of the check mark for a list not asked for.
 class BatchProgressWindow {
  public:
-  BatchProgressWindow(KalmoApp& app, bool makeTotal, bool makeNews, bool makeCondensed);
+  BatchProgressWindow(Ui& ui, bool makeTotal, bool makeNews, bool makeCondensed);
   ~BatchProgressWindow();
   void Close();
 
  private:
-  KalmoApp& app_;
+  Ui& ui_;
   std::unique_ptr<toolkit::Window> window_;
 };
 

@@ -42,9 +42,6 @@ std::string FilesBbsProblem(std::string_view path, ListReadResult result, DosErr
     case ListReadResult::ZeroLength:
       return file + " is empty (zero length): write its lines in kalmo, or take the area out of "
                     "the lists in kalset (Areas to List)";
-    case ListReadResult::TooManyLines:
-      return file + " has more lines than a list run takes (" + std::to_string(kMaxListedLines) +
-             "): move some of its files to another area";
     case ListReadResult::NotAccessible:
       break;
   }

@@ -63,7 +63,7 @@ bool DosNameOf(std::string_view diskName, std::string* dosName, bool* hidden) {
 // Fills entry for the file diskName in the directory open as dirFd; false when it is not to be
 // shown (not a file or directory, vanished, or its attributes are not in the mask).
 bool DescribeEntry(int dirFd, const std::string& dosName, bool hidden, const char* diskName,
-                   uint8_t mask, DirEntry* entry) {
+                   uint8_t mask, LocalZone* zone, DirEntry* entry) {
   struct stat info;
   if (fstatat(dirFd, diskName, &info, 0) != 0) return false;
   uint8_t attributes = hidden ? kAttrHidden : 0;
@@ -80,7 +80,7 @@ bool DescribeEntry(int dirFd, const std::string& dosName, bool hidden, const cha
   entry->attributes = attributes;
   uint64_t size = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
   entry->size = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size);
-  entry->stamp = DosStampFromFileTime(info.st_mtime);
+  entry->stamp = zone != nullptr ? zone->StampOf(info.st_mtime) : DosStampFromFileTime(info.st_mtime);
   return true;
 }
 
@@ -93,6 +93,7 @@ struct DirSearch::State {
   std::string dosPattern;   // the whole pattern as the caller gave it
   bool matchesAll = false;  // "*.*": every name matches, no need to compare
   uint8_t mask = 0;
+  LocalZone* zone = nullptr;
   std::string dosName;      // work space of Next
 
   ~State() { CloseListing(); }
@@ -108,7 +109,7 @@ struct DirSearch::State {
       bool hidden = false;
       if (!DosNameOf(diskName, &dosName, &hidden)) continue;
       if (!matchesAll && !MatchesDosWildcard(pattern, dosName)) continue;
-      if (DescribeEntry(dirfd(listing), dosName, hidden, item->d_name, mask, entry)) return kDosOk;
+      if (DescribeEntry(dirfd(listing), dosName, hidden, item->d_name, mask, zone, entry)) return kDosOk;
     }
     CloseListing();
     return kDosNoMoreFiles;
@@ -117,6 +118,25 @@ struct DirSearch::State {
 
 DirSearch::DirSearch() : state_(std::make_unique<State>()) {}
 DirSearch::~DirSearch() = default;
+
+void DirSearch::UseZone(LocalZone* zone) { state_->zone = zone; }
+
+DosError ListNativeDirectory(const std::string& nativeDirectory, uint8_t attributes,
+                             LocalZone& zone, std::vector<DirEntry>* entries) {
+  entries->clear();
+  DIR* listing = opendir(nativeDirectory.empty() ? "." : nativeDirectory.c_str());
+  if (listing == nullptr) return kDosPathNotFound;
+  std::string dosName;
+  DirEntry entry;
+  while (dirent* item = readdir(listing)) {
+    bool hidden = false;
+    if (!DosNameOf(item->d_name, &dosName, &hidden)) continue;
+    if (DescribeEntry(dirfd(listing), dosName, hidden, item->d_name, attributes, &zone, &entry))
+      entries->push_back(entry);
+  }
+  closedir(listing);
+  return kDosOk;
+}
 
 bool MatchesDosWildcard(std::string_view pattern, std::string_view name) noexcept {
   NameTemplate wanted = TemplateOf(pattern);
@@ -157,7 +177,7 @@ DosError DirSearch::FindFirst(std::string_view pattern, uint8_t attributes, DirE
     if (name.empty() || LookUpName(s.directory, name, &diskName) != LookupResult::Found ||
         !DosNameOf(diskName, &dosName, &hidden) ||
         !DescribeEntry(AT_FDCWD, dosName, hidden, JoinNative(s.directory, diskName).c_str(),
-                       s.mask, entry)) {
+                       s.mask, s.zone, entry)) {
       return kDosFileNotFound;
     }
     return kDosOk;

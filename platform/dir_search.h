@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/clock.h"
 #include "platform/dos_error.h"
 #include "platform/dos_file.h"
 
@@ -47,11 +49,23 @@ class DirSearch {
   DosError FindFirst(std::string_view pattern, uint8_t attributes, DirEntry* entry);
   //   0 found; 18 no more files.
   DosError FindNext(DirEntry* entry);
+  // Stamps are made through this zone from now on (a search of many files asks the time zone
+  // once a day, not once a file); nullptr: through DosStampFromFileTime. The zone must outlive
+  // the search.
+  void UseZone(LocalZone* zone);
 
  private:
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// Every entry that a search for "*.*" with the attribute mask would find in the native
+// directory, in the same order, into *entries (cleared first), stamps made through zone. For
+// threads that read ahead of the program: nothing is shared and no fault is injected, so the
+// directory must have been resolved (ResolvePath) by the caller.
+//   0 listed (perhaps none); 3 the directory cannot be opened.
+DosError ListNativeDirectory(const std::string& nativeDirectory, uint8_t attributes,
+                             LocalZone& zone, std::vector<DirEntry>* entries);
 
 // True when a DOS wildcard pattern ("*.*", "FILE?.ZIP") matches an 8.3 name, case-blind. Both
 // are compared as DOS directory entries (8 characters of base, 3 of extension, blank-padded):

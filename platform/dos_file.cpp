@@ -219,6 +219,7 @@ DosError DosFile::Write(const void* buffer, uint32_t count, uint32_t* written) {
   *written = 0;
   if (fd_ < 0) return kDosInvalidHandle;
   if (DosError injected = CheckFault(FileOp::Write, path_)) return injected;
+  const DosError budget = CheckWriteBudget(path_, count, &count);
   const char* source = static_cast<const char*>(buffer);
   DosError result = kDosOk;
   while (*written < count) {
@@ -237,7 +238,7 @@ DosError DosFile::Write(const void* buffer, uint32_t count, uint32_t* written) {
     *written += static_cast<uint32_t>(n);
   }
   position_ += *written;
-  return result;
+  return result != kDosOk ? result : budget;
 }
 
 DosError DosFile::Seek(uint32_t position) {
@@ -301,6 +302,11 @@ DosError DosFile::Sync() {
     return error == kDosGeneralFailure ? kDosWriteFault : error;
   }
   return kDosOk;
+}
+
+void DosFile::StartWriteBack(uint64_t offset, uint64_t length) {
+  if (fd_ < 0 || length == 0) return;
+  sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
 }
 
 DosError DosFile::CurrentIdentity(FileIdentity* identity) const {

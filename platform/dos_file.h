@@ -82,6 +82,9 @@ class DosFile {
   DosError SetStamp(DosStamp stamp);
   // Makes the disk hold everything written so far (fsync).
   DosError Sync();
+  // Asks the kernel to start writing these bytes to the disk now, without waiting for it
+  // (sync_file_range), so that a later Sync finds them written. Best effort, no result.
+  void StartWriteBack(uint64_t offset, uint64_t length);
   // The file as it is now.
   DosError CurrentIdentity(FileIdentity* identity) const;
   // Closes the file; the handle is given up even when an error is reported.

@@ -10,6 +10,7 @@ namespace {
 struct ActiveRule {
   FaultRule rule;
   std::string needle;  // pathContains in its folded form
+  int64_t written = 0;  // bytes a diskFullAfter rule has let through
 };
 
 // Constant-initialised (the default constructor is constexpr), so usable at any time.
@@ -44,6 +45,7 @@ DosError Check(FileOp op, std::string_view path, const std::string_view* secondP
   for (ActiveRule& active : g_rules) {
     FaultRule& rule = active.rule;
     if (rule.op != op && rule.op != FileOp::Any) continue;
+    if (rule.diskFullAfter >= 0) continue;  // asked by CheckWriteBudget
     bool matches = Contains(path, active.needle) ||
                    (secondPath != nullptr && Contains(*secondPath, active.needle));
     if (!matches) continue;
@@ -65,9 +67,29 @@ void InjectFault(const FaultRule& rule) { g_rules.push_back({rule, FoldPath(rule
 
 void ClearFaults() { g_rules.clear(); }
 
+bool FaultsInjected() { return !g_rules.empty(); }
+
 DosError CheckFault(FileOp op, std::string_view path) {
   if (g_rules.empty()) return kDosOk;
   return Check(op, path, nullptr);
+}
+
+DosError CheckWriteBudget(std::string_view path, uint32_t count, uint32_t* allowed) {
+  *allowed = count;
+  DosError result = kDosOk;
+  for (ActiveRule& active : g_rules) {
+    const FaultRule& rule = active.rule;
+    if (rule.op != FileOp::Write || rule.diskFullAfter < 0 || !Contains(path, active.needle)) continue;
+    const int64_t left = rule.diskFullAfter - active.written;
+    if (left >= static_cast<int64_t>(*allowed)) {
+      active.written += *allowed;
+      continue;
+    }
+    *allowed = static_cast<uint32_t>(left);
+    active.written = rule.diskFullAfter;
+    if (result == kDosOk) result = rule.error;
+  }
+  return result;
 }
 
 DosError CheckFault(FileOp op, std::string_view path, std::string_view secondPath) {

@@ -4,6 +4,7 @@
 // file unwritable.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,10 +30,17 @@ struct FaultRule {
   // Called each time the rule fires, before the operation fails or goes on; a test can stop
   // the process here at a chosen step. It must not inject or clear faults.
   std::function<void()> action = nullptr;
+  // For Write only: a disk that fills at a chosen byte. The matching writes put their bytes on
+  // the disk as long as they stay within this many in all; the write that goes past it puts
+  // only the bytes up to it and fails with error, as every later one does (nothing written).
+  // -1: not used (the rule fails whole calls as above; skip and times do not apply otherwise).
+  int64_t diskFullAfter = -1;
 };
 
 void InjectFault(const FaultRule& rule);
 void ClearFaults();
+// True while any rule is injected.
+bool FaultsInjected();
 
 // Asked by the platform layer before doing op on path: 0 to go on, or the error to report.
 // pathContains is compared without regard to letter case, and "/" and "\" count as the same.
@@ -44,5 +52,9 @@ DosError CheckFault(FileOp op, std::string_view path);
 // The same for an operation on two paths (Rename: source and target); a rule matches when its
 // pathContains is in either of them, and the call counts once.
 DosError CheckFault(FileOp op, std::string_view path, std::string_view secondPath);
+// Asked by a write of count bytes on path, after CheckFault: *allowed gets how many of them
+// may reach the disk (count, unless a diskFullAfter rule stops it), and the result is the
+// error that rule gives once it stops a write, else 0.
+DosError CheckWriteBudget(std::string_view path, uint32_t count, uint32_t* allowed);
 
 }  // namespace kalmo::platform

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/dos_path.h"
@@ -332,16 +334,68 @@ DosError FileReplacer::MakeBackup() {
 
 DosError FileReplacer::Commit(FileIdentity* saved) {
   if (!Active()) return kDosInvalidHandle;
-  if (file_.IsOpen()) {
-    DosError error = file_.Sync();
-    if (error == kDosOk) error = file_.CurrentIdentity(&written_);
-    const DosError closed = file_.Close();
-    if (error == kDosOk) error = closed;
-    if (error != kDosOk) {
-      Abandon();
-      return error;
+  if (DosError error = Seal(nullptr)) return error;
+  const DosError error = Install(true);
+  if (error == kDosOk && saved != nullptr) *saved = written_;
+  return error;
+}
+
+DosError FileReplacer::Seal(const DosError* synced) {
+  if (!file_.IsOpen()) return kDosOk;
+  DosError error = synced != nullptr ? *synced : file_.Sync();
+  if (error == kDosOk) error = file_.CurrentIdentity(&written_);
+  const DosError closed = file_.Close();
+  if (error == kDosOk) error = closed;
+  if (error != kDosOk) Abandon();
+  return error;
+}
+
+void FileReplacer::CommitTogether(std::span<FileReplacer* const> replacers, std::vector<DosError>* results) {
+  results->assign(replacers.size(), kDosOk);
+  // The flushes: faults first, in order, then the disk's work side by side.
+  std::vector<DosError> synced(replacers.size(), kDosOk);
+  std::vector<std::thread> flushes;
+  for (size_t i = 0; i < replacers.size(); ++i) {
+    FileReplacer& replacer = *replacers[i];
+    if (!replacer.Active()) {
+      (*results)[i] = kDosInvalidHandle;
+      continue;
+    }
+    if (!replacer.file_.IsOpen()) continue;
+    synced[i] = CheckFault(FileOp::Sync, replacer.file_.Path());
+    if (synced[i] != kDosOk) continue;
+    auto flush = [&synced, i, fd = replacer.file_.Handle()] {
+      if (fsync(fd) != 0) {
+        const DosError error = DosErrorFromErrno(errno);
+        synced[i] = error == kDosGeneralFailure ? kDosWriteFault : error;
+      }
+    };
+    try {
+      flushes.emplace_back(flush);
+    } catch (const std::system_error&) {
+      flush();  // no thread to be had: this one waits for it
     }
   }
+  for (std::thread& flush : flushes) flush.join();
+  for (size_t i = 0; i < replacers.size(); ++i)
+    if ((*results)[i] == kDosOk) (*results)[i] = replacers[i]->Seal(&synced[i]);
+  // The names, in order; then each directory once.
+  std::vector<std::pair<std::string, std::string>> directories;  // native, a DOS path in it
+  for (size_t i = 0; i < replacers.size(); ++i) {
+    if ((*results)[i] != kDosOk) continue;
+    FileReplacer& replacer = *replacers[i];
+    const std::string directory = DirectoryOfNative(replacer.target_);
+    const std::string dosPath = replacer.dosPath_;
+    (*results)[i] = replacer.Install(false);
+    if ((*results)[i] != kDosOk) continue;
+    bool known = false;
+    for (const auto& seen : directories) known |= seen.first == directory;
+    if (!known) directories.emplace_back(directory, dosPath);
+  }
+  for (const auto& [directory, dosPath] : directories) SyncDirectory(directory, dosPath);
+}
+
+DosError FileReplacer::Install(bool syncDirectory) {
   // The file as it is immediately before the rename: another program may have written it
   // while the new content was being written and flushed.
   if (unchangedSince_) {
@@ -363,8 +417,7 @@ DosError FileReplacer::Commit(FileIdentity* saved) {
   ReleaseTemporaryLock();
   NoteNameAdded(target_);
   if (backupMode_ == BackupMode::Drop) RemoveOtherSpellings(backup_, false);
-  SyncDirectory(DirectoryOfNative(target_), dosPath_);
-  if (saved != nullptr) *saved = written_;
+  if (syncDirectory) SyncDirectory(DirectoryOfNative(target_), dosPath_);
   return kDosOk;
 }
 

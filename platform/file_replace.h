@@ -34,8 +34,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_error.h"
 #include "platform/dos_file.h"
@@ -98,6 +100,16 @@ class FileReplacer {
   //   (the backup is as it was too, unless only the rename failed: then it holds the old file
   //   already); 6 when nothing was begun.
   DosError Commit(FileIdentity* saved = nullptr);
+  // Commit for several replacements at once, so that the waits for the disk are paid once:
+  // first every file is flushed to the disk, side by side on threads of their own (the device
+  // merges the flushes), then each is closed and renamed over its name in the order given, and
+  // last each directory that got a new name is flushed once. Each file on its own is the old
+  // version or the new one whole at every moment, as with Commit. (*results)[i] is what Commit
+  // would have returned for replacers[i] (unchangedSince is not waited for: a changed file
+  // gives kReplaceTargetChanged and stays waiting). Faults are asked in the same order on the
+  // calling thread: Sync of each file, Close of each, Link and Rename of each, Sync of each
+  // directory.
+  static void CommitTogether(std::span<FileReplacer* const> replacers, std::vector<DosError>* results);
   // After kReplaceTargetChanged: the next Commit replaces the file as it is now.
   void OverwriteChanged() { unchangedSince_.reset(); }
   // Drops the new content; the old file stays as it was.
@@ -108,6 +120,11 @@ class FileReplacer {
 
  private:
   DosError MakeBackup();
+  // The steps of Commit: the file flushed and closed (Seal, with the flush's result given when
+  // it was done already), then the name given to it (Install) and, when asked, its directory
+  // flushed.
+  DosError Seal(const DosError* synced);
+  DosError Install(bool syncDirectory);
   void ReleaseTemporaryLock();
 
   DosFile file_;

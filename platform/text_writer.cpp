@@ -3,6 +3,7 @@
 #include "platform/text_writer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kalmo::platform {
 
@@ -23,6 +24,7 @@ TextWriter::~TextWriter() {
 DosError TextWriter::Create(std::string_view dosPath) {
   if (IsOpen()) Close();
   buffer_.clear();
+  bytesWritten_ = 0;
   replacing_ = false;
   error_ = file_.Create(dosPath);
   return error_;
@@ -31,6 +33,7 @@ DosError TextWriter::Create(std::string_view dosPath) {
 DosError TextWriter::CreateReplacing(std::string_view dosPath, const ReplaceOptions& options) {
   if (IsOpen()) Close();
   buffer_.clear();
+  bytesWritten_ = 0;
   replacing_ = true;
   error_ = replacer_.Begin(dosPath, options);
   return error_;
@@ -39,6 +42,7 @@ DosError TextWriter::CreateReplacing(std::string_view dosPath, const ReplaceOpti
 DosError TextWriter::OpenAppend(std::string_view dosPath) {
   if (IsOpen()) Close();
   buffer_.clear();
+  bytesWritten_ = 0;
   replacing_ = false;
   error_ = file_.OpenForAppend(dosPath);
   return error_;
@@ -75,13 +79,45 @@ DosError TextWriter::Flush() {
   while (done < buffer_.size()) {
     uint32_t chunk = static_cast<uint32_t>(std::min(buffer_.size() - done, kWriteBlock));
     uint32_t written = 0;
+    const uint32_t start = Out().Position();
     error_ = Out().Write(buffer_.data() + done, chunk, &written);
+    bytesWritten_ += written;
     if (error_ == kDosOk && written < chunk) error_ = kDosDiskFull;
     if (error_ != kDosOk) break;
+    // A new version goes to the disk as it grows: the flush that puts it in place then waits
+    // for little more than the device.
+    if (replacing_) Out().StartWriteBack(start, written);
     done += written;
   }
   buffer_.clear();
   return error_;
+}
+
+void TextWriter::CloseTogether(std::span<TextWriter* const> writers) {
+  std::vector<FileReplacer*> replacers;
+  std::vector<TextWriter*> replacing;
+  for (TextWriter* writer : writers) {
+    if (!writer->IsOpen()) continue;
+    if (!writer->replacing_) {
+      writer->Close();
+      continue;
+    }
+    if (writer->error_ == kDosOk) writer->Flush();
+    writer->buffer_.clear();
+    if (writer->error_ != kDosOk) {
+      writer->replacer_.Abandon();
+      continue;
+    }
+    replacers.push_back(&writer->replacer_);
+    replacing.push_back(writer);
+  }
+  std::vector<DosError> results;
+  FileReplacer::CommitTogether(replacers, &results);
+  for (size_t i = 0; i < replacing.size(); ++i) {
+    // A file changed meanwhile is not waited for here: its new version is dropped.
+    if (results[i] == kReplaceTargetChanged) replacing[i]->replacer_.Abandon();
+    replacing[i]->error_ = results[i];
+  }
 }
 
 DosError TextWriter::Close(FileIdentity* saved) {

@@ -3,6 +3,7 @@
 // error kept for the rest of the writer's life, and new versions of a file put in place whole.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,18 @@ class TextWriter {
   // unchangedSince whose file was changed meanwhile returns kReplaceTargetChanged and stays
   // open: OverwriteChanged() and Close() again put it in place, Abandon() drops it.
   DosError Close(FileIdentity* saved = nullptr);
+  // Close for several writers together (see FileReplacer::CommitTogether): every replacement
+  // among them is flushed to the disk side by side and then put in place, so that the waits
+  // for the disk are paid once; a plain file is closed. Afterwards each writer is closed and
+  // its Error() is what its own Close() would have returned.
+  static void CloseTogether(std::span<TextWriter* const> writers);
   void OverwriteChanged() { replacer_.OverwriteChanged(); }
   // Closes without keeping anything of a replacement.
   void Abandon();
   DosError Error() const { return error_; }
+  // Bytes that reached the file so far (the part of a write the disk took before it was full
+  // included).
+  uint64_t BytesWritten() const { return bytesWritten_; }
   bool IsOpen() const;
   const std::string& Path() const;
 
@@ -49,6 +58,7 @@ class TextWriter {
   bool replacing_ = false;
   std::string buffer_;
   DosError error_ = kDosOk;
+  uint64_t bytesWritten_ = 0;
 };
 
 }  // namespace kalmo::platform

@@ -130,7 +130,6 @@ FilesBbsState LookAtFilesBbs(std::string_view path) {
   state.lines = reads - 1;  // the last read is the end of the file
   struct stat info {};
   if (stat(native.c_str(), &info) == 0 && info.st_size == 0) state.result = ListReadResult::ZeroLength;
-  if (state.lines > kMaxListedLines) state.result = ListReadResult::TooManyLines;
   return state;
 }
 
@@ -141,7 +140,7 @@ bool IsMissing(const FilesBbsState& state) {
 }
 
 // Whether a files.bbs that is not as the lists want it is a problem: one that cannot be read
-// is (the editor cannot open it either); one that is missing, empty or too long only for an
+// is (the editor cannot open it either); one that is missing or empty only for an
 // area in the lists, and a missing one not when its directory is named missing already.
 bool FilesBbsMatters(const FilesBbsState& state, bool listed, bool alreadyNamed) {
   if (state.result == ListReadResult::Read) return false;
@@ -156,9 +155,6 @@ std::string FilesBbsText(std::string_view name, const FilesBbsState& state) {
       return file + " there, " + std::to_string(state.lines) + (state.lines == 1 ? " line" : " lines");
     case ListReadResult::ZeroLength:
       return file + " empty";
-    case ListReadResult::TooManyLines:
-      return file + " there, " + std::to_string(state.lines) + " lines (over the limit of " +
-             std::to_string(kMaxListedLines) + ")";
     case ListReadResult::NotAccessible:
       break;
   }

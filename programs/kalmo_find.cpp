@@ -37,8 +37,8 @@ std::optional<std::string> PageText(std::string_view utf8, const toolkit::CodePa
     context.escDelayPassed = true;
     context.codePage = &page;
     const toolkit::DecodedInput input = toolkit::DecodeInput(utf8.substr(at), context);
-    if (input.kind != toolkit::DecodedInput::Kind::Key || toolkit::KeyChar(input.key) < 0x80) return std::nullopt;
-    text += static_cast<char>(toolkit::KeyChar(input.key));
+    if (input.kind != toolkit::DecodedInput::Kind::Key || toolkit::KeyChar(input.event.key) < 0x80) return std::nullopt;
+    text += static_cast<char>(toolkit::KeyChar(input.event.key));
     at += input.used;
   }
   return text;

@@ -10,7 +10,8 @@
 #include "editor/hurl_file.h"
 #include "frame/command_line.h"
 #include "frame/environment_text.h"
-#include "frame/kalmo_app.h"
+#include "frame/kalmo_settings.h"
+#include "frame/ui.h"
 #include "frame/version_screen.h"
 #include "frame/welcome_screen.h"
 #include "lists/list_run.h"
@@ -35,7 +36,6 @@ namespace kalmo {
 
 namespace {
 
-constexpr int kTallScreenRows = 26;
 // The exit status of a command line kalmo does not take (EX_USAGE of sysexits.h).
 constexpr int kUsageStatus = 64;
 
@@ -119,18 +119,22 @@ int RunKalmo(int argc, char** argv) {
   // A batch run tells cron by its exit status; an interactive start always ends with 0.
   const int batchFailure = options.AnyListRequested() ? 1 : 0;
   // A program directory or settings that cannot be used: say what to mend, and stop before
-  // anything is written.
-  auto setup = std::make_unique<SetupRecord>();
-  KeyDefinitionTable keys = DefaultKeyTable();
+  // anything is written. The parts of the program are built here once and handed to the
+  // screens that use them.
+  auto settings = std::make_unique<KalmoSettings>();
   bool fileRefused = false;
-  const std::string setupProblem =
-      LoadKalmoSettings(SetupFilePath(options), options.monochromeColours, setup.get(), &keys, &fileRefused);
+  const std::string setupProblem = LoadKalmoSettings(SetupFilePath(options), options.monochromeColours,
+                                                     &settings->setup, &settings->keys, &fileRefused);
   if (!setupProblem.empty()) {
     if (fileRefused)
       for (std::string_view line : kSetupProblemLines) WriteConsoleLine(line);
     WriteErrorLine("kalmo: " + setupProblem);
     return batchFailure;
   }
+  settings->environmentText = EnvironmentText();
+  if (!platform::Trim(options.setupFileName).empty())
+    settings->settingsDirectory = platform::DirectoryPart(options.setupFileName);
+  settings->dateFormat = HostDateFormat();
 
   // The screen: the terminal, or -- for an unattended list run -- a screen nobody sees.
   toolkit::TerminalProblem problem = toolkit::TerminalProblem::None;
@@ -144,43 +148,41 @@ int RunKalmo(int argc, char** argv) {
     }
     backend = std::make_unique<toolkit::HeadlessBackend>(80, 25);
   }
-  const bool tallScreen = backend->Rows() >= kTallScreenRows;
-  const int videoMode = setup->Number(Setting::VideoMode);
+  const int videoMode = settings->setup.Number(Setting::VideoMode);
   toolkit::Console console(*backend, toolkit::ScreenRowsFor(videoMode, backend->Rows()));
   console.SetRowsRule([videoMode](int terminalRows) { return toolkit::ScreenRowsFor(videoMode, terminalRows); });
   // Ctrl-Z suspends kalmo as it does every full-screen program, unless the key table binds it.
-  if (LookupCommand(keys, toolkit::kKeyCtrlZ) == 0) console.SetSuspendKey(toolkit::kKeyCtrlZ);
-  ApplyWindowSwitches(*setup, console);
+  if (LookupCommand(settings->keys, toolkit::kKeyCtrlZ) == 0) console.SetSuspendKey(toolkit::kKeyCtrlZ);
+  ApplyWindowSwitches(settings->setup, console);
 
-  KalmoApp app(console);
-  app.setup = *setup;
-  app.keys = keys;
-  app.options = options;
-  app.environmentText = EnvironmentText();
-  if (!platform::Trim(options.setupFileName).empty())
-    app.settingsDirectory = platform::DirectoryPart(options.setupFileName);
-  app.dateFormat = HostDateFormat();
-  app.tallScreenAtStart = tallScreen;
+  Ui ui(console, *settings);
+  ui.debugMode = options.debugMode;
+  BoardAreas areas;
 
   console.screen().SetCursorShape(toolkit::CursorShape::Hidden);
-  PaintWelcomeScreen(app);
-  toolkit::ScreenPainterScope welcome(console, [&app] { PaintWelcomeScreen(app); });
+  PaintWelcomeScreen(ui);
+  toolkit::ScreenPainterScope welcome(console, [&ui] { PaintWelcomeScreen(ui); });
   console.DrainKeys();
 
   int batchStatus = 0;
-  if (options.hasArguments && CreateFileListsBatch(app, &batchStatus)) {
-    app.areas.Done();
+  BatchLog batchLog;
+  if (options.hasArguments && CreateFileListsBatch(ui, areas, batchLog, options, &batchStatus)) {
+    areas.list.Done();
     return batchStatus;
   }
 
-  MainMenu menu(app);
-  ShowVersionScreen(app, false);
-  TellWaitingHurlAtStart(app);
-  if (app.setup.Flag(Setting::InAreaListWhenStart)) console.PushKey(toolkit::kKeyEnter);
+  // The document and the editor's memory live as long as the program: the editor reuses them
+  // each time an area is opened.
+  auto document = std::make_unique<FilesBbsDocument>();
+  EditorMemory editorMemory;
+  MainMenu menu(ui, areas, *document, editorMemory);
+  ShowVersionScreen(ui, false);
+  TellWaitingHurlAtStart(ui);
+  if (ui.setup.Flag(Setting::InAreaListWhenStart)) console.PushKey(toolkit::kKeyEnter);
   menu.Loop();
 
   menu.Remove();
-  app.areas.Done();
+  areas.list.Done();
   return 0;
 }
 

@@ -27,7 +27,7 @@ void ShowBrokenHelp(KalsetState& state) {
   window.WriteAt(1 + (51 - static_cast<int>(kBrokenHelp.size())) / 2, 2, kBrokenHelp);
   KalsetBell(state);
   toolkit::HiddenCursor cursor(state.screen());
-  state.console.ReadKey();
+  state.console.ReadEvent();
   window.Close();
 }
 

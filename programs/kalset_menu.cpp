@@ -182,6 +182,8 @@ void RunKalsetMenu(KalsetState& state) {
     }
     const toolkit::MenuResult result = menu->Run();
     highlighted = menu->HighlightedCode();
+    // The main menu stays: a click beside it does nothing.
+    if (result.end == toolkit::MenuEnd::Left && result.event.IsLeftClick()) continue;
     if (result.end != toolkit::MenuEnd::Chosen) {
       highlighted = state.UnsavedChanges() ? kMenuSaveSetup : kMenuExitSetup;
       menu->SetHighlighted(highlighted);

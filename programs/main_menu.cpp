@@ -15,8 +15,8 @@ namespace kalmo {
 using toolkit::MenuItem;
 using toolkit::MenuTitle;
 
-toolkit::MenuBarLayout MainMenuLayout(const KalmoApp& app) {
-  toolkit::MenuBarLayout layout = MenuBarInMenuColours(app);
+toolkit::MenuBarLayout MainMenuLayout(const Ui& ui) {
+  toolkit::MenuBarLayout layout = MenuBarInMenuColours(ui);
 
   MenuTitle areas;
   areas.text = "Area Maintenance";
@@ -58,21 +58,27 @@ toolkit::MenuBarLayout MainMenuLayout(const KalmoApp& app) {
   quit.help = "Exit Kalmo";
 
   layout.titles = {areas, lists, kalmo, quit};
+  // The bar is the main menu and stays: a click beside an open box closes the box.
+  layout.outsideClickClosesBoxes = true;
   return layout;
 }
 
-MainMenu::MainMenu(KalmoApp& app) : app_(app), bar_(app.console, MainMenuLayout(app)) {
+MainMenu::MainMenu(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& editorMemory)
+    : ui_(ui),
+      areas_(areas),
+      document_(document),
+      editorMemory_(editorMemory),
+      bar_(ui.console, MainMenuLayout(ui)) {
   bar_.Draw();
 }
 
 void MainMenu::Loop() {
-  while (!app_.exitRequested) {
+  while (!exitRequested_) {
     toolkit::MenuResult result = bar_.Run();
     if (result.end == toolkit::MenuEnd::Left) {
-      // Esc (or a right click) on the bar ends the program at once; a click beside the menu
-      // only closes it.
-      if (result.key == toolkit::kKeyEsc || result.key == toolkit::kKeyClickRight)
-        app_.exitRequested = true;
+      // Esc (or a right click) on the bar ends the program at once; a click beside the bar
+      // does nothing.
+      if (result.event.IsEscape()) exitRequested_ = true;
       continue;
     }
     if (result.end == toolkit::MenuEnd::Chosen) RunEntry(result.code);
@@ -81,12 +87,18 @@ void MainMenu::Loop() {
 
 void MainMenu::RunEntry(int entry) {
   switch (entry) {
-    case kEntryAreaMaintenance:
-      if (PickArea(app_) == PickAreaResult::Chosen) RunEditor(app_);
+    case kEntryAreaMaintenance: {
+      // The area chosen is the one the editor opens.
+      const PickedArea picked = PickArea(ui_, areas_);
+      if (picked.result == PickAreaResult::Chosen) {
+        areas_.current = picked.area;
+        if (RunEditor(ui_, areas_, document_, editorMemory_)) exitRequested_ = true;
+      }
       bar_.Draw();
       break;
+    }
     case kEntryQuit:
-      app_.exitRequested = YesNoChoice(app_);
+      exitRequested_ = YesNoChoice(ui_);
       break;
     case kEntryTotalList:
     case kEntryNewsList:
@@ -95,11 +107,11 @@ void MainMenu::RunEntry(int entry) {
       RunLists(entry);
       break;
     case kEntryVersion:
-      EdgeBlip(app_);
-      ShowVersionScreen(app_, true);
+      EdgeBlip(ui_);
+      ShowVersionScreen(ui_, true);
       break;
     case kEntryGeneralInfo:
-      ShowGeneralInfo(app_);
+      ShowGeneralInfo(ui_);
       break;
     default:
       break;
@@ -108,28 +120,28 @@ void MainMenu::RunEntry(int entry) {
 
 // Entries 5-8: each list is asked for only when its name setting is not empty.
 void MainMenu::RunLists(int entry) {
-  auto named = [this](Setting setting) { return !platform::Trim(app_.setup.Text(setting)).empty(); };
+  auto named = [this](Setting setting) { return !platform::Trim(ui_.setup.Text(setting)).empty(); };
   bool total = (entry == kEntryTotalList || entry == kEntryBothLists) && named(Setting::TotalListName);
   bool news = (entry == kEntryNewsList || entry == kEntryBothLists) && named(Setting::NewsListName);
   bool condensed = entry == kEntryCondensedList && named(Setting::CondensedListName);
-  if (total || news || condensed) CreateFileLists(app_, total, news, condensed);
-  app_.console.DrainKeys();
+  if (total || news || condensed) CreateFileLists(ui_, areas_, total, news, condensed);
+  ui_.console.DrainKeys();
 }
 
 void MainMenu::Remove() { bar_.Erase(); }
 
-void ShowGeneralInfo(KalmoApp& app) {
-  toolkit::Screen& screen = app.screen();
+void ShowGeneralInfo(Ui& ui) {
+  toolkit::Screen& screen = ui.screen();
   toolkit::CursorShape shape = screen.Shape();
   screen.SetCursorShape(toolkit::CursorShape::Hidden);
   {
-    auto window = OpenMenuWindow(app, 5, 4, 76, 21);
+    auto window = OpenMenuWindow(ui, 5, 4, 76, 21);
     window->WriteCentred(9, "KALMO --- In the future.");
     window->WriteCentred(11, "This program will be what you want it to be.");
     window->WriteAt(10, 12, "-  All requests for new functions appreciated");
     window->WriteAt(10, 13, "-  All thoughts about the functionality of");
     window->WriteAt(10, 14, "   existing features more than welcome");
-    WaitForKeyMessage(app);
+    WaitForKeyMessage(ui);
   }
   screen.SetCursorShape(shape);
 }

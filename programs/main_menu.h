@@ -4,7 +4,10 @@
 
 #include <memory>
 
-#include "frame/kalmo_app.h"
+#include "frame/board_areas.h"
+#include "filesbbs/editor_memory.h"
+#include "filesbbs/filesbbs_document.h"
+#include "frame/ui.h"
 #include "toolkit/menu_bar.h"
 
 namespace kalmo {
@@ -24,14 +27,15 @@ enum MainMenuEntry : int {
 };
 
 // The bar with its titles, pulldowns, hot letters, help texts and colours.
-toolkit::MenuBarLayout MainMenuLayout(const KalmoApp& app);
+toolkit::MenuBarLayout MainMenuLayout(const Ui& ui);
 
 class MainMenu {
  public:
-  explicit MainMenu(KalmoApp& app);
+  // The menu opens the areas in the editor, on document, with the editor's memory.
+  MainMenu(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& editorMemory);
 
-  // Runs the menu until app.exitRequested (Esc on the bar, "Quit" answered "Yes", or "Fast
-  // exit from program" in the editor).
+  // Runs the menu until the program is to end (Esc on the bar, "Quit" answered "Yes", or
+  // "Fast exit from program" in the editor).
   void Loop();
   // Runs one chosen entry.
   void RunEntry(int entry);
@@ -39,14 +43,19 @@ class MainMenu {
   void Remove();
 
   toolkit::MenuBar& bar() { return bar_; }
+  bool ExitRequested() const { return exitRequested_; }
 
  private:
   void RunLists(int entry);
 
-  KalmoApp& app_;
+  Ui& ui_;
+  BoardAreas& areas_;
+  FilesBbsDocument& document_;
+  EditorMemory& editorMemory_;
   toolkit::MenuBar bar_;
+  bool exitRequested_ = false;
 };
 
-void ShowGeneralInfo(KalmoApp& app);
+void ShowGeneralInfo(Ui& ui);
 
 }  // namespace kalmo

@@ -2,7 +2,7 @@
 // host's or the operator's order, the pattern that explains an order, dates typed in an order,
 // and decimal numbers with thousands commas. The calendar itself (day numbers, weekdays, the
 // DOS forms) is platform/dates.h. The host's date order and separator are read once at start
-// into the program state (KalmoApp::dateFormat) and passed in.
+// into kalmo's settings (KalmoSettings::dateFormat) and passed in.
 #pragma once
 
 #include <cstdint>

@@ -25,7 +25,7 @@ void ShowRemoteAccess2Notice(KalsetState& state) {
   centred(2, "Kalmo does not handle the RemoteAccess 2.xx");
   centred(3, "filedatabase. It only supports files.bbs files");
   state.screen().SetCursorShape(toolkit::CursorShape::Hidden);
-  state.console.ReadKey();
+  state.console.ReadEvent();
   state.console.DrainKeys();
   window.Close();
 }
@@ -53,7 +53,7 @@ void RunBbsChoice(KalsetState& state) {
   list.Close();
   // Enter chooses as F2 does.
   const bool accepted = result.end == toolkit::PickEnd::Chosen ||
-                        (result.end == toolkit::PickEnd::ExtraKey && result.key == toolkit::kKeyF2);
+                        (result.end == toolkit::PickEnd::ExtraKey && result.event.IsKey(toolkit::kKeyF2));
   if (accepted && result.index != stored) {
     ReleaseKalsetAreaList(state);
     state.live.SetNumber(Setting::BbsSystem, result.index);

@@ -91,22 +91,22 @@ uint8_t PickColour(KalsetState& state, uint8_t attribute) {
 
   bool chosen = false;
   for (bool done = false; !done;) {
-    const toolkit::KeyCode key = state.console.ReadKey();
+    const toolkit::InputEvent event = state.console.ReadEvent();
     const int oldForeground = foreground;
     const int oldBackground = background;
-    switch (key) {
+    if (event.IsClick()) {
+      // A click anywhere chooses (left) or leaves (right), after a moment to see it.
+      state.console.Delay(kClickPauseMs);
+      chosen = event.IsLeftClick();
+      break;
+    }
+    switch (event.key) {
       case toolkit::kKeyUp: foreground = (foreground + kForegrounds - 1) % kForegrounds; break;
       case toolkit::kKeyDown: foreground = (foreground + 1) % kForegrounds; break;
       case toolkit::kKeyLeft: background = (background + kBackgrounds - 1) % kBackgrounds; break;
       case toolkit::kKeyRight: background = (background + 1) % kBackgrounds; break;
       case toolkit::kKeyEnter: chosen = done = true; continue;
       case toolkit::kKeyEsc: done = true; continue;
-      case toolkit::kKeyClickLeft:
-      case toolkit::kKeyClickRight:
-        state.console.Delay(kClickPauseMs);
-        chosen = key == toolkit::kKeyClickLeft;
-        done = true;
-        continue;
       default: continue;
     }
     DrawMarkers(grid, oldForeground, oldBackground, false);

@@ -31,7 +31,7 @@ void ShowAreaError(KalsetState& state, std::string_view message, std::string_vie
   state.console.DrainKeys();
   if (extra > 0) {
     ShowStatusCentred(state, "Press any key to continue.");
-    state.console.ReadKey();
+    state.console.ReadEvent();
   }
   window.Close();
 }

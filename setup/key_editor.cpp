@@ -51,8 +51,9 @@ bool AssignCell(KalsetState& state, int cell) {
   toolkit::Screen& screen = state.screen();
   window.PlaceCursor(1, 1);
   screen.SetCursorShape(toolkit::CursorShape::Underline);
-  const toolkit::KeyCode code = state.console.ReadKey();
-  if (AssignKey(state.workingKeys, cell, code) == KeyAssignment::Refused) {
+  // A click is no key: it leaves the cell as it was.
+  const toolkit::InputEvent event = state.console.ReadEvent();
+  if (event.IsKey() && AssignKey(state.workingKeys, cell, event.key) == KeyAssignment::Refused) {
     KalsetBell(state);
     screen.SetCursorShape(toolkit::CursorShape::Hidden);
     window.WriteAt(1, 1, kRefusal);

@@ -71,7 +71,7 @@ void ShowDriveWarning(KalsetState& state, std::string_view label, const std::str
   for (size_t i = 0; i < lines.size(); ++i) window.WriteAt(2, static_cast<int>(i) + 2, lines[i]);
   KalsetBell(state);
   ShowStatusCentred(state, "Press any key to continue.");
-  state.console.ReadKey();
+  state.console.ReadEvent();
   window.Close();
 }
 

@@ -116,7 +116,7 @@ void RunToggleFlags(KalsetState& state) {
     KalsetFatal(state, "Error initializing sub menu: " + std::to_string(kToolkitLayoutFailure), 1, true);
   for (;;) {
     const toolkit::MenuResult result = menu.Run();
-    if (result.end == toolkit::MenuEnd::ExtraKey && result.key == toolkit::kKeyF2) {
+    if (result.end == toolkit::MenuEnd::ExtraKey && result.event.IsKey(toolkit::kKeyF2)) {
       state.AcceptWorking();
       ApplyWindowSwitches(state);
       break;

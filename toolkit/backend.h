@@ -1,12 +1,13 @@
 // The small backend interface between the cell screen and the outside world. Output: present
-// the screen (only changed cells), place and shape the cursor. Input: key codes and clicks.
+// the screen (only changed cells), place and shape the cursor. Input: events -- keys, clicks,
+// window changes and end requests (toolkit/input_event.h).
 // Sound: tones. The terminal backend and the headless test backend both implement it.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "toolkit/keys.h"
+#include "toolkit/input_event.h"
 #include "toolkit/screen.h"
 
 namespace kalmo::toolkit {
@@ -14,18 +15,6 @@ namespace kalmo::toolkit {
 struct Tone {
   int hertz = 0;   // 0 = silence (a pause)
   int milliseconds = 0;
-};
-
-// Resize: the terminal changed size (column and row hold the new size) or must be drawn
-// afresh (after a stop and continue). End: the program is told to end (SIGHUP, SIGTERM, the
-// terminal hung up); signal says which.
-struct InputEvent {
-  enum class Kind : uint8_t { None, Key, Click, Resize, End };
-  Kind kind = Kind::None;
-  KeyCode key = kKeyNone;  // Key: the BIOS code; Click: kKeyClickLeft or kKeyClickRight
-  int column = 0;          // Click: 1-based cell position
-  int row = 0;
-  int signal = 0;          // End
 };
 
 class Backend {

@@ -57,10 +57,10 @@ bool Console::TakeEvent(int timeoutMs) {
         backend_.SuspendProcess();
         return true;
       }
-      PushKey(event.key);
+      PushEvent(event);
       return true;
     case InputEvent::Kind::Click:
-      if (!TerminalTooSmall()) PushClick(event.key, ClickPosition{event.column, event.row});
+      if (!TerminalTooSmall()) PushEvent(event);
       return true;
     case InputEvent::Kind::Resize:
     case InputEvent::Kind::End:
@@ -73,17 +73,16 @@ bool Console::TakeEvent(int timeoutMs) {
   return true;
 }
 
-KeyCode Console::ReadKey() {
+InputEvent Console::ReadEvent() {
   Flush();
   while (queueCount_ == 0) {
     TakeEvent(-1);
     if (queueCount_ == 0) Flush();
   }
-  KeyCode key = queue_[queueHead_];
-  lastClick_ = queueClicks_[queueHead_];
+  const InputEvent event = queue_[queueHead_];
   queueHead_ = (queueHead_ + 1) % kQueueSize;
   --queueCount_;
-  return key;
+  return event;
 }
 
 bool Console::KeyWaiting() {
@@ -94,13 +93,10 @@ bool Console::KeyWaiting() {
   return false;
 }
 
-void Console::PushKey(KeyCode key) { PushClick(key, ClickPosition{}); }
-
-void Console::PushClick(KeyCode button, ClickPosition at) {
+void Console::PushEvent(const InputEvent& event) {
   if (queueCount_ >= kQueueSize) return;
   int tail = (queueHead_ + queueCount_) % kQueueSize;
-  queue_[tail] = button;
-  queueClicks_[tail] = at;
+  queue_[tail] = event;
   ++queueCount_;
 }
 

@@ -1,6 +1,6 @@
-// The console: the screen, its backend, and the program's own type-ahead queue of 16 key codes
-// (what the BIOS keyboard buffer was). Every wait for a key in both programs ends up in
-// ReadKey() here; it presents the screen first and then blocks in the backend.
+// The console: the screen, its backend, and the program's own type-ahead queue of 16 keys and
+// clicks (what the BIOS keyboard buffer was). Every wait for a key in both programs ends up in
+// ReadEvent() here; it presents the screen first and then blocks in the backend.
 //
 // The console also answers what the terminal does to a running program, for every screen
 // built on the toolkit alike:
@@ -30,11 +30,6 @@
 namespace kalmo::toolkit {
 
 class Window;
-
-struct ClickPosition {
-  int column = 0;
-  int row = 0;
-};
 
 // Something drawn straight on the screen rather than in a window (a backdrop, a menu bar's
 // row), painted again after the screen changed its rows. depth: the windows that were open
@@ -66,19 +61,16 @@ class Console {
   // Presents the screen; first answers a window change or end request that came meanwhile.
   void Flush();
 
-  // Waits for the next key or click (flushes first). A click gives kKeyClickLeft or
-  // kKeyClickRight; its position is then LastClick().
-  KeyCode ReadKey();
+  // Waits for the next key or click (flushes first) and returns it. Window changes and end
+  // requests that come meanwhile are answered here (above) and never returned.
+  InputEvent ReadEvent();
   // True when a key or click is waiting (in the queue or already sent by the terminal).
   bool KeyWaiting();
-  // Puts a key at the tail of the type-ahead queue; dropped when the queue holds 16.
-  void PushKey(KeyCode key);
-  // The same for a click (kKeyClickLeft or kKeyClickRight) at a position: a screen that read a
-  // click meant for a widget it is about to open hands it on this way.
-  void PushClick(KeyCode button, ClickPosition at);
+  // Puts a key (or a click) at the tail of the type-ahead queue; dropped when the queue holds 16.
+  void PushKey(KeyCode key) { PushEvent(InputEvent::OfKey(key)); }
+  void PushEvent(const InputEvent& event);
   // Empties the queue and discards input already waiting.
   void DrainKeys();
-  ClickPosition LastClick() const { return lastClick_; }
 
   // The key that stops the program for job control when it is read (Ctrl-Z, unless the
   // program gives the key a meaning of its own); kKeyNone: no key does.
@@ -123,11 +115,9 @@ class Console {
   Backend& backend_;
   Screen screen_;
   static constexpr int kQueueSize = 16;
-  KeyCode queue_[kQueueSize] = {};
-  ClickPosition queueClicks_[kQueueSize] = {};
+  InputEvent queue_[kQueueSize] = {};
   int queueHead_ = 0;
   int queueCount_ = 0;
-  ClickPosition lastClick_;
   KeyCode suspendKey_ = kKeyNone;
   std::function<int(int)> rowsRule_;
   std::vector<ScreenPainter> painters_;

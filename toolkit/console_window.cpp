@@ -12,7 +12,7 @@ bool RunInConsoleWindow(Console& console, const WindowLayout& layout, std::strin
   job(text);
   if (text.Column() != 1) text.WriteLine();
   text.Write(prompt);
-  console.ReadKey();
+  console.ReadEvent();
   return true;
 }
 

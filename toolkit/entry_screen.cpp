@@ -239,12 +239,12 @@ bool EntryScreen::ToggleZoom() {
   return true;
 }
 
-int EntryScreen::FieldAt(ClickPosition click) const {
+int EntryScreen::FieldAt(int screenColumn, int screenRow) const {
   if (!window_) return -1;
   const Rect inside = window_->Inside();
-  if (!inside.Contains(click.column, click.row)) return -1;
-  const int row = click.row - inside.top + top_;
-  const int column = click.column - inside.left + 1;
+  if (!inside.Contains(screenColumn, screenRow)) return -1;
+  const int row = screenRow - inside.top + top_;
+  const int column = screenColumn - inside.left + 1;
   for (size_t i = 0; i < layout_.fields.size(); ++i) {
     const EntryField& field = layout_.fields[i];
     if (field.row == row && column >= field.promptColumn && column < field.column + field.width)
@@ -264,10 +264,10 @@ void EntryScreen::StepChoice(int delta) {
   DrawField(current_, true);
 }
 
-void EntryScreen::Finish(EntryEnd end, KeyCode key) {
+void EntryScreen::Finish(EntryEnd end, const InputEvent& event) {
   finished_ = true;
   result_.end = end;
-  result_.key = key;
+  result_.event = event;
   result_.field = current_;
 }
 
@@ -283,18 +283,32 @@ EntryResult EntryScreen::Run() {
   const int cursorColumn = screen.CursorColumn();
   const int cursorRow = screen.CursorRow();
   Begin();
-  if (!IsOpen() || layout_.fields.empty()) Finish(EntryEnd::Left, kKeyNone);
-  while (!finished_) {
-    const KeyCode key = console_.ReadKey();
-    HandleKey(key, console_.LastClick());
-  }
+  if (!IsOpen() || layout_.fields.empty()) Finish(EntryEnd::Left, InputEvent{});
+  while (!finished_) HandleEvent(console_.ReadEvent());
   screen.SetCursor(cursorColumn, cursorRow);
   screen.SetCursorShape(shape);
   return result_;
 }
 
-bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
+bool EntryScreen::HandleEvent(const InputEvent& event) {
   if (finished_ || layout_.fields.empty()) return false;
+  if (event.IsLeftClick()) {
+    // A click on another field goes to it; on the field being edited it places the cursor.
+    const int index = FieldAt(event.column, event.row);
+    if (index >= 0 && index != current_) {
+      GoToField(index);
+      return true;
+    }
+    return input_ && input_->HandleEvent(event);
+  }
+  if (event.IsRightClick()) {
+    // A refused text stays unstored; the owner sees it through UnstoredEdit().
+    if (input_ && Store(current_, input_->Text())) input_.reset();
+    Finish(EntryEnd::Left, event);
+    return true;
+  }
+  if (!event.IsKey()) return false;
+  const KeyCode key = event.key;
   if (layout_.keyHook) {
     switch (layout_.keyHook(key, current_)) {
       case HookAnswer::NotMine: break;
@@ -306,11 +320,11 @@ bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
         StartField(offered);
         return true;
       }
-      case HookAnswer::End: Finish(EntryEnd::ExtraKey, key); return true;
+      case HookAnswer::End: Finish(EntryEnd::ExtraKey, event); return true;
     }
   }
   if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
-    if (LeaveField()) Finish(EntryEnd::ExtraKey, key);
+    if (LeaveField()) Finish(EntryEnd::ExtraKey, event);
     return true;
   }
   const int count = static_cast<int>(layout_.fields.size());
@@ -330,13 +344,12 @@ bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
   const int height = window_ ? window_->Height() : 1;
   switch (key) {
     case kKeyF2:
-      if (LeaveField()) Finish(EntryEnd::Accepted, key);
+      if (LeaveField()) Finish(EntryEnd::Accepted, event);
       return true;
     case kKeyEsc:
-    case kKeyClickRight:
       // A refused text stays unstored; the owner sees it through UnstoredEdit().
       if (input_ && Store(current_, input_->Text())) input_.reset();
-      Finish(EntryEnd::Left, key);
+      Finish(EntryEnd::Left, event);
       return true;
     case kKeyDown:
     case kKeyTab:
@@ -365,18 +378,10 @@ bool EntryScreen::HandleKey(KeyCode key, ClickPosition click) {
       if (!layout_.zoomable) return false;
       ToggleZoom();
       return true;
-    case kKeyClickLeft: {
-      const int index = FieldAt(click);
-      if (index >= 0 && index != current_) {
-        GoToField(index);
-        return true;
-      }
-      break;
-    }
     default: break;
   }
   if (!input_) return false;
-  return input_->HandleKey(key, click);
+  return input_->HandleKey(key);
 }
 
 }  // namespace kalmo::toolkit

@@ -110,7 +110,7 @@ enum class EntryEnd : uint8_t { Accepted, Left, ExtraKey };
 
 struct EntryResult {
   EntryEnd end = EntryEnd::Left;
-  KeyCode key = kKeyNone;
+  InputEvent event;  // the key or click that ended the screen
   int field = 0;  // the field being edited when the screen ended
 };
 
@@ -132,7 +132,8 @@ class EntryScreen {
   // The screen stays open afterwards so that the owner can ask a question over it.
   EntryResult Run();
   void Begin();
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the screen
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the screen
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   EntryResult Result() const { return result_; }
 
@@ -164,9 +165,9 @@ class EntryScreen {
   void ShowHelp();
   void ScrollToCurrent();
   void Move(int index);
-  int FieldAt(ClickPosition click) const;
+  int FieldAt(int column, int row) const;  // -1: no field's prompt or text at that cell
   void StepChoice(int delta);
-  void Finish(EntryEnd end, KeyCode key);
+  void Finish(EntryEnd end, const InputEvent& event);
 
   Console& console_;
   EntryScreenLayout layout_;

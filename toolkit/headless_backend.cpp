@@ -16,12 +16,7 @@ constexpr int kMaxExhaustedReads = 20000;
 
 HeadlessBackend::HeadlessBackend(int columns, int rows) : columns_(columns), rows_(rows) {}
 
-void HeadlessBackend::QueueKey(KeyCode key) {
-  InputEvent event;
-  event.kind = InputEvent::Kind::Key;
-  event.key = key;
-  input_.push_back(event);
-}
+void HeadlessBackend::QueueKey(KeyCode key) { input_.push_back(InputEvent::OfKey(key)); }
 
 void HeadlessBackend::QueueKeys(std::initializer_list<KeyCode> keys) {
   for (KeyCode key : keys) QueueKey(key);
@@ -31,13 +26,8 @@ void HeadlessBackend::QueueText(std::string_view cp437) {
   for (char c : cp437) QueueKey(KeyForCharacter(static_cast<uint8_t>(c)));
 }
 
-void HeadlessBackend::QueueClick(KeyCode button, int column, int row) {
-  InputEvent event;
-  event.kind = InputEvent::Kind::Click;
-  event.key = button;
-  event.column = column;
-  event.row = row;
-  input_.push_back(event);
+void HeadlessBackend::QueueClick(MouseButton button, int column, int row) {
+  input_.push_back(InputEvent::OfClick(button, column, row));
 }
 
 void HeadlessBackend::QueueResize(int columns, int rows) {
@@ -54,8 +44,8 @@ void HeadlessBackend::QueueBytes(std::string_view bytes) {
     if (input.kind == DecodedInput::Kind::NeedMore)
       input = DecodeInput(bytes, DecoderContext{.escDelayPassed = true, .discarding = discarding_});
     discarding_ = input.discarding;
-    if (input.kind == DecodedInput::Kind::Key) QueueKey(input.key);
-    if (input.kind == DecodedInput::Kind::Click) QueueClick(input.key, input.column, input.row);
+    if (input.kind == DecodedInput::Kind::Key || input.kind == DecodedInput::Kind::Click)
+      input_.push_back(input.event);
     bytes.remove_prefix(std::min(std::max<size_t>(input.used, 1), bytes.size()));
   }
 }
@@ -86,8 +76,7 @@ bool HeadlessBackend::WaitEvent(int timeoutMs, InputEvent* event) {
     std::fprintf(stderr, "headless backend: the key script ran out and the program keeps waiting\n");
     std::abort();
   }
-  event->kind = InputEvent::Kind::Key;
-  event->key = kKeyEsc;
+  *event = InputEvent::OfKey(kKeyEsc);
   return true;
 }
 

@@ -22,7 +22,7 @@ class HeadlessBackend : public Backend {
   void QueueKey(KeyCode key);
   void QueueKeys(std::initializer_list<KeyCode> keys);
   void QueueText(std::string_view cp437);  // each character as its typed key
-  void QueueClick(KeyCode button, int column, int row);
+  void QueueClick(MouseButton button, int column, int row);
   // A window change: the backend takes the new size when the event is read.
   void QueueResize(int columns, int rows);
   // Raw terminal input, decoded as the terminal backend decodes it (erase character DEL); an

@@ -43,9 +43,13 @@ class Viewer {
 
   void Run() {
     for (;;) {
-      const KeyCode key = console_.ReadKey();
-      if (key == kKeyEsc || key == kKeyClickRight) return;
-      HandleKey(key);
+      const InputEvent event = console_.ReadEvent();
+      if (event.IsEscape()) return;
+      if (event.IsLeftClick()) {
+        Click(event.column, event.row);
+      } else {
+        HandleKey(event.key);
+      }
     }
   }
 
@@ -89,7 +93,6 @@ class Viewer {
       case kKeyEnter:
         if (selected_ >= 0) Follow(Page().refs[static_cast<size_t>(selected_)].target);
         break;
-      case kKeyClickLeft: Click(console_.LastClick()); break;
       case kKeyBackspace:
       case kKeyAltF1: Back(); break;
       case kKeyF1: ShowIndex(); break;
@@ -155,11 +158,12 @@ class Viewer {
     Draw();
   }
 
-  void Click(ClickPosition click) {
+  // A click on a cross-reference follows it.
+  void Click(int column, int row) {
     const Rect inside = window_.Inside();
-    if (!inside.Contains(click.column, click.row)) return;
-    const int line = top_ + click.row - inside.top;
-    const int cell = click.column - inside.left - kMargin;
+    if (!inside.Contains(column, row)) return;
+    const int line = top_ + row - inside.top;
+    const int cell = column - inside.left - kMargin;
     if (line >= Lines() || cell < 0) return;
     const std::vector<HelpCell>& cells = Page().lines[static_cast<size_t>(line)];
     if (cell >= static_cast<int>(cells.size()) || cells[static_cast<size_t>(cell)].ref < 0) return;

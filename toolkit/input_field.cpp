@@ -70,10 +70,7 @@ InputResult InputField::Run() {
   CursorShape shape = screen.Shape();
   finished_ = false;
   Draw();
-  while (!finished_) {
-    KeyCode key = console_.ReadKey();
-    HandleKey(key, console_.LastClick());
-  }
+  while (!finished_) HandleEvent(console_.ReadEvent());
   screen.SetCursor(cursorColumn, cursorRow);
   screen.SetCursorShape(shape);
   return Result();
@@ -83,14 +80,14 @@ InputResult InputField::Result() const {
   InputResult result;
   result.end = end_;
   result.text = text_;
-  result.key = endKey_;
+  result.event = endEvent_;
   return result;
 }
 
-void InputField::Finish(InputEnd end, KeyCode key) {
+void InputField::Finish(InputEnd end, const InputEvent& event) {
   finished_ = true;
   end_ = end;
-  endKey_ = key;
+  endEvent_ = event;
 }
 
 void InputField::Insert(char ch) {
@@ -125,17 +122,31 @@ void InputField::WordRight() {
   while (cursor_ < length && IsBlank(text_[static_cast<size_t>(cursor_)])) ++cursor_;
 }
 
-bool InputField::HandleKey(KeyCode key, ClickPosition click) {
+bool InputField::HandleEvent(const InputEvent& event) {
   if (finished_) return false;
-  if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
-    Finish(InputEnd::ExtraKey, key);
+  int length = static_cast<int>(text_.size());
+  if (event.IsLeftClick()) {
+    // A click in the field puts the cursor there; elsewhere it is not the field's.
+    int column = event.column - FieldColumn();
+    if (event.row != layout_.row || column < 0 || column >= layout_.width) return false;
+    cursor_ = std::min(length, offset_ + column);
+    offered_ = false;
+    Draw();
     return true;
   }
-  int length = static_cast<int>(text_.size());
+  if (event.IsRightClick()) {
+    Finish(InputEnd::Cancelled, event);
+    return true;
+  }
+  if (!event.IsKey()) return false;
+  const KeyCode key = event.key;
+  if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
+    Finish(InputEnd::ExtraKey, event);
+    return true;
+  }
   switch (key) {
-    case kKeyEnter: Finish(InputEnd::Accepted, key); break;
-    case kKeyEsc:
-    case kKeyClickRight: Finish(InputEnd::Cancelled, key); break;
+    case kKeyEnter: Finish(InputEnd::Accepted, event); break;
+    case kKeyEsc: Finish(InputEnd::Cancelled, event); break;
     case kKeyLeft: cursor_ = std::max(0, cursor_ - 1); break;
     case kKeyRight: cursor_ = std::min(length, cursor_ + 1); break;
     case kKeyHome: cursor_ = 0; break;
@@ -154,12 +165,6 @@ bool InputField::HandleKey(KeyCode key, ClickPosition click) {
       cursor_ = offset_ = 0;
       break;
     case kKeyCtrlEnd: text_.erase(static_cast<size_t>(cursor_)); break;
-    case kKeyClickLeft: {
-      int column = click.column - FieldColumn();
-      if (click.row != layout_.row || column < 0 || column >= layout_.width) return false;
-      cursor_ = std::min(length, offset_ + column);
-      break;
-    }
     default:
       if (!IsTypedCharacter(key)) return false;
       if (offered_) {

@@ -53,7 +53,7 @@ enum class InputEnd : uint8_t { Accepted, Cancelled, ExtraKey };
 struct InputResult {
   InputEnd end = InputEnd::Cancelled;
   std::string text;        // the edited text (also when cancelled)
-  KeyCode key = kKeyNone;  // the key that ended the field
+  InputEvent event;        // the key or click that ended the field
   bool accepted() const { return end == InputEnd::Accepted; }
 };
 
@@ -65,7 +65,8 @@ class InputField {
   InputResult Run();
 
   void Draw();  // prompt, visible part of the text, the cursor
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the field
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the field
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   InputResult Result() const;
 
@@ -84,7 +85,7 @@ class InputField {
   void Insert(char ch);
   void WordLeft();
   void WordRight();
-  void Finish(InputEnd end, KeyCode key);
+  void Finish(InputEnd end, const InputEvent& event);
 
   Console& console_;
   InputFieldLayout layout_;
@@ -95,7 +96,7 @@ class InputField {
   bool offered_ = false;  // the text is the offered one and no key has reached the field yet
   bool finished_ = false;
   InputEnd end_ = InputEnd::Cancelled;
-  KeyCode endKey_ = kKeyNone;
+  InputEvent endEvent_;
 };
 
 }  // namespace kalmo::toolkit

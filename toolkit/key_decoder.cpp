@@ -31,6 +31,7 @@ struct Press {
   BaseKey base = BaseKey::Esc;
   uint8_t modifiers = 0;
   KeyCode code = kKeyNone;
+  MouseButton button = MouseButton::Left;
   int column = 0;
   int row = 0;
   bool discarding = false;  // Invalid: the used bytes end inside a sequence being dropped
@@ -69,9 +70,9 @@ Press CodePress(KeyCode code, size_t used) {
   return press;
 }
 
-Press ClickPress(KeyCode button, int column, int row, size_t used) {
+Press ClickPress(MouseButton button, int column, int row, size_t used) {
   Press press{DecodedInput::Kind::Click, used};
-  press.code = button;
+  press.button = button;
   press.column = column;
   press.row = row;
   return press;
@@ -191,8 +192,8 @@ Press CodePointPress(int codePoint, uint8_t modifiers, size_t used, const CodePa
 // and right buttons are clicks; everything else is consumed and dropped.
 Press MousePress(int button, int column, int row, bool release, size_t used) {
   if (release || (button & (32 | 64)) != 0 || column < 1 || row < 1) return Drop(used);
-  if ((button & 3) == 0) return ClickPress(kKeyClickLeft, column, row, used);
-  if ((button & 3) == 2) return ClickPress(kKeyClickRight, column, row, used);
+  if ((button & 3) == 0) return ClickPress(MouseButton::Left, column, row, used);
+  if ((button & 3) == 2) return ClickPress(MouseButton::Right, column, row, used);
   return Drop(used);
 }
 
@@ -402,12 +403,14 @@ DecodedInput DecodeInput(std::string_view bytes, DecoderContext context) noexcep
   result.used = press.used;
   result.discarding = press.discarding;
   if (press.kind == DecodedInput::Kind::Click) {
-    result.key = press.code;
-    result.column = press.column;
-    result.row = press.row;
+    result.event = InputEvent::OfClick(press.button, press.column, press.row);
   } else if (press.kind == DecodedInput::Kind::Key) {
-    result.key = press.hasBase ? key_tables::BiosCode(press.base, press.modifiers) : press.code;
-    if (result.key == kKeyNone) result.kind = DecodedInput::Kind::Invalid;
+    const KeyCode key = press.hasBase ? key_tables::BiosCode(press.base, press.modifiers) : press.code;
+    if (key == kKeyNone) {
+      result.kind = DecodedInput::Kind::Invalid;
+    } else {
+      result.event = InputEvent::OfKey(key);
+    }
   }
   return result;
 }

@@ -1,4 +1,5 @@
-// The key decoder: turns the bytes a terminal sends into BIOS key codes and mouse clicks.
+// The key decoder: turns the bytes a terminal sends into input events, keys (BIOS key codes)
+// and mouse clicks.
 // It is a pure function over a byte string (no input, no clock): the caller says whether the
 // lone-ESC delay has passed since the last byte arrived, what the terminal's erase character
 // is and whether an over-long sequence is being discarded, and gets back one result and the
@@ -10,7 +11,7 @@
 #include <string_view>
 
 #include "toolkit/code_page.h"
-#include "toolkit/keys.h"
+#include "toolkit/input_event.h"
 
 namespace kalmo::toolkit {
 
@@ -33,8 +34,8 @@ struct DecoderContext {
 
 struct DecodedInput {
   enum class Kind : uint8_t {
-    Key,       // key holds the BIOS code
-    Click,     // key holds kKeyClickLeft or kKeyClickRight, column/row the 1-based cell
+    Key,       // event is the key
+    Click,     // event is the click, with the 1-based cell
     NeedMore,  // the bytes begin a sequence that is not complete yet; nothing used
     Invalid,   // used bytes are consumed and give nothing (unknown sequence, ignored report)
     Refused,   // a typed character the code page lacks: used bytes consumed, the caller
@@ -42,9 +43,7 @@ struct DecodedInput {
   };
   Kind kind = Kind::NeedMore;
   size_t used = 0;
-  KeyCode key = kKeyNone;
-  int column = 0;
-  int row = 0;
+  InputEvent event;  // Key and Click
   // The used bytes end inside a control sequence that is being dropped: the caller passes
   // discarding = true with the next bytes, so the rest of it is dropped too, however long.
   bool discarding = false;

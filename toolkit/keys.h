@@ -1,5 +1,5 @@
 // BIOS key codes: scan code x 256 + character code, as the programs always read them.
-// Mouse clicks arrive as pseudo key codes (0xEF00 left, 0xEE00 right).
+// Mouse clicks are no keys: they come as events of their own (toolkit/input_event.h).
 #pragma once
 
 #include <cstdint>
@@ -41,12 +41,9 @@ inline constexpr KeyCode kKeyF5 = 0x3F00;
 inline constexpr KeyCode kKeyF10 = 0x4400;
 inline constexpr KeyCode kKeyCtrlC = 0x2E03;
 inline constexpr KeyCode kKeyCtrlZ = 0x2C1A;
-inline constexpr KeyCode kKeyClickLeft = 0xEF00;
-inline constexpr KeyCode kKeyClickRight = 0xEE00;
 
 inline constexpr uint8_t KeyChar(KeyCode key) { return static_cast<uint8_t>(key & 0xFF); }
 inline constexpr uint8_t KeyScan(KeyCode key) { return static_cast<uint8_t>(key >> 8); }
-inline constexpr bool IsClick(KeyCode key) { return key == kKeyClickLeft || key == kKeyClickRight; }
 
 // The BIOS code of a typed code page 437 character (scan code of its key on a US keyboard for
 // ASCII letters, digits and punctuation; 0 as scan code for other characters).

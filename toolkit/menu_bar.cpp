@@ -263,14 +263,12 @@ void MenuBar::End() {
   if (shown_) DrawBar();
 }
 
-MenuResult MenuBar::Run() {
+MenuResult MenuBar::Run(const InputEvent* opening) {
   if (layout_.titles.empty()) return MenuResult{};
   MenuRunGuard guard(console_.screen(), layout_.help);
   Begin();
-  while (!finished_) {
-    KeyCode key = console_.ReadKey();
-    HandleKey(key, console_.LastClick());
-  }
+  if (opening != nullptr) HandleEvent(*opening);
+  while (!finished_) HandleEvent(console_.ReadEvent());
   End();
   return result_;
 }
@@ -286,10 +284,11 @@ int MenuBar::TitleWithHotKey(KeyCode key, bool altOnly) const {
   return -1;
 }
 
-bool MenuBar::HandleKey(KeyCode key, ClickPosition click) {
+bool MenuBar::HandleEvent(const InputEvent& event) {
   if (finished_ || layout_.titles.empty()) return false;
-  result_.key = key;
-  if (layout_.keyHook) {
+  result_.event = event;
+  const KeyCode key = event.key;
+  if (event.IsKey() && layout_.keyHook) {
     HookAnswer answer = layout_.keyHook(key, HighlightedCode());
     if (answer == HookAnswer::End) {
       Finish(MenuEnd::ExtraKey);
@@ -303,10 +302,10 @@ bool MenuBar::HandleKey(KeyCode key, ClickPosition click) {
     }
   }
   bool handled = false;
-  if (key == kKeyClickLeft) {
-    handled = HandleClick(click);
-  } else {
-    KeyCode action = key == kKeyClickRight ? kKeyEsc : key;
+  if (event.IsLeftClick()) {
+    handled = HandleClick(event);
+  } else if (event.IsKey() || event.IsRightClick()) {
+    KeyCode action = event.IsRightClick() ? kKeyEsc : key;
     handled = boxes_.empty() ? HandleBarKey(action) : HandleBoxKey(action);
   }
   if (!finished_) ShowHelp();
@@ -376,7 +375,7 @@ bool MenuBar::HandleBoxKey(KeyCode key) {
   return false;
 }
 
-bool MenuBar::HandleClick(ClickPosition click) {
+bool MenuBar::HandleClick(const InputEvent& click) {
   for (size_t level = boxes_.size(); level-- > 0;) {
     Box& box = boxes_[level];
     if (!box.window->Outer().Contains(click.column, click.row)) continue;
@@ -400,6 +399,10 @@ bool MenuBar::HandleClick(ClickPosition click) {
       return true;
     }
     return true;  // the bar between titles
+  }
+  if (layout_.outsideClickClosesBoxes && !boxes_.empty()) {
+    CloseBoxes();
+    return true;
   }
   Finish(MenuEnd::Left);
   return true;

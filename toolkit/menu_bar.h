@@ -9,8 +9,9 @@
 // Enter chooses (or opens the entry's box), an entry's hot letter chooses it, Left/Right go to
 // the neighbouring title and open its pulldown (Right opens an entry's own box, Left closes a
 // further box), Alt+letter works as on the bar, Esc closes the box. Mouse: a left click on a
-// title selects and opens it, on an entry chooses it, outside the menu leaves; a right click
-// is Esc. The help text of the highlighted title or entry stands on the help line.
+// title selects and opens it, on an entry chooses it, outside the menu leaves (or, for a bar
+// that is always there, closes the boxes that are open); a right click is Esc. The help text
+// of the highlighted title or entry stands on the help line.
 #pragma once
 
 #include <memory>
@@ -54,6 +55,9 @@ struct MenuBarLayout {
   MenuColours colours;
   HelpLine help;
   bool shadows = true;  // pulldown boxes cast a shadow
+  // A left click outside the bar and its boxes closes the boxes that are open and the menu
+  // goes on (a main menu, which the bar is); without a box open it leaves the menu as always.
+  bool outsideClickClosesBoxes = false;
   KeyHook keyHook;      // offered every key first, with the highlighted code
 };
 
@@ -63,8 +67,8 @@ enum class MenuEnd : uint8_t { Chosen, Left, ExtraKey };
 
 struct MenuResult {
   MenuEnd end = MenuEnd::Left;
-  int code = 0;           // the chosen code; when left, the code highlighted at the end
-  KeyCode key = kKeyNone; // the key that ended the menu
+  int code = 0;       // the chosen code; when left, the code highlighted at the end
+  InputEvent event;   // the key or click that ended the menu
 };
 
 class MenuBar {
@@ -80,13 +84,15 @@ class MenuBar {
   // Puts back what the bar covered.
   void Erase();
 
-  // The modal loop: Begin, keys through HandleKey until the menu ends, End. The text cursor is
-  // hidden meanwhile; the help row gets back what it held.
-  MenuResult Run();
+  // The modal loop: Begin, events through HandleEvent until the menu ends, End. The text cursor
+  // is hidden meanwhile; the help row gets back what it held. An opening event (the click on
+  // the bar that opened the menu, say) is handled first.
+  MenuResult Run(const InputEvent* opening = nullptr);
 
   // The parts of Run for owners that drive the menu themselves.
   void Begin();  // highlights the remembered entry, opening the boxes on the way to it
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the menu
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the menu
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   MenuResult Result() const { return result_; }
   void End();    // closes the boxes and paints the plain bar
@@ -117,7 +123,7 @@ class MenuBar {
   void SelectTitle(int index);
   void ChooseHighlighted();
   void Finish(MenuEnd end);
-  bool HandleClick(ClickPosition click);
+  bool HandleClick(const InputEvent& click);
   bool HandleBoxKey(KeyCode key);
   bool HandleBarKey(KeyCode key);
   int TitleWithHotKey(KeyCode key, bool altOnly) const;

@@ -156,11 +156,11 @@ void PickList::Begin() {
   if (layout_.onMove && layout_.count > 0) layout_.onMove(index_);
 }
 
-void PickList::Finish(PickEnd end, KeyCode key) {
+void PickList::Finish(PickEnd end, const InputEvent& event) {
   finished_ = true;
   result_.end = end;
   result_.index = index_;
-  result_.key = key;
+  result_.event = event;
 }
 
 PickResult PickList::Run() {
@@ -174,22 +174,19 @@ PickResult PickList::Run() {
   CursorShape shape = screen.Shape();
   screen.SetCursorShape(CursorShape::Hidden);
   Begin();
-  while (!finished_) {
-    KeyCode key = console_.ReadKey();
-    HandleKey(key, console_.LastClick());
-  }
+  while (!finished_) HandleEvent(console_.ReadEvent());
   if (openedHere) Close();
   screen.SetCursorShape(shape);
   return result_;
 }
 
-int PickList::ItemAt(ClickPosition click) const {
+int PickList::ItemAt(int screenColumn, int screenRow) const {
   if (!IsOpen()) return -1;
   Rect inside = window_->Inside();
-  if (!inside.Contains(click.column, click.row)) return -1;
-  int column = (click.column - inside.left) / itemWidth_;
+  if (!inside.Contains(screenColumn, screenRow)) return -1;
+  int column = (screenColumn - inside.left) / itemWidth_;
   if (column >= columns_) return -1;
-  int index = (top_ + click.row - inside.top) * columns_ + column;
+  int index = (top_ + screenRow - inside.top) * columns_ + column;
   return index < layout_.count ? index : -1;
 }
 
@@ -209,12 +206,25 @@ bool PickList::TypeJump(KeyCode key) {
   return true;
 }
 
-bool PickList::HandleKey(KeyCode key, ClickPosition click) {
+bool PickList::HandleEvent(const InputEvent& event) {
   if (finished_ || layout_.count == 0) return false;
+  if (event.IsLeftClick()) {
+    int item = ItemAt(event.column, event.row);
+    if (item < 0) return true;
+    Move(item);
+    Finish(PickEnd::Chosen, event);
+    return true;
+  }
+  if (event.IsRightClick()) {
+    Finish(PickEnd::Left, event);
+    return true;
+  }
+  if (!event.IsKey()) return false;
+  const KeyCode key = event.key;
   if (layout_.keyHook) {
     HookAnswer answer = layout_.keyHook(key, index_);
     if (answer == HookAnswer::End) {
-      Finish(PickEnd::ExtraKey, key);
+      Finish(PickEnd::ExtraKey, event);
       return true;
     }
     if (answer == HookAnswer::Handled) {
@@ -223,7 +233,7 @@ bool PickList::HandleKey(KeyCode key, ClickPosition click) {
     }
   }
   if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
-    Finish(PickEnd::ExtraKey, key);
+    Finish(PickEnd::ExtraKey, event);
     return true;
   }
   if (TypeJump(key)) return true;
@@ -259,16 +269,8 @@ bool PickList::HandleKey(KeyCode key, ClickPosition click) {
     case kKeyEnd:
     case kKeyCtrlEnd:
     case kKeyCtrlPgDn: Move(last); return true;
-    case kKeyEnter: Finish(PickEnd::Chosen, key); return true;
-    case kKeyEsc:
-    case kKeyClickRight: Finish(PickEnd::Left, key); return true;
-    case kKeyClickLeft: {
-      int item = ItemAt(click);
-      if (item < 0) return true;
-      Move(item);
-      Finish(PickEnd::Chosen, key);
-      return true;
-    }
+    case kKeyEnter: Finish(PickEnd::Chosen, event); return true;
+    case kKeyEsc: Finish(PickEnd::Left, event); return true;
     default: return false;
   }
 }

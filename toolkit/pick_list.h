@@ -64,7 +64,7 @@ enum class PickEnd : uint8_t { Chosen, Left, ExtraKey };
 struct PickResult {
   PickEnd end = PickEnd::Left;
   int index = 0;           // the highlighted item when the list ended
-  KeyCode key = kKeyNone;  // the key that ended it
+  InputEvent event;        // the key or click that ended it
 };
 
 class PickList {
@@ -83,7 +83,8 @@ class PickList {
 
   PickResult Run();
   void Begin();  // tells the owner where the highlight starts
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the list
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the list
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   PickResult Result() const { return result_; }
 
@@ -105,8 +106,8 @@ class PickList {
   void Move(int index);
   void Jump(int index, int top);
   void DrawItem(int index);
-  void Finish(PickEnd end, KeyCode key);
-  int ItemAt(ClickPosition click) const;  // -1: no item there
+  void Finish(PickEnd end, const InputEvent& event);
+  int ItemAt(int column, int row) const;  // -1: no item at that cell
   bool TypeJump(KeyCode key);              // false: not a character of a typed jump
 
   Console& console_;

@@ -92,17 +92,16 @@ void PopupMenu::Move(int index) {
 
 void PopupMenu::Choose() {
   if (!layout_.stayOpenOnChoice) {
-    Finish(MenuEnd::Chosen, result_.key);
+    Finish(MenuEnd::Chosen);
     return;
   }
   if (layout_.onChoice) layout_.onChoice(HighlightedCode());
   DrawEntry(index_);
 }
 
-void PopupMenu::Finish(MenuEnd end, KeyCode key) {
+void PopupMenu::Finish(MenuEnd end) {
   finished_ = true;
   result_.end = end;
-  result_.key = key;
   result_.code = HighlightedCode();
 }
 
@@ -119,21 +118,41 @@ MenuResult PopupMenu::Run() {
   bool openedHere = !IsOpen();
   if (openedHere && !Open()) return MenuResult{};
   Begin();
-  while (!finished_) {
-    KeyCode key = console_.ReadKey();
-    HandleKey(key, console_.LastClick());
-  }
+  while (!finished_) HandleEvent(console_.ReadEvent());
   if (openedHere) Close();
   return result_;
 }
 
-bool PopupMenu::HandleKey(KeyCode key, ClickPosition click) {
+// A left click on an entry chooses it, on the frame does nothing, outside leaves the menu.
+bool PopupMenu::HandleClick(const InputEvent& click) {
+  if (!IsOpen()) return false;
+  Rect inside = window_->Inside();
+  if (!inside.Contains(click.column, click.row)) {
+    if (window_->Outer().Contains(click.column, click.row)) return true;
+    Finish(MenuEnd::Left);
+    return true;
+  }
+  int index = click.row - inside.top;
+  if (!layout_.entries[static_cast<size_t>(index)].enabled) return true;
+  Move(index);
+  Choose();
+  return true;
+}
+
+bool PopupMenu::HandleEvent(const InputEvent& event) {
   if (finished_ || layout_.entries.empty()) return false;
-  result_.key = key;
+  result_.event = event;
+  if (event.IsLeftClick()) return HandleClick(event);
+  if (event.IsRightClick()) {
+    Finish(MenuEnd::Left);
+    return true;
+  }
+  if (!event.IsKey()) return false;
+  const KeyCode key = event.key;
   if (layout_.keyHook) {
     HookAnswer answer = layout_.keyHook(key, HighlightedCode());
     if (answer == HookAnswer::End) {
-      Finish(MenuEnd::ExtraKey, key);
+      Finish(MenuEnd::ExtraKey);
       return true;
     }
     if (answer == HookAnswer::Handled) {
@@ -143,7 +162,7 @@ bool PopupMenu::HandleKey(KeyCode key, ClickPosition click) {
     }
   }
   if (std::find(layout_.exitKeys.begin(), layout_.exitKeys.end(), key) != layout_.exitKeys.end()) {
-    Finish(MenuEnd::ExtraKey, key);
+    Finish(MenuEnd::ExtraKey);
     return true;
   }
   int count = static_cast<int>(layout_.entries.size());
@@ -160,22 +179,7 @@ bool PopupMenu::HandleKey(KeyCode key, ClickPosition click) {
     case kKeyHome: Move(step(count - 1, 1)); return true;
     case kKeyEnd: Move(step(0, -1)); return true;
     case kKeyEnter: Choose(); return true;
-    case kKeyEsc:
-    case kKeyClickRight: Finish(MenuEnd::Left, key); return true;
-    case kKeyClickLeft: {
-      if (!IsOpen()) return false;
-      Rect inside = window_->Inside();
-      if (!inside.Contains(click.column, click.row)) {
-        if (window_->Outer().Contains(click.column, click.row)) return true;
-        Finish(MenuEnd::Left, key);
-        return true;
-      }
-      int index = click.row - inside.top;
-      if (!layout_.entries[static_cast<size_t>(index)].enabled) return true;
-      Move(index);
-      Choose();
-      return true;
-    }
+    case kKeyEsc: Finish(MenuEnd::Left); return true;
     default: break;
   }
   for (size_t i = 0; i < layout_.entries.size(); ++i) {

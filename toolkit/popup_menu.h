@@ -57,7 +57,8 @@ class PopupMenu {
   // The modal loop; the text cursor is hidden meanwhile and the help row gets back what it held.
   MenuResult Run();
   void Begin();
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the menu
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the menu
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   MenuResult Result() const { return result_; }
 
@@ -71,7 +72,8 @@ class PopupMenu {
   int InsideWidth() const;
   void Move(int index);
   void Choose();
-  void Finish(MenuEnd end, KeyCode key);
+  void Finish(MenuEnd end);
+  bool HandleClick(const InputEvent& click);
 
   Console& console_;
   PopupMenuLayout layout_;

@@ -77,12 +77,12 @@ void RowMenu::Move(int index) {
   Draw();
 }
 
-void RowMenu::Finish(bool chosen, KeyCode key) {
+void RowMenu::Finish(bool chosen, const InputEvent& event) {
   finished_ = true;
   result_.chosen = chosen;
   result_.index = index_;
   result_.code = layout_.entries.empty() ? 0 : layout_.entries[static_cast<size_t>(index_)].code;
-  result_.key = key;
+  result_.event = event;
 }
 
 RowMenuResult RowMenu::Run() {
@@ -91,16 +91,39 @@ RowMenuResult RowMenu::Run() {
   if (layout_.entries.empty()) return result_;
   MenuRunGuard guard(console_.screen(), layout_.helpLine);
   if (!Open()) return result_;
-  while (!finished_) {
-    KeyCode key = console_.ReadKey();
-    HandleKey(key, console_.LastClick());
-  }
+  while (!finished_) HandleEvent(console_.ReadEvent());
   Close();
   return result_;
 }
 
-bool RowMenu::HandleKey(KeyCode key, ClickPosition click) {
+// A left click on an entry chooses it; outside the menu it leaves the menu.
+bool RowMenu::HandleClick(const InputEvent& click) {
+  if (!window_) return false;
+  Rect inside = window_->Inside();
+  if (click.row == inside.top) {
+    for (size_t i = 0; i < layout_.entries.size(); ++i) {
+      const RowMenuEntry& e = layout_.entries[i];
+      int first = inside.left + e.position - 2;
+      int last = first + static_cast<int>(e.text.size()) + 1;
+      if (click.column < first || click.column > last) continue;
+      Move(static_cast<int>(i));
+      Finish(true, click);
+      return true;
+    }
+  }
+  if (!window_->Outer().Contains(click.column, click.row)) Finish(false, click);
+  return true;
+}
+
+bool RowMenu::HandleEvent(const InputEvent& event) {
   if (finished_ || layout_.entries.empty()) return false;
+  if (event.IsLeftClick()) return HandleClick(event);
+  if (event.IsRightClick()) {
+    Finish(false, event);
+    return true;
+  }
+  if (!event.IsKey()) return false;
+  const KeyCode key = event.key;
   int count = static_cast<int>(layout_.entries.size());
   switch (key) {
     case kKeyLeft:
@@ -109,33 +132,15 @@ bool RowMenu::HandleKey(KeyCode key, ClickPosition click) {
     case kKeyDown: Move((index_ + 1) % count); return true;
     case kKeyHome: Move(0); return true;
     case kKeyEnd: Move(count - 1); return true;
-    case kKeyEnter: Finish(true, key); return true;
-    case kKeyEsc:
-    case kKeyClickRight: Finish(false, key); return true;
-    case kKeyClickLeft: {
-      if (!window_) return false;
-      Rect inside = window_->Inside();
-      if (click.row == inside.top) {
-        for (int i = 0; i < count; ++i) {
-          const RowMenuEntry& e = layout_.entries[static_cast<size_t>(i)];
-          int first = inside.left + e.position - 2;
-          int last = first + static_cast<int>(e.text.size()) + 1;
-          if (click.column < first || click.column > last) continue;
-          Move(i);
-          Finish(true, key);
-          return true;
-        }
-      }
-      if (!window_->Outer().Contains(click.column, click.row)) Finish(false, key);
-      return true;
-    }
+    case kKeyEnter: Finish(true, event); return true;
+    case kKeyEsc: Finish(false, event); return true;
     default: break;
   }
   for (int i = 0; i < count; ++i) {
     const RowMenuEntry& e = layout_.entries[static_cast<size_t>(i)];
     if (!IsHotKey(key, HotLetterOf(e.text, e.hotPosition))) continue;
     Move(i);
-    Finish(true, key);
+    Finish(true, event);
     return true;
   }
   return false;

@@ -44,7 +44,7 @@ struct RowMenuResult {
   bool chosen = false;  // Enter, hot letter or click on an entry
   int index = 0;        // the chosen entry, or the one highlighted when the menu was left
   int code = 0;
-  KeyCode key = kKeyNone;
+  InputEvent event;     // the key or click that ended the menu
 };
 
 class RowMenu {
@@ -61,14 +61,16 @@ class RowMenu {
   bool Open();
   void Close();
   void Draw();
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the menu
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the menu
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   RowMenuResult Result() const { return result_; }
   int HighlightedIndex() const { return index_; }
 
  private:
   void Move(int index);
-  void Finish(bool chosen, KeyCode key);
+  void Finish(bool chosen, const InputEvent& event);
+  bool HandleClick(const InputEvent& click);
 
   Console& console_;
   RowMenuLayout layout_;

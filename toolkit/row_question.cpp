@@ -16,7 +16,7 @@ bool AskRowQuestion(Console& console, const RowQuestionLayout& layout) {
   screen.SetCursorShape(CursorShape::Hidden);
   bool yes = false;
   for (;;) {
-    const KeyCode key = console.ReadKey();
+    const KeyCode key = console.ReadEvent().key;  // a click is no answer
     const uint8_t ch = KeyChar(key);
     if (ch == 'y' || ch == 'Y') {
       yes = true;

@@ -55,8 +55,15 @@ void Screen::SetAttr(int column, int row, uint8_t attr) {
 }
 
 void Screen::PutText(int column, int row, std::string_view text, uint8_t attr, GlyphSet glyphs) {
-  for (size_t i = 0; i < text.size(); ++i)
-    Put(column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]), attr, glyphs);
+  if (row < 1 || row > rows_ || text.empty()) return;
+  // The part of the text that lands on the row.
+  const int64_t first = std::max<int64_t>(column, 1);
+  const int64_t last = std::min<int64_t>(int64_t{column} + static_cast<int64_t>(text.size()) - 1, columns_);
+  if (first > last) return;
+  Cell* out = &cell(static_cast<int>(first), row);
+  for (int64_t c = first; c <= last; ++c)
+    *out++ = Cell{static_cast<uint8_t>(text[static_cast<size_t>(c - column)]), attr, glyphs};
+  ++generation_;
 }
 
 void Screen::PutTextKeepAttr(int column, int row, std::string_view text, GlyphSet glyphs) {
@@ -68,27 +75,56 @@ void Screen::FillAttr(int column, int row, int length, uint8_t attr) {
   for (int i = 0; i < length; ++i) SetAttr(column + i, row, attr);
 }
 
+// Rectangles are handled a row at a time: the part of each row on the screen is one run of
+// cells (windows open and close by the thousand in a hurl).
 void Screen::Fill(const Rect& rect, uint8_t ch, uint8_t attr, GlyphSet glyphs) {
-  for (int r = rect.top; r <= rect.bottom; ++r)
-    for (int c = rect.left; c <= rect.right; ++c) Put(c, r, ch, attr, glyphs);
+  const int left = std::max(rect.left, 1);
+  const int right = std::min(rect.right, columns_);
+  if (left > right) return;
+  const Cell value{ch, attr, glyphs};
+  bool changed = false;
+  for (int r = std::max(rect.top, 1); r <= std::min(rect.bottom, rows_); ++r) {
+    std::fill_n(&cell(left, r), right - left + 1, value);
+    changed = true;
+  }
+  if (changed) ++generation_;
 }
 
 std::vector<Cell> Screen::Save(const Rect& rect) const {
   std::vector<Cell> cells;
   if (rect.Width() <= 0 || rect.Height() <= 0) return cells;
   cells.reserve(static_cast<size_t>(rect.Width()) * rect.Height());
-  for (int r = rect.top; r <= rect.bottom; ++r)
-    for (int c = rect.left; c <= rect.right; ++c) cells.push_back(at(c, r));
+  const int left = std::max(rect.left, 1);
+  const int right = std::min(rect.right, columns_);
+  for (int r = rect.top; r <= rect.bottom; ++r) {
+    if (r < 1 || r > rows_ || left > right) {
+      cells.insert(cells.end(), static_cast<size_t>(rect.Width()), kBlankCell);
+      continue;
+    }
+    cells.insert(cells.end(), static_cast<size_t>(left - rect.left), kBlankCell);
+    const Cell* row = &cells_[static_cast<size_t>(r - 1) * columns_];
+    cells.insert(cells.end(), row + (left - 1), row + right);
+    cells.insert(cells.end(), static_cast<size_t>(rect.right - right), kBlankCell);
+  }
   return cells;
 }
 
 void Screen::Restore(const Rect& rect, const std::vector<Cell>& cells) {
-  size_t i = 0;
-  for (int r = rect.top; r <= rect.bottom; ++r)
-    for (int c = rect.left; c <= rect.right; ++c) {
-      if (i >= cells.size()) return;
-      PutCell(c, r, cells[i++]);
-    }
+  if (rect.Width() <= 0) return;
+  const size_t width = static_cast<size_t>(rect.Width());
+  const int left = std::max(rect.left, 1);
+  const int right = std::min(rect.right, columns_);
+  bool changed = false;
+  size_t start = 0;  // the row's first cell in cells
+  for (int r = rect.top; r <= rect.bottom && start < cells.size(); ++r, start += width) {
+    if (r < 1 || r > rows_ || left > right) continue;
+    const size_t from = start + static_cast<size_t>(left - rect.left);
+    if (from >= cells.size()) break;
+    const size_t count = std::min(static_cast<size_t>(right - left + 1), cells.size() - from);
+    std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(from), count, &cell(left, r));
+    changed = true;
+  }
+  if (changed) ++generation_;
 }
 
 std::string Screen::RowText(int row) const { return Text(1, row, columns_); }

@@ -162,12 +162,8 @@ bool TerminalBackend::TakePending(bool delayPassed, InputEvent* event) {
     pending_.erase(0, input.used);
     discarding_ = input.discarding;
     if (input.kind == DecodedInput::Kind::Refused) RingBell();
-    if (input.kind == DecodedInput::Kind::Key) {
-      *event = InputEvent{InputEvent::Kind::Key, input.key, 0, 0};
-      return true;
-    }
-    if (input.kind == DecodedInput::Kind::Click) {
-      *event = InputEvent{InputEvent::Kind::Click, input.key, input.column, input.row};
+    if (input.kind == DecodedInput::Kind::Key || input.kind == DecodedInput::Kind::Click) {
+      *event = input.event;
       return true;
     }
   }
@@ -200,7 +196,10 @@ bool TerminalBackend::TakeControl(InputEvent* event) {
   resizeDueAt_ = resizeFirstAt_ = -1;
   QuerySize();
   renderer_.Invalidate();
-  *event = InputEvent{InputEvent::Kind::Resize, kKeyNone, columns_, rows_};
+  *event = InputEvent{};
+  event->kind = InputEvent::Kind::Resize;
+  event->column = columns_;
+  event->row = rows_;
   return true;
 }
 

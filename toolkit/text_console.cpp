@@ -19,17 +19,41 @@ void TextConsole::Write(std::string_view text) { Write(text, attr_); }
 void TextConsole::Write(std::string_view text, uint8_t attr) { Write(text, attr, GlyphSet::Text); }
 
 void TextConsole::Write(std::string_view text, uint8_t attr, GlyphSet glyphs) {
-  for (char c : text) {
-    uint8_t ch = static_cast<uint8_t>(c);
+  for (size_t i = 0; i < text.size();) {
+    const uint8_t ch = static_cast<uint8_t>(text[i]);
     switch (ch) {
-      case kCarriageReturn: column_ = 1; break;
-      case kLineFeed: LineFeed(); break;
-      case kBackspace: column_ = std::max(1, column_ - 1); break;
-      case kBell: break;  // consoles beep; the window stays quiet
-      default: Put(ch, attr, glyphs); break;
+      case kCarriageReturn: column_ = 1; ++i; continue;
+      case kLineFeed: LineFeed(); ++i; continue;
+      case kBackspace: column_ = std::max(1, column_ - 1); ++i; continue;
+      case kBell: ++i; continue;  // consoles beep; the window stays quiet
+      default: break;
     }
+    // A run of ordinary characters goes into the row at once, up to the row's end.
+    size_t end = i;
+    while (end < text.size() && !IsControl(static_cast<uint8_t>(text[end]))) ++end;
+    PutRun(text.substr(i, end - i), attr, glyphs);
+    i = end;
   }
   PlaceCursor();
+}
+
+bool TextConsole::IsControl(uint8_t ch) {
+  return ch == kCarriageReturn || ch == kLineFeed || ch == kBackspace || ch == kBell;
+}
+
+void TextConsole::PutRun(std::string_view run, uint8_t attr, GlyphSet glyphs) {
+  while (!run.empty()) {
+    if (row_ > window_.Height()) row_ = std::max(1, window_.Height());
+    const size_t room = static_cast<size_t>(std::max(1, window_.Width() - column_ + 1));
+    const std::string_view part = run.substr(0, room);
+    window_.WriteAt(column_, row_, part, attr, glyphs);
+    column_ += static_cast<int>(part.size());
+    run.remove_prefix(part.size());
+    if (column_ > window_.Width()) {
+      column_ = 1;
+      LineFeed();
+    }
+  }
 }
 
 void TextConsole::WriteLine(std::string_view text) { WriteLine(text, attr_); }
@@ -52,17 +76,6 @@ void TextConsole::GotoXY(int column, int row) {
   column_ = std::clamp(column, 1, std::max(1, window_.Width()));
   row_ = std::clamp(row, 1, std::max(1, window_.Height()));
   PlaceCursor();
-}
-
-// A character at the cursor; the cursor then moves right, to the next row at the edge. A
-// window that became lower since (the screen lost rows) keeps the cursor on its last row.
-void TextConsole::Put(uint8_t ch, uint8_t attr, GlyphSet glyphs) {
-  if (row_ > window_.Height()) row_ = std::max(1, window_.Height());
-  window_.WriteAt(column_, row_, std::string_view(reinterpret_cast<const char*>(&ch), 1), attr, glyphs);
-  if (++column_ > window_.Width()) {
-    column_ = 1;
-    LineFeed();
-  }
 }
 
 void TextConsole::LineFeed() {

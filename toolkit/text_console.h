@@ -36,7 +36,10 @@ class TextConsole {
   void ShowCursor(bool on) { showCursor_ = on; }
 
  private:
-  void Put(uint8_t ch, uint8_t attr, GlyphSet glyphs);
+  // Ordinary characters from the cursor on, wrapping at the window's right edge. A window
+  // that became lower since (the screen lost rows) keeps the cursor on its last row.
+  void PutRun(std::string_view run, uint8_t attr, GlyphSet glyphs);
+  static bool IsControl(uint8_t ch);
   void LineFeed();
   void ScrollUp();
   void PlaceCursor();

@@ -191,7 +191,11 @@ TextEditorEnd TextEditor::Run() {
   finished_ = false;
   if (!Open()) return TextEditorEnd::Quit;
   Draw();
-  while (!finished_) HandleKey(console_.ReadKey());
+  // Clicks have no meaning in the editor.
+  while (!finished_) {
+    const InputEvent event = console_.ReadEvent();
+    if (event.IsKey()) HandleKey(event.key);
+  }
   screen.SetCursorShape(shape);
   return end_;
 }

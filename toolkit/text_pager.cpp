@@ -229,10 +229,10 @@ void TextPager::ShowHit() {
   left_ = end <= width ? 0 : (end - width + kSideStep - 1) / kSideStep * kSideStep;
 }
 
-bool TextPager::HandleKey(KeyCode key, ClickPosition click) {
+bool TextPager::HandleEvent(const InputEvent& event) {
   if (finished_ || !window_) return false;
   if (prompt_) {
-    prompt_->HandleKey(key, click);
+    prompt_->HandleEvent(event);
     if (prompt_->Finished()) {
       const InputResult result = prompt_->Result();
       EndPrompt();
@@ -246,6 +246,12 @@ bool TextPager::HandleKey(KeyCode key, ClickPosition click) {
     }
     return true;
   }
+  if (event.IsRightClick()) {
+    finished_ = true;
+    return true;
+  }
+  if (!event.IsKey()) return false;
+  const KeyCode key = event.key;
   message_.clear();
   if (layout_.keyHook) {
     switch (layout_.keyHook(key, top_)) {
@@ -271,8 +277,7 @@ bool TextPager::HandleKey(KeyCode key, ClickPosition click) {
       if (left_ + window_->Width() < widest_) left_ += kSideStep;
       break;
     case kKeyF7: OpenPrompt(); return true;
-    case kKeyEsc:
-    case kKeyClickRight: finished_ = true; return true;
+    case kKeyEsc: finished_ = true; return true;
     default:
       if (KeyChar(key) == '/') {
         OpenPrompt();
@@ -295,10 +300,7 @@ void TextPager::Run() {
   if (openedHere && !Open()) return;
   screen.SetCursorShape(CursorShape::Hidden);
   finished_ = false;
-  while (!finished_) {
-    const KeyCode key = console_.ReadKey();
-    HandleKey(key, console_.LastClick());
-  }
+  while (!finished_) HandleEvent(console_.ReadEvent());
   if (openedHere) Close();
   screen.SetCursorShape(shape);
 }

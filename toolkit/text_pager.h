@@ -56,7 +56,8 @@ class TextPager {
   bool Open();
   void Close();
   void Draw();
-  bool HandleKey(KeyCode key, ClickPosition click = {});  // false: not a key of the pager
+  bool HandleEvent(const InputEvent& event);  // false: not an event of the pager
+  bool HandleKey(KeyCode key) { return HandleEvent(InputEvent::OfKey(key)); }
   bool Finished() const { return finished_; }
   // Opens the pager when needed, runs it until Esc and closes it.
   void Run();

@@ -298,13 +298,13 @@ void Window::WriteAt(int column, int row, std::string_view text, uint8_t attr, G
   if (!open_) return;
   Rect inside = Inside();
   if (row < 1 || row > inside.Height()) return;
-  Screen& screen = console_.screen();
-  for (size_t i = 0; i < text.size(); ++i) {
-    int c = column + static_cast<int>(i);
-    if (c < 1) continue;
-    if (c > inside.Width()) break;
-    screen.Put(inside.left + c - 1, inside.top + row - 1, static_cast<uint8_t>(text[i]), attr, glyphs);
-  }
+  // The part of the text inside the window, in one run.
+  const size_t skip = column < 1 ? static_cast<size_t>(1 - column) : 0;
+  if (skip >= text.size()) return;
+  const int from = column + static_cast<int>(skip);
+  if (from > inside.Width()) return;
+  const size_t length = std::min(text.size() - skip, static_cast<size_t>(inside.Width() - from + 1));
+  console_.screen().PutText(inside.left + from - 1, inside.top + row - 1, text.substr(skip, length), attr, glyphs);
 }
 
 void Window::WriteCentred(int row, std::string_view text) { WriteCentred(row, text, layout_.insideAttr); }

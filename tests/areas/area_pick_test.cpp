@@ -28,8 +28,8 @@ class AreaPickTest : public ::testing::Test {
                                 "C:\\FILES\\AREA" + std::to_string(i) + "\\", "", 10 * i});
     ASSERT_TRUE(WriteAreaDatabase(BbsKind::RemoteAccess1, dir.path() + "BBS", areas));
     setenv("KALMO_DRIVE_C", dir.path().c_str(), 1);
-    t.app.setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::RemoteAccess1));
-    t.app.setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
+    t.setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::RemoteAccess1));
+    t.setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
     t.backend.RecordScreens(true);
   }
   void TearDown() override { unsetenv("KALMO_DRIVE_C"); }
@@ -40,44 +40,49 @@ class AreaPickTest : public ::testing::Test {
   TestApp t;
 };
 
-TEST_F(AreaPickTest, ChoosingMakesTheHighlightedAreaCurrent) {
+TEST_F(AreaPickTest, ChoosingGivesTheHighlightedAreaAndChangesNothing) {
   // Two columns, row by row: Down moves two areas on, Right one.
   t.backend.QueueKeys({kKeyDown, kKeyRight, kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
-  EXPECT_EQ(t.app.currentArea, 3);
-  EXPECT_TRUE(t.app.areaListLoaded);
+  const PickedArea picked = PickArea(t.ui, t.areas);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 3);
+  EXPECT_EQ(t.areas.current, -1) << "the caller makes it current";
+  EXPECT_TRUE(t.areas.loaded);
 }
 
 TEST_F(AreaPickTest, TypedNumbersAndNamesJumpAndAMissGivesTheInvalidKeySound) {
   // "4" goes to area 4; "a" (typed at once, so "4A" names nothing) sounds and stays.
   t.backend.QueueKeys({KeyForCharacter('4'), KeyForCharacter('a'), kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
-  EXPECT_EQ(t.app.currentArea, 3);
+  PickedArea picked = PickArea(t.ui, t.areas);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 3);
   EXPECT_FALSE(t.backend.Tones().empty());
-  EXPECT_NE(Shown().RowText(t.app.ScreenRows()).find("C:\\FILES\\AREA4\\"), std::string::npos);
+  EXPECT_NE(Shown().RowText(t.ui.ScreenRows()).find("C:\\FILES\\AREA4\\"), std::string::npos);
   // After Up the prefix is new: "a" goes to the next area with that letter.
+  t.areas.current = picked.area;  // the list opens again where the editor went
   t.backend.ClearTones();
   t.backend.QueueKeys({kKeyUp, KeyForCharacter('a'), kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
-  EXPECT_EQ(t.app.currentArea, 2);
+  picked = PickArea(t.ui, t.areas);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 2);
   EXPECT_TRUE(t.backend.Tones().empty());
 }
 
 TEST_F(AreaPickTest, EscapeLeavesTheCurrentAreaAlone) {
-  t.app.currentArea = 1;
+  t.areas.current = 1;
   t.backend.QueueKeys({kKeyDown, kKeyEsc});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
-  EXPECT_EQ(t.app.currentArea, 1);
-  t.backend.QueueClick(kKeyClickRight, 40, 10);
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+  EXPECT_EQ(PickArea(t.ui, t.areas).result, PickAreaResult::Nothing);
+  EXPECT_EQ(t.areas.current, 1);
+  t.backend.QueueClick(MouseButton::Right, 40, 10);
+  EXPECT_EQ(PickArea(t.ui, t.areas).result, PickAreaResult::Nothing);
 }
 
 TEST_F(AreaPickTest, CtrlEnterOnlyWhereTheCallerAllowsIt) {
   t.backend.QueueKeys({kKeyCtrlEnter, kKeyEsc});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
+  EXPECT_EQ(PickArea(t.ui, t.areas).result, PickAreaResult::Nothing);
   t.backend.QueueKey(kKeyCtrlEnter);
-  EXPECT_EQ(PickArea(t.app, true), PickAreaResult::CtrlEnter);
-  EXPECT_EQ(t.app.currentArea, -1);
+  EXPECT_EQ(PickArea(t.ui, t.areas, true).result, PickAreaResult::CtrlEnter);
+  EXPECT_EQ(t.areas.current, -1);
 }
 
 TEST_F(AreaPickTest, WindowWidthAndItemsFollowTheColumns) {
@@ -88,9 +93,9 @@ TEST_F(AreaPickTest, WindowWidthAndItemsFollowTheColumns) {
   };
   const Case cases[] = {{1, 60, 0}, {2, 78, 4 + 37}, {3, 78, 4 + 24}};
   for (const Case& c : cases) {
-    t.app.setup.SetNumber(Setting::ColumnsInAreaList, c.columns);
+    t.setup.SetNumber(Setting::ColumnsInAreaList, c.columns);
     t.backend.QueueKey(kKeyEsc);
-    PickArea(t.app);
+    PickArea(t.ui, t.areas);
     const Screen& shown = Shown();
     SCOPED_TRACE(c.columns);
     EXPECT_EQ(shown.Text(3, 3, 1), "\xDA");
@@ -101,53 +106,53 @@ TEST_F(AreaPickTest, WindowWidthAndItemsFollowTheColumns) {
       EXPECT_EQ(shown.Text(c.secondItem, 4, 19), "   2  Area number 2");
     else
       EXPECT_EQ(shown.Text(4, 5, 19), "   2  Area number 2");
-    EXPECT_EQ(shown.AttrAt(4, 4), t.app.Colour(Colour::MenuSelectBar));
-    EXPECT_EQ(shown.AttrAt(3, 3), t.app.Colour(Colour::AreaSelectFrame));
+    EXPECT_EQ(shown.AttrAt(4, 4), t.ui.Colour(Colour::MenuSelectBar));
+    EXPECT_EQ(shown.AttrAt(3, 3), t.ui.Colour(Colour::AreaSelectFrame));
     EXPECT_EQ(shown.Text(3, 23, 1), "\xC0");  // rows 3 to ScreenRows - 2
   }
 }
 
 TEST_F(AreaPickTest, ColumnsZeroIsTakenAsOne) {
-  t.app.setup.SetNumber(Setting::ColumnsInAreaList, 0);
+  t.setup.SetNumber(Setting::ColumnsInAreaList, 0);
   t.backend.QueueKey(kKeyEsc);
-  PickArea(t.app);
+  PickArea(t.ui, t.areas);
   EXPECT_EQ(Shown().Text(60, 3, 1), "\xBF");
-  EXPECT_EQ(t.app.setup.Number(Setting::ColumnsInAreaList), 1);
+  EXPECT_EQ(t.setup.Number(Setting::ColumnsInAreaList), 0) << "the settings stay as they were read";
 }
 
 TEST_F(AreaPickTest, StatusLineShowsPathAndAccessLevel) {
   t.backend.QueueKeys({kKeyRight, kKeyEsc});
-  PickArea(t.app);
+  PickArea(t.ui, t.areas);
   std::string status = Shown().RowText(25);
   EXPECT_EQ(status.substr(0, 15), "C:\\FILES\\AREA2\\");
   EXPECT_EQ(status.substr(55, 24), "Access Level :        20");
 
-  t.app.options.debugMode = true;
+  t.ui.debugMode = true;
   t.backend.QueueKey(kKeyEsc);
-  PickArea(t.app);
+  PickArea(t.ui, t.areas);
   EXPECT_EQ(Shown().RowText(25).substr(0, 41), "C:\\FILES\\AREA1\\ C:\\FILES\\AREA1\\FILES.BBS ");
 }
 
 TEST_F(AreaPickTest, TheListIsReadOnce) {
   t.backend.QueueKey(kKeyEsc);
-  PickArea(t.app);
+  PickArea(t.ui, t.areas);
   // Gone from disk: the list in memory is used.
   std::remove((dir / "BBS/FILES.RA").c_str());
   t.backend.QueueKeys({kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+  EXPECT_EQ(PickArea(t.ui, t.areas).result, PickAreaResult::Chosen);
 }
 
 TEST_F(AreaPickTest, UnreadableDatabaseShowsTheSetupErrorAndTriesAgainNextTime) {
-  t.app.setup.SetText(Setting::PathToBbsFiles, "C:\\NOWHERE\\");
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
-  EXPECT_FALSE(t.app.areaListLoaded);
+  t.setup.SetText(Setting::PathToBbsFiles, "C:\\NOWHERE\\");
+  EXPECT_EQ(PickArea(t.ui, t.areas).result, PickAreaResult::Nothing);
+  EXPECT_FALSE(t.areas.loaded);
   bool sawError = false;
   for (const Screen& shown : t.backend.Screens())
     sawError |= shown.RowText(12).find("Error reading BBS area file") != std::string::npos;
   EXPECT_TRUE(sawError);
-  t.app.setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
+  t.setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
   t.backend.QueueKey(kKeyEnter);
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
+  EXPECT_EQ(PickArea(t.ui, t.areas).result, PickAreaResult::Chosen);
 }
 
 // True when some screen shown while keys were read held the text, which may be wrapped over
@@ -180,7 +185,7 @@ TEST_F(AreaPickTest, AnAreaOnADriveThatCannotBeUsedIsNamedAndTheListComesBack) {
       {"Fine", "C:\\FILES\\AREA6\\", "", 10}};
   // ProBoard keeps a files.bbs path of its own per area.
   ASSERT_TRUE(WriteAreaDatabase(BbsKind::ProBoard, dir.path() + "BBS", areas));
-  t.app.setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::ProBoard));
+  t.setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::ProBoard));
   struct Case {
     int area;
     std::string path;
@@ -195,10 +200,10 @@ TEST_F(AreaPickTest, AnAreaOnADriveThatCannotBeUsedIsNamedAndTheListComesBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    t.app.currentArea = c.area;
+    t.areas.current = c.area;
     t.backend.QueueKeys({kKeyEnter, KeyForCharacter('x'), kKeyEsc});
-    EXPECT_EQ(PickArea(t.app), PickAreaResult::Nothing);
-    EXPECT_EQ(t.app.currentArea, c.area);
+    EXPECT_EQ(PickArea(t.ui, t.areas).result, PickAreaResult::Nothing);
+    EXPECT_EQ(t.areas.current, c.area);
     EXPECT_TRUE(ShowedAnywhere(t, "Area " + std::to_string(c.area + 1) + " : " + areas[static_cast<size_t>(c.area)].name));
     EXPECT_TRUE(ShowedAnywhere(t, c.path));
     EXPECT_TRUE(ShowedAnywhere(t, c.problem));
@@ -207,10 +212,11 @@ TEST_F(AreaPickTest, AnAreaOnADriveThatCannotBeUsedIsNamedAndTheListComesBack) {
     EXPECT_EQ(Shown().RowText(25).substr(0, areaPath.size()), areaPath);
     EXPECT_EQ(t.backend.PendingInput(), 0u);
   }
-  t.app.currentArea = 5;
+  t.areas.current = 5;
   t.backend.QueueKeys({kKeyEnter});
-  EXPECT_EQ(PickArea(t.app), PickAreaResult::Chosen);
-  EXPECT_EQ(t.app.currentArea, 5);
+  const PickedArea picked = PickArea(t.ui, t.areas);
+  EXPECT_EQ(picked.result, PickAreaResult::Chosen);
+  EXPECT_EQ(picked.area, 5);
   unsetenv("KALMO_DRIVE_D");
   unsetenv("KALMO_DRIVE_F");
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end: kalmo in an 80x25 tmux pane on a demo board. The welcome texture and the menu
-# bar at its columns, both submenus opened by key, hot letter and mouse click, the version
-# screen, the Quit question answered No, Esc on the bar ending the program with exit code 0 and
-# the terminal as it was; then the switch list, a broken settings file and a run without a
+# bar at its columns, both submenus opened by key, hot letter and mouse click (SGR reports), an
+# entry run by a click and a box closed by a click beside it, the version screen, the Quit
+# question answered No, Esc on the bar ending the program with exit code 0 and the terminal as
+# it was; then the switch list, a broken settings file and a run without a
 # terminal, which need no pane.
 # Usage: kalmo_frame_test.sh KALMO MAKE_BOARD. Exit 77 (skipped) when tmux is not installed.
 set -u
@@ -47,6 +48,10 @@ tmux_wait_for "Running under" 5 || fail "the version screen does not name the sy
 tmux_send Space
 tmux_wait_gone "Version 1.96" 5 ||
   fail "the version screen did not close"
+tmux_send_hex 1b 5b 3c 30 3b 35 30 3b 34 4d 1b 5b 3c 30 3b 35 30 3b 34 6d   # left click at 50,4
+tmux_wait_for "KALMO --- In the future." 5 || fail "a click on General Info did not run it"
+tmux_send Space
+tmux_wait_gone "KALMO --- In the future." 5 || fail "General Info did not close"
 
 tmux_send Escape
 tmux_send q                           # Quit asks first
@@ -54,6 +59,11 @@ tmux_wait_for "Use arrowkeys to change option" 5 || fail "Quit did not ask"
 tmux_send Right Enter                 # No
 tmux_wait_for "Exit Kalmo" 5 || fail "No did not return to the menu"
 [ -s "$TMUX_E2E_DIR/exit" ] && fail "No ended the program"
+tmux_send_hex 1b 5b 3c 30 3b 34 39 3b 31 4d 1b 5b 3c 30 3b 34 39 3b 31 6d   # left click at 49,1
+tmux_wait_for "General Info │" 5 || fail "a click on Kalmo... did not open it again"
+tmux_send_hex 1b 5b 3c 30 3b 31 30 3b 31 35 4d 1b 5b 3c 30 3b 31 30 3b 31 35 6d   # at 10,15
+tmux_wait_gone "General Info │" 5 || fail "a click beside the box did not close it"
+[ -s "$TMUX_E2E_DIR/exit" ] && fail "a click beside the box ended the program"
 tmux_send Escape                      # Esc on the bar: the end, without a question
 status=$(tmux_wait_exit 10) || { fail "Esc did not end kalmo"; status=x; }
 [ "$status" = 0 ] || fail "exit code $status, expected 0"

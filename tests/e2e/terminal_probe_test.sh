@@ -46,10 +46,10 @@ tmux_wait_for "#$count key 0x0082" 5 || fail "a UTF-8 character did not arrive a
 
 count=$((count + 1))
 tmux_send_hex 1b 5b 3c 30 3b 31 30 3b 35 4d 1b 5b 3c 30 3b 31 30 3b 35 6d  # left press+release at 10,5
-tmux_wait_for "#$count click 0xEF00 at 10,5" 5 || fail "the left click did not arrive"
+tmux_wait_for "#$count left click at 10,5" 5 || fail "the left click did not arrive"
 count=$((count + 1))
 tmux_send_text $'\e[<2;20;7M\e[<2;20;7m'
-tmux_wait_for "#$count click 0xEE00 at 20,7" 5 || fail "the right click did not arrive"
+tmux_wait_for "#$count right click at 20,7" 5 || fail "the right click did not arrive"
 
 kill -TERM "$(tmux_command_pid)"
 status=$(tmux_wait_exit 10) || exit 1

@@ -34,7 +34,7 @@ class ArchiveCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::MakeDirs(board.temp / "TEMP");
-    editor.app.setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
+    editor.setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
   }
 
   // An area whose second line is the file name, between two other file lines.
@@ -42,13 +42,13 @@ class ArchiveCommandsTest : public ::testing::Test {
     board.Put(0, name, bytes);
     board.Put(0, "FILES.BBS", "FIRST.TXT    first\r\n" + name + " the file\r\nLAST.TXT     last\r\n");
     ASSERT_TRUE(editor.Open(0));
-    editor.GoToLine(2, 2);
+    editor.session.GoToLine(2, 2);
   }
   std::string Temp(const std::string& name) const { return board.temp / ("TEMP/" + name); }
 
   TestBoard board{{"UTILS"}};
   TestEditor editor;
-  testing::SystemUnpackers unpackers{&editor.app.setup};
+  testing::SystemUnpackers unpackers{&editor.setup};
 };
 
 TEST_F(ArchiveCommandsTest, TheDescriptionOfEveryArchiverComesInUnderItsLine) {
@@ -59,13 +59,13 @@ TEST_F(ArchiveCommandsTest, TheDescriptionOfEveryArchiverComesInUnderItsLine) {
   for (const auto& [archive, format] : archives) {
     SCOPED_TRACE(archive);
     OpenWith(archive, DemoAsset(archive));
-    ImportFileIdDizCommand(editor);
+    ImportFileIdDizCommand(editor.session);
     std::vector<std::string> lines = editor.Lines();
     ASSERT_EQ(lines.size(), 7u) << "with the blank line the end of the file gives";
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5), Description(format));
     EXPECT_EQ(lines[5].substr(0, 8), "LAST.TXT");
-    EXPECT_EQ(editor.app.document.CurrentLine, 3) << "the cursor is on the first line that came in";
-    EXPECT_TRUE(editor.app.document.Modified);
+    EXPECT_EQ(editor.document.CurrentLine, 3) << "the cursor is on the first line that came in";
+    EXPECT_TRUE(editor.document.Modified);
     EXPECT_FALSE(FileExists(Temp("FILE_ID.DIZ")));
     EXPECT_FALSE(editor.backend.Showed("could not be imported"));
   }
@@ -108,18 +108,18 @@ TEST_F(ArchiveCommandsTest, TheDescriptionTakesThePlaceOfTheAdoptedText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileLine);
-    editor.app.setup.SetText(Setting::AdoptedFiles, c.adoptedFiles ? c.adoptedFiles : "[00] Description Missing");
+    editor.setup.SetText(Setting::AdoptedFiles, c.adoptedFiles ? c.adoptedFiles : "[00] Description Missing");
     board.Put(0, c.archive, c.fixture ? ReadFile(testing::ArchiveFixture(c.fixture)) : DemoAsset(c.archive));
     board.Put(0, "FILES.BBS", "FIRST.TXT    first\r\n" + c.fileLine + "\r\nLAST.TXT     last\r\n");
     ASSERT_TRUE(editor.Open(0));
-    editor.GoToLine(2, 2);
-    ImportFileIdDizCommand(editor);
+    editor.session.GoToLine(2, 2);
+    ImportFileIdDizCommand(editor.session);
     const std::vector<std::string> lines = editor.Lines();
     ASSERT_EQ(lines.size(), c.lines.size() + 3);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end() - 2), c.lines);
-    EXPECT_EQ(editor.app.document.CurrentLine, c.cursor);
+    EXPECT_EQ(editor.document.CurrentLine, c.cursor);
     EXPECT_EQ(editor.state.CursorRow, c.cursor) << "the line keeps its row";
-    EXPECT_TRUE(editor.app.document.Modified);
+    EXPECT_TRUE(editor.document.Modified);
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(ArchiveCommandsTest, ADescriptionInAnyCaseComesInFromEveryFormat) {
   for (const auto& c : imported) {
     SCOPED_TRACE(c.as);
     OpenWith(c.as, ReadFile(testing::ArchiveFixture(c.fixture)));
-    ImportFileIdDizCommand(editor);
+    ImportFileIdDizCommand(editor.session);
     const std::vector<std::string> lines = editor.Lines();
     ASSERT_EQ(lines.size(), 4u + c.lines.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 2 + static_cast<long>(c.lines.size())),
@@ -165,7 +165,7 @@ TEST_F(ArchiveCommandsTest, ADescriptionInAnyCaseComesInFromEveryFormat) {
     SCOPED_TRACE(c.as);
     OpenWith(c.as, ReadFile(testing::ArchiveFixture(c.fixture)));
     editor.backend.QueueKey(toolkit::kKeyEnter);
-    ImportFileIdDizCommand(editor);
+    ImportFileIdDizCommand(editor.session);
     EXPECT_TRUE(editor.backend.Showed("FILE_ID.DIZ could not be imported"));
     if (*c.reason != '\0') {
       EXPECT_TRUE(editor.backend.Showed(c.reason));
@@ -183,10 +183,10 @@ TEST_F(ArchiveCommandsTest, ADescriptionFromBeforeNeverLandsUnderAnotherFile) {
   OpenWith("PLAIN.ARJ", ReadFile(testing::ArchiveFixture("t.arj")));
   testing::WriteFile(Temp("FILE_ID.DIZ"), "Another file's description\r\n");
   editor.backend.QueueKey(toolkit::kKeyEnter);
-  ImportFileIdDizCommand(editor);
+  ImportFileIdDizCommand(editor.session);
   EXPECT_TRUE(editor.backend.Showed("FILE_ID.DIZ could not be imported"));
   EXPECT_EQ(editor.Lines().size(), 4u);
-  EXPECT_FALSE(editor.app.document.Modified);
+  EXPECT_FALSE(editor.document.Modified);
   EXPECT_FALSE(FileExists(Temp("FILE_ID.DIZ")));
 }
 
@@ -195,14 +195,14 @@ TEST_F(ArchiveCommandsTest, ADescriptionFromBeforeNeverLandsUnderAnotherFile) {
 TEST_F(ArchiveCommandsTest, TheUnpackerIsOutOfSightAndWhatItSaidIsShownWhenNothingCame) {
   editor.backend.RecordScreens(true);
   OpenWith("DEMOTOOL.ARJ", DemoAsset("DEMOTOOL.ARJ"));
-  ImportFileIdDizCommand(editor);
+  ImportFileIdDizCommand(editor.session);
   EXPECT_EQ(editor.Lines().size(), 7u);
   EXPECT_EQ(editor.backend.Suspends(), 0) << "the terminal stayed kalmo's";
   EXPECT_FALSE(editor.backend.Showed("ARJ32")) << "a run that worked shows nothing of the unpacker";
 
   OpenWith("PLAIN.ARJ", ReadFile(testing::ArchiveFixture("t.arj")));
   editor.backend.QueueKey(toolkit::kKeyEnter);
-  ImportFileIdDizCommand(editor);
+  ImportFileIdDizCommand(editor.session);
   EXPECT_TRUE(editor.backend.Showed("FILE_ID.DIZ could not be imported"));
   EXPECT_TRUE(editor.backend.Showed("The unpacker said:"));
   EXPECT_TRUE(editor.backend.Showed("ARJ32 v 3.10"));
@@ -210,9 +210,9 @@ TEST_F(ArchiveCommandsTest, TheUnpackerIsOutOfSightAndWhatItSaidIsShownWhenNothi
   EXPECT_EQ(editor.backend.Suspends(), 0);
   EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP")) << "the output file is gone";
 
-  editor.app.setup.SetText(Setting::ArjUnpacker, "");
+  editor.setup.SetText(Setting::ArjUnpacker, "");
   editor.backend.QueueKey(toolkit::kKeyEnter);
-  ImportFileIdDizCommand(editor);
+  ImportFileIdDizCommand(editor.session);
   EXPECT_TRUE(editor.backend.Showed("\"ARJ unpacker\" is blank in the settings."));
   EXPECT_EQ(editor.Lines().size(), 4u);
 }
@@ -220,7 +220,7 @@ TEST_F(ArchiveCommandsTest, TheUnpackerIsOutOfSightAndWhatItSaidIsShownWhenNothi
 TEST_F(ArchiveCommandsTest, AFileThatIsNoArchiveIsSaidSoAndALineWithoutANameDoesNothing) {
   OpenWith("README.TXT", "Options such as -x are described below.\r\n");
   editor.backend.QueueKey(toolkit::kKeyEnter);
-  ImportFileIdDizCommand(editor);
+  ImportFileIdDizCommand(editor.session);
   EXPECT_TRUE(editor.backend.Showed("\"C:\\FILES\\UTILS\\README.TXT\""));
   EXPECT_TRUE(editor.backend.Showed("Unable to determin compression method"));
   EXPECT_TRUE(editor.backend.Showed("or the file is simply not compressed."));
@@ -230,8 +230,8 @@ TEST_F(ArchiveCommandsTest, AFileThatIsNoArchiveIsSaidSoAndALineWithoutANameDoes
   board.Put(0, "FILES.BBS", "DEMOUTIL.ZIP the file\r\n  a continuation line\r\n");
   board.Put(0, "DEMOUTIL.ZIP", DemoAsset("DEMOUTIL.ZIP"));
   ASSERT_TRUE(editor.Open(0));
-  editor.GoToLine(2, 2);
-  ImportFileIdDizCommand(editor);
+  editor.session.GoToLine(2, 2);
+  ImportFileIdDizCommand(editor.session);
   EXPECT_EQ(editor.Lines().size(), 3u);
   EXPECT_EQ(editor.backend.Suspends(), 0);
 }
@@ -241,26 +241,26 @@ TEST_F(ArchiveCommandsTest, AFileThatIsNoArchiveIsSaidSoAndALineWithoutANameDoes
 // under the current line. Without a text viewer set, kalmo's own shows the member.
 TEST_F(ArchiveCommandsTest, ReturnInTheArchiveViewerShowsTheMemberAndTakesInImportKlm) {
   setenv("KALMO_HOME", (board.temp / "").c_str(), 1);
-  editor.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C../../TEMP/IMPORT.KLM");
+  editor.setup.SetText(Setting::TextFileViewer, "cp ~N ~C../../TEMP/IMPORT.KLM");
   OpenWith("DEMOUTIL.ZIP", DemoAsset("DEMOUTIL.ZIP"));
   editor.backend.QueueKeys({toolkit::kKeyEnter, toolkit::kKeyEsc});  // FILE_ID.DIZ, then leave
-  DispatchCommand(editor, kCmdViewArchiveInternal);
+  DispatchCommand(editor.session, kCmdViewArchiveInternal);
   unsetenv("KALMO_HOME");
 
   EXPECT_TRUE(editor.backend.Showed(" FILE_ID.DIZ       104   12-03-94"));
   std::vector<std::string> lines = editor.Lines();
   ASSERT_EQ(lines.size(), 7u) << "with the blank line the end of the file gives";
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5), Description("ZIP"));
-  EXPECT_EQ(editor.app.document.CurrentLine, 3);
+  EXPECT_EQ(editor.document.CurrentLine, 3);
   EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP")) << "member and IMPORT.KLM are gone";
   EXPECT_FALSE(FileExists(board.temp / "KMBAT.BAT"));
   EXPECT_GT(editor.redraws, 0);
 
-  editor.app.setup.SetText(Setting::TextFileViewer, "");
+  editor.setup.SetText(Setting::TextFileViewer, "");
   editor.backend.RecordScreens(true);
-  editor.GoToLine(2, 2);
+  editor.session.GoToLine(2, 2);
   editor.backend.QueueKeys({toolkit::kKeyEnter, toolkit::kKeyPgDn, toolkit::kKeyEsc, toolkit::kKeyEsc});
-  DispatchCommand(editor, kCmdViewArchiveInternal);
+  DispatchCommand(editor.session, kCmdViewArchiveInternal);
   EXPECT_TRUE(editor.backend.Showed(" FILE_ID.DIZ"));
   EXPECT_TRUE(editor.backend.Showed("Kalmo demo tool 1.0 (ZIP archive)"));
   EXPECT_TRUE(editor.backend.Showed("Lines 1-3 of 3"));
@@ -271,16 +271,16 @@ TEST_F(ArchiveCommandsTest, ReturnInTheArchiveViewerShowsTheMemberAndTakesInImpo
 // IMPORT.KLM of an archive (of kalmo's readers or of libarchive) imports nothing.
 TEST_F(ArchiveCommandsTest, AMemberNamedLikeAHandOverFileImportsNothing) {
   setenv("KALMO_HOME", (board.temp / "").c_str(), 1);
-  editor.app.setup.SetText(Setting::TextFileViewer, "true ~N");
+  editor.setup.SetText(Setting::TextFileViewer, "true ~N");
   for (const auto& [fixture, as] : {std::pair{"hostile.zip", "HOSTILE.ZIP"}, std::pair{"handover.tgz", "HAND.TGZ"}}) {
     SCOPED_TRACE(as);
     OpenWith(as, ReadFile(testing::ArchiveFixture(fixture)));
     // The archive's IMPORT.KLM: the last member of hostile.zip, the first of handover.tgz.
     editor.backend.QueueKeys({toolkit::kKeyEnd, toolkit::kKeyEnter, toolkit::kKeyHome, toolkit::kKeyEnter,
                               toolkit::kKeyEsc});
-    DispatchCommand(editor, kCmdViewArchiveInternal);
+    DispatchCommand(editor.session, kCmdViewArchiveInternal);
     EXPECT_EQ(editor.Lines().size(), 4u) << "nothing came in";
-    EXPECT_FALSE(editor.app.document.Modified);
+    EXPECT_FALSE(editor.document.Modified);
     EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));
   }
   unsetenv("KALMO_HOME");
@@ -290,10 +290,10 @@ TEST_F(ArchiveCommandsTest, AMemberNamedLikeAHandOverFileImportsNothing) {
 // refused with a message.
 TEST_F(ArchiveCommandsTest, MembersOfArchivesReadThroughLibarchiveAreShown) {
   setenv("KALMO_HOME", (board.temp / "").c_str(), 1);
-  editor.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C../../TEMP/IMPORT.KLM");
+  editor.setup.SetText(Setting::TextFileViewer, "cp ~N ~C../../TEMP/IMPORT.KLM");
   OpenWith("TOOLS.7Z", ReadFile(testing::ArchiveFixture("t.7z")));
   editor.backend.QueueKeys({toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyEsc});  // b.txt
-  DispatchCommand(editor, kCmdViewArchiveInternal);
+  DispatchCommand(editor.session, kCmdViewArchiveInternal);
   EXPECT_TRUE(editor.backend.Showed(" b.txt              31   03-02-01   "));
   std::vector<std::string> lines = editor.Lines();
   ASSERT_EQ(lines.size(), 5u);
@@ -303,7 +303,7 @@ TEST_F(ArchiveCommandsTest, MembersOfArchivesReadThroughLibarchiveAreShown) {
 
   OpenWith("BOMB.TGZ", ReadFile(testing::ArchiveFixture("bomb.tgz")));
   editor.backend.QueueKeys({toolkit::kKeyEnter, 'x', toolkit::kKeyEsc});
-  DispatchCommand(editor, kCmdViewArchiveInternal);
+  DispatchCommand(editor.session, kCmdViewArchiveInternal);
   EXPECT_TRUE(editor.backend.Showed("The member is too large."));
   EXPECT_TRUE(editor.backend.Showed("Members over 64 MB are not unpacked for viewing."));
   EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));

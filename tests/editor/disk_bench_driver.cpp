@@ -21,23 +21,23 @@ int main(int argc, char** argv) {
   }
   const std::string_view mode = argv[1];
   kalmo::testing::TestEditor editor;
-  if (editor.app.areas.AreaCount() == 0) {
+  if (editor.areas.list.AreaCount() == 0) {
     std::fprintf(stderr, "no areas: is KALMO_DRIVE_C a board made by make_board --kind 5?\n");
     return 1;
   }
   if (mode == "adopt") {
     if (!editor.Open(std::atoi(argv[2]))) return 1;
-    kalmo::AdoptMissingFiles(editor);
-    std::printf("%u lines\n", editor.app.document.LineCount());
+    kalmo::AdoptMissingFiles(editor.session);
+    std::printf("%u lines\n", editor.document.LineCount());
     return 0;
   }
   if (mode == "search") {
     if (!editor.Open(0)) return 1;
-    editor.GoToLine(editor.app.document.LineCount() + 1, 1);
+    editor.session.GoToLine(editor.document.LineCount() + 1, 1);
     editor.backend.QueueText(argv[2]);
     editor.backend.QueueKeys({kalmo::toolkit::kKeyEnter, kalmo::toolkit::kKeyEnter});
-    kalmo::SearchForMatch(editor);
-    std::printf("%zu hits\n", editor.app.editorMemory.search.globalHits.size());
+    kalmo::SearchForMatch(editor.session);
+    std::printf("%zu hits\n", editor.editorMemory.search.globalHits.size());
     return 0;
   }
   std::fprintf(stderr, "unknown mode %s\n", argv[1]);

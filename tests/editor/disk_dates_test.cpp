@@ -32,8 +32,8 @@ class DiskDatesTest : public ::testing::Test {
   }
   std::vector<bool> Tags() const {
     std::vector<bool> tags;
-    for (uint16_t line = 1; line <= editor.app.document.LineCount(); ++line)
-      tags.push_back(editor.app.document.IsTagged(line));
+    for (uint16_t line = 1; line <= editor.document.LineCount(); ++line)
+      tags.push_back(editor.document.IsTagged(line));
     return tags;
   }
   // Replaces the date the field offers by text and presses Enter.
@@ -69,13 +69,13 @@ TEST_F(DiskDatesTest, OlderThanTheDateTypedInTheDateStyle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    editor.app.document.SetTagged(1, true);
-    for (uint16_t line = 2; line <= editor.app.document.LineCount(); ++line)
-      editor.app.document.SetTagged(line, false);
-    editor.app.setup.SetNumber(Setting::DateStyle, c.dateStyle);
+    editor.document.SetTagged(1, true);
+    for (uint16_t line = 2; line <= editor.document.LineCount(); ++line)
+      editor.document.SetTagged(line, false);
+    editor.setup.SetNumber(Setting::DateStyle, c.dateStyle);
     editor.backend.frames.clear();
     TypeDate(c.typed);
-    TagFilesOlderThanDate(editor);
+    TagFilesOlderThanDate(editor.session);
     EXPECT_EQ(Tags(), c.tags);
     EXPECT_TRUE(editor.backend.Showed(std::string(" Use the ") + c.pattern + " as style of the date."));
     EXPECT_TRUE(editor.backend.Showed(std::string("Date : ") + c.today));
@@ -85,30 +85,30 @@ TEST_F(DiskDatesTest, OlderThanTheDateTypedInTheDateStyle) {
 
 TEST_F(DiskDatesTest, EscapeOrAnUnreadableDateChangesNothing) {
   editor.backend.QueueKey(toolkit::kKeyEsc);
-  TagFilesOlderThanDate(editor);
+  TagFilesOlderThanDate(editor.session);
   EXPECT_EQ(Tags(), std::vector<bool>(6, false));
   for (const char* typed : {"13-13-26", "31-02-26", "01-01", "aa-01-26"}) {
     TypeDate(typed);
-    TagFilesOlderThanDate(editor);
+    TagFilesOlderThanDate(editor.session);
     EXPECT_EQ(Tags(), std::vector<bool>(6, false)) << typed;
   }
 }
 
 TEST_F(DiskDatesTest, TouchSetsTheProgramsTime) {
   const platform::DosStamp now = platform::ToDosStamp(editor.clock.Now());
-  editor.GoToLine(2, 2);
-  TouchFileOnCurrentLine(editor);
+  editor.session.GoToLine(2, 2);
+  TouchFileOnCurrentLine(editor.session);
   EXPECT_EQ(StampOf("OLD.ZIP"), now);
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"Touch"}));
   EXPECT_EQ(editor.infoForgotten, 1);
 
-  editor.GoToLine(1, 1);
-  TouchFileOnCurrentLine(editor);  // a comment line: nothing
+  editor.session.GoToLine(1, 1);
+  TouchFileOnCurrentLine(editor.session);  // a comment line: nothing
   EXPECT_EQ(editor.waitedMessages.size(), 1u);
 
   editor.clock.Set({2026, 12, 21, 9, 0, 0});
-  for (uint16_t line : {1, 3, 4}) editor.app.document.SetTagged(line, true);
-  TouchTaggedFiles(editor);
+  for (uint16_t line : {1, 3, 4}) editor.document.SetTagged(line, true);
+  TouchTaggedFiles(editor.session);
   EXPECT_EQ(StampOf("NEW.ZIP"), platform::ToDosStamp(editor.clock.Now()));
   EXPECT_EQ(StampOf("OLD.ZIP"), now) << "untagged";
   EXPECT_EQ(editor.waitedMessages.size(), 1u) << "a missing file is passed over silently";
@@ -125,12 +125,12 @@ TEST_F(DiskDatesTest, TouchErrorsAreShownWithTheHandle) {
       {FileOp::Close, 6, "Touch error : -6 Handle : ", " (invalid handle)"},
       {FileOp::Open, 5, "", ""},
   };
-  editor.GoToLine(2, 2);
+  editor.session.GoToLine(2, 2);
   for (const Case& c : cases) {
     editor.waitedMessages.clear();
     platform::ClearFaults();
     platform::InjectFault({.op = c.op, .pathContains = "OLD.ZIP", .error = c.error});
-    TouchFileOnCurrentLine(editor);
+    TouchFileOnCurrentLine(editor.session);
     ASSERT_EQ(editor.waitedMessages.size(), 1u);
     if (*c.shown == 0) {
       EXPECT_EQ(editor.waitedMessages[0], "Touch");

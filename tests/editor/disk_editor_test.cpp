@@ -27,7 +27,7 @@ class DiskEditorTest : public ::testing::Test {
     board.Put(0, "HERE.ZIP");
     board.Put(0, "NEW.ZIP");
     board.Put(0, "FILES.BBS", "HERE.ZIP     here\r\nGONE.ZIP     gone\r\n");
-    editor.app.currentArea = 0;
+    editor.areas.current = 0;
   }
   TestBoard board{{"UTILS"}};
   TestEditor editor;
@@ -35,7 +35,7 @@ class DiskEditorTest : public ::testing::Test {
 
 TEST_F(DiskEditorTest, AdoptThenSave) {
   editor.backend.QueueKeys({kAltA, toolkit::kKeyF2, toolkit::kKeyEsc});
-  RunEditor(editor.app);
+  RunEditor(editor.ui, editor.areas, editor.document, editor.editorMemory);
   EXPECT_EQ(ReadFile(board.File(0, "FILES.BBS")),
             "HERE.ZIP     here\r\nGONE.ZIP     gone\r\n\r\nNEW.ZIP      [00] Description Missing\r\n");
 }
@@ -71,7 +71,7 @@ TEST_F(DiskEditorTest, AMessageTakesTheKeyThatEndsIt) {
     if (c.arrange) c.arrange();
     for (KeyCode key : c.keys) editor.backend.QueueKey(key);
     editor.backend.QueueKeys({kKeySpace, kKeyF2, kKeyEsc});
-    RunEditor(editor.app);
+    RunEditor(editor.ui, editor.areas, editor.document, editor.editorMemory);
     platform::ClearFaults();
     EXPECT_TRUE(editor.backend.Showed(c.message));
     EXPECT_EQ(ReadFile(board.File(0, "FILES.BBS")).substr(0, 19), "HERE.ZIP     here\r\n")
@@ -82,7 +82,7 @@ TEST_F(DiskEditorTest, AMessageTakesTheKeyThatEndsIt) {
   // hurl's message is in the hurl tests).
   board.Put(0, "FILES.BBS", "HERE.ZIP     here\r\nGONE.ZIP     gone\r\n");
   editor.backend.QueueKeys({kKeyF2, kKeyDown, kKeySpace, kKeyF2, kKeyEsc});
-  RunEditor(editor.app);
+  RunEditor(editor.ui, editor.areas, editor.document, editor.editorMemory);
   EXPECT_TRUE(editor.backend.Showed("Lines were saved"));
   EXPECT_EQ(ReadFile(board.File(0, "FILES.BBS")).substr(0, 39), "HERE.ZIP     here\r\n GONE.ZIP     gone\r\n");
 }

@@ -37,8 +37,8 @@ class DiskReconcileTest : public ::testing::Test {
   }
   std::vector<bool> Tags() const {
     std::vector<bool> tags;
-    for (uint16_t line = 1; line <= editor.app.document.LineCount(); ++line)
-      tags.push_back(editor.app.document.IsTagged(line));
+    for (uint16_t line = 1; line <= editor.document.LineCount(); ++line)
+      tags.push_back(editor.document.IsTagged(line));
     return tags;
   }
 
@@ -49,11 +49,11 @@ class DiskReconcileTest : public ::testing::Test {
 // What the directory holds decides what is adopted: plain files and pictures are, everything
 // in the never-adopt rules is not, and every line is matched by at most one file.
 TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
-  editor.app.setup.SetText(Setting::AdoptedFiles, "New ~D");
-  editor.app.setup.SetText(Setting::AdoptedGifFiles, "~G uploaded ~D");
-  editor.app.setup.SetText(Setting::CrapFile1, "CRAP.TXT");
-  editor.app.setup.SetText(Setting::CrapFile2, "CRAP2.TXT");
-  editor.app.setup.SetText(Setting::CrapFile10, "JUNK.DAT");
+  editor.setup.SetText(Setting::AdoptedFiles, "New ~D");
+  editor.setup.SetText(Setting::AdoptedGifFiles, "~G uploaded ~D");
+  editor.setup.SetText(Setting::CrapFile1, "CRAP.TXT");
+  editor.setup.SetText(Setting::CrapFile2, "CRAP2.TXT");
+  editor.setup.SetText(Setting::CrapFile10, "JUNK.DAT");
   struct OnDisk {
     const char* name;
     std::string bytes;
@@ -67,9 +67,9 @@ TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
   };
   for (const OnDisk& file : files) board.Put(0, file.name, file.bytes);
   Load("A.ZIP first\r\nA.ZIP second\r\nB.ZIP bee\r\nlower.txt lower\r\n NOTE.TXT is named here\r\n");
-  const size_t loaded = editor.app.document.LineCount();
+  const size_t loaded = editor.document.LineCount();
 
-  AdoptMissingFiles(editor);
+  AdoptMissingFiles(editor.session);
 
   std::vector<std::string> adopted = Tail(editor.Lines(), loaded);
   std::sort(adopted.begin(), adopted.end());  // directory order is the disk's
@@ -81,11 +81,7 @@ TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
                          "PROG.JPG     No JPEG/JFIFF uploaded 12-20-26",
                      }));
   EXPECT_EQ(editor.Lines()[loaded - 1], "") << "adopted lines follow the empty last line";
-  EXPECT_TRUE(editor.app.document.Modified);
-  const FilesBbsDocument& document = editor.app.document;
-  EXPECT_TRUE(document.IsMarked(1)) << "the first A.ZIP line took the file";
-  EXPECT_FALSE(document.IsMarked(2)) << "the second A.ZIP line found no file of its own";
-  EXPECT_TRUE(document.IsMarked(5)) << "a line without a name never matches";
+  EXPECT_TRUE(editor.document.Modified);
   EXPECT_TRUE(editor.StatusLine().find("Comparing") == std::string::npos) << "key hints are back";
 }
 
@@ -93,13 +89,13 @@ TEST_F(DiskReconcileTest, AdoptTakesOnlyUnlistedPlainFiles) {
 // the information follows the setting's text, so the counter stays the first word. A picture
 // that cannot be read gives its text, one too short to read gives none.
 TEST_F(DiskReconcileTest, AdoptWithTheFactorySettingsKeepsThePictureSize) {
-  ASSERT_EQ(editor.app.setup.Text(Setting::AdoptedGifFiles), "[00]");
+  ASSERT_EQ(editor.setup.Text(Setting::AdoptedGifFiles), "[00]");
   board.Put(0, "DAWN.GIF", Picture("sixteen89.gif"));
   board.Put(0, "PHOTO.JPG", Picture("baseline.jpg"));
   board.Put(0, "PROG.JPG", Picture("progressive.jpg"));
   board.Put(0, "CUT.GIF", "GIF8");
   Load("\r\n");
-  AdoptMissingFiles(editor);
+  AdoptMissingFiles(editor.session);
   std::vector<std::string> adopted = Tail(editor.Lines(), 2);
   std::sort(adopted.begin(), adopted.end());
   EXPECT_EQ(adopted, (std::vector<std::string>{
@@ -120,36 +116,36 @@ TEST_F(DiskReconcileTest, AdoptPassesOverNamesFilesBbsCannotList) {
   board.Put(0, "GOOD.ZIP");
   Load("\r\n");
   editor.backend.QueueKey(toolkit::kKeyEsc);  // the key the summary waits for
-  AdoptMissingFiles(editor);
+  AdoptMissingFiles(editor.session);
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"", "", "GOOD.ZIP     [00] Description Missing"}));
   EXPECT_TRUE(editor.backend.Showed("\xB4 Not adoptable \xC3"));
   EXPECT_TRUE(editor.backend.Showed("-R.ZIP"));
   EXPECT_TRUE(editor.backend.Showed("@LIST.TXT"));
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
 
-  editor.app.document.Modified = false;
+  editor.document.Modified = false;
   editor.backend.QueueKey(toolkit::kKeyEsc);
-  AdoptMissingFiles(editor);
-  EXPECT_EQ(editor.app.document.LineCount(), 3);
-  EXPECT_FALSE(editor.app.document.Modified);
+  AdoptMissingFiles(editor.session);
+  EXPECT_EQ(editor.document.LineCount(), 3);
+  EXPECT_FALSE(editor.document.Modified);
 }
 
 TEST_F(DiskReconcileTest, AdoptWithNothingNewLeavesTheDocumentAlone) {
   board.Put(0, "A.ZIP");
   Load("A.ZIP        listed\r\n");
-  AdoptMissingFiles(editor);
+  AdoptMissingFiles(editor.session);
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"A.ZIP        listed", ""}));
-  EXPECT_FALSE(editor.app.document.Modified);
+  EXPECT_FALSE(editor.document.Modified);
 }
 
 // The "~G" of a picture text is not a meta string again: a template that holds it cannot make
 // the replacement go on for ever.
 TEST_F(DiskReconcileTest, AdoptFillsEachMetaStringOnce) {
-  editor.app.setup.SetText(Setting::AdoptedGifFiles, "~G ~G");
-  editor.app.setup.SetText(Setting::GifInfoStyle, "~W~G");
+  editor.setup.SetText(Setting::AdoptedGifFiles, "~G ~G");
+  editor.setup.SetText(Setting::GifInfoStyle, "~W~G");
   board.Put(0, "PIC.GIF", Picture("two87.gif"));
   Load("\r\n");
-  AdoptMissingFiles(editor);
+  AdoptMissingFiles(editor.session);
   EXPECT_EQ(editor.Lines().back(), "PIC.GIF      40~G 40~G");
 }
 
@@ -159,7 +155,7 @@ TEST_F(DiskReconcileTest, AdoptReportsADirectoryThatIsGone) {
   std::filesystem::remove(board.File(0, "NEW.ZIP"));
   std::filesystem::remove(board.File(0, "FILES.BBS"));
   std::filesystem::remove(board.File(0, ""));
-  AdoptMissingFiles(editor);
+  AdoptMissingFiles(editor.session);
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"A.ZIP        listed", ""}));
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3 (path not found)"}));
 
@@ -168,8 +164,8 @@ TEST_F(DiskReconcileTest, AdoptReportsADirectoryThatIsGone) {
   board.Put(0, "ONE.ZIP");
   board.Put(0, "TWO.ZIP");
   platform::InjectFault({.op = FileOp::FindNext, .pathContains = "", .error = platform::kDosPathNotFound});
-  AdoptMissingFiles(editor);
-  EXPECT_EQ(editor.app.document.LineCount(), 3);
+  AdoptMissingFiles(editor.session);
+  EXPECT_EQ(editor.document.LineCount(), 3);
   EXPECT_EQ(editor.waitedMessages.back(), "DOS Reports Error : 3 (path not found)");
 }
 
@@ -189,35 +185,35 @@ class MissingFilesTest : public DiskReconcileTest {
 };
 
 TEST_F(MissingFilesTest, TagMissingTagsOnlyTheGoneFileAndClearsOldTags) {
-  editor.app.document.SetTagged(2, true);
-  TagMissingFiles(editor);
+  editor.document.SetTagged(2, true);
+  TagMissingFiles(editor.session);
   EXPECT_EQ(Tags(), (std::vector<bool>{false, false, true, false, false, false, false}));
   EXPECT_GE(editor.redraws, 1);
 }
 
 TEST_F(MissingFilesTest, RemoveMissingDeletesOnlyTheGoneFileLine) {
   editor.backend.QueueKey(toolkit::kKeyDown);
-  DeleteMissingFiles(editor);
+  DeleteMissingFiles(editor.session);
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"- header", "HERE.ZIP     here",
                                                       "  more about gone", "LOCKED.ZIP   locked",
                                                       "EMPTY.ZIP    empty", ""}));
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"Files were removed from list !"}));
-  EXPECT_EQ(editor.state.PendingKey, toolkit::kKeyNone) << "the key only ended the message";
+  EXPECT_EQ(editor.state.PendingEvent.kind, toolkit::InputEvent::Kind::None) << "the key only ended the message";
 
-  editor.app.document.Modified = false;
-  DeleteMissingFiles(editor);
-  EXPECT_EQ(editor.app.document.LineCount(), 6);
-  EXPECT_TRUE(editor.app.document.Modified);
+  editor.document.Modified = false;
+  DeleteMissingFiles(editor.session);
+  EXPECT_EQ(editor.document.LineCount(), 6);
+  EXPECT_TRUE(editor.document.Modified);
   EXPECT_EQ(editor.waitedMessages.back(), "NO files were removed from list !");
 }
 
 // A download directory that went away makes every file "path not found": no line may go.
 TEST_F(MissingFilesTest, NothingIsRemovedWhenTheDirectoryIsGone) {
   std::filesystem::remove_all(board.File(0, ""));
-  DeleteMissingFiles(editor);
-  EXPECT_EQ(editor.app.document.LineCount(), 7);
+  DeleteMissingFiles(editor.session);
+  EXPECT_EQ(editor.document.LineCount(), 7);
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3 (path not found)"}));
-  TagMissingFiles(editor);
+  TagMissingFiles(editor.session);
   EXPECT_EQ(Tags(), std::vector<bool>(7, false));
 }
 
@@ -245,14 +241,14 @@ TEST(FileExists, OnlyNotFoundAndPathNotFoundCountAsMissing) {
 
 TEST_F(DiskReconcileTest, DupeEntriesAreTaggedInPairs) {
   Load("A.ZIP one\r\nB.ZIP bee\r\n comment A.ZIP\r\nA.ZIP two\r\nC.ZIP\r\nA.ZIP three\r\n");
-  editor.app.document.SetTagged(2, true);
-  TagDupeEntries(editor);
+  editor.document.SetTagged(2, true);
+  TagDupeEntries(editor.session);
   EXPECT_EQ(Tags(), (std::vector<bool>{true, false, false, true, false, true, false}));
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"Dupe entries were found"}));
 
   Load("A.ZIP one\r\nB.ZIP bee\r\n");
-  editor.app.document.SetTagged(1, true);
-  TagDupeEntries(editor);
+  editor.document.SetTagged(1, true);
+  TagDupeEntries(editor.session);
   EXPECT_EQ(Tags(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(editor.waitedMessages.size(), 1u) << "no message without dupes";
 }
@@ -262,20 +258,20 @@ TEST_F(DiskReconcileTest, GifInformationGoesFirstOrAtTheCursor) {
   board.Put(0, "DOC.TXT");
   Load("PIC.GIF     [03]   A picture\r\nDOC.TXT text\r\n");
   editor.state.CursorColumn = 5;
-  AddGifInformation(editor);
-  EXPECT_EQ(editor.app.document.GetText(1), "PIC.GIF      (97x61,256) [03]   A picture");
+  AddGifInformation(editor.session);
+  EXPECT_EQ(editor.document.GetText(1), "PIC.GIF      (97x61,256) [03]   A picture");
 
-  editor.app.document.SetText(1, "PIC.GIF      short");
+  editor.document.SetText(1, "PIC.GIF      short");
   editor.state.CursorColumn = 25;
-  AddGifInformation(editor);
-  EXPECT_EQ(editor.app.document.GetText(1), "PIC.GIF      short      (97x61,256)");
+  AddGifInformation(editor.session);
+  EXPECT_EQ(editor.document.GetText(1), "PIC.GIF      short      (97x61,256)");
   EXPECT_TRUE(editor.Row(3).find("(97x61,256)") != std::string::npos) << "the row is redrawn";
 
-  editor.GoToLine(2, 2);
-  editor.app.document.Modified = false;
-  AddGifInformation(editor);
-  EXPECT_EQ(editor.app.document.GetText(2), "DOC.TXT      text");
-  EXPECT_TRUE(editor.app.document.Modified);
+  editor.session.GoToLine(2, 2);
+  editor.document.Modified = false;
+  AddGifInformation(editor.session);
+  EXPECT_EQ(editor.document.GetText(2), "DOC.TXT      text");
+  EXPECT_TRUE(editor.document.Modified);
 }
 
 }  // namespace

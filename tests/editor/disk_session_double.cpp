@@ -83,12 +83,15 @@ void TestBoard::Stamp(int area, std::string_view name, const platform::DateTime&
 }
 
 TestEditor::TestEditor(int rows)
-    : backend(80, rows), console(backend, rows), app(console), clock({2026, 12, 20, 10, 30, 0, 0}) {
-  SetDefaultSetup(&app.setup);
+    : BasicTestApp<RecordingBackend>(rows),
+      session(ui, areas, document, editorMemory),
+      state(session.State()),
+      clock({2026, 12, 20, 10, 30, 0, 0}) {
+  session.SetView(*this);
   platform::InstallClock(&clock);
-  app.areas.Create(BbsKind::RemoteAccess1, "C:\\BBS\\");
-  app.areas.ReadAll();
-  app.areaListLoaded = app.areas.AreaCount() > 0;
+  areas.list.Create(BbsKind::RemoteAccess1, "C:\\BBS\\");
+  areas.list.ReadAll();
+  areas.loaded = areas.list.AreaCount() > 0;
 }
 
 TestEditor::~TestEditor() {
@@ -96,46 +99,31 @@ TestEditor::~TestEditor() {
   platform::ClearFaults();
 }
 
-bool TestEditor::Open(int area) { return SwitchToArea(area); }
+bool TestEditor::Open(int area) { return session.SwitchToArea(area); }
 
 std::vector<std::string> TestEditor::Lines() const {
   std::vector<std::string> lines;
-  for (uint16_t line = 1; line <= app.document.LineCount(); ++line) lines.push_back(app.document.GetText(line));
+  for (uint16_t line = 1; line <= document.LineCount(); ++line) lines.push_back(document.GetText(line));
   return lines;
-}
-
-std::string TestEditor::AreaPath() {
-  return platform::WithTrailingBackslash(app.areas.AreaPath(app.currentArea));
-}
-
-std::string TestEditor::AreaFilesBbs() { return app.areas.AreaFilesBbs(app.currentArea); }
-
-std::string TestEditor::AreaName() { return app.areas.AreaName(app.currentArea); }
-
-std::string TestEditor::CurrentFilePath() {
-  std::string name = app.document.CurrentFileName();
-  return name.empty() ? std::string() : AreaPath() + name;
 }
 
 void TestEditor::RedrawWindow() {
   ++redraws;
-  for (int row = 1; row <= WindowHeight(); ++row) DrawRow(row, app.document.CurrentLine - state.CursorRow + row);
+  for (int row = 1; row <= session.WindowHeight(); ++row) DrawRow(row, document.CurrentLine - state.CursorRow + row);
 }
 
 void TestEditor::DrawRow(int row, int line) {
-  FilesBbsDocument& document = app.document;
   bool inside = line >= 1 && line <= document.LineCount();
   std::string text = inside ? document.GetText(static_cast<uint16_t>(line)) : "";
   bool tagged = inside && document.IsTagged(static_cast<uint16_t>(line));
-  app.screen().PutText(2, row + 2, platform::Fit(text, 78),
-                       app.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
+  ui.screen().PutText(2, row + 2, platform::Fit(text, 78), ui.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
 }
 
-void TestEditor::RedrawCurrentRow() { DrawRow(state.CursorRow, app.document.CurrentLine); }
+void TestEditor::RedrawCurrentRow() { DrawRow(state.CursorRow, document.CurrentLine); }
 
 void TestEditor::ShowKeyHints() {
   ++keyHints;
-  kalmo::ShowKeyHints(app);
+  kalmo::ShowKeyHints(ui);
 }
 
 void TestEditor::ForgetFileInfo() {
@@ -144,45 +132,10 @@ void TestEditor::ForgetFileInfo() {
   state.LastInfoText.clear();
 }
 
-void TestEditor::GoToLine(int line, int row) {
-  line = std::clamp(line, 1, app.document.LineCount() + 1);
-  app.document.CurrentLine = static_cast<uint16_t>(line);
-  state.CursorRow = static_cast<uint16_t>(std::clamp(row, 1, std::min(line, WindowHeight())));
-}
-
-void TestEditor::CursorDown() {
-  if (MoveDown(app.document) && state.CursorRow < WindowHeight()) ++state.CursorRow;
-}
-
-void TestEditor::CursorUp() {
-  if (app.document.CurrentLine <= 1) return;
-  --app.document.CurrentLine;
-  if (state.CursorRow > 1) --state.CursorRow;
-}
-
-toolkit::KeyCode TestEditor::StatusUntilKey(std::string_view text, int column) {
+toolkit::InputEvent TestEditor::StatusUntilKey(std::string_view text, int column) {
   waitedMessages.emplace_back(text);
-  StatusMessageAt(app, column, text);
-  return ReadKey(app);
-}
-
-int TestEditor::SaveAreaFile(bool* inPlace) {
-  EditorFileDialogs dialogs(app);
-  SaveOptions options;
-  options.keepBak = app.setup.Flag(Setting::KeepBakFiles);
-  options.emptyLinesLast = static_cast<uint16_t>(app.setup.Number(Setting::EmptyLinesLast));
-  return SaveFilesBbs(app.document, AreaFilesBbs(), options, dialogs, nullptr, inPlace);
-}
-
-bool TestEditor::SwitchToArea(int area) {
-  app.currentArea = area;
-  EditorFileDialogs dialogs(app);
-  LoadOptions options;
-  options.strip255 = app.setup.Flag(Setting::StripChar255);
-  if (LoadFilesBbs(app.document, AreaFilesBbs(), AreaPath(), options, dialogs) != LoadResult::Loaded) return false;
-  GoToLine(1, 1);
-  state.HurlLinesPlaced = 0;
-  return true;
+  StatusMessageAt(ui, column, text);
+  return ReadEvent(ui);
 }
 
 }  // namespace kalmo::testing

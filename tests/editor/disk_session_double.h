@@ -1,19 +1,26 @@
-// A stand-in for the editor screen, for the tests of the disk, file and search commands: an
-// EditorSession over a headless console that keeps every presented screen, and a small board
-// on disk (RemoteAccess database, download directories on drive C: mapped to a TempDir).
+// A stand-in for the editor screen, for the tests of the disk, file and search commands: the
+// editor's own session (the document, the cursor model, loading and saving with the editor's
+// file dialogs) over a headless console that keeps every presented screen, shown on a view
+// that records what the commands asked of it, and a small board on disk (RemoteAccess
+// database, download directories on drive C: mapped to a TempDir).
 //
-// The session behaves as the editor does where the commands can tell: GoToLine clamps,
-// StatusUntilKey reads a key and returns it, SaveDocument and
-// SwitchToArea save and load with the editor's file dialogs. The frame marks and the cursor
-// are not drawn, and every click is on the text.
+// The view draws the text rows and the status line as the editor does; StatusUntilKey reads a
+// key and returns it. The frame marks and the cursor are not drawn, and every click is on the
+// text.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/editor_display.h"
 #include "editor/editor_session.h"
+#include "editor/file_info_line.h"
+#include "frame/board_areas.h"
+#include "frame/kalmo_settings.h"
+#include "frame/ui.h"
 #include "platform/clock.h"
+#include "tests/support/kalmo_test_app.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/console.h"
 #include "toolkit/headless_backend.h"
@@ -56,10 +63,11 @@ class TestBoard {
   std::vector<std::string> directories;
 };
 
-// The program state and the session of one test, on the RemoteAccess 1.1x board that drive C:
+// The parts of kalmo and the session of one test, on the RemoteAccess 1.1x board that drive C:
 // holds when it is made (a TestBoard, or one made by make_board --kind 5). The clock is fixed
-// at 20 December 2026, 10:30:00 while it lives; dates are month-day-year with "-".
-class TestEditor : public EditorSession {
+// at 20 December 2026, 10:30:00 while it lives; dates are month-day-year with "-". Commands
+// run on session.
+class TestEditor : public BasicTestApp<RecordingBackend>, public EditorDisplay {
  public:
   explicit TestEditor(int rows = 25);
   ~TestEditor() override;
@@ -68,42 +76,32 @@ class TestEditor : public EditorSession {
   bool Open(int area);
   // The document's lines.
   std::vector<std::string> Lines() const;
-  std::string Row(int row) const { return console.screen().RowText(row); }
   std::string StatusLine() const { return Row(console.Rows()); }
 
-  KalmoApp& App() override { return app; }
-  EditorState& State() override { return state; }
-  int WindowHeight() const override { return console.Rows() - 4; }
-  std::string AreaPath() override;
-  std::string AreaFilesBbs() override;
-  std::string AreaName() override;
-  std::string CurrentFilePath() override;
+  // EditorDisplay.
   void RedrawWindow() override;
   void DrawRow(int row, int line) override;
   void RedrawCurrentRow() override;
-  void ShowKeyHints() override;
-  void ForgetFileInfo() override;
+  void ScrollRows(int) override { RedrawWindow(); }
   void DrawMenuBarText() override {}
   void DrawInsertMark() override {}
   void DrawCopyMoveIndicator() override {}
   void PlaceCursor() override {}
   void SyncHorizontalHalf() override {}
   void ShowCursorPosition(bool) override {}
-  void GoToLine(int line, int row) override;
-  void CursorDown() override;
-  void CursorUp() override;
-  EditorClick ClickedAt(toolkit::ClickPosition) const override { return EditorClick::Text; }
-  toolkit::KeyCode StatusUntilKey(std::string_view text, int column = 1) override;
-  int SaveAreaFile(bool* inPlace) override;
-  bool SwitchToArea(int area) override;
+  void ShowKeyHints() override;
+  void ShowFileInfo() override { UpdateFileInfo(session); }
+  void ForgetFileInfo() override;
+  toolkit::InputEvent StatusUntilKey(std::string_view text, int column = 1) override;
+  void AreaLoading() override {}
+  void AreaLoaded() override {}
+  EditorClick ClickedAt(const toolkit::InputEvent&) const override { return EditorClick::Text; }
 
-  RecordingBackend backend;
-  toolkit::Console console;
-  KalmoApp app;
-  EditorState state;
+  EditorSession session;
+  EditorState& state;
   platform::FixedClock clock;
 
-  // What the commands asked of the session.
+  // What the commands asked of the view.
   int redraws = 0;
   int keyHints = 0;
   int infoForgotten = 0;

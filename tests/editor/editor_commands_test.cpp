@@ -144,11 +144,12 @@ TEST_F(EditorTest, TabReflowsAHundredCharacterContinuationLine) {
 }
 
 TEST_F(EditorTest, TabTakesABrokenIndentSettingAs32AndKeepsThat) {
-  app().setup.SetNumber(Setting::IndentToColumn, 90);
-  Open({"  short"});
+  setup().SetNumber(Setting::IndentToColumn, 90);
+  Open({"  short", "  other"});
   Press(kKeyTab);
   EXPECT_EQ(Line(1), std::string(31, ' ') + "short");
-  EXPECT_EQ(app().setup.Number(Setting::IndentToColumn), 32);
+  Press({kKeyDown, kKeyTab});
+  EXPECT_EQ(Line(2), std::string(31, ' ') + "other") << "every reflow takes it as 32";
 }
 
 TEST_F(EditorTest, DownloadCountersAreAddedOnceAndStripped) {
@@ -215,8 +216,8 @@ TEST_F(EditorTest, CharacterLiteralTypesTheKeysCharacter) {
 }
 
 TEST_F(EditorTest, TextMacrosGoInAtTheCursorAndAreListed) {
-  app().setup.SetText(Setting::Text1, "Shareware ");
-  app().setup.SetText(Setting::Text3, "Third macro");
+  setup().SetText(Setting::Text1, "Shareware ");
+  setup().SetText(Setting::Text3, "Third macro");
   Open({"FILE.ZIP     text"});
   for (int i = 0; i < 13; ++i) backend().QueueKey(kKeyRight);
   Run();
@@ -231,7 +232,7 @@ TEST_F(EditorTest, TextMacrosGoInAtTheCursorAndAreListed) {
   EXPECT_NE(shown.RowText(2).find("\xB4 Assigned text \"macros\" \xC3"), std::string::npos);
   EXPECT_EQ(shown.Text(2, 4, 21), "<AltF1>  : Shareware ");
   EXPECT_EQ(shown.Text(2, 6, 22), "<AltF3>  : Third macro");
-  EXPECT_EQ(shown.AttrAt(2, 4), app().Colour(Colour::HelpScreen));
+  EXPECT_EQ(shown.AttrAt(2, 4), ui().Colour(Colour::HelpScreen));
   EXPECT_EQ(shown.Text(27, 25, 26), "Press any key to continue.");
   EXPECT_EQ(CurrentLine(), 1);  // the key that closed the window did nothing else
 }

@@ -62,7 +62,7 @@ class EditorTest : public ::testing::Test {
     ASSERT_TRUE(WriteBoardFrame(dir_.path(), BbsKind::RemoteAccess2, areas, &error)) << error;
     setenv("KALMO_DRIVE_C", dir_.path().c_str(), 1);
     setenv("KALMO_HOME", dir_.path().c_str(), 1);
-    SetupRecord& setup = app().setup;
+    SetupRecord& setup = t_->setup;
     setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::RemoteAccess2));
     setup.SetText(Setting::PathToBbsFiles, "C:\\BBS\\");
     setup.SetFlag(Setting::DisplayFileInfo, false);
@@ -70,23 +70,28 @@ class EditorTest : public ::testing::Test {
     setup.SetColour(Colour::EditBorder, kEditBorder);
     setup.SetColour(Colour::TaggedLine, kTaggedLine);
     setup.SetColour(Colour::CursorLine, kCursorLine);
-    ASSERT_TRUE(EnsureAreaList(app()));
-    app().currentArea = 0;
+    ASSERT_TRUE(EnsureAreaList(t_->ui, t_->areas));
+    t_->areas.current = 0;
   }
 
   void TearDown() override {
     view_.reset();
+    session_.reset();
     platform::ClearFaults();
     unsetenv("KALMO_DRIVE_C");
     unsetenv("KALMO_HOME");
   }
 
-  KalmoApp& app() { return t_->app; }
+  SetupRecord& setup() { return t_->setup; }
+  Ui& ui() { return t_->ui; }
+  BoardAreas& areas() { return t_->areas; }
+  EditorMemory& memory() { return t_->editorMemory; }
   TestApp& screen() { return *t_; }
   toolkit::HeadlessBackend& backend() { return t_->backend; }
+  EditorSession& session() { return *session_; }
   EditorView& view() { return *view_; }
-  FilesBbsDocument& document() { return app().document; }
-  EditorState& state() { return view_->State(); }
+  FilesBbsDocument& document() { return t_->document; }
+  EditorState& state() { return session_->State(); }
 
   // Native path of a file in an area's download directory.
   std::string AreaFile(std::string_view name, int area = 0) const {
@@ -102,22 +107,24 @@ class EditorTest : public ::testing::Test {
   void Open(const std::vector<std::string>& lines) { OpenBytes(CrLf(lines)); }
 
   void OpenEditor() {
-    view_ = std::make_unique<EditorView>(app());
+    view_.reset();
+    session_ = std::make_unique<EditorSession>(ui(), areas(), document(), memory());
+    view_ = std::make_unique<EditorView>(*session_);
     ASSERT_TRUE(view_->Open());
-    ASSERT_EQ(view_->LoadCurrentArea(), LoadResult::Loaded);
+    ASSERT_EQ(session_->LoadCurrentArea(), LoadResult::Loaded);
     view_->DrawScrollBar();
-    view_->RefreshScreen();
+    session_->RefreshScreen();
     backend().ClearTones();
   }
 
   // Runs the editor's main loop over the queued input, then shows the screen as the loop
   // would before its next key.
   void Run() {
-    while (backend().PendingInput() > 0 || state().PendingKey != toolkit::kKeyNone) {
+    while (backend().PendingInput() > 0 || state().PendingEvent.kind != toolkit::InputEvent::Kind::None) {
       if (state().QuitRequested) break;
-      RunEditorTurn(*view_);
+      RunEditorTurn(*session_);
     }
-    view_->RefreshScreen();
+    session_->RefreshScreen();
   }
   void Press(std::initializer_list<toolkit::KeyCode> keys) {
     backend().QueueKeys(keys);
@@ -131,7 +138,7 @@ class EditorTest : public ::testing::Test {
     backend().QueueText(text);
     Run();
   }
-  void Click(toolkit::KeyCode button, int column, int row) {
+  void Click(toolkit::MouseButton button, int column, int row) {
     backend().QueueClick(button, column, row);
     Run();
   }
@@ -167,6 +174,7 @@ class EditorTest : public ::testing::Test {
 
   TempDir dir_;
   std::unique_ptr<TestApp> t_;
+  std::unique_ptr<EditorSession> session_;
   std::unique_ptr<EditorView> view_;
 };
 

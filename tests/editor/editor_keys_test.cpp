@@ -225,14 +225,14 @@ TEST_F(EditorTest, UnboundControlCharactersAreTypedAndCharacterlessKeysSound) {
 }
 
 TEST_F(EditorTest, ABoundKeyNeverPerformsItsBuiltInMeaning) {
-  for (KeyDefinition& entry : app().keys)
+  for (KeyDefinition& entry : screen().settings.keys)
     if (entry.command == kCmdInsertLine) entry.firstKey = kKeyTab;
   Open({"FILE.ZIP     text", "  " + std::string(70, 'w') + " tail"});
   Press({kKeyDown, kKeyTab});
   EXPECT_EQ(Lines(), (std::vector<std::string>{"FILE.ZIP     text", "", "  " + std::string(70, 'w') + " tail", ""}));
 
   // Unbound, Tab reflows the continuation line.
-  for (KeyDefinition& entry : app().keys)
+  for (KeyDefinition& entry : screen().settings.keys)
     if (entry.command == kCmdInsertLine) entry.firstKey = 0x1615;
   Press({kKeyDown, kKeyTab});
   EXPECT_EQ(Line(3), std::string(31, ' ') + std::string(46, 'w'));

@@ -22,7 +22,7 @@ TEST_F(EditorTest, ScreenShowsTheMenuBarFrameMarksAndNormalisedLines) {
   Open({"readme.txt   Read this first", "  continued text", "+ more"});
   EXPECT_EQ(screen().Row(1),
             "  File   Text   View   Misc   move/Copy   Search   Utility    mAcro    Help     ");
-  EXPECT_EQ(screen().Attr(1, 1), app().Colour(Colour::MenuNormal));
+  EXPECT_EQ(screen().Attr(1, 1), ui().Colour(Colour::MenuNormal));
 
   EXPECT_EQ(screen().Text(1, 2, 4), "\xDA\xC4\xC4\xB4");
   EXPECT_EQ(screen().Text(4, 2, 21), "\xB4 General Utilities \xC3");
@@ -51,12 +51,12 @@ TEST_F(EditorTest, ScreenShowsTheMenuBarFrameMarksAndNormalisedLines) {
   EXPECT_EQ(screen().Text(80, 4, 1), " ");
   EXPECT_EQ(screen().Attr(80, 4), 0x70);
   // Frame, marks, fields and scroll bar are the screen's own drawing, whatever the code page.
-  EXPECT_EQ(testing::TextCellsAbove127(app().screen()), "");
+  EXPECT_EQ(testing::TextCellsAbove127(ui().screen()), "");
 
   // The cursor: window column 1 of row 1, half block while inserting.
-  EXPECT_EQ(app().screen().CursorColumn(), 2);
-  EXPECT_EQ(app().screen().CursorRow(), 3);
-  EXPECT_EQ(app().screen().Shape(), CursorShape::HalfBlock);
+  EXPECT_EQ(ui().screen().CursorColumn(), 2);
+  EXPECT_EQ(ui().screen().CursorRow(), 3);
+  EXPECT_EQ(ui().screen().Shape(), CursorShape::HalfBlock);
 }
 
 TEST_F(EditorTest, InsToggleMarkAndCursorShape) {
@@ -64,10 +64,10 @@ TEST_F(EditorTest, InsToggleMarkAndCursorShape) {
   Press(kKeyIns);
   EXPECT_FALSE(state().InsertMode);
   EXPECT_EQ(screen().Text(69, 2, 7), std::string(7, '\xC4'));
-  EXPECT_EQ(app().screen().Shape(), CursorShape::Underline);
+  EXPECT_EQ(ui().screen().Shape(), CursorShape::Underline);
   Press(kKeyIns);
   EXPECT_EQ(screen().Text(69, 2, 7), "\xB4 INS \xC3");
-  EXPECT_EQ(app().screen().Shape(), CursorShape::HalfBlock);
+  EXPECT_EQ(ui().screen().Shape(), CursorShape::HalfBlock);
 }
 
 TEST_F(EditorTest, PositionFieldIsPaddedOrCut) {
@@ -76,8 +76,8 @@ TEST_F(EditorTest, PositionFieldIsPaddedOrCut) {
   EXPECT_EQ(screen().Text(3, 24, 9), "\xB4" "8:1\xC3\xC4\xC4\xC4\xC4");
   state().CursorColumn = 150;
   document().ExtendTo(2450);
-  view().GoToLine(2450, 5);
-  view().RefreshScreen();
+  session().GoToLine(2450, 5);
+  session().RefreshScreen();
   EXPECT_EQ(screen().Text(3, 24, 9), "\xB4" "150:2450");
 }
 
@@ -90,8 +90,8 @@ TEST_F(EditorTest, ScrollThumbFollowsTheCurrentLine) {
   };
   const Case cases[] = {{1, 4}, {2, 4}, {21, 14}, {30, 19}, {41, 22}, {42, 22}};
   for (const Case& c : cases) {
-    view().GoToLine(c.line, 1);
-    view().RefreshScreen();
+    session().GoToLine(c.line, 1);
+    session().RefreshScreen();
     for (int row = 4; row <= 22; ++row) {
       EXPECT_EQ(screen().Attr(80, row), row == c.screenRow ? 0x70 : 0x07)
           << "line " << c.line << " row " << row;
@@ -219,14 +219,14 @@ TEST_F(EditorTest, RightHalfIsShownFromColumn79) {
   EXPECT_EQ(view().WindowRedraws(), windows + 1);
   EXPECT_EQ(RowText(1), Shown(longLine.substr(78)));
   EXPECT_EQ(RowText(2), std::string(78, ' '));
-  EXPECT_EQ(app().screen().CursorColumn(), 2);
+  EXPECT_EQ(ui().screen().CursorColumn(), 2);
   Press(kKeyRight);
   EXPECT_EQ(view().WindowRedraws(), windows + 1);  // no redraw inside a half
   Press({kKeyLeft, kKeyLeft});
   EXPECT_EQ(Column(), 78);
   EXPECT_EQ(view().WindowRedraws(), windows + 2);
   EXPECT_EQ(RowText(1), longLine.substr(0, 78));
-  EXPECT_EQ(app().screen().CursorColumn(), 79);
+  EXPECT_EQ(ui().screen().CursorColumn(), 79);
 }
 
 TEST_F(EditorTest, TypingIntoColumn79RedrawsTheRightHalf) {
@@ -259,7 +259,7 @@ class TallEditorTest : public EditorTest {
 
 TEST_F(TallEditorTest, PagesByFortyFiveLines) {
   Open(Numbered(100));
-  EXPECT_EQ(view().WindowHeight(), 46);
+  EXPECT_EQ(session().WindowHeight(), 46);
   Press(kKeyPgDn);
   EXPECT_EQ(CurrentLine(), 46);
   EXPECT_EQ(screen().Text(80, 48, 1), "\x19");

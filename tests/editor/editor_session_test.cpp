@@ -92,10 +92,10 @@ TEST_F(EditorTest, SaveAsksWhenTheFileChangedOnDisk) {
 }
 
 TEST_F(EditorTest, QuitWithoutChangesLeavesAtOnce) {
-  for (KeyCode key : {kKeyEsc, kF3, kKeyClickRight}) {
+  for (KeyCode key : {kKeyEsc, kF3, kKeyNone}) {
     Open(kThreeLines);
-    if (key == kKeyClickRight) {
-      Click(key, 40, 10);
+    if (key == kKeyNone) {
+      Click(MouseButton::Right, 40, 10);
     } else {
       Press(key);
     }
@@ -156,7 +156,7 @@ TEST_F(EditorTest, QuitAndSwitchAreRefusedDuringAHurl) {
               std::string::npos);
   EXPECT_FALSE(state().QuitRequested);
   Press(kAltS);
-  EXPECT_EQ(app().currentArea, 0);
+  EXPECT_EQ(areas().current, 0);
   EXPECT_FALSE(state().QuitRequested);
 }
 
@@ -166,7 +166,7 @@ TEST_F(EditorTest, SwitchAreaSavesWithoutAskingAndLoadsTheNewArea) {
   Type("x");
   Press(kAltC);
   Press({kAltS, kKeyRight, kKeyEnter});
-  EXPECT_EQ(app().currentArea, 1);
+  EXPECT_EQ(areas().current, 1);
   EXPECT_EQ(ReadFile(FilesBbs()), "xREADME.TXT   Read this first\r\n  more about it\r\n");
   EXPECT_EQ(Line(1), "DOOM.ZIP     Shoot them all");
   EXPECT_FALSE(document().Modified);
@@ -184,7 +184,7 @@ TEST_F(EditorTest, SwitchAreaStaysWhenTheSaveFails) {
   Type("x");
   platform::InjectFault({.op = FileOp::Rename, .pathContains = "FILES.BBS", .error = 5});
   Press({kAltS, kKeyRight, kKeyEnter, kKeyEnter});
-  EXPECT_EQ(app().currentArea, 0);
+  EXPECT_EQ(areas().current, 0);
   EXPECT_TRUE(document().Modified);
   EXPECT_EQ(Line(1), "xREADME.TXT   Read this first");
 }
@@ -220,32 +220,29 @@ TEST_F(EditorTest, RunEditorEditsSavesAndQuits) {
   backend().QueueKeys({kKeyDown, kKeyEnd});
   backend().QueueText(" - now saved");
   backend().QueueKeys({kF2, kKeyHome, kKeyEsc});
-  RunEditor(app());
+  const bool exitProgram = RunEditor(ui(), areas(), document(), memory());
   EXPECT_EQ(ReadFile(FilesBbs()), "README.TXT   Read this first\r\n  more about it - now saved\r\n");
   EXPECT_EQ(document().LineCount(), 0);  // reset after the editor
-  EXPECT_FALSE(app().exitRequested);
+  EXPECT_FALSE(exitProgram);
   EXPECT_EQ(backend().ExhaustedReads(), 0);
 }
 
 TEST_F(EditorTest, FastExitEndsTheProgramAfterTheEditor) {
   WriteFile(FilesBbs(), kThreeLinesBytes);
   backend().QueueKey(kAltX);
-  RunEditor(app());
-  EXPECT_TRUE(app().exitRequested);
+  EXPECT_TRUE(RunEditor(ui(), areas(), document(), memory()));
 
   // With changes, "No" in the guard keeps the editor (and the program) going.
-  app().exitRequested = false;
   backend().QueueText("x");
   backend().QueueKeys({kAltX, KeyForCharacter('n'), kAltX, KeyForCharacter('y')});
-  RunEditor(app());
-  EXPECT_TRUE(app().exitRequested);
+  EXPECT_TRUE(RunEditor(ui(), areas(), document(), memory()));
   EXPECT_EQ(ReadFile(FilesBbs()), kThreeLinesBytes);
   EXPECT_EQ(backend().ExhaustedReads(), 0);
 }
 
 TEST_F(EditorTest, RunEditorReturnsAtOnceWhenTheFileCannotBeLoaded) {
   backend().QueueKey(KeyForCharacter('n'));  // do not create the missing files.bbs
-  RunEditor(app());
+  RunEditor(ui(), areas(), document(), memory());
   EXPECT_FALSE(testing::FileExists(FilesBbs()));
   EXPECT_EQ(backend().PendingInput(), 0u);
   EXPECT_EQ(backend().ExhaustedReads(), 0);
@@ -255,15 +252,15 @@ TEST_F(EditorTest, MenuEscapeRunsNothing) {
   Open(kThreeLines);
   Press({0x4400, kKeyEsc});
   Press({0x4400, kKeyDown, kKeyEsc, kKeyEsc});
-  backend().QueueClick(kKeyClickLeft, 20, 1);  // row 1 opens the menu too
+  backend().QueueClick(MouseButton::Left, 20, 1);  // row 1 opens the menu too
   backend().QueueKey(kKeyEsc);
   Run();
   EXPECT_FALSE(state().QuitRequested);
   EXPECT_FALSE(document().Modified);
   EXPECT_EQ(ReadFile(FilesBbs()), kThreeLinesBytes);
   EXPECT_EQ(screen().Row(1), platform::Fit(kEditorMenuBarText, 80));
-  EXPECT_EQ(screen().Attr(3, 1), app().Colour(Colour::MenuNormal));
-  EXPECT_EQ(app().editorMemory.menuLastChoice, 0);
+  EXPECT_EQ(screen().Attr(3, 1), ui().Colour(Colour::MenuNormal));
+  EXPECT_EQ(memory().menuLastChoice, 0);
 }
 
 TEST_F(EditorTest, MenuSaveRunsTheSaveCommandAndIsRemembered) {
@@ -275,10 +272,10 @@ TEST_F(EditorTest, MenuSaveRunsTheSaveCommandAndIsRemembered) {
   EXPECT_EQ(list.Text(2, 2, 1), "\xDA");
   EXPECT_EQ(list.Text(3, 3, 5), " Save");
   EXPECT_EQ(list.Text(3, 11, 10), " Fast exit");
-  EXPECT_EQ(list.AttrAt(4, 3), app().Colour(Colour::MenuSelectBar));
+  EXPECT_EQ(list.AttrAt(4, 3), ui().Colour(Colour::MenuSelectBar));
   EXPECT_TRUE(list.RowText(25).find(" - Save current FILES.BBS") != std::string::npos);
   EXPECT_EQ(ReadFile(FilesBbs()), "xREADME.TXT   Read this first\r\n  more about it\r\n");
-  EXPECT_EQ(app().editorMemory.menuLastChoice, kCmdSaveFilesBbs);
+  EXPECT_EQ(memory().menuLastChoice, kCmdSaveFilesBbs);
   EXPECT_EQ(CurrentLine(), 2);  // the key after the message went to the editor
 
   // The next time the menu opens on "Save" at once.
@@ -337,7 +334,7 @@ TEST_F(EditorTest, MenuAboutShowsTheVersionScreen) {
   backend().RecordScreens(true);
   Press({0x4400, KeyForCharacter('H'), KeyForCharacter('A'), kKeyEnter});
   EXPECT_TRUE(ScreenHas(backend().Screens().back(), "Version 1.96"));
-  EXPECT_EQ(app().editorMemory.menuLastChoice, kCmdAboutBox);
+  EXPECT_EQ(memory().menuLastChoice, kCmdAboutBox);
   EXPECT_FALSE(state().QuitRequested);
 }
 
@@ -345,16 +342,16 @@ TEST_F(EditorTest, ClicksOnTheScrollArrowsPageAndOnTheStatusLineAskForHelp) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 60; ++i) lines.push_back(" line " + std::to_string(i));
   Open(lines);
-  Click(kKeyClickLeft, 80, 23);
+  Click(MouseButton::Left, 80, 23);
   EXPECT_EQ(CurrentLine(), 21);
-  Click(kKeyClickLeft, 80, 3);
+  Click(MouseButton::Left, 80, 3);
   EXPECT_EQ(CurrentLine(), 1);
   backend().RecordScreens(true);
-  backend().QueueClick(kKeyClickLeft, 40, 25);
+  backend().QueueClick(MouseButton::Left, 40, 25);
   backend().QueueKey(kKeyEnter);
   Run();
   EXPECT_TRUE(ScreenHas(backend().Screens().back(), "KALMO.HLP"));
-  Click(kKeyClickLeft, 40, 10);  // inside the text: no meaning
+  Click(MouseButton::Left, 40, 10);  // inside the text: no meaning
   EXPECT_TRUE(InvalidKeySounded());
   EXPECT_FALSE(state().QuitRequested);
 }
@@ -366,8 +363,8 @@ TEST_F(EditorTest, HelpWithoutAHelpFileShowsTheVerseWindow) {
   const Screen& shown = backend().Screens().back();
   EXPECT_EQ(shown.Text(10, 2, 1), "\xDA");
   EXPECT_EQ(shown.Text(70, 12, 1), "\xD9");
-  EXPECT_EQ(shown.AttrAt(10, 2), app().Colour(Colour::MessageFrame));
-  EXPECT_EQ(shown.AttrAt(40, 5), app().Colour(Colour::MessageWindow));
+  EXPECT_EQ(shown.AttrAt(10, 2), ui().Colour(Colour::MessageFrame));
+  EXPECT_EQ(shown.AttrAt(40, 5), ui().Colour(Colour::MessageWindow));
   EXPECT_TRUE(ScreenHas(shown, "Could it be that KALMO.HLP has gone missing?"));
   EXPECT_EQ(shown.Text(27, 25, 26), "Press any key to continue.");
   EXPECT_EQ(backend().Tones().size(), 16u);  // the error sound
@@ -387,9 +384,9 @@ TEST_F(EditorTest, HelpFileIsLookedForBesideTheProgramThenAlongThePath) {
 }
 
 TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
-  app().dateFormat = DateFormat{1, '-'};
-  app().setup.SetNumber(Setting::DateStyle, 1);  // day month year
-  app().setup.SetFlag(Setting::DisplayFileInfo, true);
+  screen().settings.dateFormat = DateFormat{1, '-'};
+  setup().SetNumber(Setting::DateStyle, 1);  // day month year
+  setup().SetFlag(Setting::DisplayFileInfo, true);
   WriteFile(AreaFile("DEMO.ZIP"), std::string(1234, 'z'));
   {
     platform::DosFile file;
@@ -399,9 +396,9 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
   Open({"demo.zip     The demo", "DEMO.ZIP     Listed twice", "  continued", "GONE.ZIP     Not on disk"});
   const std::string found = "Date : 15-03-24, Size :       1,234 \xB3";
   EXPECT_EQ(screen().Text(2, 25, 45), platform::PadRight(found, 45));
-  EXPECT_EQ(screen().Attr(2, 25), app().Colour(Colour::StatusLine));
+  EXPECT_EQ(screen().Attr(2, 25), ui().Colour(Colour::StatusLine));
   EXPECT_EQ(screen().Text(51, 25, 20), "<F1>-Help <F10>-Menu");
-  EXPECT_EQ(app().screen().at(37, 25).glyphs, toolkit::GlyphSet::Drawing);  // the rule is the screen's
+  EXPECT_EQ(ui().screen().at(37, 25).glyphs, toolkit::GlyphSet::Drawing);  // the rule is the screen's
 
   // The same name again is not looked up again.
   ASSERT_EQ(platform::DeleteFile("C:\\FILES\\UTILS\\DEMO.ZIP"), 0);
@@ -411,10 +408,11 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
   EXPECT_EQ(screen().Text(2, 25, 45), std::string(45, ' '));
   Press(kKeyDown);
   EXPECT_EQ(screen().Text(2, 25, 45), platform::PadRight("(Lost in Space)", 45));
-  EXPECT_EQ(app().screen().at(2, 25).glyphs, toolkit::GlyphSet::Text);  // the sysop's words
+  EXPECT_EQ(ui().screen().at(2, 25).glyphs, toolkit::GlyphSet::Text);  // the sysop's words
 
   Press(kAlt1);  // off: the field goes and the hints move back to column 32
-  EXPECT_FALSE(app().setup.Flag(Setting::DisplayFileInfo));
+  EXPECT_FALSE(ui().FileInfoShown());
+  EXPECT_TRUE(setup().Flag(Setting::DisplayFileInfo)) << "the settings stay as they were read";
   EXPECT_EQ(screen().Text(1, 25, 31), std::string(31, ' '));
   EXPECT_EQ(screen().Text(32, 25, 20), "<F1>-Help <F10>-Menu");
 }
@@ -431,7 +429,7 @@ TEST_F(EditorTest, RealFilesLoadNormalisedAndLineByLine) {
 
 TEST_F(EditorTest, AFileTooLongToEditEndsTheProgram) {
   WriteFile(FilesBbs(), ReadFile(testing::RealDataDir() + "filesbbs/bfds-FILES.BBS"));
-  EXPECT_EXIT(RunEditor(app()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RunEditor(ui(), areas(), document(), memory()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

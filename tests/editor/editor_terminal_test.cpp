@@ -26,13 +26,13 @@ class EditorTerminalTest : public EditorTest {
 
   // The terminal changes to rows; a key follows, as the editor waits for one.
   void Resize(int rows) {
-    app().console.SetRowsRule([](int terminalRows) { return ScreenRowsFor(3, terminalRows); });
+    ui().console.SetRowsRule([](int terminalRows) { return ScreenRowsFor(3, terminalRows); });
     backend().QueueResize(80, rows);
     Press(kKeyHome);
   }
   // The layout that depends on ScreenRows, row by row.
   void ExpectLayout(int rows) {
-    ASSERT_EQ(app().ScreenRows(), rows);
+    ASSERT_EQ(ui().ScreenRows(), rows);
     EXPECT_EQ(screen().Row(1), platform::Fit(kEditorMenuBarText, 80)) << screen().Dump();
     EXPECT_EQ(screen().Text(1, rows - 1, 1), "\xC0") << screen().Dump();
     EXPECT_EQ(screen().Text(15, rows - 1, 1), "\xC1");
@@ -49,7 +49,7 @@ TEST_F(EditorTerminalTest, TheWindowFollowsTheScreenRowsWithTheCurrentLineInView
 
   Resize(40);
   ExpectLayout(40);
-  EXPECT_EQ(view().WindowHeight(), 36);
+  EXPECT_EQ(session().WindowHeight(), 36);
   EXPECT_EQ(Row(), 16);
   EXPECT_EQ(RowText(36), Shown(" line 36")) << screen().Dump();
   Press(kKeyDown, 20);
@@ -58,7 +58,7 @@ TEST_F(EditorTerminalTest, TheWindowFollowsTheScreenRowsWithTheCurrentLineInView
 
   Resize(24);  // the current line was on row 36: it stays in view, on the last row
   ExpectLayout(24);
-  EXPECT_EQ(view().WindowHeight(), 20);
+  EXPECT_EQ(session().WindowHeight(), 20);
   EXPECT_EQ(CurrentLine(), 36);
   EXPECT_EQ(Row(), 20);
   EXPECT_EQ(RowText(20), Shown(" line 36")) << screen().Dump();
@@ -76,7 +76,7 @@ class TwentyFourRowEditorTest : public EditorTerminalTest {
 TEST_F(TwentyFourRowEditorTest, OnTwentyFourRowsTheStatusLineIsRowTwentyFour) {
   Open(Numbered(30));
   ExpectLayout(24);
-  EXPECT_EQ(view().WindowHeight(), 20);
+  EXPECT_EQ(session().WindowHeight(), 20);
   EXPECT_EQ(RowText(20), Shown(" line 20"));
 }
 
@@ -89,14 +89,14 @@ TEST_F(EditorTerminalTest, TheEndHookKeepsUnsavedWorkInARescueFile) {
   EXPECT_FALSE(testing::FileExists(AreaFile("FILES.SAV")));
 
   Type("New ");
-  std::vector<std::string> notes = app().console.RunEndHooks();
+  std::vector<std::string> notes = ui().console.RunEndHooks();
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NE(notes[0].find(AreaFile("FILES.SAV")), std::string::npos) << notes[0];
   EXPECT_EQ(ReadFile(AreaFile("FILES.SAV")),
             CrLf({"New README.TXT   Read this first", "  more about it"}));
   EXPECT_EQ(ReadFile(FilesBbs()), original);
 
-  notes = app().console.RunEndHooks();
+  notes = ui().console.RunEndHooks();
   EXPECT_NE(notes[0].find(AreaFile("FILES.SA1")), std::string::npos) << notes[0];
   EXPECT_EQ(ReadFile(AreaFile("FILES.SAV")), ReadFile(AreaFile("FILES.SA1")));
 }
@@ -106,7 +106,7 @@ TEST_F(EditorTerminalTest, ARescueFileThatCannotBeWrittenIsReportedAndFilesBbsUn
   const std::string original = ReadFile(FilesBbs());
   Type("x");
   platform::InjectFault({platform::FileOp::Create, "FILES.SAV", 0, -1, platform::kDosAccessDenied});
-  const std::vector<std::string> notes = app().console.RunEndHooks();
+  const std::vector<std::string> notes = ui().console.RunEndHooks();
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NE(notes[0].find("are lost"), std::string::npos) << notes[0];
   EXPECT_NE(notes[0].find("DOS error 5"), std::string::npos) << notes[0];
@@ -153,7 +153,7 @@ TEST_F(EditorTerminalTest, ControlBytesThatBreakTheFileAreNeverTyped) {
     Open({"README.TXT   Read this first"});
     backend().QueueKey(c.key);
     if (c.literal) {
-      CharacterLiteralCommand(view());
+      CharacterLiteralCommand(session());
     } else {
       Run();
     }
@@ -177,7 +177,7 @@ TEST_F(EditorTerminalTest, KeypadEnterIsEnter) {
 TEST_F(EditorTerminalTest, AClickOnAMenuTitleOpensThatTitle) {
   Open({"README.TXT   Read this first"});
   backend().RecordScreens(true);
-  backend().QueueClick(kKeyClickLeft, 11, 1);  // "Text"
+  backend().QueueClick(MouseButton::Left, 11, 1);  // "Text"
   backend().QueueKeys({kKeyEsc, kKeyEsc});
   Run();
   bool textOpened = false, fileOpened = false;

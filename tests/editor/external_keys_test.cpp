@@ -35,7 +35,7 @@ class ExternalKeysTest : public EditorTest {
     WriteFile(AreaFile("BBB.ZIP"), "b");
     WriteFile(FilesBbs(1), testing::CrLf({"GAME.ZIP     A game"}));
     testing::MakeDirs(dir_ / "TEMP");
-    app().setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
+    setup().SetText(Setting::TemporaryDir, "C:\\TEMP\\");
     Open({"AAA.ZIP      one", "BBB.ZIP      two"});
   }
 };
@@ -43,7 +43,7 @@ class ExternalKeysTest : public EditorTest {
 TEST_F(ExternalKeysTest, AltHHurlsAndPlacesAndQuittingWaitsForThePlace) {
   Press({kAltT, kAltT});
   Press({kAltH, kKeyRight, kKeyEnter, kKeyDown});  // the Down ends the message and moves down
-  EXPECT_EQ(app().currentArea, 1);
+  EXPECT_EQ(areas().current, 1);
   EXPECT_EQ(CurrentLine(), 2);
   EXPECT_TRUE(state().HurlInProgress);
   EXPECT_EQ(ReadFile(AreaFile("AAA.ZIP", 1)), "a");
@@ -74,7 +74,7 @@ TEST_F(ExternalKeysTest, TheMenuRunsTheTaggedStatusAndTheDosShell) {
   WriteFile(dir_ / "shell", "#!/bin/sh\necho \"$#\" > \"$0.ran\"\n");
   chmod((dir_ / "shell").c_str(), 0755);
   setenv("COMSPEC", (dir_ / "shell").c_str(), 1);
-  app().editorMemory.menuLastChoice = 0;
+  memory().menuLastChoice = 0;
   Press({kF10, toolkit::KeyForCharacter('F'), toolkit::KeyForCharacter('D')});
   unsetenv("COMSPEC");
   EXPECT_EQ(ReadFile(dir_ / "shell.ran"), "0\n");

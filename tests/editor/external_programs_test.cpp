@@ -40,7 +40,7 @@ class ExternalProgramsTest : public ::testing::Test {
               "                               | a continuation line\r\n"
               "readme.txt   Read me first\r\n");
     testing::MakeDirs(board.temp / "TEMP");
-    SetupRecord& setup = editor.app.setup;
+    SetupRecord& setup = editor.setup;
     setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
     setup.SetFlag(Setting::PauseAfterDosShell, false);
     ASSERT_TRUE(editor.Open(0));
@@ -48,8 +48,8 @@ class ExternalProgramsTest : public ::testing::Test {
   void TearDown() override { unsetenv("COMSPEC"); }
 
   void SetSlot(Setting setting, std::string_view command) {
-    editor.app.setup.SetText(setting, command);
-    ASSERT_EQ(editor.app.setup.Text(setting), command) << "longer than the setting holds";
+    editor.setup.SetText(setting, command);
+    ASSERT_EQ(editor.setup.Text(setting), command) << "longer than the setting holds";
   }
   std::string Utils(std::string_view name = "") const { return board.temp / ("FILES/UTILS/" + std::string(name)); }
   // Lines of a file the program wrote, split at LF.
@@ -72,7 +72,7 @@ class ExternalProgramsTest : public ::testing::Test {
 
 TEST_F(ExternalProgramsTest, EveryMetaValueReachesTheProgramAsOneArgumentAndRunsNothing) {
   SetSlot(Setting::External1, "printf '[%s]\\n' ~C ~P ~N ~F ~@ ~A ~D >O");
-  RunExternalSlot(editor, 1);
+  RunExternalSlot(editor.session, 1);
   EXPECT_EQ(LinesOf(ReadFile(Utils("O"))),
             (std::vector<std::string>{"[" + Utils() + "]", "[" + Utils("FILES.BBS") + "]",
                                       "[" + Utils("It's$(x).zip") + "]", "[It's$(x).zip]",
@@ -82,8 +82,8 @@ TEST_F(ExternalProgramsTest, EveryMetaValueReachesTheProgramAsOneArgumentAndRuns
   EXPECT_FALSE(AnyPwned());
 
   // On a continuation line ~N is the directory alone and ~F and ~D are empty.
-  editor.GoToLine(2, 2);
-  RunExternalSlot(editor, 1);
+  editor.session.GoToLine(2, 2);
+  RunExternalSlot(editor.session, 1);
   std::vector<std::string> lines = LinesOf(ReadFile(Utils("O")));
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[2], "[" + Utils() + "]");
@@ -92,9 +92,9 @@ TEST_F(ExternalProgramsTest, EveryMetaValueReachesTheProgramAsOneArgumentAndRuns
 }
 
 TEST_F(ExternalProgramsTest, TheTagFileListsTaggedFilesOnlyWhenAskedForAndIsDeletedAfterwards) {
-  for (uint16_t line : {1, 2, 3}) editor.app.document.SetTagged(line, true);
+  for (uint16_t line : {1, 2, 3}) editor.document.SetTagged(line, true);
   SetSlot(Setting::External2, "cat ~@ > T");
-  RunExternalSlot(editor, 2);
+  RunExternalSlot(editor.session, 2);
   EXPECT_EQ(ReadFile(Utils("T")), Utils("It's$(x).zip") + "\r\n" + Utils("README.TXT") + "\r\n")
       << "the tagged continuation line names no file";
   EXPECT_FALSE(FileExists(board.temp / "TEMP/TAGTMP.KLM"));
@@ -102,18 +102,18 @@ TEST_F(ExternalProgramsTest, TheTagFileListsTaggedFilesOnlyWhenAskedForAndIsDele
   // Without ~@ none is written, and one left from earlier is deleted after the run.
   WriteFile(board.temp / "TEMP/TAGTMP.KLM", "old");
   SetSlot(Setting::External3, "test -e ../../TEMP/TAGTMP.KLM && echo old > R");
-  RunExternalSlot(editor, 3);
+  RunExternalSlot(editor.session, 3);
   EXPECT_EQ(ReadFile(Utils("R")), "old\n");
   EXPECT_FALSE(FileExists(board.temp / "TEMP/TAGTMP.KLM"));
 }
 
 TEST_F(ExternalProgramsTest, ATagFileThatCannotBeWrittenRunsNothing) {
-  editor.app.document.SetTagged(1, true);
+  editor.document.SetTagged(1, true);
   for (FileOp op : {FileOp::Create, FileOp::Write}) {
     platform::InjectFault({.op = op, .pathContains = "TAGTMP", .error = platform::kDosDiskFull});
     editor.backend.QueueKey(toolkit::kKeyEnter);  // the message waits for a key
     SetSlot(Setting::External4, "echo ran > R ~@");
-    RunExternalSlot(editor, 4);
+    RunExternalSlot(editor.session, 4);
     EXPECT_TRUE(editor.backend.Showed("tagged filenames couldn't be created!"));
     EXPECT_FALSE(FileExists(Utils("R")));
     EXPECT_FALSE(FileExists(board.temp / "TEMP/TAGTMP.KLM")) << "no half-written list stays";
@@ -127,56 +127,56 @@ TEST_F(ExternalProgramsTest, TheShellComesBackToTheSameTagsAndCursorWithoutSavin
   chmod((board.temp / "shell").c_str(), 0755);
   setenv("COMSPEC", (board.temp / "shell").c_str(), 1);
   const std::string before = ReadFile(Utils("FILES.BBS"));
-  editor.app.document.SetTagged(3, true);
-  editor.GoToLine(3, 2);
+  editor.document.SetTagged(3, true);
+  editor.session.GoToLine(3, 2);
   editor.state.CursorColumn = 7;
   editor.backend.QueueKey(toolkit::kKeyEnter);  // would be taken by a pause: there is none
 
-  ShellToDos(editor);
+  ShellToDos(editor.session);
   EXPECT_EQ(ReadFile(board.temp / "shell.args"), "0 " + Utils().substr(0, Utils().size() - 1) + "\n")
       << "the interpreter ran alone, in the download directory";
   EXPECT_EQ(ReadFile(Utils("FILES.BBS")), before) << "not saved: the file on disk keeps its spelling";
-  EXPECT_TRUE(editor.app.document.IsTagged(3));
-  EXPECT_FALSE(editor.app.document.IsTagged(1));
-  EXPECT_EQ(editor.app.document.CurrentLine, 3);
+  EXPECT_TRUE(editor.document.IsTagged(3));
+  EXPECT_FALSE(editor.document.IsTagged(1));
+  EXPECT_EQ(editor.document.CurrentLine, 3);
   EXPECT_EQ(editor.state.CursorRow, 2);
   EXPECT_EQ(editor.state.CursorColumn, 7);
-  EXPECT_FALSE(editor.app.document.Modified);
+  EXPECT_FALSE(editor.document.Modified);
   EXPECT_EQ(editor.backend.PendingInput(), 1u) << "no pause after the shell";
 }
 
 TEST_F(ExternalProgramsTest, AChangedFileIsSavedFirstAndWhatTheProgramDidToItIsLoaded) {
-  editor.app.document.SetText(3, "README.TXT   Changed before the run");
-  editor.app.document.Modified = true;
-  editor.app.document.SetTagged(2, true);
-  editor.app.setup.SetFlag(Setting::PauseAfterDosShell, true);
+  editor.document.SetText(3, "README.TXT   Changed before the run");
+  editor.document.Modified = true;
+  editor.document.SetTagged(2, true);
+  editor.setup.SetFlag(Setting::PauseAfterDosShell, true);
   editor.backend.QueueKey(toolkit::kKeyEnter);  // the pause
   SetSlot(Setting::External5, "grep -c Changed ~P >C; echo 'NEW.ZIP new' >>~P");
-  RunExternalSlot(editor, 5);
+  RunExternalSlot(editor.session, 5);
   EXPECT_EQ(ReadFile(Utils("C")), "1\n");
   std::vector<std::string> lines = editor.Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "NEW.ZIP      new"), lines.end());
-  EXPECT_TRUE(editor.app.document.IsTagged(2));
+  EXPECT_TRUE(editor.document.IsTagged(2));
   EXPECT_TRUE(editor.backend.Showed("Press any key to continue."));
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
 
   // A save that fails runs nothing and leaves the document as it was.
-  editor.app.document.Modified = true;
+  editor.document.Modified = true;
   platform::InjectFault({.op = FileOp::Create, .pathContains = "FILES.BBS", .times = -1});
   editor.backend.QueueKey(toolkit::kKeyEsc);  // the save-error window: skip the save
   SetSlot(Setting::External5, "echo ran > R");
-  RunExternalSlot(editor, 5);
+  RunExternalSlot(editor.session, 5);
   EXPECT_FALSE(FileExists(Utils("R")));
-  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_TRUE(editor.document.Modified);
   EXPECT_EQ(editor.Lines()[2], "README.TXT   Changed before the run");
 }
 
 TEST_F(ExternalProgramsTest, LinesLeftInImportKlmGoUnderTheCurrentLine) {
-  editor.app.setup.SetText(Setting::TemporaryDir, "C:\\FILES\\UTILS\\");
-  editor.GoToLine(1, 1);
+  editor.setup.SetText(Setting::TemporaryDir, "C:\\FILES\\UTILS\\");
+  editor.session.GoToLine(1, 1);
   // Two lines, then a line of 300 characters and a binary one: all come in, cut to 150.
   SetSlot(Setting::External1, "printf 'one\\r\\ntwo\\n%0300d\\n\\001\\0\\377' 0 >IMPORT.KLM");
-  RunExternalSlot(editor, 1);
+  RunExternalSlot(editor.session, 1);
   std::vector<std::string> lines = editor.Lines();
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[1], " one");
@@ -184,25 +184,25 @@ TEST_F(ExternalProgramsTest, LinesLeftInImportKlmGoUnderTheCurrentLine) {
   EXPECT_EQ(lines[3], " " + std::string(149, '0'));
   EXPECT_EQ(lines[4], std::string(" \001\0\377", 4));
   EXPECT_EQ(lines[5], "                               | a continuation line");
-  EXPECT_EQ(editor.app.document.CurrentLine, 2) << "on the first imported line";
-  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_EQ(editor.document.CurrentLine, 2) << "on the first imported line";
+  EXPECT_TRUE(editor.document.Modified);
   EXPECT_FALSE(FileExists(Utils("IMPORT.KLM")));
 }
 
 TEST_F(ExternalProgramsTest, AnInterpreterThatCannotStartIsReportedAndTheEditorIsAsBefore) {
   setenv("COMSPEC", "/no/such/shell", 1);
-  editor.app.document.SetTagged(3, true);
-  editor.GoToLine(3, 3);
+  editor.document.SetTagged(3, true);
+  editor.session.GoToLine(3, 3);
   editor.backend.QueueKey(toolkit::kKeyEnter);  // the message waits for a key
   SetSlot(Setting::External1, "echo ~N");
-  RunExternalSlot(editor, 1);
+  RunExternalSlot(editor.session, 1);
   EXPECT_EQ(editor.waitedMessages, std::vector<std::string>{"DOS Reports Error : 2 (file not found)"});
-  EXPECT_TRUE(editor.app.document.IsTagged(3));
-  EXPECT_EQ(editor.app.document.CurrentLine, 3);
+  EXPECT_TRUE(editor.document.IsTagged(3));
+  EXPECT_EQ(editor.document.CurrentLine, 3);
   EXPECT_EQ(editor.Lines().size(), 4u);
 
   // An empty slot does nothing at all.
-  RunExternalSlot(editor, 6);
+  RunExternalSlot(editor.session, 6);
   EXPECT_EQ(editor.backend.Suspends(), 1);
 }
 

@@ -28,7 +28,7 @@ class FileCommandsTest : public ::testing::Test {
               "readme.txt   [04] Read me first\r\n");
     ASSERT_TRUE(editor.Open(0));
   }
-  void At(int line) { editor.GoToLine(line, line); }
+  void At(int line) { editor.session.GoToLine(line, line); }
 
   TestBoard board{{"UTILS"}};
   TestEditor editor;
@@ -36,47 +36,47 @@ class FileCommandsTest : public ::testing::Test {
 
 TEST_F(FileCommandsTest, RemoveFileAndDescription) {
   At(1);  // a comment line goes at once, without a question
-  RemoveFileAndDescription(editor);
+  RemoveFileAndDescription(editor.session);
   EXPECT_EQ(editor.Lines()[0], "KEEP.ZIP     keep");
   EXPECT_FALSE(editor.backend.Showed("Delete this File ?"));
 
   At(3);  // GONE.ZIP: the file is missing, the line goes without a question
-  RemoveFileAndDescription(editor);
+  RemoveFileAndDescription(editor.session);
   EXPECT_EQ(editor.Lines()[2], "README.TXT   [04] Read me first");
 
   At(2);  // DROP.ZIP: asked, "Yes"
   editor.backend.QueueKey(kKeyEnter);
-  RemoveFileAndDescription(editor);
+  RemoveFileAndDescription(editor.session);
   EXPECT_TRUE(editor.backend.Showed("Delete this File ?"));
   EXPECT_FALSE(FileExists(board.File(0, "DROP.ZIP")));
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"KEEP.ZIP     keep", "README.TXT   [04] Read me first", ""}));
-  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_TRUE(editor.document.Modified);
   EXPECT_GE(editor.infoForgotten, 3);
 
   At(1);  // KEEP.ZIP: "No" keeps both
   editor.backend.QueueKey(kKeyEsc);
-  RemoveFileAndDescription(editor);
+  RemoveFileAndDescription(editor.session);
   EXPECT_TRUE(FileExists(board.File(0, "KEEP.ZIP")));
-  EXPECT_EQ(editor.app.document.LineCount(), 3);
+  EXPECT_EQ(editor.document.LineCount(), 3);
 }
 
 TEST_F(FileCommandsTest, RemoveFileLeaveDescription) {
   At(1);
-  RemoveFileLeaveDescription(editor);  // comment: nothing
+  RemoveFileLeaveDescription(editor.session);  // comment: nothing
   At(4);
-  RemoveFileLeaveDescription(editor);  // missing file: nothing
+  RemoveFileLeaveDescription(editor.session);  // missing file: nothing
   At(3);
   editor.backend.QueueKey(kKeyEnter);
-  RemoveFileLeaveDescription(editor);
+  RemoveFileLeaveDescription(editor.session);
   EXPECT_FALSE(FileExists(board.File(0, "DROP.ZIP")));
-  EXPECT_EQ(editor.app.document.LineCount(), 6) << "every line stays";
+  EXPECT_EQ(editor.document.LineCount(), 6) << "every line stays";
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeDeletedKeepsItsLine) {
   platform::InjectFault({.op = FileOp::Delete, .pathContains = "DROP", .error = platform::kDosAccessDenied});
   At(3);
   editor.backend.QueueKeys({kKeyEnter, kKeyEsc});  // "Yes", then the key the message waits for
-  RemoveFileAndDescription(editor);
+  RemoveFileAndDescription(editor.session);
   EXPECT_TRUE(editor.backend.Showed("Couldn't Delete the File !"));
   EXPECT_TRUE(editor.backend.Showed("Error : 5 (access denied)"));
   EXPECT_TRUE(FileExists(board.File(0, "DROP.ZIP")));
@@ -84,31 +84,31 @@ TEST_F(FileCommandsTest, AFileThatCannotBeDeletedKeepsItsLine) {
 }
 
 TEST_F(FileCommandsTest, RemoveTaggedKeepsWhatCouldNotBeDeleted) {
-  for (uint16_t line : {1, 3, 4, 5}) editor.app.document.SetTagged(line, true);
+  for (uint16_t line : {1, 3, 4, 5}) editor.document.SetTagged(line, true);
   editor.backend.QueueKey(kKeyEsc);  // "No": nothing happens
-  RemoveTaggedItems(editor);
-  EXPECT_EQ(editor.app.document.LineCount(), 6);
+  RemoveTaggedItems(editor.session);
+  EXPECT_EQ(editor.document.LineCount(), 6);
   EXPECT_TRUE(FileExists(board.File(0, "DROP.ZIP")));
 
   platform::InjectFault({.op = FileOp::Delete, .pathContains = "README", .times = -1,
                          .error = platform::kDosAccessDenied});
   editor.backend.QueueKey(kKeyEnter);
-  RemoveTaggedItems(editor);
+  RemoveTaggedItems(editor.session);
   EXPECT_TRUE(editor.backend.Showed("Delete all Tagged Lines ?"));
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"KEEP.ZIP     keep", "README.TXT   [04] Read me first", ""}));
-  EXPECT_TRUE(editor.app.document.IsTagged(2)) << "the line whose file stayed is still tagged";
+  EXPECT_TRUE(editor.document.IsTagged(2)) << "the line whose file stayed is still tagged";
   EXPECT_FALSE(FileExists(board.File(0, "DROP.ZIP")));
   EXPECT_TRUE(FileExists(board.File(0, "README.TXT")));
-  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_TRUE(editor.document.Modified);
 }
 
 TEST_F(FileCommandsTest, RemoveTaggedLeavesTheLinesWhenTheDirectoryIsGone) {
-  editor.app.document.SetTagged(3, true);
-  editor.app.document.SetTagged(4, true);
+  editor.document.SetTagged(3, true);
+  editor.document.SetTagged(4, true);
   std::filesystem::remove_all(board.File(0, ""));
   editor.backend.QueueKey(kKeyEnter);
-  RemoveTaggedItems(editor);
-  EXPECT_EQ(editor.app.document.LineCount(), 6);
+  RemoveTaggedItems(editor.session);
+  EXPECT_EQ(editor.document.LineCount(), 6);
   EXPECT_EQ(editor.waitedMessages, (std::vector<std::string>{"DOS Reports Error : 3 (path not found)"}));
 }
 
@@ -117,13 +117,13 @@ TEST_F(FileCommandsTest, RenameKeepsTheDescriptionInColumn14) {
   editor.backend.QueueKeys({toolkit::kKeyHome, toolkit::kKeyCtrlEnd});
   editor.backend.QueueText("new.txt");
   editor.backend.QueueKey(kKeyEnter);
-  RenameFile(editor);
+  RenameFile(editor.session);
   EXPECT_TRUE(editor.backend.Showed("Enter New Name of File..."));
   EXPECT_TRUE(editor.backend.Showed("Enter the new Name of the File. Enter to Save. Escape to Discard Changes"));
-  EXPECT_EQ(editor.app.document.GetText(5), "new.txt      [04] Read me first");
+  EXPECT_EQ(editor.document.GetText(5), "new.txt      [04] Read me first");
   EXPECT_TRUE(FileExists(board.File(0, "new.txt")));
   EXPECT_FALSE(FileExists(board.File(0, "README.TXT")));
-  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_TRUE(editor.document.Modified);
 }
 
 // A name that exists, a name DOS could not hold, and the disk refusing: the error is shown,
@@ -145,17 +145,17 @@ TEST_F(FileCommandsTest, RenameErrorsLeaveTheLine) {
     platform::ClearFaults();
     if (c.injectFault)
       platform::InjectFault({.op = FileOp::Rename, .pathContains = "", .error = platform::kDosSharingViolation});
-    editor.app.document.Modified = false;
+    editor.document.Modified = false;
     editor.backend.frames.clear();
     size_t delays = editor.backend.Delays().size();
     editor.backend.QueueKeys({toolkit::kKeyHome, toolkit::kKeyCtrlEnd});
     editor.backend.QueueText(c.typed);
     editor.backend.QueueKey(kKeyEnter);
-    RenameFile(editor);
+    RenameFile(editor.session);
     EXPECT_TRUE(editor.backend.Showed(c.shown));
     EXPECT_EQ(editor.backend.Delays().size(), delays + 1);
-    EXPECT_EQ(editor.app.document.GetText(5), "README.TXT   [04] Read me first");
-    EXPECT_FALSE(editor.app.document.Modified);
+    EXPECT_EQ(editor.document.GetText(5), "README.TXT   [04] Read me first");
+    EXPECT_FALSE(editor.document.Modified);
     EXPECT_TRUE(FileExists(board.File(0, "README.TXT")));
   }
   EXPECT_FALSE(FileExists(board.File(0, "FRESH.TXT")));
@@ -163,17 +163,17 @@ TEST_F(FileCommandsTest, RenameErrorsLeaveTheLine) {
 
 TEST_F(FileCommandsTest, RenameNeedsAFileOnDisk) {
   At(4);  // GONE.ZIP
-  RenameFile(editor);
+  RenameFile(editor.session);
   EXPECT_FALSE(editor.backend.Showed("Enter New Name of File..."));
   At(5);
   editor.backend.QueueKey(kKeyEsc);
-  RenameFile(editor);
-  EXPECT_EQ(editor.app.document.GetText(5), "README.TXT   [04] Read me first");
-  EXPECT_FALSE(editor.app.document.Modified);
+  RenameFile(editor.session);
+  EXPECT_EQ(editor.document.GetText(5), "README.TXT   [04] Read me first");
+  EXPECT_FALSE(editor.document.Modified);
 }
 
 TEST_F(FileCommandsTest, MemoryWindowShowsEveryDriveLetter) {
-  ShowMemoryStatus(editor);
+  ShowMemoryStatus(editor.session);
   ASSERT_FALSE(editor.backend.frames.empty());
   const std::string& frame = editor.backend.frames.back();
   EXPECT_NE(frame.find("Memory status"), std::string::npos);
@@ -192,13 +192,13 @@ TEST_F(FileCommandsTest, MemoryWindowShowsEveryDriveLetter) {
 }
 
 TEST_F(FileCommandsTest, ExternalProgramsWindow) {
-  editor.app.setup.SetText(Setting::External1, "mc ~F");
-  editor.app.setup.SetText(Setting::ZipUnpacker, "unzip -o");
-  editor.app.setup.SetText(Setting::GifImageViewer, "feh");
-  ShowExternalPrograms(editor);
+  editor.setup.SetText(Setting::External1, "mc ~F");
+  editor.setup.SetText(Setting::ZipUnpacker, "unzip -o");
+  editor.setup.SetText(Setting::GifImageViewer, "feh");
+  ShowExternalPrograms(editor.session);
   const std::string& frame = editor.backend.frames.back();
   EXPECT_NE(frame.find("Assigned external programs"), std::string::npos);
-  std::string firstKey = CommandKeyName(editor.app.keys, kCmdDosUtility1);
+  std::string firstKey = CommandKeyName(editor.settings.keys, kCmdDosUtility1);
   EXPECT_EQ(editor.backend.LastFrameRow(4).substr(3, 18),
             firstKey + std::string(10 - firstKey.size(), ' ') + " : mc ~F");
   EXPECT_EQ(editor.backend.LastFrameRow(11).substr(3, 29), "ZIP Unpacker       : unzip -o");

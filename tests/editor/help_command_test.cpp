@@ -18,9 +18,9 @@ class KalmoHelpTest : public ::testing::Test {
  protected:
   KalmoHelpTest() {
     setenv("KALMO_HOME", dir_.path().c_str(), 1);
-    t_.app.setup.SetColour(Colour::HelpScreen, 0x1F);
-    t_.app.setup.SetColour(Colour::HelpScreenHiLight, 0x1E);
-    t_.app.setup.SetColour(Colour::MenuSelectBar, 0x70);
+    t_.setup.SetColour(Colour::HelpScreen, 0x1F);
+    t_.setup.SetColour(Colour::HelpScreenHiLight, 0x1E);
+    t_.setup.SetColour(Colour::MenuSelectBar, 0x70);
   }
   ~KalmoHelpTest() override { unsetenv("KALMO_HOME"); }
 
@@ -35,7 +35,7 @@ class KalmoHelpTest : public ::testing::Test {
   const toolkit::Screen& ShowHelp() {
     t_.backend.RecordScreens(true);
     t_.backend.QueueKey(toolkit::kKeyEsc);
-    ShowKalmoHelp(t_.app);
+    ShowKalmoHelp(t_.ui);
     return t_.backend.Screens().front();
   }
 
@@ -74,7 +74,7 @@ TEST_F(KalmoHelpTest, ADamagedOrIncompleteHelpFileShowsTheMissingHelpWindow) {
     t_.backend.ClearTones();
     t_.backend.RecordScreens(true);
     t_.backend.QueueKey(toolkit::kKeyEnter);
-    ShowKalmoHelp(t_.app);
+    ShowKalmoHelp(t_.ui);
     EXPECT_TRUE(ShowsNoHelpWindow());
     EXPECT_EQ(t_.backend.Tones().size(), 16u);  // the error sound
   }
@@ -82,7 +82,7 @@ TEST_F(KalmoHelpTest, ADamagedOrIncompleteHelpFileShowsTheMissingHelpWindow) {
   MakeHelp("!TOPIC 1 Only one\r\ntext\r\n");
   t_.backend.RecordScreens(true);
   t_.backend.QueueKey(toolkit::kKeyEnter);
-  ShowKalmoHelp(t_.app);
+  ShowKalmoHelp(t_.ui);
   EXPECT_TRUE(ShowsNoHelpWindow());
 }
 

@@ -18,21 +18,21 @@ int main(int argc, char** argv) {
   }
   kalmo::testing::TestEditor editor;
   editor.backend.keepFrames = false;
-  if (editor.app.areas.AreaCount() < 2 || !editor.Open(0)) {
+  if (editor.areas.list.AreaCount() < 2 || !editor.Open(0)) {
     std::fprintf(stderr, "no board: is KALMO_DRIVE_C a board made by make_board --kind 5 --areas 2?\n");
     return 1;
   }
-  kalmo::FilesBbsDocument& document = editor.app.document;
+  kalmo::FilesBbsDocument& document = editor.document;
   for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetTagged(line, true);
   using namespace kalmo::toolkit;
   if (mode == "move") {
     editor.backend.QueueKeys({kKeyRight, kKeyEnter});  // area 1, next to area 0 in the list
-    kalmo::Hurl(editor, kalmo::HurlMode::Move, /*place=*/false);
+    kalmo::Hurl(editor.session, kalmo::HurlMode::Move, /*place=*/false);
   } else {
     editor.backend.QueueKey(kKeyCtrlEnter);
     editor.backend.QueueText(argv[2]);
     editor.backend.QueueKey(kKeyEnter);
-    kalmo::Hurl(editor, kalmo::HurlMode::Copy, /*place=*/false);
+    kalmo::Hurl(editor.session, kalmo::HurlMode::Copy, /*place=*/false);
   }
   std::printf("%u lines left\n", document.LineCount());
   return 0;

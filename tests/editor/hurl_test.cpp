@@ -47,12 +47,12 @@ class HurlTest : public ::testing::Test {
     board.Put(0, "FILES.BBS", kSourceList);
     board.Put(1, "FILES.BBS", "GAME.ZIP     A game\r\n");
     testing::MakeDirs(board.temp / "TEMP");
-    editor.app.setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
+    editor.setup.SetText(Setting::TemporaryDir, "C:\\TEMP\\");
     ASSERT_TRUE(editor.Open(0));
   }
 
   void Tag(std::initializer_list<uint16_t> lines) {
-    for (uint16_t line : lines) editor.app.document.SetTagged(line, true);
+    for (uint16_t line : lines) editor.document.SetTagged(line, true);
   }
   void Keys(std::initializer_list<toolkit::KeyCode> keys) {
     for (toolkit::KeyCode key : keys) editor.backend.QueueKey(key);
@@ -73,7 +73,7 @@ TEST_F(HurlTest, WithoutPlaceTheFilesMoveAndTheirLinesAreAppendedToTheTarget) {
   board.Put(1, "FILES.BBS", "GAME.ZIP     A game\x1A");
   Tag({2, 3, 5});  // AAA with its continuation line, and BBB's continuation line alone
   Keys({kKeyRight, kKeyEnter});
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
 
   EXPECT_EQ(ReadFile(Games("FILES.BBS")),
             "GAME.ZIP     A game\r\n"
@@ -84,8 +84,8 @@ TEST_F(HurlTest, WithoutPlaceTheFilesMoveAndTheirLinesAreAppendedToTheTarget) {
   EXPECT_FALSE(FileExists(Utils("AAA.ZIP")));
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"- Utilities of the board", "BBB.ZIP      Second tool",
                                                       "CCC.ZIP      Third tool", ""}));
-  EXPECT_EQ(editor.app.currentArea, 0);
-  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_EQ(editor.areas.current, 0);
+  EXPECT_TRUE(editor.document.Modified);
   EXPECT_FALSE(editor.state.HurlInProgress);
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
 }
@@ -93,7 +93,7 @@ TEST_F(HurlTest, WithoutPlaceTheFilesMoveAndTheirLinesAreAppendedToTheTarget) {
 TEST_F(HurlTest, WithPlaceTheDescriptionsWaitUntilTheSecondPress) {
   Tag({4, 5, 6});
   Keys({kKeyRight, kKeyEnter, kKeyDown});  // the last key ends the "Move to the position" wait
-  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  Hurl(editor.session, HurlMode::Copy, /*place=*/true);
 
   EXPECT_EQ(ReadFile(HurlFile()),
             "BBB.ZIP      Second tool\r\n"
@@ -102,22 +102,22 @@ TEST_F(HurlTest, WithPlaceTheDescriptionsWaitUntilTheSecondPress) {
   EXPECT_EQ(ReadFile(Games("BBB.ZIP")), "bytes of BBB.ZIP");
   EXPECT_TRUE(FileExists(Utils("BBB.ZIP"))) << "a copy";
   EXPECT_EQ(ReadFile(Utils("FILES.BBS")), kSourceList) << "the source was saved, its lines kept";
-  EXPECT_EQ(editor.app.currentArea, 1);
+  EXPECT_EQ(editor.areas.current, 1);
   EXPECT_TRUE(editor.state.HurlInProgress);
-  EXPECT_EQ(editor.state.PendingKey, kKeyDown);
+  EXPECT_EQ(editor.state.PendingEvent.key, kKeyDown);
   EXPECT_EQ(editor.waitedMessages, std::vector<std::string>{"Move to the position you want your hurled files and press <^C> again"});
 
   // Another place-hurl key now places them, above the cursor line.
-  editor.GoToLine(1, 1);
-  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  editor.session.GoToLine(1, 1);
+  Hurl(editor.session, HurlMode::Copy, /*place=*/true);
   EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"BBB.ZIP      Second tool",
                                                       "                               | about the second tool",
                                                       "CCC.ZIP      Third tool", "GAME.ZIP     A game", ""}));
-  EXPECT_EQ(editor.app.document.CurrentLine, 1);
+  EXPECT_EQ(editor.document.CurrentLine, 1);
   EXPECT_FALSE(editor.state.HurlInProgress);
   // The descriptions leave HURLTMP.KLM only with the save that puts them into GAMES' files.bbs.
   EXPECT_TRUE(FileExists(HurlFile()));
-  ASSERT_EQ(editor.SaveDocument(), 0);
+  ASSERT_EQ(editor.session.SaveDocument(), 0);
   EXPECT_EQ(ReadFile(Games("FILES.BBS")).find("BBB.ZIP      Second tool\r\n"), 0u);
   EXPECT_FALSE(FileExists(HurlFile()));
 }
@@ -125,17 +125,17 @@ TEST_F(HurlTest, WithPlaceTheDescriptionsWaitUntilTheSecondPress) {
 TEST_F(HurlTest, APlaceThatCannotReadItsFileStaysPendingToTryAgain) {
   Tag({2});
   Keys({kKeyRight, kKeyEnter, kKeyDown});
-  Hurl(editor, HurlMode::Move, /*place=*/true);
+  Hurl(editor.session, HurlMode::Move, /*place=*/true);
   ASSERT_TRUE(editor.state.HurlInProgress);
   std::filesystem::rename(HurlFile(), board.temp / "held");
 
   Keys({kKeyEnter});
-  PlaceHurl(editor);
+  PlaceHurl(editor.session);
   EXPECT_TRUE(editor.backend.Showed("Can't seem to find the temporary hurl file !"));
   EXPECT_TRUE(editor.state.HurlInProgress);
 
   std::filesystem::rename(board.temp / "held", HurlFile());
-  PlaceHurl(editor);
+  PlaceHurl(editor.session);
   EXPECT_EQ(editor.Lines()[0], "AAA.ZIP      First tool");
   EXPECT_FALSE(editor.state.HurlInProgress);
   EXPECT_EQ(ReadFile(Games("AAA.ZIP")), "bytes of AAA.ZIP");
@@ -145,14 +145,14 @@ TEST_F(HurlTest, APlaceThatCannotReadItsFileStaysPendingToTryAgain) {
 TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
   Tag({4, 5, 6});
   Keys({kKeyRight, kKeyEnter, kKeyDown});
-  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  Hurl(editor.session, HurlMode::Copy, /*place=*/true);
   ASSERT_TRUE(editor.state.HurlInProgress);
-  FilesBbsDocument& document = editor.app.document;
+  FilesBbsDocument& document = editor.document;
   while (document.LineCount() < kMaxEditLines - 2) document.AppendLine("- filler");
 
-  editor.GoToLine(1, 1);
+  editor.session.GoToLine(1, 1);
   Keys({kKeyEnter});
-  PlaceHurl(editor);
+  PlaceHurl(editor.session);
   EXPECT_EQ(document.LineCount(), kMaxEditLines);
   EXPECT_EQ(editor.Lines()[0], "BBB.ZIP      Second tool");
   EXPECT_EQ(editor.Lines()[1], "                               | about the second tool");
@@ -165,13 +165,13 @@ TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
 
   // Room made, the place goes on with that line alone: nothing is doubled.
   document.DeleteLine(document.LineCount());
-  editor.GoToLine(3, 3);
-  PlaceHurl(editor);
+  editor.session.GoToLine(3, 3);
+  PlaceHurl(editor.session);
   const std::vector<std::string> lines = editor.Lines();
   EXPECT_EQ(lines[2], "CCC.ZIP      Third tool");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "BBB.ZIP      Second tool"), 1);
   EXPECT_FALSE(editor.state.HurlInProgress);
-  ASSERT_EQ(editor.SaveDocument(), 0);
+  ASSERT_EQ(editor.session.SaveDocument(), 0);
   EXPECT_FALSE(FileExists(HurlFile()));
 }
 
@@ -180,13 +180,13 @@ TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
 TEST_F(HurlTest, ASaveAfterAPartPlaceLeavesOnlyTheLinesNotPlaced) {
   Tag({4, 5, 6});
   Keys({kKeyRight, kKeyEnter, kKeyDown});
-  Hurl(editor, HurlMode::Copy, /*place=*/true);
-  FilesBbsDocument& document = editor.app.document;
+  Hurl(editor.session, HurlMode::Copy, /*place=*/true);
+  FilesBbsDocument& document = editor.document;
   while (document.LineCount() < kMaxEditLines - 2) document.AppendLine("- filler");
-  editor.GoToLine(1, 1);
+  editor.session.GoToLine(1, 1);
   Keys({kKeyEnter});
-  PlaceHurl(editor);
-  ASSERT_EQ(editor.SaveDocument(), 0);
+  PlaceHurl(editor.session);
+  ASSERT_EQ(editor.session.SaveDocument(), 0);
   EXPECT_EQ(ReadFile(HurlFile()), "CCC.ZIP      Third tool\r\n");
   EXPECT_TRUE(editor.state.HurlInProgress);
 }
@@ -199,27 +199,27 @@ TEST_F(HurlTest, WaitingDescriptionsAreOfferedAndNoNewHurlWritesOverThem) {
   WriteFile(HurlFile(), waiting);
   Tag({2});
   Keys({kKeyRight, kKeyEnter});  // "No"
-  Hurl(editor, HurlMode::Move, /*place=*/true);
+  Hurl(editor.session, HurlMode::Move, /*place=*/true);
   EXPECT_TRUE(editor.backend.Showed("1 hurled description waits to be placed, in :"));
   EXPECT_EQ(ReadFile(HurlFile()), waiting);
   EXPECT_EQ(ReadFile(Utils("AAA.ZIP")), "bytes of AAA.ZIP") << "nothing was hurled";
   EXPECT_FALSE(editor.state.HurlInProgress);
   Keys({kKeyRight, kKeyEnter});
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
   EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\n") << "nor without place";
 
-  ASSERT_TRUE(editor.SwitchToArea(1));
+  ASSERT_TRUE(editor.session.SwitchToArea(1));
   Keys({kKeyEnter, kKeyDown});  // "Yes", then the key that ends the prompt
-  EXPECT_TRUE(OfferWaitingHurl(editor));
+  EXPECT_TRUE(OfferWaitingHurl(editor.session));
   EXPECT_TRUE(editor.state.HurlInProgress);
   EXPECT_EQ(editor.waitedMessages.back(), "Move to the position you want your hurled files and press <AltH> again");
-  editor.GoToLine(2, 2);
-  Hurl(editor, HurlMode::Copy, /*place=*/true);
+  editor.session.GoToLine(2, 2);
+  Hurl(editor.session, HurlMode::Copy, /*place=*/true);
   EXPECT_EQ(editor.Lines()[1], "ZZZ.ZIP      Left by a killed hurl");
   EXPECT_TRUE(FileExists(HurlFile()));
-  ASSERT_EQ(editor.SaveDocument(), 0);
+  ASSERT_EQ(editor.session.SaveDocument(), 0);
   EXPECT_FALSE(FileExists(HurlFile()));
-  EXPECT_FALSE(OfferWaitingHurl(editor)) << "nothing waits any more";
+  EXPECT_FALSE(OfferWaitingHurl(editor.session)) << "nothing waits any more";
 }
 
 // Killed between the target's save and the removal of HURLTMP.KLM: every waiting line stands
@@ -227,7 +227,7 @@ TEST_F(HurlTest, WaitingDescriptionsAreOfferedAndNoNewHurlWritesOverThem) {
 TEST_F(HurlTest, WaitingDescriptionsAlreadyInTheAreaCanBeRemoved) {
   WriteFile(HurlFile(), "BBB.ZIP      Second tool\r\nCCC.ZIP      Third tool\r\n");
   Keys({kKeyEnter});
-  EXPECT_TRUE(OfferWaitingHurl(editor));
+  EXPECT_TRUE(OfferWaitingHurl(editor.session));
   EXPECT_TRUE(editor.backend.Showed("Every one of them stands in this files.bbs already. Remove the file?"));
   EXPECT_FALSE(FileExists(HurlFile()));
   EXPECT_FALSE(editor.state.HurlInProgress);
@@ -240,19 +240,19 @@ TEST_F(HurlTest, FilesTheTargetAlreadyHas) {
   // "No" keeps the line and the old file.
   Tag({2, 4});
   Keys({kKeyRight, kKeyEnter, kKeyEnter, kKeyEsc});
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
   EXPECT_EQ(ReadFile(Games("AAA.ZIP")), "bytes of AAA.ZIP");
   EXPECT_EQ(ReadFile(Games("BBB.ZIP")), "old BBB");
   EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\n");
   std::vector<std::string> lines = editor.Lines();
   EXPECT_EQ(lines[1], "                               | more about the first tool");
   EXPECT_EQ(lines[2], "BBB.ZIP      Second tool");
-  EXPECT_FALSE(editor.app.document.IsTagged(3)) << "a line that stays is untagged";
+  EXPECT_FALSE(editor.document.IsTagged(3)) << "a line that stays is untagged";
 
   // A copy over an existing file with "Yes" appends the description again.
-  editor.app.document.SetTagged(3, true);
+  editor.document.SetTagged(3, true);
   Keys({kKeyRight, kKeyEnter, kKeyEnter});
-  Hurl(editor, HurlMode::Copy, /*place=*/false);
+  Hurl(editor.session, HurlMode::Copy, /*place=*/false);
   EXPECT_EQ(ReadFile(Games("BBB.ZIP")), "bytes of BBB.ZIP");
   EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\nBBB.ZIP      Second tool\r\n");
 }
@@ -260,12 +260,12 @@ TEST_F(HurlTest, FilesTheTargetAlreadyHas) {
 TEST_F(HurlTest, NothingChangesForTheOpenAreaOrTheSameDirectoryThroughAnotherArea) {
   Tag({2, 3});
   Keys({kKeyEnter});  // the open area itself
-  Hurl(editor, HurlMode::Move, /*place=*/false);
-  EXPECT_TRUE(editor.app.document.IsTagged(2));
-  EXPECT_FALSE(editor.app.document.Modified);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
+  EXPECT_TRUE(editor.document.IsTagged(2));
+  EXPECT_FALSE(editor.document.Modified);
 
   Keys({kKeyRight, kKeyRight, kKeyEnter, kKeyEnter});  // "Utilities again"; the message's key
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
   EXPECT_TRUE(editor.backend.Showed("is the very file You are trying to move."));
   EXPECT_EQ(ReadFile(Utils("AAA.ZIP")), "bytes of AAA.ZIP");
   EXPECT_EQ(ReadFile(Utils("FILES.BBS")), kSourceList) << "nothing appended to the shared list";
@@ -281,8 +281,8 @@ TEST_F(HurlTest, CtrlEnterHurlsToATypedDirectory) {
   Keys({kKeyCtrlEnter});
   editor.backend.QueueText("  " + typed.path().substr(0, typed.path().size() - 1) + "  ");
   Keys({kKeyEnter});
-  Hurl(editor, HurlMode::Copy, /*place=*/false);
-  EXPECT_EQ(editor.app.editorMemory.hurlTargetPath, typed.path()) << "blanks gone, a / appended";
+  Hurl(editor.session, HurlMode::Copy, /*place=*/false);
+  EXPECT_EQ(editor.editorMemory.hurlTargetPath, typed.path()) << "blanks gone, a / appended";
   EXPECT_EQ(ReadFile(typed / "CCC.ZIP"), "bytes of CCC.ZIP");
   EXPECT_EQ(ReadFile(typed / "Files.Bbs"), "CCC.ZIP      Third tool\r\n");
   EXPECT_TRUE(editor.backend.Showed("<Ctrl-Enter> to copy to any directory of Your choice."));
@@ -290,11 +290,11 @@ TEST_F(HurlTest, CtrlEnterHurlsToATypedDirectory) {
   // The path is offered again; Esc keeps it, an empty answer empties it; neither hurls.
   Tag({4});
   Keys({kKeyCtrlEnter, kKeyEsc});
-  Hurl(editor, HurlMode::Copy, /*place=*/false);
-  EXPECT_EQ(editor.app.editorMemory.hurlTargetPath, typed.path());
+  Hurl(editor.session, HurlMode::Copy, /*place=*/false);
+  EXPECT_EQ(editor.editorMemory.hurlTargetPath, typed.path());
   Keys({kKeyCtrlEnter, toolkit::kKeyHome, toolkit::kKeyCtrlEnd, kKeyEnter});
-  Hurl(editor, HurlMode::Copy, /*place=*/false);
-  EXPECT_EQ(editor.app.editorMemory.hurlTargetPath, "");
+  Hurl(editor.session, HurlMode::Copy, /*place=*/false);
+  EXPECT_EQ(editor.editorMemory.hurlTargetPath, "");
   EXPECT_FALSE(FileExists(typed / "BBB.ZIP"));
 }
 
@@ -307,12 +307,12 @@ TEST_F(HurlTest, ATypedDirectoryOnAnUnmappedDriveIsNamedAndNothingMoves) {
   Keys({kKeyCtrlEnter});
   editor.backend.QueueText("E:\\INCOMING");
   Keys({kKeyEnter, toolkit::KeyForCharacter('x')});
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
   EXPECT_TRUE(editor.backend.Showed("drive E: is not mapped: set KALMO_DRIVE_E to its directory"));
   EXPECT_TRUE(editor.backend.Showed("E:\\INCOMING\\"));
   EXPECT_EQ(ReadFile(Utils("CCC.ZIP")), "bytes of CCC.ZIP");
   EXPECT_EQ(ReadFile(Utils("FILES.BBS")), kSourceList);
-  EXPECT_TRUE(editor.app.document.IsTagged(6));
+  EXPECT_TRUE(editor.document.IsTagged(6));
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
 }
 
@@ -321,13 +321,13 @@ TEST_F(HurlTest, AMissingTargetDirectoryIsOfferedForCreationAndOtherwiseNothingH
   Keys({kKeyCtrlEnter});
   editor.backend.QueueText("C:\\FILES\\NEWAREA");
   Keys({kKeyEnter, kKeyEsc});  // the path, then "No" to creating it
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
   EXPECT_TRUE(editor.backend.Showed("The following path does not exist"));
   EXPECT_TRUE(FileExists(Utils("AAA.ZIP")));
-  EXPECT_EQ(editor.app.document.LineCount(), 7);
+  EXPECT_EQ(editor.document.LineCount(), 7);
 
   Keys({kKeyCtrlEnter, kKeyEnter, kKeyEnter});  // the same path again, "Yes"
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
   EXPECT_EQ(ReadFile(board.temp / "FILES/NEWAREA/AAA.ZIP"), "bytes of AAA.ZIP");
 
   // A path that names a file is no directory either; it cannot be made one.
@@ -335,7 +335,7 @@ TEST_F(HurlTest, AMissingTargetDirectoryIsOfferedForCreationAndOtherwiseNothingH
   Keys({kKeyCtrlEnter, toolkit::kKeyHome, toolkit::kKeyCtrlEnd});
   editor.backend.QueueText("C:\\FILES\\UTILS\\CCC.ZIP");
   Keys({kKeyEnter, kKeyEnter, kKeyEnter});  // the path, "Yes", the failure's key
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
   EXPECT_TRUE(editor.backend.Showed("Operation was unsuccesful. Path Could not be created."));
   EXPECT_EQ(ReadFile(Utils("CCC.ZIP")), "bytes of CCC.ZIP");
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
@@ -345,14 +345,14 @@ TEST_F(HurlTest, ATargetThatCannotBeLoadedLeavesTheDescriptionsToBePlacedInTheSo
   Tag({2});
   platform::InjectFault({.op = FileOp::Open, .pathContains = "GAMES\\FILES.BBS", .error = 5});
   Keys({kKeyRight, kKeyEnter, kKeyEnter, kKeyDown});  // area, access denied, the placing message
-  Hurl(editor, HurlMode::Move, /*place=*/true);
+  Hurl(editor.session, HurlMode::Move, /*place=*/true);
   EXPECT_TRUE(editor.backend.Showed("Access denied to files.bbs"));
-  EXPECT_EQ(editor.app.currentArea, 0);
+  EXPECT_EQ(editor.areas.current, 0);
   EXPECT_TRUE(editor.state.HurlInProgress);
   EXPECT_EQ(ReadFile(Games("AAA.ZIP")), "bytes of AAA.ZIP");
 
-  editor.GoToLine(1, 1);
-  PlaceHurl(editor);
+  editor.session.GoToLine(1, 1);
+  PlaceHurl(editor.session);
   EXPECT_EQ(editor.Lines()[0], "AAA.ZIP      First tool") << "the description is not lost";
   EXPECT_FALSE(editor.state.HurlInProgress);
 }
@@ -375,7 +375,7 @@ TEST_F(HurlTest, NoDescriptionIsLostWhenItsDestinationFails) {
     Tag({2});
     platform::InjectFault(c.fault);
     Keys({kKeyRight, kKeyEnter, kKeyEnter});
-    Hurl(editor, HurlMode::Move, c.place);
+    Hurl(editor.session, HurlMode::Move, c.place);
     EXPECT_TRUE(editor.backend.Showed(c.shown));
     EXPECT_TRUE(FileExists(Utils("AAA.ZIP")));
     EXPECT_EQ(editor.Lines()[1], "AAA.ZIP      First tool");
@@ -383,21 +383,32 @@ TEST_F(HurlTest, NoDescriptionIsLostWhenItsDestinationFails) {
     platform::ClearFaults();
   }
 
-  // The disk of the target list fills after the first line: the file whose line could not be
-  // written has moved, but its description stays in the source; the hurl stops there.
+  // The descriptions go to the target list in one block, and its disk fills ten bytes into the
+  // second line: the first line is there whole, what the disk took of the second is cut off
+  // again. The lines that did not reach the disk stay in the source, tagged, so that a hurl
+  // once there is room sends them after their files (which are in the target already).
   Tag({2, 4, 6});
-  platform::InjectFault({.op = FileOp::Write, .pathContains = "GAMES\\FILES.BBS", .skip = 1, .times = -1,
-                         .error = platform::kDosDiskFull});
+  const size_t first = std::string("AAA.ZIP      First tool\r\n").size();
+  platform::InjectFault({.op = FileOp::Write, .pathContains = "GAMES\\FILES.BBS", .error = platform::kDosDiskFull,
+                         .diskFullAfter = static_cast<int64_t>(first + 10)});
   Keys({kKeyRight, kKeyEnter, kKeyEnter});
-  Hurl(editor, HurlMode::Move, /*place=*/false);
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
+  platform::ClearFaults();
   EXPECT_TRUE(editor.backend.Showed("Not enough space on the destination."));
   EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\nAAA.ZIP      First tool\r\n");
-  std::vector<std::string> lines = editor.Lines();
+  const std::vector<std::string> lines = editor.Lines();
+  ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[1], "                               | more about the first tool");
   EXPECT_EQ(lines[2], "BBB.ZIP      Second tool");
   EXPECT_EQ(lines[4], "CCC.ZIP      Third tool");
-  EXPECT_TRUE(editor.app.document.IsTagged(5)) << "CCC was not reached";
-  EXPECT_TRUE(FileExists(Utils("CCC.ZIP")));
+  EXPECT_TRUE(editor.document.IsTagged(3) && editor.document.IsTagged(5)) << "BBB and CCC wait";
+  EXPECT_FALSE(editor.document.IsTagged(2));
+  EXPECT_TRUE(FileExists(Games("CCC.ZIP")));
+  // With room again, the same hurl sends the two waiting descriptions after their files.
+  Keys({kKeyRight, kKeyEnter, kKeyEnter, kKeyEnter, kKeyEnter});
+  Hurl(editor.session, HurlMode::Move, /*place=*/false);
+  EXPECT_EQ(ReadFile(Games("FILES.BBS")), "GAME.ZIP     A game\r\nAAA.ZIP      First tool\r\n"
+                                          "BBB.ZIP      Second tool\r\nCCC.ZIP      Third tool\r\n");
 }
 
 TEST_F(HurlTest, MissingSourcesTravelAndAVanishedTargetAbortsTheHurl) {
@@ -406,20 +417,20 @@ TEST_F(HurlTest, MissingSourcesTravelAndAVanishedTargetAbortsTheHurl) {
   // AAA is gone (its line still travels); BBB moves; then the target directory is gone.
   platform::InjectFault({.op = FileOp::Open, .pathContains = "GAMES\\CCC", .error = platform::kDosPathNotFound});
   Keys({kKeyRight, kKeyEnter, kKeyEnter, kKeyEnter});
-  Hurl(editor, HurlMode::Move, /*place=*/true);
+  Hurl(editor.session, HurlMode::Move, /*place=*/true);
   EXPECT_TRUE(editor.backend.Showed("The file You are trying to move do not exist"));
   EXPECT_TRUE(editor.backend.Showed("The path You are trying to move to do not exist"));
   EXPECT_FALSE(FileExists(HurlFile())) << "an aborted place-hurl leaves no HURLTMP.KLM";
   EXPECT_EQ(ReadFile(Games("BBB.ZIP")), "bytes of BBB.ZIP");
-  EXPECT_EQ(editor.app.currentArea, 0);
+  EXPECT_EQ(editor.areas.current, 0);
   EXPECT_FALSE(editor.state.HurlInProgress);
-  EXPECT_EQ(editor.app.document.LineCount(), 7) << "every line stays in the source";
-  EXPECT_TRUE(editor.app.document.IsTagged(6));
+  EXPECT_EQ(editor.document.LineCount(), 7) << "every line stays in the source";
+  EXPECT_TRUE(editor.document.IsTagged(6));
 }
 
 TEST_F(HurlTest, NothingTaggedAndTheTaggedStatus) {
   Keys({kKeyEnter, kKeyEnter});
-  Hurl(editor, HurlMode::Copy, /*place=*/false);
+  Hurl(editor.session, HurlMode::Copy, /*place=*/false);
   EXPECT_TRUE(editor.backend.Showed("You have to tag something first!"));
   EXPECT_EQ(editor.backend.PendingInput(), 0u) << "waiting keys are discarded";
 
@@ -427,7 +438,7 @@ TEST_F(HurlTest, NothingTaggedAndTheTaggedStatus) {
   Tag({1, 2, 3, 4, 6});  // a comment, AAA (16 bytes), a continuation, BBB, CCC (16)
   std::filesystem::remove(Utils("CCC.ZIP"));
   Keys({kKeyEnter});
-  TaggedStatus(editor);
+  TaggedStatus(editor.session);
   EXPECT_TRUE(editor.backend.Showed(" Summary of all tagged files.    "));
   EXPECT_TRUE(editor.backend.Showed(" Number of tagged files :         2"));
   EXPECT_TRUE(editor.backend.Showed(" Size of tagged files   :      5016 bytes"));

@@ -55,42 +55,42 @@ class SearchTest : public ::testing::Test {
     editor.backend.QueueText(text);
     editor.backend.QueueKey(kKeyEnter);
   }
-  void ToEnd() { editor.GoToLine(editor.app.document.LineCount() + 1, 3); }
+  void ToEnd() { editor.session.GoToLine(editor.document.LineCount() + 1, 3); }
 
   TestBoard board{{"ONE", "TWO", "THREE"}};
   TestEditor editor;
 };
 
 TEST_F(SearchTest, LocalSearchLooksAtNamesBelowTheCursorOnly) {
-  editor.GoToLine(1, 1);
+  editor.session.GoToLine(1, 1);
   QueueSearch("ZIP");
   editor.backend.QueueKey(kKeyEsc);  // the global question that follows
-  SearchForMatch(editor);
-  EXPECT_EQ(editor.app.document.CurrentLine, 1) << "H001.ZIP is the current line; DOC.TXT has ZIP only in its text";
+  SearchForMatch(editor.session);
+  EXPECT_EQ(editor.document.CurrentLine, 1) << "H001.ZIP is the current line; DOC.TXT has ZIP only in its text";
   EXPECT_TRUE(editor.backend.Showed("Search argument not found in this area."));
   EXPECT_TRUE(editor.backend.Showed("Search global ?"));
-  EXPECT_EQ(editor.app.currentArea, 2);
+  EXPECT_EQ(editor.areas.current, 2);
 
-  editor.app.document.SetText(3, "ZIPPER.EXE");
+  editor.document.SetText(3, "ZIPPER.EXE");
   editor.state.CursorRow = 1;
-  SearchAgain(editor);
-  EXPECT_EQ(editor.app.document.CurrentLine, 3);
+  SearchAgain(editor.session);
+  EXPECT_EQ(editor.document.CurrentLine, 3);
   EXPECT_EQ(editor.state.CursorRow, 1) << "the cursor stays on its row";
 }
 
 // The search field offers the text looked for last: the first character typed replaces it, an
 // editing key first keeps it to be edited.
 TEST_F(SearchTest, TheFirstKeyTypedReplacesTheOfferedText) {
-  SearchMemory& memory = editor.app.editorMemory.search;
+  SearchMemory& memory = editor.editorMemory.search;
   memory.searchText = "OLDTEXT";
   editor.backend.QueueText("h00");
   editor.backend.QueueKeys({kKeyEnter, kKeyEsc});  // search, "Search global ?" No
-  SearchForMatch(editor);
+  SearchForMatch(editor.session);
   EXPECT_EQ(memory.searchText, "h00");
 
   memory.searchText = "001";
   editor.backend.QueueKeys({toolkit::kKeyHome, toolkit::KeyForCharacter('H'), kKeyEnter, kKeyEsc});
-  SearchForMatch(editor);
+  SearchForMatch(editor.session);
   EXPECT_EQ(memory.searchText, "H001");
 }
 
@@ -98,27 +98,27 @@ TEST_F(SearchTest, TheFirstKeyTypedReplacesTheOfferedText) {
 // its continuation lines, from the cursor down and then in every area, one hit per file (its
 // first line with the text); "Search again" goes on with it. The jump lands on the line found.
 TEST_F(SearchTest, DescriptionsAreSearchedDownFromTheCursorThenEverywhere) {
-  editor.GoToLine(1, 1);
+  editor.session.GoToLine(1, 1);
   editor.backend.QueueText("zip");
   editor.backend.QueueKey(kKeyEnter);
-  SearchDescriptions(editor);
-  EXPECT_EQ(editor.app.document.CurrentLine, 2) << "DOC.TXT's description; H001.ZIP is only a name";
+  SearchDescriptions(editor.session);
+  EXPECT_EQ(editor.document.CurrentLine, 2) << "DOC.TXT's description; H001.ZIP is only a name";
   EXPECT_TRUE(editor.backend.Showed("Text to Search For in the Descriptions..."));
-  SearchAgain(editor);
-  EXPECT_EQ(editor.app.document.CurrentLine, 3) << "the continuation line under DOC.TXT";
+  SearchAgain(editor.session);
+  EXPECT_EQ(editor.document.CurrentLine, 3) << "the continuation line under DOC.TXT";
 
   editor.backend.QueueKey(kKeyEnter);  // "Search global ?" Yes
   editor.backend.QueuePause();         // nothing waits while the scan runs
   editor.backend.QueueKey(kKeyEnter);  // the first hit
-  SearchAgain(editor);
-  const SearchMemory& memory = editor.app.editorMemory.search;
+  SearchAgain(editor.session);
+  const SearchMemory& memory = editor.editorMemory.search;
   EXPECT_EQ(memory.kind, SearchKind::Description);
   ASSERT_EQ(memory.globalHits.size(), 71u) << "TWO's 70 continuation lines and THREE's DOC.TXT";
   EXPECT_EQ(memory.globalHits[0], (SearchHit{"G001.ZIP", 1, 4}));
   EXPECT_EQ(memory.globalHits[70], (SearchHit{"DOC.TXT", 2, 2}));
-  EXPECT_EQ(editor.app.currentArea, 1);
-  EXPECT_EQ(editor.app.document.CurrentLine, 4);
-  EXPECT_EQ(editor.app.document.GetText(4), "  continued ZIP");
+  EXPECT_EQ(editor.areas.current, 1);
+  EXPECT_EQ(editor.document.CurrentLine, 4);
+  EXPECT_EQ(editor.document.GetText(4), "  continued ZIP");
 }
 
 // A scan that finds nothing anywhere says so, for a name and for a description; asking again
@@ -127,8 +127,8 @@ TEST_F(SearchTest, AScanWithoutAHitSaysSo) {
   ToEnd();
   QueueSearch("NOWHERE");
   editor.backend.QueueKey(kKeyEnter);  // Yes
-  SearchForMatch(editor);
-  EXPECT_TRUE(editor.app.editorMemory.search.globalScanDone);
+  SearchForMatch(editor.session);
+  EXPECT_TRUE(editor.editorMemory.search.globalScanDone);
   EXPECT_TRUE(editor.backend.Showed("not found in any area"));
   EXPECT_FALSE(editor.backend.Showed("[ Choose Area to go to ]"));
 
@@ -137,14 +137,14 @@ TEST_F(SearchTest, AScanWithoutAHitSaysSo) {
   editor.backend.QueueText("nowhere at all");
   editor.backend.QueueKey(kKeyEnter);
   editor.backend.QueueKey(kKeyEnter);  // Yes
-  SearchDescriptions(editor);
+  SearchDescriptions(editor.session);
   EXPECT_TRUE(editor.backend.Showed("nowhere at all"));
   EXPECT_TRUE(editor.backend.Showed("not found in any area"));
 
   editor.backend.frames.clear();
   ToEnd();
   editor.backend.QueueKey(kKeyEnter);  // Yes
-  SearchAgain(editor);
+  SearchAgain(editor.session);
   EXPECT_TRUE(editor.backend.Showed("not found in any area"));
   EXPECT_FALSE(editor.backend.Showed("Scanning areas and searching..."));
 }
@@ -157,45 +157,45 @@ TEST_F(SearchTest, AScanWithoutAHitSaysSo) {
 // hit is chosen; the modified document of THREE is saved without a question first.
 TEST_F(SearchTest, GlobalScanStopsAtOneHundredHitsAndJumps) {
   ToEnd();
-  editor.app.document.SetText(1, "H001.ZIP     changed here");
-  editor.app.document.Modified = true;
+  editor.document.SetText(1, "H001.ZIP     changed here");
+  editor.document.Modified = true;
   QueueSearch("ZIP");
   editor.backend.QueueKey(kKeyEnter);  // Yes
-  SearchForMatch(editor);
-  EXPECT_EQ(editor.app.currentArea, 2) << "nothing chosen yet";
+  SearchForMatch(editor.session);
+  EXPECT_EQ(editor.areas.current, 2) << "nothing chosen yet";
   editor.backend.QueueKeys({kKeyEnter, toolkit::kKeyEnd, kKeyEnter});  // Yes, last hit, choose
-  SearchAgain(editor);
+  SearchAgain(editor.session);
 
-  const SearchMemory& memory = editor.app.editorMemory.search;
+  const SearchMemory& memory = editor.editorMemory.search;
   ASSERT_EQ(memory.globalHits.size(), 100u);
   EXPECT_EQ(memory.globalHits[39], (SearchHit{"F040.ZIP", 0, 40}));
   EXPECT_EQ(memory.globalHits[99], (SearchHit{"G060.ZIP", 1, 121}));
   EXPECT_TRUE(memory.globalScanDone);
   EXPECT_TRUE(editor.backend.Showed("\xB4 Scanning areas and searching... \xC3"));
   EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
-  std::string number = AreaNumberDisplay(editor.app.areas, 0, editor.app.Kind(), false);
+  std::string number = AreaNumberDisplay(editor.areas.list, 0, editor.ui.Kind(), false);
   EXPECT_TRUE(editor.backend.Showed(" F001.ZIP " + number + " Area ONE"));
 
   EXPECT_NE(ReadFile(board.File(2, "FILES.BBS")).find("changed here"), std::string::npos);
-  EXPECT_EQ(editor.app.currentArea, 1);
-  EXPECT_EQ(editor.app.document.CurrentLine, 121);
-  EXPECT_EQ(editor.app.document.CurrentFileName(), "G060.ZIP");
+  EXPECT_EQ(editor.areas.current, 1);
+  EXPECT_EQ(editor.document.CurrentLine, 121);
+  EXPECT_EQ(editor.document.CurrentFileName(), "G060.ZIP");
   EXPECT_EQ(editor.state.CursorRow, 1);
-  EXPECT_FALSE(editor.app.document.Modified);
+  EXPECT_FALSE(editor.document.Modified);
 }
 
 TEST_F(SearchTest, AKeyStopsTheScanAndIsNotExecuted) {
   ToEnd();
   QueueSearch("ZIP");
   editor.backend.QueueKeys({kKeyEnter, toolkit::kKeyDown, toolkit::kKeyDown, kKeyEnter});
-  SearchForMatch(editor);
+  SearchForMatch(editor.session);
   // The first line of ONE was read, then the waiting keys ended the scan and were discarded;
   // the hit list then met no key to choose with.
-  EXPECT_EQ(editor.app.editorMemory.search.globalHits, (std::vector<SearchHit>{{"F001.ZIP", 0, 1}}));
+  EXPECT_EQ(editor.editorMemory.search.globalHits, (std::vector<SearchHit>{{"F001.ZIP", 0, 1}}));
   EXPECT_TRUE(editor.backend.Showed("[ Choose Area to go to ]"));
   EXPECT_EQ(editor.backend.PendingInput(), 0u);
-  EXPECT_EQ(editor.app.currentArea, 2);
-  EXPECT_EQ(editor.state.PendingKey, toolkit::kKeyNone);
+  EXPECT_EQ(editor.areas.current, 2);
+  EXPECT_EQ(editor.state.PendingEvent.key, toolkit::kKeyNone);
 }
 
 // The hits stay until a new "Search for a match": a further "Search again" offers the same
@@ -204,41 +204,41 @@ TEST_F(SearchTest, HitsAreKeptUntilANewSearch) {
   ToEnd();
   QueueSearch("H0");
   editor.backend.QueueKey(kKeyEnter);  // Yes
-  SearchForMatch(editor);
-  ASSERT_EQ(editor.app.editorMemory.search.globalHits, (std::vector<SearchHit>{{"H001.ZIP", 2, 1}}));
+  SearchForMatch(editor.session);
+  ASSERT_EQ(editor.editorMemory.search.globalHits, (std::vector<SearchHit>{{"H001.ZIP", 2, 1}}));
 
   board.Put(0, "FILES.BBS", "H0NEW.ZIP    new\r\n");
   ToEnd();
   editor.backend.QueueKeys({kKeyEnter, kKeyEsc});  // Yes, leave the list
-  SearchAgain(editor);
-  EXPECT_EQ(editor.app.editorMemory.search.globalHits.size(), 1u) << "not scanned again";
+  SearchAgain(editor.session);
+  EXPECT_EQ(editor.editorMemory.search.globalHits.size(), 1u) << "not scanned again";
 
   editor.backend.QueueKey(kKeyEsc);
-  SearchForMatch(editor);
-  EXPECT_EQ(editor.app.editorMemory.search.searchText, "H0");
-  EXPECT_TRUE(editor.app.editorMemory.search.globalScanDone);
+  SearchForMatch(editor.session);
+  EXPECT_EQ(editor.editorMemory.search.searchText, "H0");
+  EXPECT_TRUE(editor.editorMemory.search.globalScanDone);
 
   ToEnd();
   editor.backend.QueueKeys({kKeyEnter, kKeyEnter});  // the same text, Yes
-  SearchForMatch(editor);
-  EXPECT_EQ(editor.app.editorMemory.search.globalHits,
+  SearchForMatch(editor.session);
+  EXPECT_EQ(editor.editorMemory.search.globalHits,
             (std::vector<SearchHit>{{"H0NEW.ZIP", 0, 1}, {"H001.ZIP", 2, 1}}));
 }
 
 // A save that fails keeps the editor in its area with the changes.
 TEST_F(SearchTest, NoJumpWhenTheModifiedDocumentCannotBeSaved) {
   ToEnd();
-  editor.app.document.Modified = true;
+  editor.document.Modified = true;
   platform::InjectFault({.op = platform::FileOp::Rename, .pathContains = "THREE", .times = -1,
                          .error = platform::kDosAccessDenied});
   QueueSearch("F001");
   editor.backend.QueueKey(kKeyEnter);  // Yes
-  SearchForMatch(editor);
+  SearchForMatch(editor.session);
   editor.backend.QueueKeys({kKeyEnter, kKeyEnter, kKeyEsc});  // Yes, choose, the access message
-  SearchAgain(editor);
+  SearchAgain(editor.session);
   EXPECT_TRUE(editor.backend.Showed("Access denied to "));
-  EXPECT_EQ(editor.app.currentArea, 2);
-  EXPECT_TRUE(editor.app.document.Modified);
+  EXPECT_EQ(editor.areas.current, 2);
+  EXPECT_TRUE(editor.document.Modified);
 }
 
 TEST(SearchScan, AreasWithoutAFileArePassedOver) {
@@ -250,7 +250,7 @@ TEST(SearchScan, AreasWithoutAFileArePassedOver) {
   ScanHooks hooks;
   hooks.areaStarted = [&](int area) { started.push_back(area); };
   hooks.areaPassedOver = [&](int area, platform::DosError) { passedOver.push_back(area); };
-  EXPECT_EQ(ScanAreas(editor.app.areas, SearchKind::FileName, ".ZIP", hooks),
+  EXPECT_EQ(ScanAreas(editor.areas.list, SearchKind::FileName, ".ZIP", hooks),
             (std::vector<SearchHit>{{"A.ZIP", 0, 1}, {"B.ZIP", 2, 2}}));
   EXPECT_EQ(started, (std::vector<int>{0, 2}));
   EXPECT_EQ(passedOver, (std::vector<int>{1}));
@@ -267,14 +267,14 @@ TEST(SearchScan, AreasOnADriveThatCannotBeUsedAreNamedAfterTheScan) {
   board.Put(0, "FILES.BBS", "A.ZIP        here\r\n");
   TestEditor editor;
   ASSERT_TRUE(editor.Open(0));
-  editor.GoToLine(2, 2);
+  editor.session.GoToLine(2, 2);
   editor.backend.QueueKeys({toolkit::kKeyHome, toolkit::kKeyCtrlEnd});
   editor.backend.QueueText("ZIP");
   editor.backend.QueueKeys({kKeyEnter, kKeyEnter});  // search, "Search global ?" Yes
   editor.backend.QueuePause();                       // nothing waits while the scan runs
   editor.backend.QueueKeys({toolkit::KeyForCharacter('x'), kKeyEsc});  // the message, the hit list
-  SearchForMatch(editor);
-  EXPECT_EQ(editor.app.editorMemory.search.globalHits, (std::vector<SearchHit>{{"A.ZIP", 0, 1}}));
+  SearchForMatch(editor.session);
+  EXPECT_EQ(editor.editorMemory.search.globalHits, (std::vector<SearchHit>{{"A.ZIP", 0, 1}}));
   EXPECT_TRUE(editor.backend.Showed("These areas were not searched:"));
   EXPECT_TRUE(editor.backend.Showed("drive E: is not mapped: set KALMO_DRIVE_E to its directory (areas"));
   EXPECT_TRUE(editor.backend.Showed("2, 3)"));

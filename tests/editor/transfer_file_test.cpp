@@ -80,7 +80,7 @@ class TransferFileTest : public ::testing::Test {
     if (c.arrange) c.arrange(c);
     for (toolkit::KeyCode key : c.keys) editor.backend.QueueKey(key);
 
-    EXPECT_EQ(TransferFile(editor.app, c.source, c.target, c.mode), c.result);
+    EXPECT_EQ(TransferFile(editor.ui, c.source, c.target, c.mode), c.result);
     EXPECT_EQ(editor.backend.PendingInput(), 0u) << "every question and message took its key";
     EXPECT_EQ(FileExists(Native(c.source)), c.sourceStays);
     const std::string target = ReadFile(Native(c.target));
@@ -172,7 +172,7 @@ TEST_F(TransferFileTest, Table) {
 TEST_F(TransferFileTest, AnEmptyFileCopiesWithoutFillingTheBar) {
   TestEditor editor;
   board.Put(0, "EMPTY.TXT", "");
-  EXPECT_EQ(TransferFile(editor.app, "C:\\FILES\\UTILS\\EMPTY.TXT", "C:\\FILES\\GAMES\\EMPTY.TXT", HurlMode::Copy),
+  EXPECT_EQ(TransferFile(editor.ui, "C:\\FILES\\UTILS\\EMPTY.TXT", "C:\\FILES\\GAMES\\EMPTY.TXT", HurlMode::Copy),
             TransferResult::Copied);
   EXPECT_TRUE(FileExists(board.File(1, "EMPTY.TXT")));
   EXPECT_TRUE(editor.backend.Showed(std::string(45, '\xB0')));
@@ -183,8 +183,8 @@ TEST_F(TransferFileTest, FastMoveTriesARenameAcrossDrives) {
   // Both directories are on one file system here, so the rename works across the letters.
   TestEditor editor;
   board.Put(0, "TOOL.ZIP", sourceBytes);
-  editor.app.setup.SetFlag(Setting::FastMoveBetweenDrives, true);
-  EXPECT_EQ(TransferFile(editor.app, kSource, "D:\\TOOL.ZIP", HurlMode::Move), TransferResult::Renamed);
+  editor.setup.SetFlag(Setting::FastMoveBetweenDrives, true);
+  EXPECT_EQ(TransferFile(editor.ui, kSource, "D:\\TOOL.ZIP", HurlMode::Move), TransferResult::Renamed);
   EXPECT_EQ(ReadFile(other / "TOOL.ZIP"), sourceBytes);
   EXPECT_FALSE(editor.backend.Showed("\xB0\xB0\xB0")) << "a rename draws no bar";
 }

@@ -29,14 +29,14 @@ class ViewerCommandsTest : public EditorTest {
   // exhausted script gives. The first row the viewer showed while it waited, or "" when no
   // viewer ran (the only wait was the editor's own for the command key).
   std::string Viewed(int line, toolkit::KeyCode key) {
-    view().GoToLine(line, line);
-    view().RefreshScreen();
-    const toolkit::Screen before = app().screen();
+    session().GoToLine(line, line);
+    session().RefreshScreen();
+    const toolkit::Screen before = ui().screen();
     const size_t screens = backend().Screens().size();
     Press(key);
     const bool viewed = backend().Screens().size() > screens + 1;
     shown_ = viewed ? backend().Screens()[screens + 1] : toolkit::Screen();
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(app().screen().RowText(row), before.RowText(row)) << row;
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(ui().screen().RowText(row), before.RowText(row)) << row;
     return viewed ? shown_.RowText(1) : "";
   }
 
@@ -59,7 +59,7 @@ TEST_F(ViewerCommandsTest, ProgramsGoToTheHexViewerUnlessABinaryViewerIsSet) {
   EXPECT_EQ(Viewed(3, kAltB).substr(0, 9), "0000:0000");  // any file, by the binary command
   // A set binary viewer runs as its external program instead, on the file of the line.
   setenv("COMSPEC", "/bin/sh", 1);
-  app().setup.SetText(Setting::BinaryFileViewer, "echo hex ~F >> VIEWED");
+  setup().SetText(Setting::BinaryFileViewer, "echo hex ~F >> VIEWED");
   EXPECT_NE(Viewed(2, kAltB).substr(0, 9), "0000:0000");
   EXPECT_NE(Viewed(2, kAltV).substr(0, 9), "0000:0000");
   unsetenv("COMSPEC");
@@ -69,12 +69,12 @@ TEST_F(ViewerCommandsTest, ProgramsGoToTheHexViewerUnlessABinaryViewerIsSet) {
 
 TEST_F(ViewerCommandsTest, TextFilesGoToTheTextViewerAndASetTextViewerTakesEveryFile) {
   EXPECT_EQ(Viewed(3, kAltV).substr(0, 10), "plain text");
-  EXPECT_EQ(shown_.AttrAt(1, 1), app().Colour(Colour::EditScreen));
+  EXPECT_EQ(shown_.AttrAt(1, 1), ui().Colour(Colour::EditScreen));
   EXPECT_EQ(shown_.Text(1, 25, 11), " README.TXT");
-  EXPECT_EQ(shown_.AttrAt(1, 25), app().Colour(Colour::StatusLine));
+  EXPECT_EQ(shown_.AttrAt(1, 25), ui().Colour(Colour::StatusLine));
   EXPECT_EQ(Viewed(4, kAltV), "");  // a comment line has no file
   setenv("COMSPEC", "/bin/sh", 1);
-  app().setup.SetText(Setting::TextFileViewer, "echo text ~F >> VIEWED");
+  setup().SetText(Setting::TextFileViewer, "echo text ~F >> VIEWED");
   EXPECT_NE(Viewed(1, kAltV).substr(0, 9), "ANSI logo");
   EXPECT_NE(Viewed(2, kAltV).substr(0, 9), "0000:0000");
   unsetenv("COMSPEC");
@@ -107,9 +107,9 @@ TEST_F(ViewerCommandsTest, ABlankExternalProgramSlotSaysWhichSettingToFillIn) {
 }
 
 TEST_F(ViewerCommandsTest, TheCallersViewStartsAtTheWindowsTopLine) {
-  view().GoToLine(3, 2);  // line 3 on window row 2: line 2 is on top
+  session().GoToLine(3, 2);  // line 3 on window row 2: line 2 is on top
   view().RedrawWindow();
-  view().RefreshScreen();
+  session().RefreshScreen();
   Press(kF5);
   ASSERT_FALSE(backend().Screens().empty());
   const toolkit::Screen& shown = backend().Screens().back();

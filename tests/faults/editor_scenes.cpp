@@ -77,13 +77,14 @@ class EditorScene : public WriteScene {
  public:
   EditorScene() {
     WriteTwoAreaBoard(dir_);
-    SetupRecord& setup = app().setup;
+    SetupRecord& setup = t_.setup;
     ConfigureTwoAreaBoard(setup);
     setup.SetFlag(Setting::PauseAfterDosShell, false);
     t_.backend.RecordScreens(true);
   }
   ~EditorScene() override {
     view_.reset();
+    session_.reset();
     unsetenv("KALMO_DRIVE_C");
     unsetenv("KALMO_HOME");
   }
@@ -96,18 +97,24 @@ class EditorScene : public WriteScene {
   }
 
  protected:
-  KalmoApp& app() { return t_.app; }
-  const KalmoApp& app() const { return t_.app; }
+  Ui& ui() { return t_.ui; }
+  SetupRecord& setup() { return t_.setup; }
+  BoardAreas& areas() { return t_.areas; }
+  const BoardAreas& areas() const { return t_.areas; }
+  FilesBbsDocument& document() { return t_.document; }
+  const FilesBbsDocument& document() const { return t_.document; }
+  EditorSession& session() { return *session_; }
   std::string Utils(std::string_view name) const { return dir_ / ("FILES/UTILS/" + std::string(name)); }
   std::string Games(std::string_view name) const { return dir_ / ("FILES/GAMES/" + std::string(name)); }
   std::string Temp(std::string_view name) const { return dir_ / ("TEMP/" + std::string(name)); }
 
   // Opens the editor on the first area, as picking it does.
   void OpenEditor() {
-    if (!EnsureAreaList(app())) ADD_FAILURE() << "no area list";
-    app().currentArea = 0;
-    view_ = std::make_unique<EditorView>(app());
-    if (!view_->Open() || view_->LoadCurrentArea() != LoadResult::Loaded) ADD_FAILURE() << "the editor did not open";
+    if (!EnsureAreaList(ui(), areas())) ADD_FAILURE() << "no area list";
+    areas().current = 0;
+    session_ = std::make_unique<EditorSession>(ui(), areas(), document(), t_.editorMemory);
+    view_ = std::make_unique<EditorView>(*session_);
+    if (!view_->Open() || session_->LoadCurrentArea() != LoadResult::Loaded) ADD_FAILURE() << "the editor did not open";
   }
   void Keys(std::initializer_list<toolkit::KeyCode> keys) { t_.backend.QueueKeys(keys); }
   // Version A of the first area's files.bbs on disk, the editor on it with every line changed
@@ -115,7 +122,7 @@ class EditorScene : public WriteScene {
   void EditVersionB() {
     WriteFile(Utils("FILES.BBS"), Joined(Version('A')));
     OpenEditor();
-    FilesBbsDocument& document = app().document;
+    FilesBbsDocument& document = t_.document;
     const std::vector<std::string> lines = Version('B');
     for (uint16_t line = 1; line <= lines.size(); ++line) document.SetText(line, lines[line - 1u]);
     document.Modified = true;
@@ -123,6 +130,7 @@ class EditorScene : public WriteScene {
 
   TempDir dir_;
   TestApp t_;
+  std::unique_ptr<EditorSession> session_;
   std::unique_ptr<EditorView> view_;
   std::string returned_;  // a message the program gave back instead of showing it
 };
@@ -132,7 +140,7 @@ class FilesBbsScene : public EditorScene {
  public:
   explicit FilesBbsScene(bool keepBak) : keepBak_(keepBak) {
     WriteFile(Utils("FILES.BAK"), kOlderBackup);
-    app().setup.SetFlag(Setting::KeepBakFiles, keepBak);
+    setup().SetFlag(Setting::KeepBakFiles, keepBak);
     EditVersionB();
   }
 
@@ -141,7 +149,7 @@ class FilesBbsScene : public EditorScene {
   std::string Directory() const override { return Utils(""); }
   void Run() override {
     Keys({kKeyEsc, kKeyEsc, kKeyEsc});  // the save-error window: skip the save; any message: a key
-    view_->SaveDocument();
+    session_->SaveDocument();
   }
   std::string Observe() const override { return Describe(Utils("FILES.BBS"), Versions()); }
   std::string Broken() const override {
@@ -207,24 +215,24 @@ class HurlScene : public EditorScene {
   static std::string Aaa() { return BigFile('a', 40000); }  // five blocks of a copy
   void Tag(std::initializer_list<uint16_t> lines) {
     OpenEditor();
-    for (uint16_t line : lines) app().document.SetTagged(line, true);
-    for (uint16_t line : lines) tagged_.push_back(app().document.GetText(line));
+    for (uint16_t line : lines) document().SetTagged(line, true);
+    for (uint16_t line : lines) tagged_.push_back(document().GetText(line));
   }
   // The second area in the pick list, then a key for every message and question (Enter answers
   // "Yes" to overwriting).
   void HurlTo(HurlMode mode, bool place) {
     Keys({kKeyRight, kKeyEnter, kKeyEnter, kKeyEnter, kKeyEnter, kKeyEnter});
-    Hurl(*view_, mode, place);
+    Hurl(*session_, mode, place);
   }
   // Each tagged line is once in the source or the description output, never lost or doubled
   // (the source is on disk once the editor went on to the target area).
   std::string EveryDescriptionOnce(const std::string& output) const {
     const std::string sourceBytes =
-        app().currentArea == 0 ? std::string() : ContentOf(Utils("FILES.BBS"));
+        areas().current == 0 ? std::string() : ContentOf(Utils("FILES.BBS"));
     std::vector<std::string> seen = LinesOf(output == "<none>" ? std::string() : output);
-    if (app().currentArea == 0) {
-      for (uint16_t line = 1; line <= app().document.LineCount(); ++line)
-        seen.push_back(app().document.GetText(line));
+    if (areas().current == 0) {
+      for (uint16_t line = 1; line <= document().LineCount(); ++line)
+        seen.push_back(document().GetText(line));
     } else {
       for (const std::string& line : LinesOf(sourceBytes)) seen.push_back(line);
     }
@@ -279,7 +287,7 @@ class HurlMoveScene : public HurlScene {
     const std::map<std::string, std::string> whole = {{"whole", Aaa()}};
     const std::string line = "AAA.ZIP      First tool";
     bool inSource = false;
-    for (uint16_t n = 1; n <= app().document.LineCount(); ++n) inSource |= app().document.GetText(n) == line;
+    for (uint16_t n = 1; n <= document().LineCount(); ++n) inSource |= document().GetText(n) == line;
     const bool inTarget = ContentOf(Games("FILES.BBS")).find(line) != std::string::npos;
     return "UTILS\\AAA.ZIP " + Describe(Utils("AAA.ZIP"), whole) + ", GAMES\\AAA.ZIP " +
            Describe(Games("AAA.ZIP"), whole) + ", its line in " + (inSource ? "UTILS " : "") +
@@ -317,7 +325,7 @@ class HurlPlaceFileScene : public HurlScene {
   std::string Observe() const override { return ContentOf(Temp("HURLTMP.KLM")); }
   std::string Broken() const override {
     std::string broken = EveryDescriptionOnce(Observe());
-    if (view_->State().HurlInProgress != (Observe() != "<none>")) broken += "a hurl waits without HURLTMP.KLM";
+    if (session_->State().HurlInProgress != (Observe() != "<none>")) broken += "a hurl waits without HURLTMP.KLM";
     return broken;
   }
 };
@@ -328,17 +336,17 @@ class TagFileScene : public EditorScene {
  public:
   TagFileScene() {
     WriteFile(Utils("FILES.BBS"), kSourceList);
-    app().setup.SetText(Setting::External4, "cat ~@ > RECEIVED");
+    setup().SetText(Setting::External4, "cat ~@ > RECEIVED");
     OpenEditor();
-    app().document.SetTagged(2, true);
-    app().document.SetTagged(4, true);
+    document().SetTagged(2, true);
+    document().SetTagged(4, true);
   }
   std::string FaultPath() const override { return "TAGTMP.KLM"; }
   std::string WrittenFile() const override { return Temp("TAGTMP.KLM"); }
   std::string Directory() const override { return Temp(""); }
   void Run() override {
     Keys({kKeyEnter, kKeyEnter});
-    RunExternalSlot(*view_, 4);
+    RunExternalSlot(*session_, 4);
   }
   // What the program received, the board's directory written as "<DIR>/".
   std::string Observe() const override {
@@ -355,7 +363,7 @@ class TagFileScene : public EditorScene {
 class ViewerBatchFileScene : public EditorScene {
  public:
   ViewerBatchFileScene() {
-    app().setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+    setup().SetText(Setting::TextFileViewer, "cp ~N ~C");
     context_.meta.areaPath = Utils("");
     MakeDirs(Utils(""));
   }
@@ -364,7 +372,7 @@ class ViewerBatchFileScene : public EditorScene {
   std::string Directory() const override { return dir_.path(); }
   void Run() override {
     Keys({kKeyEnter});
-    RunAndView(app(), UnpackCommand{"printf 'the member\\r\\n' > READ.ME", Temp("")}, Temp("READ.ME"), context_,
+    RunAndView(ui(), UnpackCommand{"printf 'the member\\r\\n' > READ.ME", Temp("")}, Temp("READ.ME"), context_,
                Temp(""));
   }
   // What the viewer was given.

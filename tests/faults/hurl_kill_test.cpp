@@ -97,10 +97,10 @@ class HurlBoard {
   // What the next start of kalmo shows.
   bool StartTells() const {
     TestApp t;
-    Configure(t.app.setup);
+    Configure(t.setup);
     t.backend.RecordScreens(true);
     t.backend.QueueKeys({kKeyEnter});
-    TellWaitingHurlAtStart(t.app);
+    TellWaitingHurlAtStart(t.ui);
     for (const toolkit::Screen& screen : t.backend.Screens())
       for (int row = 1; row <= screen.Rows(); ++row)
         if (screen.RowText(row).find("hurled descriptions wait in") != std::string::npos) return true;
@@ -118,12 +118,13 @@ class HurlBoard {
 int HurlPlaceAndSave(const HurlBoard& board, int killAt, bool upload) {
   platform::MarkRunStart();
   TestApp t;
-  board.Configure(t.app.setup);
-  if (!EnsureAreaList(t.app)) return 10;
-  t.app.currentArea = 0;
-  EditorView view(t.app);
-  if (!view.Open() || view.LoadCurrentArea() != LoadResult::Loaded) return 11;
-  for (uint16_t line = 2; line <= 4; ++line) t.app.document.SetTagged(line, true);
+  board.Configure(t.setup);
+  if (!EnsureAreaList(t.ui, t.areas)) return 10;
+  t.areas.current = 0;
+  EditorSession session(t.ui, t.areas, t.document, t.editorMemory);
+  EditorView view(session);
+  if (!view.Open() || session.LoadCurrentArea() != LoadResult::Loaded) return 11;
+  for (uint16_t line = 2; line <= 4; ++line) t.document.SetTagged(line, true);
   if (upload) {
     const std::string files = board.Games("FILES.BBS"), marker = board.Marker();
     platform::InjectFault({.op = platform::FileOp::Sync, .pathContains = "GAMES\\FILES.BBS", .error = platform::kDosOk,
@@ -136,13 +137,13 @@ int HurlPlaceAndSave(const HurlBoard& board, int killAt, bool upload) {
     platform::InjectFault({.op = platform::FileOp::Any, .pathContains = "", .skip = killAt, .error = platform::kDosOk,
                            .action = [] { raise(SIGKILL); }});
   t.backend.QueueKeys({kKeyRight, kKeyEnter, kKeyDown});
-  Hurl(view, HurlMode::Move, /*place=*/true);
-  if (t.app.currentArea != 1 || !view.State().HurlInProgress) return 12;
-  view.GoToLine(1, 1);
-  Hurl(view, HurlMode::Move, /*place=*/true);
-  if (view.State().HurlInProgress) return 13;
+  Hurl(session, HurlMode::Move, /*place=*/true);
+  if (t.areas.current != 1 || !session.State().HurlInProgress) return 12;
+  session.GoToLine(1, 1);
+  Hurl(session, HurlMode::Move, /*place=*/true);
+  if (session.State().HurlInProgress) return 13;
   t.backend.QueueKeys({kKeyEsc, kKeyEnter});  // "No" to overwriting a changed file; any message
-  const int saved = view.SaveDocument();
+  const int saved = session.SaveDocument();
   return upload ? (saved != 0 ? 0 : 14) : saved;
 }
 

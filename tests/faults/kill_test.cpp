@@ -38,6 +38,8 @@
 namespace kalmo::testing {
 namespace {
 
+using testing::TestApp;
+
 constexpr int kRandomKills = 200;
 constexpr int kBoards = 4;
 
@@ -209,7 +211,7 @@ class ListBoard : public Board {
  public:
   ListBoard() {
     WriteFile(board_.Native("areafile.klm"), "  1       =L F \r\n  2       =L F \r\n  5       =LPF \r\n");
-    KalmoApp& app = board_.App().app;
+    TestApp& app = board_.App();
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
     app.setup.SetText(Setting::NameOfLogfile, "C:\\KALMO.LOG");  // the steps are the lists' own
     std::vector<std::string> lists;
@@ -224,10 +226,10 @@ class ListBoard : public Board {
     setenv("KALMO_HOME", board_.Dir().c_str(), 1);
   }
   void Save(bool b) override {
-    KalmoApp& app = board_.App().app;
+    TestApp& app = board_.App();
     app.setup.SetNumber(Setting::DateStyle, b ? 2 : 1);
     app.setup.SetNumber(Setting::StyleOfAboveList, b ? 0 : 1);
-    CreateFileListsBatch(app);
+    CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options);
   }
 
  private:
@@ -263,8 +265,11 @@ TEST(KalsetSaveKill, KilledAtEveryStepOfTheSave) {
 
 TEST(ListRunKill, KilledAtRandomMomentsOfTheRun) { KillAtRandomMoments(Boards<ListBoard>(kBoards), kRandomKills); }
 
+// The run commits its eleven files together: each is created and written, then every one is
+// flushed, closed and renamed in turn, and the directory is flushed once at the end. A kill at
+// any of those steps leaves each file whole, old or new.
 TEST(ListRunKill, KilledAtEveryStepOfTheListFiles) {
-  EXPECT_GE(KillAtEveryStep(Boards<ListBoard>(kBoards), "LISTS\\"), 11 * 6);
+  EXPECT_GE(KillAtEveryStep(Boards<ListBoard>(kBoards), "LISTS\\"), 11 * 5 + 1);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace kalmo::testing {
 
 namespace {
 
+using testing::TestApp;
+
 constexpr int kExtraLines = 1000;
 
 class ListScene : public WriteScene {
@@ -30,7 +32,7 @@ class ListScene : public WriteScene {
                              "BESTDL.AVT", "AREAS.ASC", "AREAS.ANS", "AREAS.AVT", "DIRLIST.TXT", "MISSING.TXT"})
       WriteFile(board_.Native(std::string("LISTS/") + list), std::string("last night's ") + list + "\r\n");
     board_.ListOnlyReadableAreas();  // a run without faults has nothing to fail
-    KalmoApp& app = board_.App().app;
+    TestApp& app = board_.App();
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
   }
 
@@ -40,7 +42,8 @@ class ListScene : public WriteScene {
   bool Appends() const override { return name_ == "KALMO.LOG"; }
   void Run() override {
     ::testing::internal::CaptureStderr();
-    CreateFileListsBatch(board_.App().app, &exitStatus_);
+    TestApp& app = board_.App();
+    CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options, &exitStatus_);
     standardError_ = ::testing::internal::GetCapturedStderr();
   }
   std::string Observe() const override { return ContentOf(WrittenFile()); }

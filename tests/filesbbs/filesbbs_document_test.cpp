@@ -19,11 +19,10 @@ TEST(FilesBbsDocumentTest, SlotsGetARecordOnlyWhenWritten) {
   EXPECT_FALSE(document.HasOwnRecord(2));
 
   document.SetTagged(2, false);
-  document.SetWorkValue(2, 0);
   EXPECT_FALSE(document.HasOwnRecord(2)) << "writing the zero value needs no record";
-  document.SetWorkValue(2, 100);
+  document.SetTagged(2, true);
   EXPECT_TRUE(document.HasOwnRecord(2));
-  EXPECT_EQ(document.GetWorkValue(2), 100);
+  EXPECT_TRUE(document.IsTagged(2));
 
   document.ResetDocument();
   EXPECT_EQ(document.RecordCount(), 0u);
@@ -38,16 +37,8 @@ TEST(FilesBbsDocumentTest, LinesOutsideTheDocumentReadEmptyAndWriteNothing) {
     SCOPED_TRACE(line);
     document.SetText(line, "x");
     document.SetTagged(line, true);
-    document.SetMarked(line, true);
-    document.SetWorkValue(line, 7);
-    document.SetListSize(line, 7);
-    document.SetListDate(line, "01-01-96");
     EXPECT_EQ(document.GetText(line), "");
     EXPECT_FALSE(document.IsTagged(line));
-    EXPECT_FALSE(document.IsMarked(line));
-    EXPECT_EQ(document.GetWorkValue(line), 0);
-    EXPECT_EQ(document.GetListSize(line), 0);
-    EXPECT_EQ(document.GetListDate(line), "");
     EXPECT_FALSE(document.DeleteLine(line));
   }
   EXPECT_EQ(document.RecordCount(), 2u);
@@ -58,22 +49,18 @@ TEST(FilesBbsDocumentTest, StoredTextsAreCut) {
   FilesBbsDocument document;
   Fill(document, {""});
   document.SetText(1, std::string(300, 'x'));
-  document.SetListDate(1, "01-01-1996");
   EXPECT_EQ(document.GetText(1), std::string(150, 'x'));
-  EXPECT_EQ(document.GetListDate(1), "01-01-19");
 }
 
 TEST(FilesBbsDocumentTest, InsertAndDeleteMoveTheWholeRecord) {
   FilesBbsDocument document;
   Fill(document, {"a", "b", "c"});
   document.SetTagged(2, true);
-  document.SetWorkValue(3, 9);
 
   ASSERT_TRUE(document.InsertLine(2));
   EXPECT_TRUE(document.Modified);
   EXPECT_EQ(Lines(document), (Strings{"a", "", "b", "c"}));
   EXPECT_TRUE(document.IsTagged(3));
-  EXPECT_EQ(document.GetWorkValue(4), 9);
   EXPECT_FALSE(document.IsTagged(2));
 
   ASSERT_TRUE(document.InsertLine(5));  // after the last line
@@ -85,7 +72,6 @@ TEST(FilesBbsDocumentTest, InsertAndDeleteMoveTheWholeRecord) {
   ASSERT_TRUE(document.DeleteLine(3));
   EXPECT_TRUE(document.Modified);
   EXPECT_EQ(Lines(document), (Strings{"a", "", "c", ""}));
-  EXPECT_EQ(document.GetWorkValue(3), 9);
   EXPECT_FALSE(document.IsTagged(3));
 }
 
@@ -132,22 +118,6 @@ TEST(FilesBbsDocumentTest, TruncatedLinesDoNotComeBack) {
   document.TruncateTo(2);
   ASSERT_TRUE(document.ExtendTo(3));
   EXPECT_EQ(document.GetText(3), "");
-}
-
-TEST(FilesBbsDocumentTest, WorkLineCopiesTheWholeRecord) {
-  FilesBbsDocument document;
-  Fill(document, {"FILE.ZIP     text", ""});
-  document.SetTagged(1, true);
-  document.SetMarked(1, true);
-  document.SetListSize(1, 1234);
-  document.SetListDate(1, "12-31-95");
-  document.SetWorkValue(1, 5);
-  document.CopyLineToWork(1);
-  document.CopyWorkToLine(2);
-  document.CopyWorkToLine(3);  // outside: nothing
-  EXPECT_EQ(document.LineCount(), 2);
-  document.CopyLineToWork(2);
-  EXPECT_EQ(document.WorkLine, (FilesBbsLine{"FILE.ZIP     text", true, 1234, "12-31-95", true, 5}));
 }
 
 TEST(FilesBbsDocumentTest, NormalizeRewritesOnlyFileLines) {

@@ -33,7 +33,7 @@ TEST(YesNoChoice, IsYesOnlyWhenYesIsChosen) {
   for (const Case& c : cases) {
     TestApp t;
     for (KeyCode key : c.keys) t.backend.QueueKey(key);
-    EXPECT_EQ(YesNoChoice(t.app), c.yes);
+    EXPECT_EQ(YesNoChoice(t.ui), c.yes);
     EXPECT_EQ(t.backend.PendingInput(), 0u);
   }
 }
@@ -42,13 +42,13 @@ TEST(YesNoChoice, StandsAtColumn30Row12WithItsHelpLine) {
   TestApp t;
   t.backend.RecordScreens(true);
   t.backend.QueueKey(kKeyEsc);
-  YesNoChoice(t.app);
+  YesNoChoice(t.ui);
   ASSERT_FALSE(t.backend.Screens().empty());
   const Screen& shown = t.backend.Screens().back();
   EXPECT_EQ(shown.Text(30, 12, 1), "\xDA");  // the frame's corner
   EXPECT_EQ(shown.Text(33, 13, 3), "Yes");
   EXPECT_EQ(shown.Text(40, 13, 2), "No");
-  EXPECT_EQ(shown.AttrAt(33, 13), t.app.Colour(Colour::MenuSelectBar));
+  EXPECT_EQ(shown.AttrAt(33, 13), t.ui.Colour(Colour::MenuSelectBar));
   EXPECT_NE(shown.RowText(25).find("Use arrowkeys to change option. Escape escapes. Enter choose."),
             std::string::npos);
   EXPECT_EQ(t.Row(12), std::string(80, ' '));  // closed again
@@ -68,7 +68,7 @@ TEST(QuitChoice, StartsOnSaveAndExit) {
   for (const Case& c : cases) {
     TestApp t;
     for (KeyCode key : c.keys) t.backend.QueueKey(key);
-    EXPECT_EQ(QuitChoice(t.app), c.answer);
+    EXPECT_EQ(QuitChoice(t.ui), c.answer);
   }
 }
 
@@ -86,7 +86,7 @@ TEST_F(FileDialogTest, MissingFilesBbsIsCreatedFromHeadText) {
   testing::WriteFile(dir / "headtext.klm", "-- Welcome --\r\nfrom the sysop\n");
   std::string path = dir / "FILES.BBS";
   t.backend.QueueKey(kKeyEnter);  // Yes
-  EXPECT_TRUE(FilesBbsMissingDialog(t.app, path));
+  EXPECT_TRUE(FilesBbsMissingDialog(t.ui, path));
   EXPECT_EQ(testing::ReadFile(path), "-- Welcome --\r\nfrom the sysop\r\n");
   EXPECT_FALSE(t.backend.Tones().empty());  // the error sound
 }
@@ -94,21 +94,21 @@ TEST_F(FileDialogTest, MissingFilesBbsIsCreatedFromHeadText) {
 TEST_F(FileDialogTest, NoLeavesTheFileMissing) {
   std::string path = dir / "FILES.BBS";
   t.backend.QueueKeys({kKeyRight, kKeyEnter});  // No
-  EXPECT_FALSE(FilesBbsMissingDialog(t.app, path));
+  EXPECT_FALSE(FilesBbsMissingDialog(t.ui, path));
   EXPECT_FALSE(testing::FileExists(path));
 }
 
 TEST_F(FileDialogTest, MissingPathIsCreatedOnYes) {
   std::string path = dir / "NEWAREA\\";
   t.backend.QueueKey(kKeyEnter);
-  EXPECT_TRUE(PathMissingDialog(t.app, path));
+  EXPECT_TRUE(PathMissingDialog(t.ui, path));
   EXPECT_TRUE(testing::FileExists(dir / "NEWAREA"));
 }
 
 TEST_F(FileDialogTest, PathThatCannotBeMadeIsReported) {
   std::string path = dir / "NO\\SUCH\\AREA\\";
   t.backend.QueueKeys({kKeyEnter, kKeyEnter});  // Yes, then the key after the message
-  EXPECT_FALSE(PathMissingDialog(t.app, path));
+  EXPECT_FALSE(PathMissingDialog(t.ui, path));
   EXPECT_EQ(t.backend.PendingInput(), 0u);
 }
 
@@ -117,9 +117,9 @@ TEST_F(FileDialogTest, SaveErrorOffersTheEditedNameOrNothing) {
   t.backend.QueueKeys({kKeyBackspace, kKeyBackspace, kKeyBackspace});
   t.backend.QueueText("NEW");
   t.backend.QueueKey(kKeyEnter);
-  EXPECT_EQ(SaveErrorDialog(t.app, path, 39), "C:\\FILES\\FILES.NEW");
+  EXPECT_EQ(SaveErrorDialog(t.ui, path, 39), "C:\\FILES\\FILES.NEW");
   t.backend.QueueKey(kKeyEsc);
-  EXPECT_EQ(SaveErrorDialog(t.app, path, 39), "");
+  EXPECT_EQ(SaveErrorDialog(t.ui, path, 39), "");
 }
 
 // The question before writing over a files.bbs changed on disk: the path in a warning window,
@@ -128,27 +128,27 @@ TEST_F(FileDialogTest, ChangedOnDiskAsksBeforeOverwriting) {
   const std::string path = "C:\\FILES\\UTIL\\FILES.BBS";
   t.backend.RecordScreens(true);
   t.backend.QueueKey(kKeyEnter);
-  EXPECT_TRUE(ChangedOnDiskDialog(t.app, path));
+  EXPECT_TRUE(ChangedOnDiskDialog(t.ui, path));
   ASSERT_FALSE(t.backend.Screens().empty());
   const Screen& shown = t.backend.Screens().back();
   EXPECT_NE(shown.RowText(4).find("\xB4 WARNING \xC3"), std::string::npos);
   EXPECT_NE(shown.RowText(6).find("This files.bbs was changed on disk after Kalmo loaded it :"), std::string::npos);
   EXPECT_NE(shown.RowText(7).find(path), std::string::npos);
   EXPECT_NE(shown.RowText(8).find("Do you wish to overwrite it with your work?"), std::string::npos);
-  EXPECT_EQ(shown.AttrAt(10, 6), t.app.Colour(Colour::MessageWindow));
+  EXPECT_EQ(shown.AttrAt(10, 6), t.ui.Colour(Colour::MessageWindow));
   EXPECT_FALSE(t.backend.Tones().empty());
   EXPECT_EQ(t.Row(6), std::string(80, ' '));  // closed again
 
   for (auto keys : {std::vector<KeyCode>{kKeyRight, kKeyEnter}, std::vector<KeyCode>{kKeyEsc}}) {
     for (KeyCode key : keys) t.backend.QueueKey(key);
-    EXPECT_FALSE(ChangedOnDiskDialog(t.app, path));
+    EXPECT_FALSE(ChangedOnDiskDialog(t.ui, path));
   }
 }
 
 TEST_F(FileDialogTest, WorkFileLeftOverIsShownUntilAKey) {
   t.backend.RecordScreens(true);
   t.backend.QueueKey(kKeyEsc);
-  WorkFileLeftOverDialog(t.app, "C:\\FILES\\UTIL\\FILES.$$$");
+  WorkFileLeftOverDialog(t.ui, "C:\\FILES\\UTIL\\FILES.$$$");
   EXPECT_EQ(t.backend.PendingInput(), 0u);
   ASSERT_FALSE(t.backend.Screens().empty());
   const Screen& shown = t.backend.Screens().back();
@@ -159,7 +159,7 @@ TEST_F(FileDialogTest, WorkFileLeftOverIsShownUntilAKey) {
 
 TEST_F(FileDialogTest, SetupErrorBoxGoesAfterASecondAndDiscardsKeys) {
   t.backend.QueueKeys({KeyForCharacter('a'), KeyForCharacter('b')});
-  SetupErrorBox(t.app, "Error reading BBS area file");
+  SetupErrorBox(t.ui, "Error reading BBS area file");
   ASSERT_FALSE(t.backend.Delays().empty());
   EXPECT_EQ(t.backend.Delays().back(), 1000);
   EXPECT_FALSE(t.console.KeyWaiting());
@@ -173,7 +173,7 @@ TEST_F(FileDialogTest, SetupErrorBoxWithAProblemWrapsItAndWaitsForAKey) {
   t.backend.QueuePause();
   t.backend.QueueKey(KeyForCharacter('c'));
   t.backend.RecordScreens(true);
-  SetupErrorBox(t.app, "Error reading BBS area file",
+  SetupErrorBox(t.ui, "Error reading BBS area file",
                 "\"Path to BBS files\" D:\\RA\\: drive D: is not mapped: set KALMO_DRIVE_D to its directory");
   EXPECT_EQ(t.backend.Delays().back(), 1000);
   EXPECT_EQ(t.backend.PendingInput(), 0u);

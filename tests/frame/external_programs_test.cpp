@@ -222,8 +222,8 @@ TEST(RunProgram, HandsTheScreenOverAndTakesItBack) {
   ScopedVariable shell("COMSPEC", "/bin/sh");
   ScopedVariable prompt("PROMPT", "$P$G");
   ScopedVariable ps1("PS1", nullptr);
-  t.app.screen().PutText(1, 5, "the editor", 0x1E);
-  t.app.screen().SetCursorShape(toolkit::CursorShape::HalfBlock);
+  t.ui.screen().PutText(1, 5, "the editor", 0x1E);
+  t.ui.screen().SetCursorShape(toolkit::CursorShape::HalfBlock);
   t.backend.RecordScreens(true);
   t.backend.QueueKey(toolkit::kKeyEnter);  // for the pause
 
@@ -231,7 +231,7 @@ TEST(RunProgram, HandsTheScreenOverAndTakesItBack) {
   options.directory = dir.path();
   options.markPrompt = true;
   options.pauseAfter = true;
-  ProgramRun run = RunProgram(t.app, "printf %s \"$PROMPT\" > prompt; printf %s \"$PS1\" > ps1", options);
+  ProgramRun run = RunProgram(t.ui, "printf %s \"$PROMPT\" > prompt; printf %s \"$PS1\" > ps1", options);
   EXPECT_TRUE(run.Ran());
   EXPECT_EQ(t.backend.Suspends(), 1);
   const std::string text = ConsoleUtf8(kReturnPrompt);
@@ -248,7 +248,7 @@ TEST(RunProgram, HandsTheScreenOverAndTakesItBack) {
 
   // Afterwards the screen below is back, with its cursor.
   EXPECT_EQ(t.Text(1, 5, 10), "the editor");
-  EXPECT_EQ(t.app.screen().Shape(), toolkit::CursorShape::HalfBlock);
+  EXPECT_EQ(t.ui.screen().Shape(), toolkit::CursorShape::HalfBlock);
 }
 
 }  // namespace

@@ -30,39 +30,39 @@ const std::string kHint = "Direction Keys to Change Location - Esc to End - Retu
 class ArchiveViewerTest : public ::testing::Test {
  protected:
   ArchiveViewerTest() {
-    ui.app.setup.SetNumber(Setting::DateStyle, 0);
-    ui.backend.RecordScreens(true);
+    t.setup.SetNumber(Setting::DateStyle, 0);
+    t.backend.RecordScreens(true);
   }
 
   void Copy(const std::string& fixture, const std::string& as) { WriteFile(dir / as, ReadFile(ArchiveFixture(fixture))); }
 
   // Views dir + name, remembering every member that Return hands over.
   void View(const std::string& name) {
-    ViewArchive(ui.app, dir.path(), name, [this](KalmoApp&, const ArchiveMember& member) { handed.push_back(member); });
+    ViewArchive(t.ui, dir.path(), name, [this](Ui&, const ArchiveMember& member) { handed.push_back(member); });
   }
 
   // The first screen shown while a key was awaited that holds text in row.
   const Screen* ScreenWith(int row, const std::string& text) const {
-    for (const Screen& s : ui.backend.Screens()) {
+    for (const Screen& s : t.backend.Screens()) {
       if (s.RowText(row).find(text) != std::string::npos) return &s;
     }
     return nullptr;
   }
 
-  uint8_t Colour(kalmo::Colour c) const { return ui.app.setup.GetColour(c); }
+  uint8_t Colour(kalmo::Colour c) const { return t.setup.GetColour(c); }
 
   TempDir dir;
-  testing::TestApp ui;
+  testing::TestApp t;
   std::vector<ArchiveMember> handed;
 };
 
 TEST_F(ArchiveViewerTest, ListsTheFilesOfAnArchive) {
   Copy("t.arj", "TOOLS.ARJ");
-  ui.backend.QueueKey(toolkit::kKeyEsc);
+  t.backend.QueueKey(toolkit::kKeyEsc);
   View("TOOLS.ARJ   ");
 
   const Screen* s = ScreenWith(25, kHint);
-  ASSERT_NE(s, nullptr) << ui.Dump();
+  ASSERT_NE(s, nullptr) << t.Dump();
   EXPECT_EQ(s->Text(8, 3, 50),
             "\xB4 Name \xC3\xC4\xC4\xB4 Size \xC3\xC4\xC4\xB4 Date \xC3\xC4\xC4\xC4\xC4\xB4 Path \xC3" + std::string(10, '\xC4'));
   // The main header of the archive is no file and has no line.
@@ -75,7 +75,7 @@ TEST_F(ArchiveViewerTest, ListsTheFilesOfAnArchive) {
   EXPECT_EQ(s->AttrAt(8, 5), Colour(Colour::MenuNormal));
   EXPECT_EQ(s->AttrAt(7, 3), Colour(Colour::MenuBorder));
   EXPECT_EQ(s->AttrAt(7, 23), Colour(Colour::MenuBorder)) << "the window reaches two rows above the bottom";
-  EXPECT_EQ(ui.Text(8, 4, 6), "      ") << "the window is gone after Esc";
+  EXPECT_EQ(t.Text(8, 4, 6), "      ") << "the window is gone after Esc";
   EXPECT_TRUE(handed.empty());
 }
 
@@ -83,11 +83,11 @@ TEST_F(ArchiveViewerTest, ShowsAtMost300Files) {
   Copy("many.zip", "MANY.ZIP");
   const std::vector<ArchiveEntry> all = testing::ListFile(dir / "MANY.ZIP").entries;
   ASSERT_EQ(all.size(), 301u);
-  ui.backend.QueueKeys({'x', toolkit::kKeyEnd, toolkit::kKeyEnter, toolkit::kKeyEsc});
+  t.backend.QueueKeys({'x', toolkit::kKeyEnd, toolkit::kKeyEnter, toolkit::kKeyEsc});
   View("MANY.ZIP");
 
   const Screen* message = ScreenWith(7, "More than 300");
-  ASSERT_NE(message, nullptr) << ui.Dump();
+  ASSERT_NE(message, nullptr) << t.Dump();
   EXPECT_EQ(message->Text(11, 7, 37), " More than 300 files in this archive!");
   EXPECT_EQ(message->Text(27, 25, 26), "Press any key to continue.");
   // Below the message, the lines as they were read: the 300th at the bottom of the window.
@@ -108,16 +108,16 @@ TEST_F(ArchiveViewerTest, SaysWhenAFileIsNoArchiveOrCannotBeOpened) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui.backend.QueueKey('x');
+    t.backend.QueueKey('x');
     View(c.name);
-    const Screen& s = ui.backend.Screens().back();  // waiting for the key
+    const Screen& s = t.backend.Screens().back();  // waiting for the key
     EXPECT_EQ(s.Text(27, 25, 26), "Press any key to continue.");
     for (int row = 0; row < 3; ++row) {
       const std::string& text = c.rows[static_cast<size_t>(row)];
       const size_t left = (63 - text.size()) / 2;  // centred inside columns 9-71
       EXPECT_EQ(s.Text(9, 7 + row, 63), std::string(left, ' ') + text + std::string(63 - left - text.size(), ' '));
     }
-    EXPECT_EQ(ui.backend.PendingInput(), 0u);
+    EXPECT_EQ(t.backend.PendingInput(), 0u);
   }
 }
 
@@ -126,20 +126,20 @@ TEST_F(ArchiveViewerTest, AnArchiveWithoutFilesShowsNothing) {
   Copy("dashlz.txt", "NOTES.TXT");  // holds "-lz": taken as LZH, without a readable header
   WriteFile(dir / "EMPTY.ARJ", testing::ArjHeader("EMPTY.ARJ", 2, k2001, "") + testing::Le16Bytes(0xEA60) +
                                    testing::Le16Bytes(0));
-  ui.backend.QueueKey('x');
+  t.backend.QueueKey('x');
   for (const char* name : {"NOTES.TXT", "EMPTY.ARJ", "   "}) {
     View(name);
-    EXPECT_EQ(ui.backend.PendingInput(), 1u) << name;
-    EXPECT_EQ(ui.Row(3), std::string(80, ' ')) << name;
+    EXPECT_EQ(t.backend.PendingInput(), 1u) << name;
+    EXPECT_EQ(t.Row(3), std::string(80, ' ')) << name;
   }
 }
 
 TEST_F(ArchiveViewerTest, PicturesGetThePictureWindow) {
   WriteFile(dir / "PICTURE.GIF", ReadFile(testing::SourceDir() + "tests/inspect/data/sixteen89.gif"));
-  ui.backend.QueueKey('x');
+  t.backend.QueueKey('x');
   View("PICTURE.GIF");
   const Screen* s = ScreenWith(11, " Resolution ");
-  ASSERT_NE(s, nullptr) << ui.Dump();
+  ASSERT_NE(s, nullptr) << t.Dump();
   EXPECT_NE(s->RowText(13).find("X = 64  Y=48  C=16"), std::string::npos);
 }
 
@@ -151,7 +151,7 @@ TEST_F(ArchiveViewerTest, ReturnHandsOverPlainMemberNamesOnly) {
                                    testing::ZipMember("a/..", "", k2001) +
                                    testing::ZipMember("C:EVIL.TXT", "evil", k2001) +
                                    testing::ZipMember("-d", "a switch to the unpacker", k2001));
-  ui.backend.QueueKeys({toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyEnter, toolkit::kKeyDown,
+  t.backend.QueueKeys({toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyEnter, toolkit::kKeyDown,
                         toolkit::kKeyEnter, toolkit::kKeyDown, toolkit::kKeyEnter, toolkit::kKeyDown,
                         toolkit::kKeyEnter, toolkit::kKeyEsc});
   View("MIXED.ZIP");
@@ -164,7 +164,7 @@ TEST_F(ArchiveViewerTest, ReturnHandsOverPlainMemberNamesOnly) {
     EXPECT_EQ(m.name, "$(touch x)");
     EXPECT_EQ(m.path, "docs\\");
   }
-  EXPECT_EQ(ui.backend.Tones().size(), 12u) << "the invalid-key sound for '..', 'C:EVIL.TXT' and '-d'";
+  EXPECT_EQ(t.backend.Tones().size(), 12u) << "the invalid-key sound for '..', 'C:EVIL.TXT' and '-d'";
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ class PacedBackend : public toolkit::HeadlessBackend {
 
 class HexViewerTest : public ::testing::Test {
  protected:
-  HexViewerTest() : console_(backend_, 25), app_(console_) {
-    SetDefaultSetup(&app_.setup);
+  HexViewerTest() : console_(backend_, 25), ui_(console_, settings_) {
+    SetDefaultSetup(&settings_.setup);
     backend_.RecordScreens(true);
   }
   void TearDown() override { platform::ClearFaults(); }
@@ -104,7 +104,7 @@ class HexViewerTest : public ::testing::Test {
   std::vector<std::string> OffsetsAfter(const std::string& path, std::initializer_list<KeyCode> keys) {
     for (KeyCode key : keys) backend_.QueueKey(key);
     backend_.QueueKey(toolkit::kKeyEsc);
-    ViewBinary(app_, path, [this] { ++helpShown_; });
+    ViewBinary(ui_, path, [this] { ++helpShown_; });
     std::vector<std::string> offsets;
     for (const toolkit::Screen& screen : backend_.Screens()) offsets.push_back(screen.Text(1, 1, 9));
     return offsets;
@@ -113,14 +113,15 @@ class HexViewerTest : public ::testing::Test {
 
   PacedBackend backend_;
   toolkit::Console console_;
-  KalmoApp app_;
+  KalmoSettings settings_;
+  Ui ui_;
   TempDir dir_;
   int helpShown_ = 0;
 };
 
 TEST_F(HexViewerTest, TenByteFileIsOneRowThatDownDoesNotLeave) {
   const std::string path = MakeFile(10);
-  app_.screen().PutText(1, 1, "editor", 0x1E);
+  ui_.screen().PutText(1, 1, "editor", 0x1E);
   const auto offsets = OffsetsAfter(path, {toolkit::kKeyDown, toolkit::kKeyPgDn, toolkit::kKeyEnd});
   EXPECT_EQ(offsets, std::vector<std::string>(4, "0000:0000"));
   const toolkit::Screen& s = LastScreen();
@@ -128,12 +129,12 @@ TEST_F(HexViewerTest, TenByteFileIsOneRowThatDownDoesNotLeave) {
             "0000:0000   61 62 63 64 65 66 67 68 69 6A" + std::string(21, ' ') + "abcdefghij" +
                 std::string(8, ' '));
   EXPECT_EQ(s.RowText(2), std::string(80, ' '));
-  EXPECT_EQ(s.AttrAt(1, 1), app_.Colour(Colour::EditScreen));
+  EXPECT_EQ(s.AttrAt(1, 1), ui_.Colour(Colour::EditScreen));
   EXPECT_EQ(s.RowText(25),
             "             [Cr]=address  [Esc]=Quit  PgUp/PgDn  Home/End   Up/Dn              ");
-  EXPECT_EQ(s.AttrAt(1, 25), app_.Colour(Colour::StatusLine));
-  EXPECT_EQ(s.AttrAt(80, 25), app_.Colour(Colour::StatusLine));
-  EXPECT_EQ(app_.screen().Text(1, 1, 6), "editor");  // the editor is back
+  EXPECT_EQ(s.AttrAt(1, 25), ui_.Colour(Colour::StatusLine));
+  EXPECT_EQ(s.AttrAt(80, 25), ui_.Colour(Colour::StatusLine));
+  EXPECT_EQ(ui_.screen().Text(1, 1, 6), "editor");  // the editor is back
 }
 
 TEST_F(HexViewerTest, PagesOf821BytesOnAn821ByteFile) {
@@ -164,7 +165,7 @@ TEST_F(HexViewerTest, AddressPromptAndKeysOnA10000ByteFile) {
   enter("zz");  // not a number: the offset stays
   backend_.QueueKey(toolkit::kKeyEnter);
   backend_.QueueKeys({toolkit::kKeyEnd, toolkit::kKeyF1, toolkit::kKeyCtrlC, toolkit::kKeyDown});
-  ViewBinary(app_, path, [this] { ++helpShown_; });
+  ViewBinary(ui_, path, [this] { ++helpShown_; });
 
   std::vector<std::string> offsets;
   bool promptSeen = false;
@@ -187,11 +188,12 @@ TEST_F(HexViewerTest, KeysTypedAheadAreDroppedAndDrawingStopsForThem) {
   const std::string path = MakeFile(10000);
   toolkit::HeadlessBackend eager;  // every key is there at once
   toolkit::Console console(eager, 25);
-  KalmoApp app(console);
-  SetDefaultSetup(&app.setup);
+  KalmoSettings settings;
+  SetDefaultSetup(&settings.setup);
+  Ui ui(console, settings);
   eager.RecordScreens(true);
   eager.QueueKeys({toolkit::kKeyDown, toolkit::kKeyDown, toolkit::kKeyDown});
-  ViewBinary(app, path, {});
+  ViewBinary(ui, path, {});
   ASSERT_EQ(eager.Screens().size(), 2u);  // the first screen, then the one after one Down
   EXPECT_EQ(eager.Screens()[0].Text(1, 1, 9), "0000:0000");
   EXPECT_EQ(eager.Screens()[0].RowText(2), std::string(80, ' '));  // a key was waiting
@@ -239,9 +241,9 @@ TEST_F(HexViewerTest, UnreadableFilesShowNothingOrWhatCanBeRead) {
   // Cannot be opened: nothing at all.
   platform::InjectFault({.op = platform::FileOp::Open, .pathContains = "TOOL.EXE", .times = -1});
   const std::string path = MakeFile(100);
-  ViewBinary(app_, path, {});
+  ViewBinary(ui_, path, {});
   EXPECT_TRUE(backend_.Screens().empty());
-  ViewBinary(app_, dir_.path(), {});  // a directory
+  ViewBinary(ui_, dir_.path(), {});  // a directory
   EXPECT_TRUE(backend_.Screens().empty());
   platform::ClearFaults();
 

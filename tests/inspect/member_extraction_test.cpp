@@ -49,11 +49,11 @@ class MemberExtractionTest : public ::testing::Test {
     testing::MakeDirs(home);
     testing::MakeDirs(seen);
     testing::MakeDirs(area);
-    ui.app.setup.SetText(Setting::TemporaryDir, "");
+    t.setup.SetText(Setting::TemporaryDir, "");
     context.meta.areaPath = seen;  // ~C: where the viewers below copy what they were given
     context.meta.areaName = kHostileArea;
     context.takeProgramLines = [this] { ++takes; };
-    ui.backend.RecordScreens(true);
+    t.backend.RecordScreens(true);
   }
   void TearDown() override { unsetenv("KALMO_HOME"); }
 
@@ -66,10 +66,10 @@ class MemberExtractionTest : public ::testing::Test {
     WriteFile(area + asset, ReadFile(source));
     return {kind, area + asset, area, name, ""};
   }
-  void View(const ArchiveMember& member) { ViewArchiveMember(ui.app, member, context); }
+  void View(const ArchiveMember& member) { ViewArchiveMember(t.ui, member, context); }
 
   bool ShowedOnScreen(const std::string& text) const {
-    for (const toolkit::Screen& s : ui.backend.Screens()) {
+    for (const toolkit::Screen& s : t.backend.Screens()) {
       for (int row = 1; row <= s.Rows(); ++row)
         if (s.RowText(row).find(text) != std::string::npos) return true;
     }
@@ -85,8 +85,8 @@ class MemberExtractionTest : public ::testing::Test {
   const std::string home = dir / "HOME/";
   const std::string seen = dir / "SEEN/";
   const std::string area = dir / "FILES/AREA/";
-  testing::TestApp ui;
-  testing::SystemUnpackers unpackers{&ui.app.setup};
+  testing::TestApp t;
+  testing::SystemUnpackers unpackers{&t.setup};
   ViewContext context;
   int takes = 0;
 };
@@ -95,7 +95,7 @@ class MemberExtractionTest : public ::testing::Test {
 // and reaches the external text viewer as one argument; afterwards the area holds the archive
 // alone again and KMBAT.BAT is gone.
 TEST_F(MemberExtractionTest, ATextMemberOfEveryFormatReachesTheTextViewer) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
   const std::pair<ArchiveKind, const char*> archives[] = {
       {ArchiveKind::Zip, "DEMOUTIL.ZIP"}, {ArchiveKind::Arj, "DEMOTOOL.ARJ"}, {ArchiveKind::Lzh, "DEMOTOOL.LZH"},
       {ArchiveKind::Lzh, "OLDDOS.LZH"},   {ArchiveKind::ArcPak, "DEMOTOOL.ARC"}, {ArchiveKind::Zoo, "DEMOTOOL.ZOO"},
@@ -119,7 +119,7 @@ TEST_F(MemberExtractionTest, TheBatchFileQuotesEveryValue) {
   EXPECT_EQ(BatchFileText("less '/t/x'"), "#!/bin/sh\nless '/t/x'\n");
 
   // The batch file as it ran, copied by the viewer itself ($0 is the script).
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp \"$0\" ~CB; cp ~N ~C; echo ~A ~F");
+  t.setup.SetText(Setting::TextFileViewer, "cp \"$0\" ~CB; cp ~N ~C; echo ~A ~F");
   View(Member(ArchiveKind::Zip, "hostile.zip", "$(touch PWNED);x.TXT"));
   // The member goes to a private directory of a new name in the target, made for the run.
   const std::string batch = ReadFile(seen + "B");
@@ -137,8 +137,8 @@ TEST_F(MemberExtractionTest, TheBatchFileQuotesEveryValue) {
 // Names that climb out of the target: the unpackers put the file into the target all the same
 // (kalmo hands over the name without its directory), never beside or above it.
 TEST_F(MemberExtractionTest, AMemberThatClimbsOutOfItsDirectoryStaysInTheTarget) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
-  ui.app.setup.SetText(Setting::TemporaryDir, dir / "deep/er/TEMP/");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TemporaryDir, dir / "deep/er/TEMP/");
   testing::MakeDirs(dir / "deep/er/TEMP");
   for (const auto& [kind, archive] : {std::pair{ArchiveKind::Zip, "hostile.zip"}, std::pair{ArchiveKind::Lzh, "hostile.lzh"}}) {
     SCOPED_TRACE(archive);
@@ -154,14 +154,14 @@ TEST_F(MemberExtractionTest, AMemberThatClimbsOutOfItsDirectoryStaysInTheTarget)
 // "Temporary DIR" is used as it is, and nothing but the member is removed from it afterwards. A
 // "$KM$.TMP" that was there before is kept too.
 TEST_F(MemberExtractionTest, OnlyWhatTheRunMadeIsRemoved) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
-  ui.app.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
   WriteFile(dir / "TEMP/HURLTMP.KLM", "kept");
   View(Member(ArchiveKind::Arj, "DEMOTOOL.ARJ", "READ.ME"));
   EXPECT_EQ(ReadFile(seen + "READ.ME"), kReadMe);
   EXPECT_EQ(FilesBelow(dir / "TEMP"), std::vector<std::string>{"HURLTMP.KLM"});
 
-  ui.app.setup.SetText(Setting::TemporaryDir, "");
+  t.setup.SetText(Setting::TemporaryDir, "");
   WriteFile(area + "$KM$.TMP/MINE.TXT", "mine");
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "READ.ME"));
   EXPECT_EQ(ReadFile(seen + "READ.ME"), kReadMe);
@@ -172,25 +172,25 @@ TEST_F(MemberExtractionTest, OnlyWhatTheRunMadeIsRemoved) {
 // and any other file to kalmo's text viewer. The unpackers run out of sight: the terminal is
 // never handed over, so nothing they print is left on it.
 TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowEveryMember) {
-  ui.backend.QueueKey(toolkit::kKeyEnter);  // "Press any key to continue." under the screen
+  t.backend.QueueKey(toolkit::kKeyEnter);  // "Press any key to continue." under the screen
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "LOGO.ANS"));
-  EXPECT_TRUE(ShowedOnScreen("a screen from inside the archive")) << ui.Dump();
+  EXPECT_TRUE(ShowedOnScreen("a screen from inside the archive")) << t.Dump();
 
-  ui.backend.QueueKey(toolkit::kKeyEsc);
+  t.backend.QueueKey(toolkit::kKeyEsc);
   View(Member(ArchiveKind::Zip, "hostile.zip", "PROG.EXE"));
-  EXPECT_TRUE(ShowedOnScreen("0000:0000   4D 5A 90 90")) << ui.Dump();
+  EXPECT_TRUE(ShowedOnScreen("0000:0000   4D 5A 90 90")) << t.Dump();
 
   for (const auto& [kind, archive] : {std::pair{ArchiveKind::Lzh, "DEMOTOOL.LZH"}, std::pair{ArchiveKind::Arj, "DEMOTOOL.ARJ"}}) {
     SCOPED_TRACE(archive);
-    ui.backend.QueueKey(toolkit::kKeyEsc);
+    t.backend.QueueKey(toolkit::kKeyEsc);
     View(Member(kind, archive, "READ.ME"));
-    const toolkit::Screen& pager = ui.backend.Screens().back();
-    EXPECT_EQ(pager.Text(1, 1, 53), "UNPACK.EXE stand-in: a tiny demo program description.") << ui.Dump();
+    const toolkit::Screen& pager = t.backend.Screens().back();
+    EXPECT_EQ(pager.Text(1, 1, 53), "UNPACK.EXE stand-in: a tiny demo program description.") << t.Dump();
     EXPECT_EQ(pager.Text(1, 2, 23), "Run it with /? for help");
     EXPECT_EQ(pager.Text(1, 25, 8), " READ.ME");
-    EXPECT_EQ(pager.AttrAt(1, 1), ui.app.Colour(Colour::EditScreen));
+    EXPECT_EQ(pager.AttrAt(1, 1), t.ui.Colour(Colour::EditScreen));
   }
-  EXPECT_EQ(ui.backend.Suspends(), 0) << "no unpacker had the terminal";
+  EXPECT_EQ(t.backend.Suspends(), 0) << "no unpacker had the terminal";
   EXPECT_FALSE(ShowedOnScreen("Extracting")) << "what arj printed is not on the screen";
   EXPECT_EQ(FilesBelow(area), (std::vector<std::string>{"DEMOTOOL.ARJ", "DEMOTOOL.LZH", "DEMOUTIL.ZIP", "hostile.zip"}));
   EXPECT_TRUE(FilesBelow(home).empty()) << "the output file is gone";
@@ -201,37 +201,37 @@ TEST_F(MemberExtractionTest, WithoutExternalViewersTheBuiltInViewersShowEveryMem
 // place nor touched (the member goes to a private directory); a kind without an unpacker set runs
 // nothing and names the setting.
 TEST_F(MemberExtractionTest, AFailedExtractionShowsWhatTheUnpackerSaidAndABlankUnpackerIsNamed) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
-  ui.app.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TemporaryDir, dir / "TEMP");
   WriteFile(dir / "TEMP/READ.ME", "stale");
-  ui.backend.QueueKey(toolkit::kKeyEnter);
+  t.backend.QueueKey(toolkit::kKeyEnter);
   View(Member(ArchiveKind::Hyp, "DEMOTOOL.HYP", "READ.ME"));
   EXPECT_TRUE(ShowedOnScreen("\"READ.ME\" could not be unpacked."));
   EXPECT_TRUE(ShowedOnScreen("The unpacker said:"));
-  EXPECT_TRUE(ShowedOnScreen("kalmo-unpack: no HYP unpacker is installed on this system")) << ui.Dump();
+  EXPECT_TRUE(ShowedOnScreen("kalmo-unpack: no HYP unpacker is installed on this system")) << t.Dump();
   EXPECT_TRUE(ShowedOnScreen("Press any key to continue."));
-  EXPECT_EQ(ui.backend.PendingInput(), 0u) << "the window waited for the key";
+  EXPECT_EQ(t.backend.PendingInput(), 0u) << "the window waited for the key";
   EXPECT_FALSE(FileExists(seen + "READ.ME"));
   EXPECT_EQ(FilesBelow(dir / "TEMP"), std::vector<std::string>{"READ.ME"}) << "the output file is gone";
   EXPECT_EQ(ReadFile(dir / "TEMP/READ.ME"), "stale");
-  EXPECT_EQ(ui.backend.Suspends(), 0) << "the unpacker never had the terminal";
+  EXPECT_EQ(t.backend.Suspends(), 0) << "the unpacker never had the terminal";
 
-  ui.app.setup.SetText(Setting::SqzUnpacker, " ");
-  ui.backend.ClearTones();
+  t.setup.SetText(Setting::SqzUnpacker, " ");
+  t.backend.ClearTones();
   View(Member(ArchiveKind::Sqz, "DEMOTOOL.SQZ", "READ.ME"));
   EXPECT_TRUE(ShowedOnScreen("\"SQZ unpacker\" is blank in the settings."));
   EXPECT_TRUE(ShowedOnScreen("Fill it in with kalset, under Xternal Support."));
-  EXPECT_FALSE(ui.backend.Tones().empty());
+  EXPECT_FALSE(t.backend.Tones().empty());
   EXPECT_EQ(FilesBelow(area), (std::vector<std::string>{"DEMOTOOL.HYP", "DEMOTOOL.SQZ"}));
 }
 
 // KMBAT.BAT that cannot be written: the built-in viewer stands in for the external one.
 TEST_F(MemberExtractionTest, WithoutABatchFileTheBuiltInViewerStandsIn) {
-  ui.app.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
+  t.setup.SetText(Setting::TextFileViewer, "cp ~N ~C");
   setenv("KALMO_HOME", (dir / "NOT/THERE/").c_str(), 1);
   View(Member(ArchiveKind::Zip, "DEMOUTIL.ZIP", "READ.ME"));
   EXPECT_FALSE(FileExists(seen + "READ.ME"));
-  EXPECT_EQ(ui.backend.Screens().back().Text(1, 1, 10), "UNPACK.EXE") << ui.Dump();
+  EXPECT_EQ(t.backend.Screens().back().Text(1, 1, 10), "UNPACK.EXE") << t.Dump();
   EXPECT_EQ(FilesBelow(area), std::vector<std::string>{"DEMOUTIL.ZIP"});
 }
 

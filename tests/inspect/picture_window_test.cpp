@@ -31,16 +31,17 @@ class LastScreenBackend : public toolkit::HeadlessBackend {
 
 class PictureWindowTest : public ::testing::Test {
  protected:
-  PictureWindowTest() : console(backend, 25), app(console) {
-    SetDefaultSetup(&app.setup);
-    app.setup.SetNumber(Setting::DateStyle, 0);
+  PictureWindowTest() : console(backend, 25), ui(console, settings) {
+    SetDefaultSetup(&settings.setup);
+    settings.setup.SetNumber(Setting::DateStyle, 0);
   }
   std::string Text(int column, int row, int length) const { return backend.last.Text(column, row, length); }
 
   TempDir dir;
   LastScreenBackend backend{80, 25};
   toolkit::Console console;
-  KalmoApp app;
+  KalmoSettings settings;
+  Ui ui;
 };
 
 TEST_F(PictureWindowTest, ShowsNameDateSizeAndResolution) {
@@ -51,8 +52,8 @@ TEST_F(PictureWindowTest, ShowsNameDateSizeAndResolution) {
     ASSERT_EQ(file.Open(dir / "PIC.GIF", platform::OpenMode::ReadWrite), 0);
     ASSERT_EQ(file.SetStamp(platform::ToDosStamp({1995, 12, 19, 10, 0, 0})), 0);
   }
-  app.setup.SetText(Setting::GifInfoStyle, "(~Wx~H)");
-  ShowPictureWindow(app, dir.path(), "PIC.GIF");
+  settings.setup.SetText(Setting::GifInfoStyle, "(~Wx~H)");
+  ShowPictureWindow(ui, dir.path(), "PIC.GIF");
 
   // Inside the frame: columns 9..51, rows 7..13.
   EXPECT_EQ(Text(9, 7, 33), " Name         \xB3 Date       \xB3 Size");
@@ -60,7 +61,7 @@ TEST_F(PictureWindowTest, ShowsNameDateSizeAndResolution) {
   EXPECT_EQ(Text(9, 11, 12), " Resolution ");
   EXPECT_EQ(Text(9, 12, 42), std::string(42, '\xC4'));
   EXPECT_EQ(Text(9, 13, 26), " X = 64  Y=48  C=16       ") << "the window's own template";
-  EXPECT_EQ(app.setup.Text(Setting::GifInfoStyle), "(~Wx~H)");
+  EXPECT_EQ(settings.setup.Text(Setting::GifInfoStyle), "(~Wx~H)");
   EXPECT_EQ(Text(27, 25, 26), "Press any key to continue.");
 
   const toolkit::Screen& s = backend.last;
@@ -75,7 +76,7 @@ TEST_F(PictureWindowTest, ShowsNameDateSizeAndResolution) {
 }
 
 TEST_F(PictureWindowTest, AMissingFileIsSaidSo) {
-  ShowPictureWindow(app, dir.path(), "GONE.JPG");
+  ShowPictureWindow(ui, dir.path(), "GONE.JPG");
   EXPECT_EQ(Text(9, 8, 43), platform::Fit(" " + dir.path() + "GONE.JPG", 43));
   EXPECT_EQ(Text(9, 10, 24), " File does not exist ...");
   EXPECT_EQ(backend.last.AttrAt(9, 10), 0x1F);

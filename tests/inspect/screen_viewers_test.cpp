@@ -45,8 +45,8 @@ TEST(ViewKinds, ByTheUpperCasedExtension) {
 
 // The editor screen the viewers cover: a marker that must be back afterwards.
 void PaintEditor(TestApp& t) {
-  t.app.screen().PutText(1, 1, "editor screen", 0x1E);
-  t.app.screen().PutText(1, 25, "status line", 0x70);
+  t.ui.screen().PutText(1, 1, "editor screen", 0x1E);
+  t.ui.screen().PutText(1, 25, "status line", 0x70);
 }
 
 void ExpectEditorBack(const TestApp& t) {
@@ -61,7 +61,7 @@ TEST(ViewAnsiFile, ShowsTheScreenInColourUntilAKey) {
   TestApp t;
   PaintEditor(t);
   t.backend.RecordScreens(true);
-  ViewAnsiFile(t.app, dir / "LOGO.ANS");
+  ViewAnsiFile(t.ui, dir / "LOGO.ANS");
 
   ASSERT_FALSE(t.backend.Screens().empty());
   const toolkit::Screen& shown = t.backend.Screens().back();
@@ -100,7 +100,7 @@ TEST(ViewAnsiFile, ALoneLineFeedEndsTheLineOfAScreenFile) {
   for (const char* name : {"DOS.ANS", "UNIX.ANS", "MIXED.ANS"}) {
     TestApp t;
     t.backend.RecordScreens(true);
-    ViewAnsiFile(t.app, dir / name);
+    ViewAnsiFile(t.ui, dir / name);
     ASSERT_FALSE(t.backend.Screens().empty()) << name;
     shown.push_back(t.backend.Screens().back());
   }
@@ -128,7 +128,7 @@ TEST(ViewAnsiFile, FollowsTheScreenWhenItChangesItsRows) {
     t.console.SetRowsRule([](int terminalRows) { return terminalRows; });
     t.backend.RecordScreens(true);
     t.backend.QueueResize(80, rows);
-    ViewAnsiFile(t.app, dir / "LOGO.ANS");
+    ViewAnsiFile(t.ui, dir / "LOGO.ANS");
 
     const toolkit::Screen& shown = t.backend.Screens().back();
     ASSERT_EQ(shown.Rows(), rows);
@@ -145,7 +145,7 @@ TEST(ViewAnsiFile, OtherNamesAndMissingFilesShowNothing) {
   for (const std::string& path : {dir / "README.TXT", dir / "GONE.ANS", dir.path() + "."}) {
     TestApp t;
     PaintEditor(t);
-    ViewAnsiFile(t.app, path);
+    ViewAnsiFile(t.ui, path);
     EXPECT_EQ(t.backend.PresentCount(), 0) << path;
     EXPECT_EQ(t.backend.PendingInput(), 0u);
     ExpectEditorBack(t);
@@ -156,8 +156,8 @@ TEST(ViewAnsiFile, OtherNamesAndMissingFilesShowNothing) {
 class UserViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    t_.app.dateFormat = DateFormat{1, '-'};
-    t_.app.setup.SetNumber(Setting::DateStyle, 1);
+    t_.settings.dateFormat = DateFormat{1, '-'};
+    t_.setup.SetNumber(Setting::DateStyle, 1);
     WriteDated("PRESENT.ZIP", std::string(123, 'z'));
     WriteDated("LONGDESC.TXT", "text");
     WriteDated("HUGE.ZIP", "h", 12345678);
@@ -173,14 +173,14 @@ class UserViewTest : public ::testing::Test {
   }
 
   void Load(std::initializer_list<std::string> lines) {
-    t_.app.document.ResetDocument();
-    for (const std::string& line : lines) ASSERT_TRUE(t_.app.document.AppendLine(line));
+    t_.document.ResetDocument();
+    for (const std::string& line : lines) ASSERT_TRUE(t_.document.AppendLine(line));
   }
 
   // What the view showed while it waited for the key.
   const toolkit::Screen& Show(int topLine) {
     t_.backend.RecordScreens(true);
-    ViewFilesBbsAsUser(t_.app, dir_.path(), topLine);
+    ViewFilesBbsAsUser(t_.ui, t_.document, dir_.path(), topLine);
     EXPECT_FALSE(t_.backend.Screens().empty());
     return t_.backend.Screens().back();
   }
@@ -241,8 +241,8 @@ TEST_F(UserViewTest, LongDescriptionsWrapAt47ColumnsBelowTheDescription) {
 }
 
 TEST_F(UserViewTest, StartsAtTheEditorsTopLineAndStopsAtTheBottomRow) {
-  t_.app.document.ResetDocument();
-  for (int i = 1; i <= 40; ++i) t_.app.document.AppendLine("- comment " + std::to_string(i));
+  t_.document.ResetDocument();
+  for (int i = 1; i <= 40; ++i) t_.document.AppendLine("- comment " + std::to_string(i));
   PaintEditor(t_);
   const toolkit::Screen& s = Show(3);
   EXPECT_EQ(s.Text(1, 1, 12), "- comment 3 ");

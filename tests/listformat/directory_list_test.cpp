@@ -22,6 +22,13 @@ const std::vector<DirectoryListArea> kAreas = {
     {"C:\\NEW\\", true},
 };
 
+// The whole list, put in place at once.
+void WriteList(std::string_view name, int style, const std::string& okFile, CapturedLog& captured) {
+  platform::TextWriter list;
+  WriteAreaDirectoryList(list, name, style, okFile, kAreas, captured.log());
+  list.Close();
+}
+
 TEST(AreaDirectoryList, BothStylesAfterOkFile) {
   TempDir dir;
   WriteFile(dir / "OKFILE.KLM", "C:\\EXTRA\\*.*\r\n; a comment\r\nlast line");
@@ -34,7 +41,7 @@ TEST(AreaDirectoryList, BothStylesAfterOkFile) {
   };
   for (const Case& c : cases) {
     CapturedLog captured;
-    WriteAreaDirectoryList(dir / "DIRS.LST", c.style, dir / "OKFILE.KLM", kAreas, captured.log());
+    WriteList(dir / "DIRS.LST", c.style, dir / "OKFILE.KLM", captured);
     EXPECT_EQ(ReadFile(dir / "DIRS.LST"),
               "C:\\EXTRA\\*.*\r\n; a comment\r\nlast line\r\n" + c.expected);
     EXPECT_EQ(captured.Entries(),
@@ -45,10 +52,10 @@ TEST(AreaDirectoryList, BothStylesAfterOkFile) {
 TEST(AreaDirectoryList, WithoutOkFileOrName) {
   TempDir dir;
   CapturedLog captured;
-  WriteAreaDirectoryList(dir / "DIRS.LST", 1, dir / "OKFILE.KLM", kAreas, captured.log());
+  WriteList(dir / "DIRS.LST", 1, dir / "OKFILE.KLM", captured);
   EXPECT_EQ(ReadFile(dir / "DIRS.LST"), "D:\\BBS\\FILES\\*.*\r\nC:\\NEW\\*.*\r\n");
-  WriteAreaDirectoryList(" ", 1, dir / "OKFILE.KLM", kAreas, captured.log());
-  WriteAreaDirectoryList(dir / "NODIR\\DIRS.LST", 1, dir / "OKFILE.KLM", kAreas, captured.log());
+  WriteList(" ", 1, dir / "OKFILE.KLM", captured);
+  WriteList(dir / "NODIR\\DIRS.LST", 1, dir / "OKFILE.KLM", captured);
   EXPECT_FALSE(FileExists(dir / "NODIR"));
   EXPECT_EQ(captured.Entries(),
             (std::vector<std::string>{"Creating Area Directory list : " + dir / "DIRS.LST",

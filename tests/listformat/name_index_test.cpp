@@ -31,19 +31,23 @@ TEST(NameIndex, FirstLineWins) {
   EXPECT_EQ(index.Size(), 0u);
 }
 
-TEST(NameIndex, HoldsAFullAreaAndNoMore) {
+// An area of any size is indexed whole: the table grows as lines come (well past the 4000
+// entries of the old fixed table), and every name still finds its first line.
+TEST(NameIndex, GrowsWithTheArea) {
   NameIndex index;
   char name[16];
-  for (uint16_t line = 1; line <= NameIndex::kMaxEntries; ++line) {
+  constexpr uint32_t kLines = 70000;  // more than 16 bits count
+  for (uint32_t line = 1; line <= kLines; ++line) {
     std::snprintf(name, sizeof name, "F%07u.ZIP", static_cast<unsigned>(line));
     ASSERT_TRUE(index.Add(NameCrc(name), line));
   }
-  EXPECT_FALSE(index.Add(NameCrc("ONE.MORE"), 4001));
-  EXPECT_EQ(index.FindFirst(NameCrc("ONE.MORE")), 0);
-  for (uint16_t line = 1; line <= 2500; ++line) {
+  EXPECT_FALSE(index.Add(NameCrc("NO.LINE"), 0));
+  for (uint32_t line = 1; line <= kLines; ++line) {
     std::snprintf(name, sizeof name, "F%07u.ZIP", static_cast<unsigned>(line));
     ASSERT_EQ(index.FindFirst(NameCrc(name)), line) << name;
   }
+  index.Clear(100);
+  EXPECT_EQ(index.FindFirst(NameCrc("F0000001.ZIP")), 0u);
 }
 
 }  // namespace

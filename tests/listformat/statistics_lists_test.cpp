@@ -18,6 +18,14 @@ using testing::ReadFile;
 using testing::Repeat;
 using testing::TempDir;
 
+// The run's last step for the statistics: every open list put in place.
+void CloseAll(StatisticsLists& lists) {
+  std::vector<platform::TextWriter*> files;
+  lists.FilesToClose(&files);
+  platform::TextWriter::CloseTogether(files);
+  lists.Closed();
+}
+
 std::string Spaces(size_t n) { return std::string(n, ' '); }
 
 // The colour codes of each style, written out: {Y} yellow 14, {M} light magenta 13, {W} white
@@ -75,7 +83,8 @@ TEST(BestDownloadList, ExactBytesInEachStyle) {
   };
   lists.MergeBestDownloads(area1);
   lists.MergeBestDownloads(area2);
-  for (const StyleFile& f : kBestFiles) lists.CloseBestDownloadList(f.style, 10);
+  for (const StyleFile& f : kBestFiles) lists.EndBestDownloadList(f.style, 10);
+  CloseAll(lists);
   EXPECT_FALSE(lists.AnyBestDownloadListOpen());
 
   const std::string rule = Repeat("─", 48);
@@ -139,8 +148,9 @@ TEST(BestDownloadList, ItemsSettingAndUnusableFiles) {
   EXPECT_FALSE(lists.OpenBestDownloadList(ColourStyle::Ascii, "  ", "19-12-95"));
   EXPECT_FALSE(lists.OpenAreaOverviewList(ColourStyle::Ansi, dir / "NODIR\\AREAS.ANS", "19-12-95"));
   EXPECT_FALSE(lists.AnyBestDownloadListOpen());
-  lists.CloseBestDownloadList(ColourStyle::Ascii, 50);  // not open: nothing happens
-  lists.CloseAreaOverviewList(ColourStyle::Ansi, 1, 1);
+  lists.EndBestDownloadList(ColourStyle::Ascii, 50);  // not open: nothing happens
+  lists.EndAreaOverviewList(ColourStyle::Ansi, 1, 1);
+  CloseAll(lists);
   EXPECT_EQ(captured.Entries(), std::vector<std::string>{
                                     "Error : 3 (path not found) when Creating : " + dir / "NODIR\\AREAS.ANS"});
 
@@ -150,7 +160,8 @@ TEST(BestDownloadList, ItemsSettingAndUnusableFiles) {
   for (int i = 1; i <= 8; ++i)
     lines.push_back({"FILE" + std::to_string(i) + ".ZIP    text", static_cast<uint16_t>(i)});
   lists.MergeBestDownloads(lines);
-  lists.CloseBestDownloadList(ColourStyle::Ascii, 5);
+  lists.EndBestDownloadList(ColourStyle::Ascii, 5);
+  CloseAll(lists);
   std::vector<std::string> written = CrLfLines(ReadFile(dir / "TOP.ASC"));
   ASSERT_EQ(written.size(), 8u + 5u + 5u);
   EXPECT_EQ(written[8], Cp437("   1 │ FILE8.ZIP    │    8 │ text"));
@@ -165,7 +176,8 @@ TEST(AreaOverviewList, ExactBytesInEachStyle) {
     ASSERT_TRUE(lists.OpenAreaOverviewList(f.style, dir / f.name, "19-12-95"));
   lists.AddOverviewRow("Utilities", 12345, 67);
   lists.AddOverviewRow("An area name that is far longer than allowed here", 0, 0);
-  for (const StyleFile& f : kOverviewFiles) lists.CloseAreaOverviewList(f.style, 12, 1234);
+  for (const StyleFile& f : kOverviewFiles) lists.EndAreaOverviewList(f.style, 12, 1234);
+  CloseAll(lists);
 
   const std::string rule = Repeat("─", 42);
   const std::string tail = Repeat("─", 14);

@@ -48,7 +48,7 @@ const std::vector<FixtureArea>& Areas() {
       {{"Empty List File", "C:\\FILES\\ZERO\\", "", 10}, "L F"},
       {{"No List File", "C:\\FILES\\NOLIST\\", "", 10}, "L F"},
       {{"The Largest Listed Area", "C:\\FILES\\BIG\\", "C:\\FILES\\BIG\\BIGLIST.BBS", 10}, "L F"},
-      {{"One Line Too Many", "C:\\FILES\\TOOBIG\\", "", 10}, "L F"},
+      {{"Past The Old Limit", "C:\\FILES\\TOOBIG\\", "", 10}, "L F"},
   };
   return areas;
 }
@@ -151,13 +151,14 @@ void WriteAreaFiles() {
   PutSizedFile("C:\\FILES\\ZERO\\ZERO.ZIP", 10, Day(1995, 12, 19));
   PutSizedFile("C:\\FILES\\NOLIST\\NOLIST.ZIP", 10, Day(1995, 12, 19));
 
-  // 12: the largest files.bbs that is listed (2498 lines, under its own name); 13: one more.
+  // 12: the largest files.bbs the lists once took (2498 lines, under its own name); 13: twice
+  // as long, listed as any other.
   PutDatedFile("C:\\FILES\\BIG\\BIGLIST.BBS",
                LongFilesBbs("BIG.ZIP      [99] The one file of the largest area", 2498),
                Day(1995, 12, 19));
   PutSizedFile("C:\\FILES\\BIG\\BIG.ZIP", 50000, Day(1995, 12, 19));
   PutDatedFile("C:\\FILES\\TOOBIG\\FILES.BBS",
-               LongFilesBbs("TOOBIG.ZIP   [88] One line too many", 2499), Day(1995, 12, 19));
+               LongFilesBbs("TOOBIG.ZIP   [88] Twice the lines lists once took", 4996), Day(1995, 12, 19));
   PutSizedFile("C:\\FILES\\TOOBIG\\TOOBIG.ZIP", 50000, Day(1995, 12, 19));
 }
 
@@ -262,11 +263,11 @@ FixtureBoard::FixtureBoard(FixtureKind kind) : clock_(Day(1995, 12, 19, 14, 3)) 
   setenv("KALMO_DRIVE_C", dir_.path().c_str(), 1);
   setenv("KALMO_HOME", dir_.path().c_str(), 1);
   app_ = std::make_unique<TestApp>();
-  SetBoardListSettings(&app_->app.setup);
+  SetBoardListSettings(&app_->setup);
   if (kind == FixtureKind::Maximus) {
     WriteMaximusBoard(dir_.path());
-    app_->app.setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::Maximus));
-    app_->app.setup.SetFlag(Setting::FullMaximusAreaNumbers, true);
+    app_->setup.SetNumber(Setting::BbsSystem, static_cast<int>(BbsKind::Maximus));
+    app_->setup.SetFlag(Setting::FullMaximusAreaNumbers, true);
   } else {
     WriteBoardFiles(dir_.path());
   }

@@ -1,7 +1,7 @@
 // The fixture board of the list run tests: thirteen areas of a QuickBBS 2.76 board on drive C:
 // that together hold every case a list run must get right (missing, empty, unlisted and
 // twice-listed files, future dates, the edges of the news window, long descriptions, cleaned
-// lines, a password area, areas outside the lists, empty, missing and oversized files.bbs),
+// lines, a password area, areas outside the lists, empty, missing and very long files.bbs),
 // with settings for every list, header and footer files, OKFILE.KLM and an earlier log.
 // "Today" is Tuesday 19 December 1995, 14:03:07; dates are written day-month-year with "-".
 #pragma once
@@ -41,9 +41,9 @@ class FixtureBoard {
 
   // Takes areas (by number) out of the lists.
   void UnlistAreas(std::initializer_list<int> numbers);
-  // Takes the three areas whose files.bbs a list run cannot read (10 empty, 11 missing, 13 one
-  // line too many) out of the lists, for runs that must have nothing to fail.
-  void ListOnlyReadableAreas() { UnlistAreas({10, 11, 13}); }
+  // Takes the two areas whose files.bbs a list run cannot read (10 empty, 11 missing) out of
+  // the lists, for runs that must have nothing to fail.
+  void ListOnlyReadableAreas() { UnlistAreas({10, 11}); }
   // Writes the area database again with the areas (by number) on drive letter instead of C:.
   void PutAreasOnDrive(std::initializer_list<int> numbers, char letter);
 

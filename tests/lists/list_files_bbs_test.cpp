@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "listformat/description_wrap.h"
 #include "listformat/list_text.h"
 #include "lists/area_scan.h"
+#include "lists/area_scan_ahead.h"
 #include "platform/fault_injection.h"
 #include "platform/text.h"
 #include "tests/listformat/list_test_support.h"
@@ -22,49 +26,48 @@ using testing::CapturedLog;
 using testing::TempDir;
 using testing::WriteFile;
 
-std::vector<std::string> DocumentLines(const FilesBbsDocument& document) {
-  std::vector<std::string> lines;
-  for (uint16_t n = 1; n <= document.LineCount(); ++n) lines.push_back(document.GetText(n));
-  return lines;
+std::vector<std::string> LaidOut(const AreaLines& lines) {
+  std::vector<std::string> texts;
+  for (uint32_t n = 1; n <= lines.Count(); ++n) texts.emplace_back(lines.Text(lines.Line(n)));
+  return texts;
 }
 
-// Whatever ends the last line, the document holds the lines, the empty line read at the end
-// of the file and one more.
+// Whatever ends the last line, the lines are the file's, the empty line read at the end of the
+// file and one more.
 TEST(ReadListFilesBbs, TwoEmptyLinesAfterTheFile) {
   for (std::string_view bytes : {"a.zip Text\r\n x", "a.zip Text\r\n x\r\n", "a.zip Text\n x\n"}) {
     TempDir dir;
     WriteFile(dir / "FILES.BBS", bytes);
     CapturedLog captured;
-    FilesBbsDocument document;
     AreaLines lines;
-    ASSERT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, document, lines, captured.log()),
-              ListReadResult::Read);
-    EXPECT_EQ(DocumentLines(document),
-              (std::vector<std::string>{"A.ZIP        Text", " x", "", ""}));
-    ASSERT_EQ(lines.Count(), 4);
+    ASSERT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, lines, captured.log()), ListReadResult::Read);
+    EXPECT_EQ(LaidOut(lines), (std::vector<std::string>{"A.ZIPText\r\n", " x\r\n", "\r\n", "\r\n"}));
     EXPECT_EQ(lines.Line(1).nameLength, 5);
-    EXPECT_EQ(lines.Text(lines.Line(1)), "A.ZIPText\r\n");
-    EXPECT_EQ(lines.Text(lines.Line(2)), " x\r\n");
-    EXPECT_EQ(lines.Text(lines.Line(4)), "\r\n");
-    EXPECT_EQ(lines.Index().FindFirst(NameCrc("A.ZIP")), 1);
+    EXPECT_EQ(lines.Line(2).nameLength, 0);
+    EXPECT_EQ(lines.Index().FindFirst(NameCrc("A.ZIP")), 1u);
     EXPECT_TRUE(captured.Entries().empty());
   }
 }
 
-// Lines are stored cut to 150 characters, and the lists show what was stored.
+// Lines are stored cut to 150 characters: the lists show what was stored, and the ranking of
+// the best downloads orders by it. Only lines with a counter from the ranking's floor on are
+// kept for it.
 TEST(ReadListFilesBbs, LongLineCutAsStored) {
   TempDir dir;
-  std::string description(200, 'd');
-  WriteFile(dir / "FILES.BBS", "LONG.ZIP " + description + "\r\n");
+  std::string description = "[5] " + std::string(200, 'd');
+  WriteFile(dir / "FILES.BBS", "LONG.ZIP " + description + "\r\nLOW.ZIP [4] low\r\nNONE.ZIP none\r\n");
   CapturedLog captured;
-  FilesBbsDocument document;
   AreaLines lines;
-  ASSERT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, document, lines, captured.log()),
+  ASSERT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, lines, captured.log(), nullptr, 5),
             ListReadResult::Read);
-  EXPECT_EQ(document.GetText(1), "LONG.ZIP     " + description.substr(0, 137));
+  const std::string stored = "LONG.ZIP     " + description.substr(0, 137);
   std::string laid = "LONG.ZIP";
-  AppendWrappedDescription(laid, description.substr(0, 137), 32);
+  AppendWrappedDescription(laid, stored.substr(13), 32);
   EXPECT_EQ(lines.Text(lines.Line(1)), laid);
+  ASSERT_EQ(lines.Candidates().size(), 1u);
+  EXPECT_EQ(lines.Candidates()[0].line, 1u);
+  EXPECT_EQ(lines.Text(lines.Candidates()[0]), stored);
+  EXPECT_EQ(lines.Line(2).downloads, 4);
 }
 
 TEST(ReadListFilesBbs, ReadErrorInTheMiddle) {
@@ -73,10 +76,8 @@ TEST(ReadListFilesBbs, ReadErrorInTheMiddle) {
   platform::InjectFault({.op = platform::FileOp::Read, .pathContains = "FILES.BBS", .skip = 1,
                          .error = platform::kDosReadFault});
   CapturedLog captured;
-  FilesBbsDocument document;
   AreaLines lines;
-  EXPECT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, document, lines, captured.log()),
-            ListReadResult::NotAccessible);
+  EXPECT_EQ(ReadListFilesBbs(dir / "FILES.BBS", 32, lines, captured.log()), ListReadResult::NotAccessible);
   platform::ClearFaults();
   EXPECT_EQ(captured.Entries(), std::vector<std::string>{"Error : 30 (read fault), Couldn't find (or access) : " +
                                                          dir / "FILES.BBS"});
@@ -136,6 +137,27 @@ TEST(NameCrc, SameAsByteWise) {
       ASSERT_EQ(NameCrc(name), byteWise(name)) << length;
     }
   }
+}
+
+// KALMO_JOBS: a number from 1 to 256 is taken; anything else means one thread per core; and
+// while faults are injected the run keeps to one thread.
+TEST(ListRunJobs, FromTheEnvironment) {
+  const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 256u));
+  const struct {
+    const char* value;
+    int jobs;
+  } cases[] = {{"1", 1}, {"8", 8}, {"256", 256}, {"0", cores}, {"257", cores},
+               {"-2", cores}, {"4x", cores}, {"", cores}, {nullptr, cores}};
+  for (const auto& c : cases) {
+    if (c.value != nullptr) setenv("KALMO_JOBS", c.value, 1);
+    else unsetenv("KALMO_JOBS");
+    EXPECT_EQ(ListRunJobs(), c.jobs) << (c.value != nullptr ? c.value : "unset");
+  }
+  setenv("KALMO_JOBS", "8", 1);
+  platform::InjectFault({.op = platform::FileOp::Open, .pathContains = "NOTHING"});
+  EXPECT_EQ(ListRunJobs(), 1);
+  platform::ClearFaults();
+  unsetenv("KALMO_JOBS");
 }
 
 }  // namespace

@@ -12,14 +12,16 @@
 namespace kalmo {
 namespace {
 
+using testing::TestApp;
+
 TEST(ListRunLog, WriteFailsMidRun) {
   testing::FixtureBoard board;
   // The opening block and two entries are written; the third entry fails.
   platform::InjectFault({.op = platform::FileOp::Write, .pathContains = "KALMO.LOG", .skip = 3,
                          .times = -1, .error = platform::kDosDiskFull});
-  KalmoApp& app = board.App().app;
+  TestApp& app = board.App();
   app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
-  ASSERT_TRUE(CreateFileListsBatch(app));
+  ASSERT_TRUE(CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options));
   platform::ClearFaults();
   EXPECT_EQ(board.Read("LISTS/KALMO.LOG"),
             "\r\n----------  Mon 18 Dec 95, Kalmo 1.96\r\n> 03.00.00 End, Kalmo 1.96\r\n"
@@ -33,7 +35,7 @@ TEST(ListRunLog, WriteFailsMidRun) {
         << name;
   }
   // Closed for good: a later run of the same program logs nothing.
-  ASSERT_TRUE(CreateFileListsBatch(app));
+  ASSERT_TRUE(CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options));
   EXPECT_EQ(board.Read("LISTS/KALMO.LOG").find("Creating Total filelist"), std::string::npos);
 }
 

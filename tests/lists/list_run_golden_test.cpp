@@ -9,9 +9,12 @@
 
 #include "tests/lists/golden_file.h"
 #include "tests/lists/list_board_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace kalmo {
 namespace {
+
+using testing::TestApp;
 
 using testing::CompareWithGolden;
 using testing::FixtureBoard;
@@ -23,11 +26,11 @@ const char* const kOutputs[] = {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", 
                                 "AREAS.AVT",    "DIRLIST.TXT",  "MISSING.TXT",  "KALMO.LOG"};
 
 void RunBatch(FixtureBoard& board, bool total, bool news, bool condensed) {
-  StartupOptions& options = board.App().app.options;
+  StartupOptions& options = board.App().options;
   options.makeTotal = total;
   options.makeNews = news;
   options.makeCondensed = condensed;
-  ASSERT_TRUE(CreateFileListsBatch(board.App().app));
+  ASSERT_TRUE(CreateFileListsBatch(board.App().ui, board.App().areas, board.App().batchLog, board.App().options));
 }
 
 std::set<std::string> ListsWritten(const FixtureBoard& board) {
@@ -53,13 +56,32 @@ TEST(ListRunGolden, EveryOutputOfTheFixtureBoard) {
 // long as that lies within the news window.
 TEST(ListRunGolden, FutureDateMovedByErrorDateHandling) {
   FixtureBoard board;
-  board.App().app.setup.SetNumber(Setting::ErrorDateHandling, -5);
+  board.App().setup.SetNumber(Setting::ErrorDateHandling, -5);
   RunBatch(board, true, false, false);
   std::string expected = GoldenBytes(GoldenPath("board/ALLFILES.TXT"));
   const std::string today = "FUTURE.ZIP     2048 19-12-95* ";
   ASSERT_NE(expected.find(today), std::string::npos);
   expected.replace(expected.find(today), today.size(), "FUTURE.ZIP     2048 14-12-95* ");
   EXPECT_EQ(CompareWithGolden(board.Read("LISTS/ALLFILES.TXT"), expected), "");
+}
+
+// A real listing of a large FidoNet file area -- 6,249 lines, 842 files, as boards have them --
+// goes into the total list whole, every line as in an area of a few lines (a list run once left
+// it out as "Too many lines in Files.Bbs"). Three of its files are on disk (the first, the fourth
+// and one near the end, one of them new); the rest are missing.
+TEST(ListRunGolden, RealAreaOfSixThousandLines) {
+  FixtureBoard board;
+  board.UnlistAreas({2, 3, 4, 5, 8, 9, 10, 11, 12, 13});
+  testing::WriteFile(board.Native("FILES/UTIL/FILES.BBS"),
+                     testing::ReadFile(testing::RealDataDir() + "filesbbs/bfds-FILES.BBS"));
+  testing::PutSizedFile("C:\\FILES\\UTIL\\2ALL.ZIP", 11258, testing::Day(1995, 12, 15));
+  testing::PutSizedFile("C:\\FILES\\UTIL\\ZIP221.ZIP", 50749, testing::Day(1994, 3, 1));
+  testing::PutSizedFile("C:\\FILES\\UTIL\\4DECOMP1.ZIP", 13785, testing::Day(1995, 6, 30));
+  RunBatch(board, true, false, false);
+  EXPECT_EQ(CompareWithGolden(board.Read("LISTS/ALLFILES.TXT"),
+                              GoldenBytes(GoldenPath("realdata/bfds-ALLFILES.TXT"))),
+            "");
+  EXPECT_EQ(board.Read("LISTS/KALMO.LOG").find("Too many lines"), std::string::npos);
 }
 
 // The Maximus board with "fUll Maximus areanumbers": the standard header in its wide form,
@@ -72,7 +94,7 @@ class MaximusHeaders : public ::testing::Test {
                       Setting::HeaderOfNewsList, Setting::FooterOfNewsList})
       app().setup.SetText(s, "");
   }
-  KalmoApp& app() { return board.App().app; }
+  TestApp& app() { return board.App(); }
   FixtureBoard board;
 };
 
@@ -112,7 +134,7 @@ TEST_F(MaximusHeaders, TemplateWithEveryMetaString) {
 TEST_F(MaximusHeaders, SectionWithoutHeadEnd) {
   testing::WriteFile(board.Native("TEXT/HEADER.CTL"), "  headstart\r\nOnly ~A|\r\n");
   app().setup.SetText(Setting::AreaHeaderCtlFile, "C:\\TEXT\\HEADER.CTL");
-  CreateFileLists(app(), true, false, false);
+  CreateFileLists(app().ui, app().areas, true, false, false);
   std::string list = board.Read("LISTS/ALLFILES.TXT");
   EXPECT_EQ(list.substr(0, 48), "Only Maximus Utilities                       |\r\n" + std::string());
   EXPECT_NE(list.find("\r\nOnly Games For Everyone                      |\r\n"), std::string::npos);

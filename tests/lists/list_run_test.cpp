@@ -23,6 +23,8 @@
 namespace kalmo {
 namespace {
 
+using testing::TestApp;
+
 using testing::CompareWithGolden;
 using testing::FixtureBoard;
 using testing::GoldenBytes;
@@ -59,7 +61,7 @@ constexpr std::string_view kOldLog =
 class ListRun : public ::testing::Test {
  protected:
   ~ListRun() override { platform::ClearFaults(); }
-  KalmoApp& app() { return board.App().app; }
+  TestApp& app() { return board.App(); }
   toolkit::HeadlessBackend& backend() { return board.App().backend; }
   // A batch run; its exit status.
   int Batch(bool total, bool news, bool condensed) {
@@ -67,7 +69,7 @@ class ListRun : public ::testing::Test {
     app().options.makeNews = news;
     app().options.makeCondensed = condensed;
     int status = -1;
-    EXPECT_TRUE(CreateFileListsBatch(app(), &status));
+    EXPECT_TRUE(CreateFileListsBatch(app().ui, app().areas, app().batchLog, app().options, &status));
     return status;
   }
   std::string Golden(std::string_view name) {
@@ -95,7 +97,7 @@ class ListRun : public ::testing::Test {
 };
 
 TEST_F(ListRun, NothingAskedForDoesNothing) {
-  EXPECT_FALSE(CreateFileListsBatch(app()));
+  EXPECT_FALSE(CreateFileListsBatch(app().ui, app().areas, app().batchLog, app().options));
   EXPECT_EQ(board.Read("LISTS/KALMO.LOG"), kOldLog);
   EXPECT_FALSE(testing::FileExists(board.Native("LISTS/ALLFILES.TXT")));
   EXPECT_EQ(backend().PresentCount(), 0);
@@ -122,14 +124,14 @@ TEST_F(ListRun, ProgressAndScanningWindows) {
   const char* const names[] = {"General Utilities", "Text Files, Documents, Magazines and Manuals",
                                "Future Dates", "News Window Edges", "Password Protected",
                                "Tiny One", "Tiny Two", "Empty List File", "No List File",
-                               "The Largest Listed Area", "One Line Too Many"};
+                               "The Largest Listed Area", "Past The Old Limit"};
   int row = 4;
   for (std::string_view name : names) {
     EXPECT_EQ(text(3, row, static_cast<int>(name.size())), name) << "row " << row;
     ++row;
   }
-  EXPECT_EQ(last.at(3, 4).attr, app().Colour(Colour::MenuNormal));
-  EXPECT_EQ(last.at(2, 3).attr, app().Colour(Colour::MenuBorder));
+  EXPECT_EQ(last.at(3, 4).attr, app().ui.Colour(Colour::MenuNormal));
+  EXPECT_EQ(last.at(2, 3).attr, app().ui.Colour(Colour::MenuBorder));
   // The √ marks and the frames are the screen's own drawing (√ is a letter in code page 850).
   EXPECT_EQ(testing::TextCellsAbove127(last), "");
   EXPECT_TRUE(SameCells(board.App().console.screen(), before));
@@ -138,7 +140,7 @@ TEST_F(ListRun, ProgressAndScanningWindows) {
 // The terminal grows while the run shows its windows: the scanning window stretches to the
 // new ScreenRows - 3, the progress window stays as it was.
 TEST_F(ListRun, WindowsFollowAResizeDuringTheRun) {
-  app().console.SetRowsRule([](int rows) { return rows; });
+  app().ui.console.SetRowsRule([](int rows) { return rows; });
   backend().QueueResize(80, 40);
   backend().RecordScreens(true);
   Batch(true, false, false);
@@ -148,11 +150,11 @@ TEST_F(ListRun, WindowsFollowAResizeDuringTheRun) {
   EXPECT_EQ(shown->Text(53, 37, 1), "\xD9");
   EXPECT_EQ(shown->Text(57, 3, 20), "Creating filelist(s)");
   EXPECT_EQ(shown->Text(3, 4, 17), "General Utilities");
-  EXPECT_EQ(shown->Text(3, 14, 17), "One Line Too Many");
+  EXPECT_EQ(shown->Text(3, 14, 18), "Past The Old Limit");
 }
 
 TEST_F(ListRun, InteractiveRunWritesNoLog) {
-  CreateFileLists(app(), true, true, true);
+  CreateFileLists(app().ui, app().areas, true, true, true);
   EXPECT_EQ(board.Read("LISTS/KALMO.LOG"), kOldLog);
   for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT", "CONDENSE.TXT", "BESTDL.AVT",
                            "AREAS.ASC", "DIRLIST.TXT", "MISSING.TXT"})
@@ -178,7 +180,7 @@ TEST_F(ListRun, NewsListWithoutNewFiles) {
   app().setup.SetText(Setting::FooterOfNewsList, "C:\\TEXT\\NEWSFOOT.TXT");
   platform::FixedClock later(testing::Day(1996, 6, 1, 8, 0));
   platform::InstallClock(&later);
-  CreateFileLists(app(), false, true, false);
+  CreateFileLists(app().ui, app().areas, false, true, false);
   platform::InstallClock(nullptr);
   std::string expected =
       "News of 01-06-96\r\nThat was all\r\n"
@@ -232,14 +234,14 @@ TEST(ListRunFaults, ListThatCannotBeCreated) {
     FixtureBoard fresh;
     fresh.ListOnlyReadableAreas();
     for (const char* name : kRunFiles) testing::WriteFile(fresh.Native("LISTS/" + std::string(name)), LastNights(name));
-    KalmoApp& app = fresh.App().app;
+    TestApp& app = fresh.App();
     app.setup.SetText(c.setting, c.name);
     platform::InjectFault(c.fault);
     fresh.App().backend.RecordScreens(true);
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
     int status = -1;
     ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(CreateFileListsBatch(app, &status));
+    ASSERT_TRUE(CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options, &status));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
     platform::ClearFaults();
     EXPECT_EQ(status, 2);
@@ -293,13 +295,13 @@ TEST(ListRunFaults, UnreadableFilesBbs) {
     platform::InjectFault({.op = c.op, .pathContains = "TINY2\\FILES.BBS", .times = -1,
                            .error = c.op == platform::FileOp::Open ? platform::kDosAccessDenied
                                                                     : platform::kDosReadFault});
-    KalmoApp& app = fresh.App().app;
+    TestApp& app = fresh.App();
     app.options.makeTotal = true;
-    ASSERT_TRUE(CreateFileListsBatch(app));
+    ASSERT_TRUE(CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options));
     platform::ClearFaults();
     std::string log = fresh.Read("LISTS/KALMO.LOG");
     EXPECT_NE(log.find(c.logged), std::string::npos) << log;
-    EXPECT_NE(log.find("Total List 24 Files, 12 MByte"), std::string::npos) << log;
+    EXPECT_NE(log.find("Total List 25 Files, 12 MByte"), std::string::npos) << log;
     std::string list = fresh.Read("LISTS/ALLFILES.TXT");
     EXPECT_EQ(list.find("Tiny Two"), std::string::npos);
     EXPECT_NE(list.find("Tiny One"), std::string::npos);
@@ -330,9 +332,9 @@ TEST_F(ListRun, LogThatCannotBeOpenedGoesToStandardError) {
 TEST(ListRunFaults, BlankLogNameAndMissingLogDirectory) {
   for (const char* name : {"", "C:\\NODIR\\KALMO.LOG"}) {
     FixtureBoard fresh;
-    fresh.App().app.setup.SetText(Setting::NameOfLogfile, name);
-    fresh.App().app.options.makeTotal = true;
-    ASSERT_TRUE(CreateFileListsBatch(fresh.App().app));
+    fresh.App().setup.SetText(Setting::NameOfLogfile, name);
+    fresh.App().options.makeTotal = true;
+    ASSERT_TRUE(CreateFileListsBatch(fresh.App().ui, fresh.App().areas, fresh.App().batchLog, fresh.App().options));
     EXPECT_EQ(fresh.Read("LISTS/KALMO.LOG"), kOldLog);
     EXPECT_FALSE(testing::FileExists(fresh.Native("NODIR")));
     EXPECT_EQ(CompareWithGolden(fresh.Read("LISTS/ALLFILES.TXT"),
@@ -353,7 +355,7 @@ TEST_F(ListRun, MissingReportThatCannotBeClosed) {
 // A stored "Indent to Column" outside 2..77 is taken as 32.
 TEST_F(ListRun, IndentOutOfRange) {
   app().setup.SetNumber(Setting::IndentToColumn, 90);
-  CreateFileLists(app(), true, false, false);
+  CreateFileLists(app().ui, app().areas, true, false, false);
   ExpectGolden("ALLFILES.TXT");
 }
 
@@ -391,7 +393,7 @@ TEST_F(ListRun, DiskFullKeepsLastNightsFiles) {
   for (const char* name : {"ALLFILES.TXT", "BESTDL.ANS", "AREAS.AVT", "DIRLIST.TXT"})
     EXPECT_TRUE(Logged("Error : 39 (disk full) when writing : C:\\LISTS\\" + std::string(name))) << name;
   EXPECT_TRUE(Logged("Error : 39 (disk full) when closing : C:\\LISTS\\MISSING.TXT"));
-  EXPECT_TRUE(Logged("Condensed List 25 Files, 12 MByte"));
+  EXPECT_TRUE(Logged("Condensed List 26 Files, 12 MByte"));
   for (const std::string& entry : LogEntries()) EXPECT_FALSE(entry.starts_with("Total List")) << entry;
   EXPECT_TRUE(ScanningWindowShowed(backend(), " \xFE Couldn't Write C:\\LISTS\\ALLFILES.TXT"));
   // Nothing but the run's files and the log in the directory: no temporary file is left.
@@ -400,15 +402,28 @@ TEST_F(ListRun, DiskFullKeepsLastNightsFiles) {
   EXPECT_EQ(names, std::size(kRunFiles) + 1);
 }
 
+// The files of a run are put in place together, so that the waits for the disk are paid once:
+// every file is flushed before the first takes its name, and the directory is flushed once,
+// after the last rename.
+TEST_F(ListRun, FilesAreCommittedTogether) {
+  std::string order;  // S a flush, R a rename
+  for (platform::FileOp op : {platform::FileOp::Sync, platform::FileOp::Rename})
+    platform::InjectFault({.op = op, .pathContains = "LISTS\\", .times = -1, .error = platform::kDosOk,
+                           .action = [&order, op] { order += op == platform::FileOp::Sync ? 'S' : 'R'; }});
+  Batch(true, true, true);
+  platform::ClearFaults();
+  EXPECT_EQ(order, std::string(std::size(kRunFiles), 'S') + std::string(std::size(kRunFiles), 'R') + "S");
+}
+
 // A batch run of all three lists in a child (whose limits and signal handling are its own),
 // once prepare has set the child up; its exit status is the run's (99 when prepare failed).
-testing::ChildResult BatchInChild(KalmoApp& app, const std::function<bool()>& prepare) {
+testing::ChildResult BatchInChild(TestApp& app, const std::function<bool()>& prepare) {
   return testing::RunInChild(
       [&] {
         if (!prepare()) return 99;
         app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
         int status = -1;
-        CreateFileListsBatch(app, &status);
+        CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options, &status);
         return status;
       },
       std::chrono::seconds(60));
@@ -419,10 +434,10 @@ testing::ChildResult BatchInChild(KalmoApp& app, const std::function<bool()>& pr
 TEST(ListRunFaults, FileSizeLimitIsAFullDiskToo) {
   FixtureBoard board;
   for (const char* name : kRunFiles) testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
-  KalmoApp& app = board.App().app;
+  TestApp& app = board.App();
   testing::ChildResult child = BatchInChild(app, [] {
     signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{5000, 5000};  // the total and the condensed list are larger, the rest not
+    rlimit limit{6000, 6000};  // the total and the condensed list are larger, the rest not
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
   });
   ASSERT_TRUE(child.finished);
@@ -475,7 +490,7 @@ TEST(ListRunFaults, BatchExitStatusAndStandardError) {
     SCOPED_TRACE(c.what);
     FixtureBoard board;
     board.ListOnlyReadableAreas();
-    KalmoApp& app = board.App().app;
+    TestApp& app = board.App();
     app.setup.SetText(c.setting, c.value);
     for (const std::string& name : c.fullLists)
       platform::InjectFault({.op = platform::FileOp::Write, .pathContains = "LISTS\\" + name, .times = -1,
@@ -483,7 +498,7 @@ TEST(ListRunFaults, BatchExitStatusAndStandardError) {
     app.options.makeTotal = app.options.makeNews = app.options.makeCondensed = true;
     int status = -1;
     ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(CreateFileListsBatch(app, &status));
+    ASSERT_TRUE(CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options, &status));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
     platform::ClearFaults();
     EXPECT_EQ(status, c.status);
@@ -510,7 +525,7 @@ TEST(ListRunSignals, AStopSignalEndsTheRunCleanly) {
     for (const char* name : kRunFiles) testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
     const std::vector<std::string> before = ListsDirectory(board);
     const std::string told = board.Native("stderr.txt");
-    KalmoApp& app = board.App().app;
+    TestApp& app = board.App();
     testing::ChildResult child = BatchInChild(app, [&] {
       std::freopen(told.c_str(), "w", stderr);
       platform::InjectFault({.op = platform::FileOp::Open, .pathContains = "TINY1\\FILES.BBS",
@@ -545,7 +560,7 @@ TEST(ListRunSignals, ALargeAreaIsGivenUpOnTheWay) {
     std::snprintf(name, sizeof name, "C:\\FILES\\UTIL\\F%07d.ZIP", i);
     testing::PutSizedFile(name, 0, testing::Day(1995, 12, 1));
   }
-  KalmoApp& app = board.App().app;
+  TestApp& app = board.App();
   testing::ChildResult child = testing::RunInChild(
       [&] {
         std::freopen("/dev/null", "w", stderr);
@@ -556,7 +571,7 @@ TEST(ListRunSignals, ALargeAreaIsGivenUpOnTheWay) {
                                }});
         app.options.makeTotal = true;
         int status = -1;
-        CreateFileListsBatch(app, &status);
+        CreateFileListsBatch(app.ui, app.areas, app.batchLog, app.options, &status);
         return status == 128 + SIGTERM && searched < 300 ? 0 : 1;
       },
       std::chrono::seconds(60));
@@ -572,7 +587,7 @@ TEST_F(ListRun, NoAreaReadableKeepsLastNightsLists) {
   for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT"})
     testing::WriteFile(board.Native("LISTS/" + std::string(name)), LastNights(name));
   backend().RecordScreens(true);
-  EXPECT_EQ(CreateFileLists(app(), true, true, false), ListRunOutcome::NoneWritten);
+  EXPECT_EQ(CreateFileLists(app().ui, app().areas, true, true, false), ListRunOutcome::NoneWritten);
   for (const char* name : {"ALLFILES.TXT", "NEWFILES.TXT"})
     EXPECT_EQ(board.Read("LISTS/" + std::string(name)), LastNights(name));
   EXPECT_TRUE(ScanningWindowShowed(backend(), " \xFE Couldn't read any area, lists kept"));
@@ -593,7 +608,7 @@ TEST_F(ListRun, AreaInclusionFileBesideNamedSettings) {
   std::filesystem::create_directories(board.Native("OTHER"));
   std::filesystem::rename(board.Native("areafile.klm"), board.Native("OTHER/areafile.klm"));
   testing::WriteFile(board.Native("areafile.klm"), "");
-  board.App().app.settingsDirectory = board.Native("OTHER/");
+  board.App().settings.settingsDirectory = board.Native("OTHER/");
   Batch(true, false, false);
   EXPECT_FALSE(Logged("No area is marked for the lists (no areafile.klm, or every List flag off)"));
   EXPECT_EQ(CompareWithGolden(board.Read("LISTS/ALLFILES.TXT"), Golden("ALLFILES.TXT")), "");

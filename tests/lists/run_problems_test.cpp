@@ -34,9 +34,6 @@ TEST(FilesBbsProblem, SaysTheCauseAndTheFix) {
       {"/srv/bbs/NEW/FILES.BBS", ListReadResult::ZeroLength, platform::kDosOk,
        "/srv/bbs/NEW/FILES.BBS is empty (zero length): write its lines in kalmo, or take the area out "
        "of the lists in kalset (Areas to List)"},
-      {"/srv/bbs/NEW/FILES.BBS", ListReadResult::TooManyLines, platform::kDosOk,
-       "/srv/bbs/NEW/FILES.BBS has more lines than a list run takes (2498): move some of its files to "
-       "another area"},
   };
   for (const auto& c : cases) EXPECT_EQ(FilesBbsProblem(c.path, c.result, c.error), c.text);
 }

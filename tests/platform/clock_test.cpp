@@ -28,6 +28,25 @@ TEST_F(LocalTimeTest, FileTimesConvertInLocalTime) {
   EXPECT_EQ(FileTimeFromDosStamp(Stamp(1995, 12, 19, 13, 45, 15)), 819377130);
 }
 
+// The zone asked once a day gives what asking it for every time gives, also on the days on
+// which summer time begins and ends (every 13 minutes over two years, and the seconds around
+// each change), before 1980 and after 2107, in a zone with and one without summer time.
+TEST_F(LocalTimeTest, ZoneKeptPerDayGivesTheSameStamps) {
+  for (const char* zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "UTC0", "EST5EDT,M3.2.0,M11.1.0"}) {
+    SCOPED_TRACE(zone);
+    SetEnv("TZ", zone);
+    tzset();
+    LocalZone local;
+    for (int64_t t = 1711400000; t < 1711400000 + 2 * 366 * 86400; t += 13 * 60 + 7)
+      ASSERT_EQ(local.StampOf(t), DosStampFromFileTime(t)) << t;
+    for (int64_t change : {int64_t{1711846800}, int64_t{1729994400}, int64_t{1710054000}})
+      for (int64_t t = change - 7200; t <= change + 7200; ++t)
+        ASSERT_EQ(local.StampOf(t), DosStampFromFileTime(t)) << t;
+    for (int64_t t : {int64_t{-1}, int64_t{0}, int64_t{315529199}, int64_t{4354819200}, int64_t{1} << 40})
+      EXPECT_EQ(local.StampOf(t), DosStampFromFileTime(t)) << t;
+  }
+}
+
 TEST_F(LocalTimeTest, UtcSecondsIgnoreTheTimeZone) {
   EXPECT_EQ(DosStampFromUtcSeconds(981173106), 0x2A4320A3u);  // 2001-02-03 04:05:06
   EXPECT_EQ(DosStampFromUtcSeconds(0), 0x00210000u);

@@ -74,6 +74,24 @@ TEST_F(FaultInjectionTest, InjectedDiskFullWritesNothing) {
   EXPECT_EQ(Read("OUT.BIN"), "first");
 }
 
+// A disk that fills at a chosen byte: the writes go through while they fit, the one that goes
+// past the byte puts what fits and fails with the rule's error, and every later one writes
+// nothing.
+TEST_F(FaultInjectionTest, DiskFullAtAChosenByte) {
+  DosFile file;
+  ASSERT_EQ(file.Create("C:\\OUT.BIN"), kDosOk);
+  InjectFault({.op = FileOp::Write, .pathContains = "OUT.BIN", .error = kDosDiskFull, .diskFullAfter = 8});
+  uint32_t written = 0;
+  ASSERT_EQ(file.Write("first", 5, &written), kDosOk);
+  EXPECT_EQ(file.Write("second", 6, &written), kDosDiskFull);
+  EXPECT_EQ(written, 3u);
+  EXPECT_EQ(file.Write("third", 5, &written), kDosDiskFull);
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(file.Position(), 8u);
+  file.Close();
+  EXPECT_EQ(Read("OUT.BIN"), "firstsec");
+}
+
 TEST_F(FaultInjectionTest, RenameRulesMayNameTheTarget) {
   Write("files.bbs", "list");
   InjectFault({.op = FileOp::Rename, .pathContains = ".$$$"});

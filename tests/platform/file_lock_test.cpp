@@ -29,13 +29,6 @@ using Names = std::vector<std::string>;
 
 class FileLockTest : public PlatformTest {
  protected:
-  Names NamesIn(std::string_view relative) const {
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(Native(relative)))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   // The file's modification time an hour back.
   void Backdate(const std::string& native) const {
     struct stat info;

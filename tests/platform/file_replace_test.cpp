@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "tests/platform/platform_fixture.h"
@@ -19,14 +20,6 @@ using Names = std::vector<std::string>;
 
 class FileReplace : public PlatformTest {
  protected:
-  // Every name in a directory below drive C:, hidden ones included, sorted.
-  Names NamesIn(std::string_view relative) const {
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(Native(relative)))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   static DosError Replace(std::string_view dosPath, std::string_view bytes,
                           const ReplaceOptions& options = {}, FileIdentity* saved = nullptr) {
     FileReplacer replacement;
@@ -145,6 +138,43 @@ TEST_F(FileReplace, FailingStepLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(replacement.Commit(), kDosInvalidHandle);
   EXPECT_EQ(Read("Area/FILES.BBS"), "old");
   EXPECT_EQ(NamesIn("Area"), (Names{"FILES.BAK", "FILES.BBS"}));
+}
+
+// Several replacements committed together: each file is the old version or the new one on its
+// own (one whose flush, close or rename fails keeps its old content, the others take their new
+// one), every step is asked of the fault injection in order, and each directory is flushed once
+// after the renames.
+TEST_F(FileReplace, CommittedTogetherEachOnItsOwn) {
+  const char* const names[] = {"A.TXT", "B.TXT", "C.TXT", "D.TXT"};
+  for (FileOp failing : {FileOp::Sync, FileOp::Close, FileOp::Rename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    for (const char* name : names) Write(std::string("Area/") + name, "old");
+    std::vector<std::unique_ptr<FileReplacer>> replacers;
+    for (const char* name : names) {
+      replacers.push_back(std::make_unique<FileReplacer>());
+      ASSERT_EQ(replacers.back()->Begin(std::string("C:\\AREA\\") + name), kDosOk);
+      uint32_t written = 0;
+      replacers.back()->File().Write("new", 3, &written);
+    }
+    std::string steps;
+    InjectFault({.op = failing, .pathContains = "B.TXT", .error = kDosWriteFault});
+    for (FileOp op : {FileOp::Sync, FileOp::Rename})
+      InjectFault({.op = op, .pathContains = "AREA", .times = -1, .error = kDosOk,
+                   .action = [&steps, op] { steps += op == FileOp::Sync ? 'S' : 'R'; }});
+    std::vector<FileReplacer*> together;
+    for (auto& replacer : replacers) together.push_back(replacer.get());
+    std::vector<DosError> results;
+    FileReplacer::CommitTogether(together, &results);
+    ClearFaults();
+    EXPECT_EQ(results, (std::vector<DosError>{kDosOk, kDosWriteFault, kDosOk, kDosOk}));
+    EXPECT_EQ(Read("Area/A.TXT"), "new");
+    EXPECT_EQ(Read("Area/B.TXT"), "old");
+    EXPECT_EQ(Read("Area/D.TXT"), "new");
+    EXPECT_EQ(NamesIn("Area"), (Names{"A.TXT", "B.TXT", "C.TXT", "D.TXT"})) << "no temporary file is left";
+    // The four flushes first, then the renames (B's is asked too when it is the one that
+    // fails), then the directory once.
+    EXPECT_EQ(steps, failing == FileOp::Rename ? "SSSSRRRRS" : "SSSSRRRS");
+  }
 }
 
 // The backup is the old file itself under a second name; a disk without hard links (told by

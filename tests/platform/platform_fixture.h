@@ -6,9 +6,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/fault_injection.h"
 #include "tests/support/scoped_environment.h"
@@ -44,6 +47,14 @@ class PlatformTest : public ::testing::Test {
     testing::WriteFile(Native(relative), bytes);
   }
   std::string Read(std::string_view relative) const { return testing::ReadFile(Native(relative)); }
+  // Every name in a directory below drive C:, hidden ones included, sorted.
+  std::vector<std::string> NamesIn(std::string_view relative) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Native(relative)))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   void ChangeTo(std::string_view relative) const {
     ASSERT_EQ(chdir(Native(relative).c_str()), 0) << relative;
   }

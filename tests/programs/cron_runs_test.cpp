@@ -28,7 +28,7 @@ std::string Kalmo() { return BinaryDir() + "kalmo"; }
 
 // The board with its settings in KALMO.CTL, as kalset would have saved them.
 void SaveSettings(FixtureBoard& board) {
-  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().app.setup, DefaultKeyTable()), platform::kDosOk);
+  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().setup, DefaultKeyTable()), platform::kDosOk);
 }
 
 // The lines of a text that start with prefix, without it.
@@ -79,18 +79,14 @@ TEST(CronBatchRun, ExitStatusStandardErrorAndTheListsChanged) {
         "not one of the 11 areas marked for the lists could be read: the lists were not replaced"},
        {"DIRLIST.TXT"},  // made from the area database alone, before the first area is read
        "Error : not one of the 11 areas marked for the lists could be read, the lists were not replaced"},
-      {"a files.bbs over the limit", [](FixtureBoard& b) { b.UnlistAreas({10, 11}); }, 2,
-       {"C:\\FILES\\TOOBIG\\FILES.BBS has more lines than a list run takes (2498): move some of its files to "
-        "another area (area 13)"},
-       kEveryList, "Too many lines in Files.Bbs : C:\\FILES\\TOOBIG\\FILES.BBS"},
-      {"a zero-length files.bbs", [](FixtureBoard& b) { b.UnlistAreas({11, 13}); }, 2,
+      {"a zero-length files.bbs", [](FixtureBoard& b) { b.UnlistAreas({11}); }, 2,
        {"C:\\FILES\\ZERO\\FILES.BBS is empty (zero length): write its lines in kalmo, or take the area out of "
         "the lists in kalset (Areas to List) (area 10)"},
        kEveryList, "Error : files.bbs file is zero length : C:\\FILES\\ZERO\\FILES.BBS"},
       {"a list that cannot be created",
        [](FixtureBoard& b) {
          b.ListOnlyReadableAreas();
-         b.App().app.setup.SetText(Setting::NewsListName, "C:\\NODIR\\NEWFILES.TXT");
+         b.App().setup.SetText(Setting::NewsListName, "C:\\NODIR\\NEWFILES.TXT");
        },
        2,
        {"the news list C:\\NODIR\\NEWFILES.TXT cannot be created: 3 (path not found): create the directory "
@@ -137,8 +133,8 @@ std::string WithBoard(std::string text, const std::string& dir) {
 // A board with nothing to find: the readable areas listed, the headers and footers there.
 void CleanBoard(FixtureBoard& board) {
   board.ListOnlyReadableAreas();
-  board.App().app.setup.SetText(Setting::HeaderOfNewsList, "C:\\TEXT\\HEADER.TXT");
-  board.App().app.setup.SetText(Setting::FooterOfNewsList, "");
+  board.App().setup.SetText(Setting::HeaderOfNewsList, "C:\\TEXT\\HEADER.TXT");
+  board.App().setup.SetText(Setting::FooterOfNewsList, "");
 }
 
 // kalmo /CHECK: one line per area, one per problem, exit status 0 or 2.
@@ -151,15 +147,13 @@ TEST(CronSetupCheck, OneLinePerAreaAndPerProblem) {
         "there, 1 line",
         "area 12 [L] The Largest Listed Area: C:\\FILES\\BIG\\ = <DIR>FILES/BIG, directory there, BIGLIST.BBS "
         "there, 2498 lines",
-        "area 13 [ ] One Line Too Many: C:\\FILES\\TOOBIG\\ = <DIR>FILES/TOOBIG, directory there, FILES.BBS "
-        "there, 2499 lines (over the limit of 2498)"}},
+        "area 13 [L] Past The Old Limit: C:\\FILES\\TOOBIG\\ = <DIR>FILES/TOOBIG, directory there, FILES.BBS "
+        "there, 4996 lines"}},
       {"the fixture's own faults", [](FixtureBoard&) {}, 2,
        {"C:\\FILES\\ZERO\\FILES.BBS is empty (zero length): write its lines in kalmo, or take the area out of "
         "the lists in kalset (Areas to List) (area 10)",
         "C:\\FILES\\NOLIST\\FILES.BBS does not exist: open the area in kalmo and save it, or take the area out "
         "of the lists in kalset (Areas to List) (area 11)",
-        "C:\\FILES\\TOOBIG\\FILES.BBS has more lines than a list run takes (2498): move some of its files to "
-        "another area (area 13)",
         "the file C:\\LISTS\\NEWFILES.TXT of \"Header of news list\" cannot be read: 2 (file not found)",
         "the file C:\\TEXT\\NOFOOTER.TXT of \"Footer of news list\" cannot be read: 2 (file not found)"},
        {"area 10 [L] Empty List File: C:\\FILES\\ZERO\\ = <DIR>FILES/ZERO, directory there, FILES.BBS empty",
@@ -170,9 +164,9 @@ TEST(CronSetupCheck, OneLinePerAreaAndPerProblem) {
          CleanBoard(b);
          b.PutAreasOnDrive({7, 8, 9}, 'E');
          std::filesystem::remove_all(b.Native("FILES/EDGES"));
-         b.App().app.setup.SetText(Setting::NameOfLogfile, "C:\\NOLOG\\KALMO.LOG");
-         b.App().app.setup.SetText(Setting::ZipUnpacker, "no-such-unzip -o");
-         b.App().app.setup.SetText(Setting::ArjUnpacker, "sh -c");
+         b.App().setup.SetText(Setting::NameOfLogfile, "C:\\NOLOG\\KALMO.LOG");
+         b.App().setup.SetText(Setting::ZipUnpacker, "no-such-unzip -o");
+         b.App().setup.SetText(Setting::ArjUnpacker, "sh -c");
        },
        2,
        {"the directory C:\\FILES\\EDGES\\ does not exist: create it, or correct the area's path in the BBS's "

@@ -24,7 +24,7 @@ const std::string kText = "2\tText Files, Documents, Magazines and Manuals\t";
 TEST(FindFromShell, OneLinePerFileAndTheExitStatus) {
   FixtureBoard board;
   WriteFile(board.Native("FILES/TEXT/FILES.BBS"), ReadFile(RealDataDir() + "filesbbs/bfds-FILES.BBS"));
-  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().app.setup, DefaultKeyTable()), platform::kDosOk);
+  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().setup, DefaultKeyTable()), platform::kDosOk);
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -72,8 +72,8 @@ TEST(FindFromShell, NoSearchWithoutSettingsOrAreas) {
                                    "directory that holds it\n");
 
   FixtureBoard board;
-  board.App().app.setup.SetText(Setting::PathToBbsFiles, "C:\\NOBBS\\");
-  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().app.setup, DefaultKeyTable()), platform::kDosOk);
+  board.App().setup.SetText(Setting::PathToBbsFiles, "C:\\NOBBS\\");
+  ASSERT_EQ(WriteSetupFile(board.Native("KALMO.CTL"), board.App().setup, DefaultKeyTable()), platform::kDosOk);
   const ProgramOutput noAreas = RunAsCronDoes(BinaryDir() + "kalmo", {"/FIND:x"});
   EXPECT_EQ(noAreas.result.exitStatus, 2);
   EXPECT_NE(noAreas.standardError.find("kalmo: the BBS's area database cannot be read: "), std::string::npos)

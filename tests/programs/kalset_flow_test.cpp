@@ -138,6 +138,35 @@ TEST_F(KalsetFlowTest, ExitWithoutSavingLeavesNoFileAndExitAndSaveStaysWhenTheSa
   EXPECT_EQ(saved, state.live);
 }
 
+// The mouse works as in the editor's menus: a click on an entry runs it; a click beside the
+// main menu does nothing (the main menu stays), beside the "eDit ctl files" box closes it.
+TEST_F(KalsetFlowTest, ClicksRunMenuEntriesAndAClickBesideClosesOnlyTheSubmenu) {
+  StartSession();
+  backend.QueueClick(toolkit::MouseButton::Left, 35, 9);   // "Toggle Flags"
+  Keys({kKeyEsc});                                          // no change: it closes at once
+  backend.QueueClick(toolkit::MouseButton::Left, 10, 15);  // beside the main menu
+  backend.QueueClick(toolkit::MouseButton::Left, 35, 18);  // "eDit ctl files"
+  backend.QueueClick(toolkit::MouseButton::Left, 10, 15);  // beside its box
+  backend.QueueClick(toolkit::MouseButton::Left, 35, 20);  // "Exit Setup": nothing to save
+  RunKalsetSession(state);
+  EXPECT_EQ(backend.PendingInput(), 0u);
+  EXPECT_TRUE(state.exitRequested);
+  EXPECT_TRUE(ShowedAnywhere("Keep *.bak files")) << "the clicked entry did not run";
+  EXPECT_TRUE(ShowedAnywhere("Edit area headers ctl file"));
+  const auto& screens = backend.Screens();
+  // Waiting after the click beside the main menu: the highlight is still on "Toggle Flags".
+  const auto besideMenu = std::find_if(screens.begin(), screens.end(), [](const toolkit::Screen& shown) {
+    return shown.RowText(25).find("Edit the area header control file") != std::string::npos;
+  });
+  ASSERT_NE(besideMenu, screens.begin());
+  EXPECT_EQ(HighlightedMenuRow(*(besideMenu - 1)), 9);
+  // After the click beside the submenu it is gone and the main menu waits on "eDit ctl files".
+  ASSERT_GE(screens.size(), 2u);
+  const toolkit::Screen& afterSubmenu = screens[screens.size() - 1];
+  EXPECT_EQ(afterSubmenu.RowText(13).find("Edit area headers ctl file"), std::string::npos);
+  EXPECT_EQ(HighlightedMenuRow(afterSubmenu), 18);
+}
+
 TEST_F(KalsetFlowTest, DamagedSettingsStartOnDefaultsAndStayUntouchedUntilSaved) {
   SetupRecord defaults;
   SetDefaultSetup(&defaults);

@@ -22,30 +22,30 @@ class MainMenuTest : public ::testing::Test {
 };
 
 TEST_F(MainMenuTest, BarHasItsTitlesAtTheirColumns) {
-  MainMenu menu(t.app);
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);
   std::string bar = t.Row(1);
   EXPECT_EQ(bar.substr(5, 16), "Area Maintenance");
   EXPECT_EQ(bar.substr(31, 5), "Lists");
   EXPECT_EQ(bar.substr(47, 8), "Kalmo...");
   EXPECT_EQ(bar.substr(67, 4), "Quit");
-  EXPECT_EQ(t.Attr(40, 1), t.app.Colour(Colour::MenuNormal));
+  EXPECT_EQ(t.Attr(40, 1), t.ui.Colour(Colour::MenuNormal));
 }
 
 TEST_F(MainMenuTest, EscOnTheBarEndsWithoutAQuestion) {
-  MainMenu menu(t.app);
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);
   t.backend.QueueKey(kKeyEsc);
   menu.Loop();
-  EXPECT_TRUE(t.app.exitRequested);
+  EXPECT_TRUE(menu.ExitRequested());
   EXPECT_EQ(t.backend.PendingInput(), 0u);
 }
 
 TEST_F(MainMenuTest, QuitAsksAndNoOrEscGoesBack) {
-  MainMenu menu(t.app);
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);
   // Quit, No; Quit, Esc (back in the menu); Quit, Yes.
   t.backend.QueueKeys({KeyForCharacter('q'), kKeyRight, kKeyEnter, KeyForCharacter('q'), kKeyEsc,
                        KeyForCharacter('q'), kKeyEnter});
   menu.Loop();
-  EXPECT_TRUE(t.app.exitRequested);
+  EXPECT_TRUE(menu.ExitRequested());
   EXPECT_EQ(t.backend.PendingInput(), 0u);
 }
 
@@ -68,9 +68,9 @@ TEST_F(MainMenuTest, SubmenusOpenByKeyHotLetterAndClick) {
     SCOPED_TRACE(c.how);
     TestApp fresh;
     fresh.backend.RecordScreens(true);
-    MainMenu menu(fresh.app);
+    MainMenu menu(fresh.ui, fresh.areas, fresh.document, fresh.editorMemory);
     for (KeyCode key : c.keys) fresh.backend.QueueKey(key);
-    if (c.clickColumn) fresh.backend.QueueClick(kKeyClickLeft, c.clickColumn, 1);
+    if (c.clickColumn) fresh.backend.QueueClick(MouseButton::Left, c.clickColumn, 1);
     fresh.backend.QueueKeys({kKeyEsc, kKeyEsc});  // close the box, leave the bar
     menu.Loop();
     // The screen shown while the box waited for the first Esc.
@@ -84,8 +84,8 @@ TEST_F(MainMenuTest, SubmenusOpenByKeyHotLetterAndClick) {
 }
 
 TEST_F(MainMenuTest, VersionBlipsThenShowsTheVersionScreen) {
-  MainMenu menu(t.app);
-  t.app.environmentText = "\xFE Running under Linux \xFE";
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);
+  t.settings.environmentText = "\xFE Running under Linux \xFE";
   t.backend.QueueKeys({KeyForCharacter('k'), kKeyEnter, kKeySpace, kKeyEsc});
   menu.Loop();
   ASSERT_GE(t.backend.Tones().size(), 2u);
@@ -99,7 +99,7 @@ TEST_F(MainMenuTest, VersionBlipsThenShowsTheVersionScreen) {
 }
 
 TEST_F(MainMenuTest, GeneralInfoShowsItsLines) {
-  MainMenu menu(t.app);
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);
   t.backend.QueueKeys({KeyForCharacter('k'), kKeyDown, kKeyEnter, kKeySpace, kKeyEsc});
   menu.Loop();
   bool seen = false;
@@ -110,22 +110,52 @@ TEST_F(MainMenuTest, GeneralInfoShowsItsLines) {
 }
 
 TEST_F(MainMenuTest, ReopensOnTheEntryChosenLast) {
-  MainMenu menu(t.app);
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);
   t.backend.QueueKeys({KeyForCharacter('k'), kKeyDown, kKeyEnter, kKeySpace});  // General Info
   t.backend.QueueKeys({kKeyEsc, kKeyEsc});
   menu.Loop();
   // After General Info the menu came back with its box open on that entry.
   const auto& screens = t.backend.Screens();
   const Screen& reopened = screens[screens.size() - 2];
-  EXPECT_EQ(reopened.AttrAt(50, 4), t.app.Colour(Colour::MenuSelectBar));
+  EXPECT_EQ(reopened.AttrAt(50, 4), t.ui.Colour(Colour::MenuSelectBar));
   EXPECT_NE(reopened.RowText(25).find("Some General Information"), std::string::npos);
 }
 
+// The mouse works as in the editor's menus: a click on a title opens it, on an entry runs it,
+// and a click beside an open box closes the box (the bar stays: it is the main menu).
+TEST_F(MainMenuTest, ClicksRunTitlesAndEntriesAndAClickBesideClosesTheBox) {
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);
+  t.backend.QueueClick(MouseButton::Left, 50, 1);  // Kalmo...
+  t.backend.QueueClick(MouseButton::Left, 50, 4);  // General Info
+  t.backend.QueueKey(kKeySpace);
+  t.backend.QueueClick(MouseButton::Left, 10, 15);  // beside the box that came back
+  menu.Loop();  // the script's end reads as Esc on the bar
+  // The screens presented while keys were read: General Info, then the menu back with its box
+  // on the entry chosen, then the menu after the click beside it.
+  const auto& screens = t.backend.Screens();
+  size_t info = screens.size();
+  for (size_t i = 0; i < screens.size(); ++i)
+    if (screens[i].RowText(13).find("KALMO --- In the future.") != std::string::npos) info = i;
+  ASSERT_LT(info + 2, screens.size()) << "the clicked entry did not run";
+  EXPECT_EQ(screens[info + 1].Text(47, 2, 1), "\xDA") << "the box came back on the entry chosen";
+  const Screen& beside = screens[info + 2];
+  EXPECT_NE(beside.Text(47, 2, 1), "\xDA") << "the click beside did not close the box";
+  EXPECT_EQ(beside.AttrAt(49, 1), t.ui.Colour(Colour::MenuSelectBar)) << "the bar stays on Kalmo...";
+
+  TestApp quitting;
+  MainMenu quitMenu(quitting.ui, quitting.areas, quitting.document, quitting.editorMemory);
+  quitting.backend.QueueClick(MouseButton::Left, 69, 1);  // Quit asks, Enter says Yes
+  quitting.backend.QueueKey(kKeyEnter);
+  quitMenu.Loop();
+  EXPECT_TRUE(quitMenu.ExitRequested());
+  EXPECT_EQ(quitting.backend.PendingInput(), 0u);
+}
+
 TEST_F(MainMenuTest, ListEntryWithoutAListNameMakesNothing) {
-  MainMenu menu(t.app);  // the default settings name no list
+  MainMenu menu(t.ui, t.areas, t.document, t.editorMemory);  // the default settings name no list
   t.backend.QueueKeys({KeyForCharacter('l'), kKeyEnter, kKeyEsc, kKeyEsc});
   menu.Loop();
-  EXPECT_TRUE(t.app.exitRequested);
+  EXPECT_TRUE(menu.ExitRequested());
   for (const Screen& shown : t.backend.Screens())
     EXPECT_EQ(shown.RowText(3).find("Scanning areas"), std::string::npos);
 }

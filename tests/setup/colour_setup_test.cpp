@@ -13,8 +13,6 @@ namespace kalmo {
 namespace {
 
 using toolkit::KeyCode;
-using toolkit::kKeyClickLeft;
-using toolkit::kKeyClickRight;
 using toolkit::kKeyDown;
 using toolkit::kKeyEnter;
 using toolkit::kKeyEsc;
@@ -22,6 +20,13 @@ using toolkit::kKeyF2;
 using toolkit::kKeyLeft;
 using toolkit::kKeyRight;
 using toolkit::kKeyUp;
+
+// A key or a click of a case.
+struct Input {
+  Input(KeyCode key) : event(toolkit::InputEvent::OfKey(key)) {}                 // NOLINT: implicit
+  Input(const toolkit::InputEvent& click) : event(click) {}                       // NOLINT: implicit
+  toolkit::InputEvent event;
+};
 
 class ColourSetupTest : public testing::KalsetTest {
  protected:
@@ -33,9 +38,11 @@ class ColourSetupTest : public testing::KalsetTest {
 };
 
 TEST_F(ColourSetupTest, PickerWrapsAroundAndNeverGivesTheBlinkBit) {
+  const toolkit::InputEvent kLeftClick = toolkit::InputEvent::OfClick(toolkit::MouseButton::Left, 1, 1);
+  const toolkit::InputEvent kRightClick = toolkit::InputEvent::OfClick(toolkit::MouseButton::Right, 1, 1);
   const struct {
     uint8_t start;
-    std::vector<KeyCode> keys;
+    std::vector<Input> keys;
     uint8_t result;
   } cases[] = {
       {0x8F, {kKeyEsc}, 0x0F},
@@ -46,12 +53,18 @@ TEST_F(ColourSetupTest, PickerWrapsAroundAndNeverGivesTheBlinkBit) {
       {0x00, {kKeyLeft, kKeyEnter}, 0x70},
       {0x1E, {kKeyDown, kKeyRight, kKeyRight, kKeyEnter}, 0x3F},
       {0x1E, {kKeyDown, kKeyRight, kKeyEsc}, 0x1E},
-      {0x1E, {kKeyDown, kKeyClickLeft}, 0x1F},
-      {0x1E, {kKeyDown, kKeyClickRight}, 0x1E},
+      {0x1E, {kKeyDown, kLeftClick}, 0x1F},
+      {0x1E, {kKeyDown, kRightClick}, 0x1E},
       {0x1E, {Char('x'), toolkit::kKeyF2, kKeyEnter}, 0x1E},  // other keys are ignored
   };
   for (const auto& c : cases) {
-    for (const KeyCode key : c.keys) Keys({key});
+    for (const Input& input : c.keys) {
+      if (input.event.IsClick()) {
+        backend.QueueClick(input.event.button, input.event.column, input.event.row);
+      } else {
+        Keys({input.event.key});
+      }
+    }
     EXPECT_EQ(PickColour(state, c.start), c.result) << std::hex << int{c.start};
   }
   EXPECT_EQ(backend.PendingInput(), 0u);

@@ -80,8 +80,8 @@ std::optional<uint8_t> Typed(const CodePage& page, const std::string& utf8) {
   EXPECT_EQ(input.used, utf8.size()) << utf8;
   if (input.kind == DecodedInput::Kind::Refused) return std::nullopt;
   EXPECT_EQ(input.kind, DecodedInput::Kind::Key) << utf8;
-  EXPECT_EQ(KeyScan(input.key), utf8.size() == 1 ? KeyScan(KeyForCharacter(static_cast<uint8_t>(utf8[0]))) : 0);
-  return KeyChar(input.key);
+  EXPECT_EQ(KeyScan(input.event.key), utf8.size() == 1 ? KeyScan(KeyForCharacter(static_cast<uint8_t>(utf8[0]))) : 0);
+  return KeyChar(input.event.key);
 }
 
 TEST(CodePages, EveryByteShowsAsIconvHasItAndTypesBackAsItself) {
@@ -153,7 +153,7 @@ TEST(CodePages, TypedCharactersBecomeThePagesBytesOrAreRefused) {
   context.codePage = &russian;
   DecodedInput input = DecodeInput("\x1b[1046u", context);  // U+0416 Ж
   EXPECT_EQ(input.kind, DecodedInput::Kind::Key);
-  EXPECT_EQ(KeyChar(input.key), 0x86);
+  EXPECT_EQ(KeyChar(input.event.key), 0x86);
   EXPECT_EQ(DecodeInput("\x1b[1046u", DecoderContext{}).kind, DecodedInput::Kind::Refused);
 }
 

@@ -25,9 +25,9 @@ std::string KeyText(KeyCode key) {
   return text;
 }
 
-std::string ClickText(KeyCode button, int column, int row) {
+std::string ClickText(const InputEvent& click) {
   char text[40];
-  std::snprintf(text, sizeof text, "click %04X %d,%d", button, column, row);
+  std::snprintf(text, sizeof text, "click %s %d,%d", click.IsLeftClick() ? "left" : "right", click.column, click.row);
   return text;
 }
 
@@ -45,10 +45,9 @@ std::vector<std::string> Events(std::string_view bytes, bool eraseIsDel = true) 
       ADD_FAILURE() << "decoder made no progress or overran";
       break;
     }
-    if (input.kind == DecodedInput::Kind::Key) events.push_back(KeyText(input.key));
+    if (input.kind == DecodedInput::Kind::Key) events.push_back(KeyText(input.event.key));
     if (input.kind == DecodedInput::Kind::Refused) events.push_back("refused");
-    if (input.kind == DecodedInput::Kind::Click)
-      events.push_back(ClickText(input.key, input.column, input.row));
+    if (input.kind == DecodedInput::Kind::Click) events.push_back(ClickText(input.event));
     bytes.remove_prefix(input.used);
   }
   return events;
@@ -303,14 +302,14 @@ TEST(KeyDecoder, Families) {
       {"utf-8 malformed", "\xC3" "a\x80\xC0\xAF\xED\xA0\x80" "b\xFF"sv, {"key 1E61", "key 3062"}},
       // SGR mouse: presses of left and right are clicks; the rest is consumed.
       {"sgr press", "\x1b[<0;10;5M\x1b[<0;10;5m\x1b[<2;20;7M\x1b[<2;20;7m"sv,
-       {"click EF00 10,5", "click EE00 20,7"}},
-      {"sgr with modifier", "\x1b[<16;1;1M"sv, {"click EF00 1,1"}},
+       {"click left 10,5", "click right 20,7"}},
+      {"sgr with modifier", "\x1b[<16;1;1M"sv, {"click left 1,1"}},
       {"sgr ignored", "\x1b[<1;3;3M\x1b[<32;4;4M\x1b[<34;4;4M\x1b[<64;5;5M\x1b[<65;5;5M\x1b[<0;0;5M" "x"sv,
        {"key 2D78"}},
       {"sgr incomplete", "\x1b[<0;10M" "x"sv, {"key 2D78"}},
       // X10 mouse: button, column and row as bytes offset by 32.
       {"x10", "\x1b[M\x20\x2A\x25\x1b[M\x23\x2A\x25\x1b[M\x22\x21\x21"sv,
-       {"click EF00 10,5", "click EE00 1,1"}},
+       {"click left 10,5", "click right 1,1"}},
       {"x10 ignored", "\x1b[M\x40\x2A\x25\x1b[M\x60\x2A\x25\x1b[M\x21\x2A\x25" "q"sv, {"key 1071"}},
       // Unknown sequences are consumed whole: no ESC and none of their bytes become text.
       {"unknown", "\x1b[200~" "a\x1b[201~\x1b[?1;2c\x1b[12;40X\x1b[1;5Y\x1bOz\x1b[>0;95;0c" "b"sv,
@@ -343,7 +342,7 @@ TEST(KeyDecoder, SequencesSplitOverReadsWaitForTheRest) {
   }
   DecodedInput whole = DecodeInput("\x1b[1;5A" "b"sv, waiting);
   EXPECT_EQ(whole.kind, DecodedInput::Kind::Key);
-  EXPECT_EQ(whole.key, 0x8D00);
+  EXPECT_EQ(whole.event.key, 0x8D00);
   EXPECT_EQ(whole.used, 6u);
 }
 
@@ -351,7 +350,7 @@ TEST(KeyDecoder, LoneEscIsEscOnlyOnceTheDelayPassed) {
   EXPECT_EQ(DecodeInput("\x1b"sv, DecoderContext{false, true}).kind, DecodedInput::Kind::NeedMore);
   DecodedInput esc = DecodeInput("\x1b"sv, DecoderContext{true, true});
   EXPECT_EQ(esc.kind, DecodedInput::Kind::Key);
-  EXPECT_EQ(esc.key, kKeyEsc);
+  EXPECT_EQ(esc.event.key, kKeyEsc);
   EXPECT_EQ(esc.used, 1u);
   // After the delay, the start of a sequence that never finished is dropped, not typed.
   DecodedInput cut = DecodeInput("\x1b[1;5"sv, DecoderContext{true, true});
@@ -376,7 +375,7 @@ TEST(KeyDecoder, OverlongSequencesAreDroppedWhole) {
       DecodedInput input = DecodeInput(read, DecoderContext{false, true, discarding});
       if (input.kind == DecodedInput::Kind::NeedMore) break;  // waits for the next read
       discarding = input.discarding;
-      if (input.kind == DecodedInput::Kind::Key) events.push_back(KeyText(input.key));
+      if (input.kind == DecodedInput::Kind::Key) events.push_back(KeyText(input.event.key));
     if (input.kind == DecodedInput::Kind::Refused) events.push_back("refused");
       read.remove_prefix(input.used);
     }
@@ -395,7 +394,7 @@ TEST(KeyDecoder, TheLateRestOfASequenceIsDropped) {
   EXPECT_EQ(rest.used, 1u);
   EXPECT_FALSE(rest.discarding);
   DecodedInput key = DecodeInput("\x1b[A"sv, DecoderContext{false, true, true});
-  EXPECT_EQ(key.key, kKeyUp);
+  EXPECT_EQ(key.event.key, kKeyUp);
 }
 
 TEST(KeyDecoder, AnyBytesDecodeWithProgressAndNoEscapeLeaksAsText) {
@@ -417,12 +416,13 @@ TEST(HeadlessBackend, QueuedBytesArriveAsDecodedKeysAndClicks) {
   backend.QueueBytes("\x1b[A" "x\x1b[<2;3;4M\x1b[<2;3;4m\x1b[1;5"sv);
   backend.QueueBytes("\x1b"sv);
   Console console(backend, 25);
-  EXPECT_EQ(console.ReadKey(), kKeyUp);
-  EXPECT_EQ(console.ReadKey(), 0x2D78);
-  EXPECT_EQ(console.ReadKey(), kKeyClickRight);
-  EXPECT_EQ(console.LastClick().column, 3);
-  EXPECT_EQ(console.LastClick().row, 4);
-  EXPECT_EQ(console.ReadKey(), kKeyEsc);
+  EXPECT_EQ(console.ReadEvent().key, kKeyUp);
+  EXPECT_EQ(console.ReadEvent().key, 0x2D78);
+  const InputEvent click = console.ReadEvent();
+  EXPECT_TRUE(click.IsRightClick());
+  EXPECT_EQ(click.column, 3);
+  EXPECT_EQ(click.row, 4);
+  EXPECT_EQ(console.ReadEvent().key, kKeyEsc);
   EXPECT_EQ(backend.PendingInput(), 0u);
 }
 

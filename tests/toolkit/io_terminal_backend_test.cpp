@@ -146,7 +146,7 @@ TEST(TerminalBackend, EveryEndRestoresTheTerminal) {
       });
       if (c.signal == 0) std::exit(7);
       kill(getpid(), c.signal);
-      console.ReadKey();  // an end request is answered here
+      console.ReadEvent();  // an end request is answered here
       _exit(4);           // not reached
     }
     std::string output = pty.ReadUntil(kLeave);
@@ -187,7 +187,7 @@ TEST(TerminalBackend, StopAndContinueGiveTheTerminalBackAndTakeIt) {
     console.SetSuspendKey(kKeyCtrlZ);
     console.screen().PutText(1, 1, "drawn", 0x07);
     [[maybe_unused]] ssize_t n = write(ready[1], "r", 1);
-    while (console.ReadKey() != 0x1071) {
+    while (console.ReadEvent().key != 0x1071) {
     }
     _exit(0);
   }
@@ -246,7 +246,7 @@ TEST(TerminalBackend, InputSplitOverReadsEscDelayAndClicks) {
   EXPECT_EQ(event.key, 0x2D00);
   ASSERT_TRUE(backend->WaitEvent(1000, &event));
   EXPECT_EQ(event.kind, InputEvent::Kind::Click);
-  EXPECT_EQ(event.key, kKeyClickRight);
+  EXPECT_TRUE(event.IsRightClick());
   EXPECT_EQ(event.column, 20);
   EXPECT_EQ(event.row, 7);
   ASSERT_TRUE(backend->WaitEvent(1000, &event));

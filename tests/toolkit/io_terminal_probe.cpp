@@ -55,14 +55,14 @@ int main() {
   ShowLine(screen, "ready");
   screen.SetCursor(kLeft + 2, kTop + 4);
   for (int count = 1;; ++count) {
-    KeyCode key = console.ReadKey();
-    if (key == 0x1071) break;  // 'q'
+    const kalmo::toolkit::InputEvent event = console.ReadEvent();
+    if (event.IsKey(0x1071)) break;  // 'q'
     char text[64];
-    if (kalmo::toolkit::IsClick(key)) {
-      std::snprintf(text, sizeof text, "#%d click 0x%04X at %d,%d", count, key,
-                    console.LastClick().column, console.LastClick().row);
+    if (event.IsClick()) {
+      std::snprintf(text, sizeof text, "#%d %s click at %d,%d", count, event.IsLeftClick() ? "left" : "right",
+                    event.column, event.row);
     } else {
-      std::snprintf(text, sizeof text, "#%d key 0x%04X", count, key);
+      std::snprintf(text, sizeof text, "#%d key 0x%04X", count, event.key);
     }
     ShowLine(screen, text);
   }

@@ -150,7 +150,7 @@ TEST_F(HelpViewerTest, FollowsCrossReferencesAndComesBack) {
 
 TEST_F(HelpViewerTest, AClickOnACrossReferenceFollowsIt) {
   backend.RecordScreens(true);
-  backend.QueueClick(kKeyClickLeft, 14, 4);  // on "Keys"
+  backend.QueueClick(MouseButton::Left, 14, 4);  // on "Keys"
   backend.QueueKey(kKeyEsc);
   ASSERT_TRUE(RunHelpViewer(console, help, 1, look));
   EXPECT_EQ(Line(backend.Screens()[1], 1), "The keys.                     ");

@@ -168,7 +168,7 @@ TEST_F(InputFieldTest, EnterAcceptsEscAndRightClickCancel) {
     layout.exitKeys = {kKeyF2};
     InputField field(console, layout);
     for (KeyCode key : c.keys) backend.QueueKey(key);
-    if (c.click) backend.QueueClick(kKeyClickRight, 1, 1);
+    if (c.click) backend.QueueClick(MouseButton::Right, 1, 1);
     InputResult result = field.Run();
     EXPECT_EQ(result.end, c.end);
     EXPECT_EQ(result.text, c.text);
@@ -211,9 +211,9 @@ TEST_F(InputFieldTest, PromptFieldCursorAndSidewaysScrolling) {
   EXPECT_EQ(screen().Shape(), CursorShape::Block);
 
   // A click in the field puts the cursor under it.
-  field.HandleKey(kKeyClickLeft, ClickPosition{13, 10});
+  field.HandleEvent(InputEvent::OfClick(MouseButton::Left, 13, 10));
   EXPECT_EQ(field.CursorIndex(), 3);
-  EXPECT_FALSE(field.HandleKey(kKeyClickLeft, ClickPosition{30, 10}));
+  EXPECT_FALSE(field.HandleEvent(InputEvent::OfClick(MouseButton::Left, 30, 10)));
 }
 
 TEST_F(InputFieldTest, RunRestoresTheCursor) {

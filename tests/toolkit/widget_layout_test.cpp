@@ -176,21 +176,21 @@ TEST_F(LayoutTest, WindowChangesFollowTheRowsRuleAndKeysWaitForALargeEnoughTermi
   backend.QueueKey(KeyForCharacter('a'));
   backend.QueueResize(70, 20);  // too small: the request for a larger window shows
   backend.QueueKey(KeyForCharacter('b'));
-  backend.QueueClick(kKeyClickLeft, 5, 5);
+  backend.QueueClick(MouseButton::Left, 5, 5);
   backend.QueueResize(80, 24);
   backend.QueueKey(KeyForCharacter('c'));
-  EXPECT_EQ(console.ReadKey(), KeyForCharacter('a'));
+  EXPECT_EQ(console.ReadEvent().key, KeyForCharacter('a'));
   EXPECT_EQ(screen().Rows(), 40);
-  EXPECT_EQ(console.ReadKey(), KeyForCharacter('c')) << "keys typed at the request were not dropped";
+  EXPECT_EQ(console.ReadEvent().key, KeyForCharacter('c')) << "keys typed at the request were not dropped";
   EXPECT_EQ(screen().Rows(), 24);
 }
 
 TEST_F(LayoutTest, TheSuspendKeyStopsTheProgramInsteadOfBeingRead) {
   backend.QueueKeys({kKeyCtrlZ, KeyForCharacter('x'), kKeyCtrlZ, KeyForCharacter('y')});
-  EXPECT_EQ(console.ReadKey(), kKeyCtrlZ) << "no suspend key set: Ctrl-Z is a key";
-  EXPECT_EQ(console.ReadKey(), KeyForCharacter('x'));
+  EXPECT_EQ(console.ReadEvent().key, kKeyCtrlZ) << "no suspend key set: Ctrl-Z is a key";
+  EXPECT_EQ(console.ReadEvent().key, KeyForCharacter('x'));
   console.SetSuspendKey(kKeyCtrlZ);
-  EXPECT_EQ(console.ReadKey(), KeyForCharacter('y'));
+  EXPECT_EQ(console.ReadEvent().key, KeyForCharacter('y'));
   EXPECT_EQ(backend.ProcessSuspends(), 1);
 }
 

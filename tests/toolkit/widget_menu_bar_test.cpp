@@ -109,33 +109,33 @@ TEST_F(MenuBarTest, KeyScriptsChooseOrLeave) {
 
 TEST_F(MenuBarTest, MouseOpensChoosesAndLeaves) {
   // A click on "Lists", then on "News List" (row 4 of the screen: frame on row 2).
-  backend.QueueClick(kKeyClickLeft, 33, 1);
-  backend.QueueClick(kKeyClickLeft, 36, 4);
+  backend.QueueClick(MouseButton::Left, 33, 1);
+  backend.QueueClick(MouseButton::Left, 36, 4);
   MenuResult result = bar.Run();
   EXPECT_EQ(result.end, MenuEnd::Chosen);
   EXPECT_EQ(result.code, 6);
 
   MenuBar quit(console, MainMenu());
-  backend.QueueClick(kKeyClickLeft, 69, 1);
+  backend.QueueClick(MouseButton::Left, 69, 1);
   EXPECT_EQ(quit.Run().code, 4);
 
   MenuBar outside(console, MainMenu());
-  backend.QueueClick(kKeyClickLeft, 33, 1);
-  backend.QueueClick(kKeyClickLeft, 10, 15);
+  backend.QueueClick(MouseButton::Left, 33, 1);
+  backend.QueueClick(MouseButton::Left, 10, 15);
   result = outside.Run();
   EXPECT_EQ(result.end, MenuEnd::Left);
 
   // A right click is Esc: the first closes the box, the second leaves.
   MenuBar right(console, MainMenu());
-  backend.QueueClick(kKeyClickLeft, 33, 1);
-  backend.QueueClick(kKeyClickRight, 1, 1);
+  backend.QueueClick(MouseButton::Left, 33, 1);
+  backend.QueueClick(MouseButton::Right, 1, 1);
   backend.QueueKey(kKeyDown);
-  backend.QueueClick(kKeyClickRight, 1, 1);
-  backend.QueueClick(kKeyClickRight, 1, 1);
+  backend.QueueClick(MouseButton::Right, 1, 1);
+  backend.QueueClick(MouseButton::Right, 1, 1);
   result = right.Run();
   EXPECT_EQ(result.end, MenuEnd::Left);
   EXPECT_EQ(result.code, 2);
-  EXPECT_EQ(result.key, kKeyClickRight);
+  EXPECT_TRUE(result.event.IsRightClick());
   EXPECT_EQ(backend.PendingInput(), 0u);
 }
 
@@ -225,7 +225,7 @@ TEST_F(MenuBarTest, KeyHookSeesKeysFirst) {
   backend.QueueKeys({kKeyF1, kKeyRight, kKeyEnter, kKeyF1, kKeyF2});
   MenuResult result = menu.Run();
   EXPECT_EQ(result.end, MenuEnd::ExtraKey);
-  EXPECT_EQ(result.key, kKeyF2);
+  EXPECT_EQ(result.event.key, kKeyF2);
   EXPECT_EQ(result.code, 5);
   EXPECT_EQ(seen, (std::vector<int>{1, 5}));
 }

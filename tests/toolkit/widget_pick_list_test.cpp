@@ -158,7 +158,7 @@ TEST_F(PickListTest, CtrlEnterEndsTheListOnlyWhenAllowed) {
   backend.QueueKeys({kKeyDown, kKeyCtrlEnter});
   PickResult result = allowed.Run();
   EXPECT_EQ(result.end, PickEnd::ExtraKey);
-  EXPECT_EQ(result.key, kKeyCtrlEnter);
+  EXPECT_EQ(result.event.key, kKeyCtrlEnter);
   EXPECT_EQ(result.index, 2);
 
   PickList plain(console, MakeLayout(7, 2));
@@ -170,16 +170,16 @@ TEST_F(PickListTest, CtrlEnterEndsTheListOnlyWhenAllowed) {
 
 TEST_F(PickListTest, ClicksChooseItemsOrLeave) {
   PickList list(console, MakeLayout(7, 2));
-  backend.QueueClick(kKeyClickLeft, 10, 4);   // the frame: nothing
-  backend.QueueClick(kKeyClickLeft, 30, 6);   // the blank right half of the last row
-  backend.QueueClick(kKeyClickLeft, 28, 4);   // item 3: second column, second row
+  backend.QueueClick(MouseButton::Left, 10, 4);   // the frame: nothing
+  backend.QueueClick(MouseButton::Left, 30, 6);   // the blank right half of the last row
+  backend.QueueClick(MouseButton::Left, 28, 4);   // item 3: second column, second row
   PickResult result = list.Run();
   EXPECT_EQ(result.end, PickEnd::Chosen);
   EXPECT_EQ(result.index, 3);
-  EXPECT_EQ(result.key, kKeyClickLeft);
+  EXPECT_TRUE(result.event.IsLeftClick());
 
   PickList right(console, MakeLayout(7, 2));
-  backend.QueueClick(kKeyClickRight, 28, 4);
+  backend.QueueClick(MouseButton::Right, 28, 4);
   EXPECT_EQ(right.Run().end, PickEnd::Left);
 }
 

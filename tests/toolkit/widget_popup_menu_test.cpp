@@ -99,14 +99,14 @@ TEST_F(PopupMenuTest, RunRemembersTheHighlightAndRestoresTheScreen) {
 
 TEST_F(PopupMenuTest, ClicksChooseEntriesAndLeaveOutside) {
   PopupMenu menu(console, SetupMenu());
-  backend.QueueClick(kKeyClickLeft, 40, 10);  // "Save Setup"
+  backend.QueueClick(MouseButton::Left, 40, 10);  // "Save Setup"
   EXPECT_EQ(menu.Run().code, 14);
-  backend.QueueClick(kKeyClickLeft, 31, 8);   // the frame: nothing
-  backend.QueueClick(kKeyClickLeft, 5, 20);   // outside: leave
+  backend.QueueClick(MouseButton::Left, 31, 8);   // the frame: nothing
+  backend.QueueClick(MouseButton::Left, 5, 20);   // outside: leave
   MenuResult result = menu.Run();
   EXPECT_EQ(result.end, MenuEnd::Left);
   EXPECT_EQ(backend.PendingInput(), 0u);
-  backend.QueueClick(kKeyClickRight, 40, 10);
+  backend.QueueClick(MouseButton::Right, 40, 10);
   EXPECT_EQ(menu.Run().end, MenuEnd::Left);
 }
 
@@ -130,11 +130,11 @@ TEST_F(PopupMenuTest, ToggleMenuRedrawsValuesWithoutClosing) {
   EXPECT_EQ(Glyphs(screen(), 4, 9, 32), "│ Keep *.bak files          Yes│") << Dump();
 
   backend.QueueKeys({kKeyEnter, kKeyDown, KeyForCharacter('k'), KeyForCharacter('k')});
-  backend.QueueClick(kKeyClickLeft, 10, 8);
+  backend.QueueClick(MouseButton::Left, 10, 8);
   backend.QueueKey(kKeyF2);
   MenuResult result = menu.Run();
   EXPECT_EQ(result.end, MenuEnd::ExtraKey);
-  EXPECT_EQ(result.key, kKeyF2);
+  EXPECT_EQ(result.event.key, kKeyF2);
   EXPECT_EQ(flags[40], false);  // Enter, then the click: toggled twice
   EXPECT_EQ(flags[42], true);   // two hot letters
   // Opened by the owner, it stays open after the run, showing the values.

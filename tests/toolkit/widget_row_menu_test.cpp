@@ -100,20 +100,20 @@ TEST_F(RowMenuTest, StartsOnTheGivenEntryAndRestoresTheScreen) {
 TEST_F(RowMenuTest, ClicksChooseAnEntryOrLeave) {
   // Quit menu: frame at 25, inside from 26; "Yes" at 28, "No" at 35, "Save & Exit" at 40.
   RowMenu menu(console, Quit());
-  backend.QueueClick(kKeyClickLeft, 35, 13);
+  backend.QueueClick(MouseButton::Left, 35, 13);
   RowMenuResult result = menu.Run();
   EXPECT_TRUE(result.chosen);
   EXPECT_EQ(result.index, 1);
 
   RowMenu outside(console, Quit());
-  backend.QueueClick(kKeyClickLeft, 30, 12);  // on the frame: nothing
-  backend.QueueClick(kKeyClickLeft, 5, 5);    // outside: leave
+  backend.QueueClick(MouseButton::Left, 30, 12);  // on the frame: nothing
+  backend.QueueClick(MouseButton::Left, 5, 5);    // outside: leave
   result = outside.Run();
   EXPECT_FALSE(result.chosen);
   EXPECT_EQ(backend.PendingInput(), 0u);
 
   RowMenu right(console, Quit());
-  backend.QueueClick(kKeyClickRight, 35, 13);
+  backend.QueueClick(MouseButton::Right, 35, 13);
   EXPECT_FALSE(right.Run().chosen);
 }
 

@@ -113,9 +113,9 @@ TEST_F(TextPagerTest, LineEndsTabsControlBytesAndAnEndingCtrlZ) {
 }
 
 TEST_F(TextPagerTest, EscAndARightClickLeaveTheOwnersHookComesFirst) {
-  for (KeyCode key : {kKeyEsc, kKeyClickRight}) {
+  for (const InputEvent& event : {InputEvent::OfKey(kKeyEsc), InputEvent::OfClick(MouseButton::Right, 5, 5)}) {
     auto pager = Make(Numbered(3));
-    EXPECT_TRUE(pager->HandleKey(key));
+    EXPECT_TRUE(pager->HandleEvent(event));
     EXPECT_TRUE(pager->Finished());
   }
   int helped = 0;

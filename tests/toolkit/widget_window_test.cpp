@@ -226,5 +226,33 @@ TEST(ToolkitSettingsTest, ExplodeDelayIsKeptWithinItsRange) {
   }
 }
 
+// Saving, filling and restoring rectangles a row at a time gives what doing it cell by cell
+// gives, also for rectangles that reach over any edge of the screen or lie outside it.
+TEST(ScreenRectangles, RowsAtATimeAsCellByCell) {
+  const Rect rects[] = {{3, 2, 20, 6}, {-5, -2, 4, 3}, {70, 20, 90, 30}, {1, 1, 80, 25},
+                        {85, 3, 95, 5}, {10, 26, 12, 28}, {5, 5, 5, 5}};
+  for (const Rect& rect : rects) {
+    Screen screen(80, 25);
+    for (int r = 1; r <= 25; ++r)
+      for (int c = 1; c <= 80; ++c) screen.Put(c, r, static_cast<uint8_t>(c + r), static_cast<uint8_t>(r));
+    std::vector<Cell> expected;
+    for (int r = rect.top; r <= rect.bottom; ++r)
+      for (int c = rect.left; c <= rect.right; ++c) expected.push_back(screen.at(c, r));
+    const std::vector<Cell> saved = screen.Save(rect);
+    ASSERT_EQ(saved.size(), expected.size());
+    for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i].ch, expected[i].ch) << i;
+    Screen copy = screen;
+    screen.Fill(rect, 'x', 7);
+    for (int r = 1; r <= 25; ++r)
+      for (int c = 1; c <= 80; ++c) {
+        const bool inside = c >= rect.left && c <= rect.right && r >= rect.top && r <= rect.bottom;
+        EXPECT_EQ(screen.at(c, r).ch, inside ? 'x' : copy.at(c, r).ch) << c << "," << r;
+      }
+    screen.Restore(rect, saved);
+    for (int r = 1; r <= 25; ++r)
+      for (int c = 1; c <= 80; ++c) ASSERT_EQ(screen.at(c, r).ch, copy.at(c, r).ch) << c << "," << r;
+  }
+}
+
 }  // namespace
 }  // namespace kalmo::toolkit
