@@ -39,22 +39,22 @@ void ImportMessage(Ui& ui, std::initializer_list<CentredLine> lines) {
 // gave it: its first line (blank lines before it dropped) goes onto the file line in place of
 // that text, after the download counter, and the cursor goes back to the file line (on its
 // row). The other lines stay under it as continuation lines.
-void PutDescriptionOnFileLine(EditorSession& session, uint16_t fileLine, int row, ImportedLines imported) {
+void PutDescriptionOnFileLine(EditorSession& session, uint32_t fileLine, int row, ImportedLines imported) {
   FilesBbsDocument& document = session.Document();
-  const uint16_t first = imported.firstLine;
+  const uint32_t first = imported.firstLine;
   while (imported.count > 0 && platform::Trim(document.GetText(first)).empty()) {
     document.DeleteLine(first);
     --imported.count;
   }
   if (imported.count > 0) {
-    const std::string text = document.GetText(fileLine);
+    const std::string text(document.GetText(fileLine));
     std::string counter = LeadingCounter(TextAfterFileName(text));
     if (!counter.empty() && counter.back() != ' ') counter += ' ';
     document.SetText(fileLine, platform::PadRight(LineFileName(text), kFileNameFieldWidth) + counter +
                                    platform::Trim(document.GetText(first)));
     document.DeleteLine(first);
   }
-  session.GoToLine(fileLine, row);
+  session.GoToLine(static_cast<int>(fileLine), row);
 }
 
 void RedrawEditor(EditorSession& session) {
@@ -122,7 +122,7 @@ void ImportFileIdDizCommand(EditorSession& session) {
     if (member != kDescriptionName) platform::DeleteFile(TemporaryFilePath(ui.setup, member));
     unpacked = RunUnpacker(ui, path, member, ui.setup.Text(Setting::TemporaryDir), kind);
   }
-  const uint16_t fileLine = session.Document().CurrentLine;
+  const uint32_t fileLine = session.Document().CurrentLine;
   const int row = session.State().CursorRow;
   const bool overPlaceholder =
       IsAdoptPlaceholder(TextAfterFileName(session.Document().GetCurrentText()), AdoptedTextsOf(ui.setup));

@@ -19,6 +19,7 @@
 #include "editor/file_commands.h"
 #include "filesbbs/adopted_text.h"
 #include "filesbbs/line_grammar.h"
+#include "filesbbs/line_operations.h"
 #include "frame/dialogs.h"
 #include "frame/key_input.h"
 #include "pictures/picture_info.h"
@@ -26,6 +27,7 @@
 #include "platform/dir_search.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/path_lookup.h"
 #include "platform/text.h"
 #include "settings/date_format.h"
 #include "toolkit/hidden_cursor.h"
@@ -153,13 +155,16 @@ bool TouchAndReport(EditorSession& session, const std::string& path) {
 template <typename OnMissing>
 DosError ForEachMissingFile(EditorSession& session, OnMissing missing) {
   FilesBbsDocument& document = session.Document();
-  for (int line = document.LineCount() + 1; line >= 1; --line) {
-    std::string name = document.LineFileName(static_cast<uint16_t>(line));
+  // The directory is read once for the whole pass, not once a name.
+  platform::DirectoryListingCache listings;
+  const std::string directory = session.AreaPath();
+  for (uint32_t line = document.LineCount(); line >= 1; --line) {
+    std::string name = document.LineFileName(line);
     if (name.empty()) continue;
     DosError error = platform::kDosOk;
-    FilePresence presence = ProbeFileByOpen(session.AreaPath() + name, &error);
+    FilePresence presence = ProbeFileByOpen(directory + name, &error);
     if (presence == FilePresence::Unreachable) return error;
-    if (presence == FilePresence::Missing) missing(static_cast<uint16_t>(line));
+    if (presence == FilePresence::Missing) missing(line);
   }
   return platform::kDosOk;
 }
@@ -179,8 +184,8 @@ void AdoptMissingFiles(EditorSession& session) {
 
   // Each file line can be matched by one directory entry; the lines of one name wait in line
   // order (the last element is the first line). Lines without a name never match.
-  std::unordered_map<std::string, std::vector<uint16_t>> waiting;
-  for (uint16_t line = document.LineCount(); line >= 1; --line) {
+  std::unordered_map<std::string, std::vector<uint32_t>> waiting;
+  for (uint32_t line = document.LineCount(); line >= 1; --line) {
     std::string name = document.LineFileName(line);
     if (!name.empty()) waiting[name].push_back(line);
   }
@@ -221,10 +226,10 @@ void AdoptMissingFiles(EditorSession& session) {
 
 void TagMissingFiles(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetTagged(line, false);
+  UntagAll(document);
   StatusMessage(session.ui(), "Comparing Files.Bbs to Reality...");
   DosError unreachable =
-      ForEachMissingFile(session, [&](uint16_t line) { document.SetTagged(line, true); });
+      ForEachMissingFile(session, [&](uint32_t line) { document.SetTagged(line, true); });
   session.view().ShowKeyHints();
   session.view().RedrawWindow();
   if (unreachable != platform::kDosOk) ReportDosError(session, unreachable);
@@ -234,10 +239,10 @@ void DeleteMissingFiles(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
   document.Modified = true;
   bool deleted = false;
-  DosError unreachable = ForEachMissingFile(session, [&](uint16_t line) {
+  DosError unreachable = ForEachMissingFile(session, [&](uint32_t line) {
     if (document.DeleteLine(line)) deleted = true;
   });
-  session.GoToLine(document.CurrentLine, session.State().CursorRow);
+  session.GoToLine(static_cast<int>(document.CurrentLine), session.State().CursorRow);
   if (deleted) session.view().RedrawWindow();
   if (unreachable != platform::kDosOk) {
     ReportDosError(session, unreachable);
@@ -253,17 +258,16 @@ void TagDupeEntries(EditorSession& session) {
   StatusMessageAt(ui, 18, "Looking for dupe entries in current Files.Bbs");
 
   // A line is a dupe when another line has the same name (exactly): every such line is tagged.
-  std::vector<std::string> names(document.LineCount() + 1);
+  // The names are views of the lines, which do not change while the tags are set.
+  std::vector<std::string_view> names(document.LineCount() + 1);
   std::unordered_map<std::string_view, int> count;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
-    document.SetTagged(line, false);
-    names[line] = document.LineFileName(line);
-  }
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+  UntagAll(document);
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) {
+    names[line] = FileNameIn(document.GetText(line));
     if (!names[line].empty()) ++count[names[line]];
   }
   bool found = false;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) {
     if (names[line].empty() || count[names[line]] < 2) continue;
     document.SetTagged(line, true);
     found = true;
@@ -312,7 +316,8 @@ void TagFilesOlderThanDate(EditorSession& session) {
   // A line whose file is not found stays as it is; tags already set stay too.
   const std::string directory = session.AreaPath();
   DosError unreachable = platform::kDosOk;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+  platform::DirectoryListingCache listings;
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) {
     std::string name = document.LineFileName(line);
     if (name.empty()) continue;
     platform::DirSearch search;
@@ -346,7 +351,8 @@ void TouchTaggedFiles(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
   StatusMessage(session.ui(), "Touching tagged files ...");
   const std::string directory = session.AreaPath();
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+  platform::DirectoryListingCache listings;
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) {
     if (!document.IsTagged(line)) continue;
     std::string name = document.LineFileName(line);
     if (!name.empty()) TouchAndReport(session, directory + name);
@@ -364,7 +370,7 @@ void AddGifInformation(EditorSession& session) {
   std::string info = PictureInfo(path, ui.setup.Text(Setting::GifInfoStyle),
                                  ui.setup.Text(Setting::JpegInfoStyle));
   if (info.empty()) return;
-  std::string text = document.GetCurrentText();
+  std::string text(document.GetCurrentText());
   const size_t column = session.State().CursorColumn;
   if (column < kDescriptionColumn) {
     text = platform::PadRight(LineFileName(text), kFileNameFieldWidth) + info + " " +

@@ -48,7 +48,8 @@ void MoveTaggedLinesCommand(EditorSession& session) {
   if (result.documentFull) InvalidKeySound(session.ui());
   EditorState& state = session.State();
   session.ForgetHighlight();
-  if (state.CursorRow > session.Document().CurrentLine) state.CursorRow = std::max<uint16_t>(session.Document().CurrentLine, 1);
+  const uint32_t line = session.Document().CurrentLine;
+  if (state.CursorRow > line) state.CursorRow = static_cast<uint16_t>(std::max<uint32_t>(line, 1));
   session.view().RedrawWindow();
 }
 
@@ -98,7 +99,7 @@ void AddAvatarColourCommand(EditorSession& session) {
 void CopyLineCommand(EditorSession& session) {
   EditorState& state = session.State();
   if (!state.CopyMarkActive) {
-    state.CopyLineBuffer = session.Document().GetCurrentText();
+    state.CopyLineBuffer = std::string(session.Document().GetCurrentText());
     state.CopyMarkActive = true;
   } else if (InsertBufferedLine(session, state.CopyLineBuffer)) {
     state.CopyMarkActive = false;
@@ -109,7 +110,7 @@ void CopyLineCommand(EditorSession& session) {
 void MoveLineCommand(EditorSession& session) {
   EditorState& state = session.State();
   if (!state.MoveMarkActive) {
-    state.MoveLineBuffer = session.Document().GetCurrentText();
+    state.MoveLineBuffer = std::string(session.Document().GetCurrentText());
     state.MoveMarkActive = true;
     DeleteLineCommand(session);
   } else if (InsertBufferedLine(session, state.MoveLineBuffer)) {

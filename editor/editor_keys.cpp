@@ -44,7 +44,7 @@ void KeyCtrlPgUp(EditorSession& session) {
 }
 
 void KeyCtrlPgDn(EditorSession& session) {
-  const int last = session.Document().LineCount();
+  const int last = static_cast<int>(session.Document().LineCount());
   session.GoToLine(last, std::min(last, session.WindowHeight()));
   session.State().CursorColumn = 1;
   session.view().RedrawWindow();
@@ -54,10 +54,11 @@ void KeyCtrlPgDn(EditorSession& session) {
 // to line 1 as Ctrl-PgUp does.
 void KeyPgUp(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
-  if (document.CurrentLine < 2) return;
-  const int line = std::max(1, document.CurrentLine - PageLines(session));
+  const int current = static_cast<int>(document.CurrentLine);
+  if (current < 2) return;
+  const int line = std::max(1, current - PageLines(session));
   if (session.State().CursorRow < line) {
-    document.CurrentLine = static_cast<uint16_t>(line);
+    document.CurrentLine = static_cast<uint32_t>(line);
     session.view().RedrawWindow();
   } else {
     KeyCtrlPgUp(session);
@@ -66,14 +67,14 @@ void KeyPgUp(EditorSession& session) {
 
 void KeyPgDn(EditorSession& session) {
   FilesBbsDocument& document = session.Document();
-  const int count = document.LineCount();
-  if (document.CurrentLine >= count) return;
-  if (count - document.CurrentLine >= PageLines(session)) {
-    document.CurrentLine = static_cast<uint16_t>(document.CurrentLine + PageLines(session));
+  const int count = static_cast<int>(document.LineCount());
+  const int current = static_cast<int>(document.CurrentLine);
+  if (current >= count) return;
+  if (count - current >= PageLines(session)) {
+    document.CurrentLine = static_cast<uint32_t>(current + PageLines(session));
   } else {
-    const int previous = document.CurrentLine;
-    document.CurrentLine = static_cast<uint16_t>(count);
-    session.FollowCurrentLine(previous);
+    document.CurrentLine = static_cast<uint32_t>(count);
+    session.FollowCurrentLine(current);
   }
   session.view().RedrawWindow();
 }

@@ -50,6 +50,9 @@ void HandleEditorEvent(EditorSession& session, const InputEvent& event) {
 }
 
 void RunEditorTurn(EditorSession& session) {
+  // Between two keys nothing holds a view of a line's text: the place old texts take can be
+  // given back (a quick look unless much lies unused).
+  session.Document().CompactText();
   session.RefreshScreen();
   EditorState& state = session.State();
   InputEvent event = state.PendingEvent;

@@ -9,9 +9,9 @@
 
 namespace kalmo {
 
-bool RunEditor(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory) {
-  if (areas.current < 0 || areas.current >= areas.list.AreaCount()) return false;
-  bool exitProgram = false;
+EditorEnd RunEditor(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory) {
+  if (areas.current < 0 || areas.current >= areas.list.AreaCount()) return EditorEnd::Closed;
+  EditorEnd end = EditorEnd::Closed;
   {
     EditorSession session(ui, areas, document, memory);
     EditorView view(session);
@@ -21,10 +21,15 @@ bool RunEditor(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemo
       OfferWaitingHurl(session);
       while (!session.State().QuitRequested) RunEditorTurn(session);
     }
-    exitProgram = session.State().ExitProgramRequested;
+    const EditorState& state = session.State();
+    if (state.ExitProgramRequested) {
+      end = EditorEnd::ExitProgram;
+    } else if (state.TooLongToEdit) {
+      end = EditorEnd::TooLongToEdit;
+    }
   }
   document.ResetDocument();
-  return exitProgram;
+  return end;
 }
 
 }  // namespace kalmo

@@ -9,11 +9,16 @@
 
 namespace kalmo {
 
+// How the editor ended.
+enum class EditorEnd {
+  Closed,       // the operator quit, or a load failed (its window has said why)
+  ExitProgram,  // "Fast exit from program": the program is to end
+  TooLongToEdit,  // a files.bbs more than the document holds: its window has said so, and
+                  // another area is to be picked
+};
+
 // Runs the editor on areas.current in document until the operator quits; memory is what the
-// editor keeps from one run to the next. A load that fails returns at once. A file too long to
-// edit gives the screen back, writes "File is too long to edit with KALMO", "Kalmo only
-// compiled for 2500 lines" and a bell on the console and ends the program with exit code 0.
-// True after "Fast exit from program": the program is to end.
-bool RunEditor(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory);
+// editor keeps from one run to the next. A load that fails returns at once.
+EditorEnd RunEditor(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory);
 
 }  // namespace kalmo

@@ -11,24 +11,6 @@
 
 namespace kalmo {
 
-namespace {
-
-// A file that does not fit the line store: the screen goes back to the shell with the two
-// lines and a bell, and the program ends.
-[[noreturn]] void TooLongToEditStop(Ui& ui, const std::string& filesBbs) {
-  ui.screen().Clear(0x07);
-  ui.screen().SetCursorShape(toolkit::CursorShape::Underline);
-  ui.console.Suspend();
-  WriteConsoleLine("File is too long to edit with KALMO");
-  WriteConsoleLine("Kalmo only compiled for " + std::to_string(kMaxLines) + " lines");
-  WriteConsoleLine("\a");
-  WriteErrorLine("kalmo: " + platform::NativeFullPath(filesBbs) + " has " + std::to_string(kLoadLimit) +
-                 " lines or more, too many to edit: split the area or shorten its files.bbs");
-  std::exit(0);
-}
-
-}  // namespace
-
 EditorSession::EditorSession(Ui& ui, BoardAreas& areas, FilesBbsDocument& document, EditorMemory& memory)
     : ui_(ui), areas_(areas), document_(document), memory_(memory), dialogs_(ui) {}
 
@@ -50,7 +32,7 @@ void EditorSession::RefreshScreen(bool withFileInfo) {
 }
 
 bool EditorSession::FollowCurrentLine(int previousLine) {
-  const int line = document_.CurrentLine;
+  const int line = static_cast<int>(document_.CurrentLine);
   const int wanted = state_.CursorRow + (line - previousLine);
   const int lowest = std::max(1, std::min(line, WindowHeight()));
   const int row = std::clamp(wanted, 1, lowest);
@@ -67,14 +49,14 @@ void EditorSession::ShowEdit(const EditResult& result, int previousLine) {
     view_->RedrawWindow();
   } else if (result.redraw == Redraw::Row) {
     view_->RedrawCurrentRow();
-    if (document_.CurrentLine != previousLine) view_->DrawRow(previousRow, previousLine);
+    if (static_cast<int>(document_.CurrentLine) != previousLine) view_->DrawRow(previousRow, previousLine);
   }
 }
 
 void EditorSession::GoToLine(int line, int row) {
-  line = std::clamp(line, 1, document_.LineCount() + 1);
+  line = std::clamp(line, 1, static_cast<int>(document_.LineCount()) + 1);
   row = std::clamp(row, 1, std::min(line, WindowHeight()));
-  document_.CurrentLine = static_cast<uint16_t>(line);
+  document_.CurrentLine = static_cast<uint32_t>(line);
   state_.CursorRow = static_cast<uint16_t>(row);
 }
 
@@ -103,9 +85,10 @@ LoadResult EditorSession::LoadCurrentArea() {
   LoadOptions options;
   options.strip255 = ui_.setup.Flag(Setting::StripChar255);
   const LoadResult result = LoadFilesBbs(document_, AreaFilesBbs(), AreaPath(), options, dialogs_, &diskIdentity_);
-  if (result == LoadResult::TooLong) TooLongToEditStop(ui_, AreaFilesBbs());
   if (result != LoadResult::Loaded) {
+    if (result == LoadResult::TooLong) TooLongToEditDialog(ui_, AreaFilesBbs(), document_.MemoryLimit());
     state_.QuitRequested = true;
+    state_.TooLongToEdit = result == LoadResult::TooLong;
     return result;
   }
   document_.CurrentLine = 1;
@@ -142,7 +125,7 @@ int EditorSession::SaveAreaFile(bool* inPlace) {
   const int result = SaveFilesBbs(document_, AreaFilesBbs(), options, dialogs_, &diskIdentity_, inPlace);
   // The save drops trailing empty lines; the cursor stays on the document or just below it.
   if (document_.CurrentLine > document_.LineCount() + 1) {
-    GoToLine(document_.LineCount() + 1, state_.CursorRow);
+    GoToLine(static_cast<int>(document_.LineCount()) + 1, state_.CursorRow);
     view_->RedrawWindow();
   }
   return result;

@@ -31,10 +31,11 @@ struct EditorState {
   bool InsertMode = true;
   bool QuitRequested = false;
   bool ExitProgramRequested = false;  // "Fast exit from program": the program ends after the editor
+  bool TooLongToEdit = false;  // the editor ended on a files.bbs it cannot hold: another area is picked
   bool HurlInProgress = false;  // a hurl waits to be placed: quitting and switching area refused
   // Lines of HURLTMP.KLM placed in the document and not saved yet: the save that puts them on
   // disk takes them out of the file (editor/hurl_file.h).
-  uint16_t HurlLinesPlaced = 0;
+  uint32_t HurlLinesPlaced = 0;
   bool CopyMarkActive = false;
   bool MoveMarkActive = false;
   std::string CopyLineBuffer;
@@ -97,8 +98,8 @@ class EditorSession {
   bool FollowCurrentLine(int previousLine);
 
   // Loads the current area's files.bbs and puts the cursor on line 1, column 1, row 1 with
-  // every row drawn. A failed load sets QuitRequested; a file too long to edit stops the
-  // program.
+  // every row drawn. A failed load sets QuitRequested; a file too long to edit (more than the
+  // document may hold) is said so in a window and sets TooLongToEdit too.
   LoadResult LoadCurrentArea();
 
   // A message on the status line after which the next key belongs to the editor: one that

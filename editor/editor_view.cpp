@@ -26,7 +26,7 @@ constexpr int kAreaNameColumn = 4;
 constexpr int kAreaNameField = 45;          // frame columns reset before a name is written
 constexpr int kInsertMarkColumn = 69;
 constexpr int kPositionColumn = 3;
-constexpr int kPositionWidth = 9;
+constexpr size_t kPositionWidth = 12;
 constexpr int kIndicatorColumn = 65;
 constexpr int kIndicatorWidth = 13;
 constexpr int kDescriptionMarkColumn = 15;  // above text column 14
@@ -171,21 +171,24 @@ void EditorView::DrawCopyMoveIndicator() {
   screen.PutText(kIndicatorColumn, BottomFrameRow(), text, border, kDrawing);
 }
 
+// The field runs from column 3 up to the "┴" at 15; a line number of seven digits with a
+// column of three ("┤150:1234567├") takes one column more, and starts at column 2.
 void EditorView::DrawPositionField(char open, char close) {
   std::string field = std::string(1, open) + std::to_string(state_.CursorColumn) + ":" +
                       std::to_string(session_.Document().CurrentLine) + std::string(1, close);
-  field.resize(kPositionWidth, kHorizontal);
-  ui_.screen().PutText(kPositionColumn, BottomFrameRow(), field, ui_.Colour(Colour::EditBorder), kDrawing);
+  const int column = field.size() > kPositionWidth ? kPositionColumn - 1 : kPositionColumn;
+  const uint8_t border = ui_.Colour(Colour::EditBorder);
+  if (column == kPositionColumn) ui_.screen().Put(kPositionColumn - 1, BottomFrameRow(), kHorizontal, border, kDrawing);
+  field.resize(kPositionWidth + static_cast<size_t>(kPositionColumn - column), kHorizontal);
+  ui_.screen().PutText(column, BottomFrameRow(), field, border, kDrawing);
 }
 
 void EditorView::PaintCurrentLineBar() {
   toolkit::Screen& screen = ui_.screen();
   const FilesBbsDocument& document = session_.Document();
   const int height = session_.WindowHeight();
-  const int top = document.CurrentLine - state_.CursorRow;  // the line shown on row r is top + r
-  auto tagged = [&](int line) {
-    return line >= 1 && line <= document.LineCount() && document.IsTagged(static_cast<uint16_t>(line));
-  };
+  const int top = static_cast<int>(document.CurrentLine) - state_.CursorRow;  // row r shows line top + r
+  auto tagged = [&](int line) { return line >= 1 && document.IsTagged(static_cast<uint32_t>(line)); };
   const int previous = state_.PreviousMarkedRow;
   if (previous >= 1 && previous <= height && previous != state_.CursorRow) {
     // The row takes the colour of the line it shows now (it may have been tagged or untagged
@@ -217,7 +220,7 @@ void EditorView::UpdateScrollThumb() {
   const int rows = ui_.ScreenRows();
   int thumb = thumbRow_;
   if (document.LineCount() > 2) {
-    const long product = static_cast<long>(rows - 4) * (document.CurrentLine - 1);
+    const long product = static_cast<long>(rows - 4) * (static_cast<long>(document.CurrentLine) - 1);
     thumb = std::min<int>(2 + static_cast<int>(product / (document.LineCount() - 1)), rows - 5);
   }
   toolkit::Screen& screen = ui_.screen();
@@ -262,11 +265,11 @@ EditorClick EditorView::ClickedAt(const toolkit::InputEvent& click) const {
 void EditorView::DrawRow(int row, int line) {
   if (row < 1 || row > session_.WindowHeight()) return;
   const FilesBbsDocument& document = session_.Document();
-  const bool inDocument = line >= 1 && line <= document.LineCount();
-  const std::string text = inDocument ? document.GetText(static_cast<uint16_t>(line)) : std::string();
+  const uint32_t number = line >= 1 ? static_cast<uint32_t>(line) : 0;  // 0 reads as empty
+  const std::string_view text = document.GetText(number);
   const size_t from = rightHalfShown_ ? kViewWidth : 0;
-  const std::string_view shown = from < text.size() ? std::string_view(text).substr(from) : std::string_view();
-  const bool tagged = inDocument && document.IsTagged(static_cast<uint16_t>(line));
+  const std::string_view shown = from < text.size() ? text.substr(from) : std::string_view();
+  const bool tagged = document.IsTagged(number);
   ui_.screen().PutText(2, ScreenRowOf(row), platform::Fit(shown, kViewWidth),
                        ui_.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
   ++rowDraws_;
@@ -274,11 +277,11 @@ void EditorView::DrawRow(int row, int line) {
 
 void EditorView::RedrawWindow() {
   ++windowRedraws_;
-  const int top = session_.Document().CurrentLine - state_.CursorRow;
+  const int top = static_cast<int>(session_.Document().CurrentLine) - state_.CursorRow;
   for (int row = 1; row <= session_.WindowHeight(); ++row) DrawRow(row, top + row);
 }
 
-void EditorView::RedrawCurrentRow() { DrawRow(state_.CursorRow, session_.Document().CurrentLine); }
+void EditorView::RedrawCurrentRow() { DrawRow(state_.CursorRow, static_cast<int>(session_.Document().CurrentLine)); }
 
 void EditorView::ShowKeyHints() { kalmo::ShowKeyHints(ui_); }
 
@@ -303,7 +306,7 @@ void EditorView::ScrollRows(int shift) {
   const int to = shift > 0 ? first : first - shift;
   const std::vector<toolkit::Cell> cells = screen.Save(Rect{2, from, 1 + kViewWidth, from + moved - 1});
   screen.Restore(Rect{2, to, 1 + kViewWidth, to + moved - 1}, cells);
-  const int top = session_.Document().CurrentLine - state_.CursorRow;
+  const int top = static_cast<int>(session_.Document().CurrentLine) - state_.CursorRow;
   if (shift > 0) {
     for (int row = moved + 1; row <= height; ++row) DrawRow(row, top + row);
   } else {

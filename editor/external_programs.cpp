@@ -30,7 +30,7 @@ constexpr size_t kDescriptionColumn = 14;
 
 // Where the editor stood before a run, to stand there again afterwards.
 struct EditorPlace {
-  std::vector<bool> tags;  // lines 1 .. LineCount + 1
+  std::vector<bool> tags;  // lines 1 .. LineCount
   int line = 1;
   int row = 1;
   uint16_t column = 1;
@@ -39,8 +39,9 @@ struct EditorPlace {
 EditorPlace RememberPlace(EditorSession& session) {
   const FilesBbsDocument& document = session.Document();
   EditorPlace place;
-  for (uint16_t line = 1; line <= document.LineCount() + 1; ++line) place.tags.push_back(document.IsTagged(line));
-  place.line = document.CurrentLine;
+  place.tags.reserve(document.LineCount());
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) place.tags.push_back(document.IsTagged(line));
+  place.line = static_cast<int>(document.CurrentLine);
   place.row = session.State().CursorRow;
   place.column = session.State().CursorColumn;
   return place;
@@ -48,8 +49,8 @@ EditorPlace RememberPlace(EditorSession& session) {
 
 void RestorePlace(EditorSession& session, const EditorPlace& place) {
   FilesBbsDocument& document = session.Document();
-  for (size_t i = 0; i < place.tags.size() && i <= document.LineCount(); ++i)
-    document.SetTagged(static_cast<uint16_t>(i + 1), place.tags[i]);
+  for (uint32_t line = 1; line <= place.tags.size() && line <= document.LineCount(); ++line)
+    document.SetTagged(line, place.tags[line - 1]);
   document.Modified = false;
   session.GoToLine(place.line, place.row);
   session.State().CursorColumn = place.column;
@@ -67,7 +68,7 @@ bool WriteTagFile(EditorSession& session, const std::string& path) {
   const FilesBbsDocument& document = session.Document();
   platform::TextWriter writer;
   if (writer.Create(path) != platform::kDosOk) return false;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) {
     if (!document.IsTagged(line)) continue;
     const std::string name = document.LineFileName(line);
     if (!name.empty()) writer.WriteLine(NativePathOf(session.AreaPath() + name));
@@ -118,12 +119,13 @@ void RunAndReport(EditorSession& session, std::string_view commandLine) {
 
 DosError ImportUnderCurrentLine(EditorSession& session, std::string_view path, ImportedLines* imported) {
   FilesBbsDocument& document = session.Document();
-  const int line = document.CurrentLine;
+  const int line = static_cast<int>(document.CurrentLine);
   const int row = session.State().CursorRow;
   ImportedLines lines;
   const DosError result = ImportLinesFile(document, path, /*afterCurrent=*/true, /*indent=*/true, &lines);
   if (lines.count > 0) {
-    session.GoToLine(lines.firstLine, row + (lines.firstLine - line));
+    const int first = static_cast<int>(lines.firstLine);
+    session.GoToLine(first, row + (first - line));
   } else {
     session.GoToLine(line, row);
   }
@@ -146,7 +148,7 @@ MetaValues CurrentMetaValues(EditorSession& session) {
   values.fileName = name.empty() ? std::string() : OnDiskName(session, name);
   values.tagFile = NativePathOf(TemporaryFilePath(session.setup(), kTagFileName));
   values.areaName = session.AreaName();
-  const std::string& text = document.GetCurrentText();
+  const std::string_view text = document.GetCurrentText();
   if (!name.empty() && text.size() >= kDescriptionColumn) values.description = platform::Trim(text.substr(kDescriptionColumn - 1));
   return values;
 }

@@ -18,7 +18,9 @@
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/line_reader.h"
+#include "platform/path_lookup.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
 #include "toolkit/input_field.h"
 
 namespace kalmo {
@@ -30,18 +32,6 @@ namespace {
 // "┤ " + word + " ├".
 std::string FrameTitle(std::string_view word) {
   return std::string("\xB4 ") + std::string(word) + " \xC3";
-}
-
-// n with a comma between groups of three digits, padded on the left to width (never cut).
-// Free memory and disk space of today's machines do not fit the 32 bits of GroupedNumber.
-std::string GroupedNumber64(uint64_t n, size_t width) {
-  std::string digits = std::to_string(n);
-  std::string grouped;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return platform::PadLeft(grouped, width);
 }
 
 // Memory the host can still give, in bytes: MemAvailable of /proc/meminfo, or the free
@@ -184,7 +174,8 @@ void RemoveTaggedItems(EditorSession& session) {
   window->WriteAt(3, 4, "Killing files...");
   document.Modified = true;
   DosError unreachable = platform::kDosOk;
-  for (uint16_t line = document.LineCount(); line >= 1; --line) {
+  platform::DirectoryListingCache listings;  // the directory is read once, not once a file
+  for (uint32_t line = document.LineCount(); line >= 1; --line) {
     if (!document.IsTagged(line)) continue;
     std::string name = document.LineFileName(line);
     DosError error = platform::kDosOk;
@@ -199,7 +190,7 @@ void RemoveTaggedItems(EditorSession& session) {
     }
   }
   window->Close();
-  session.GoToLine(document.CurrentLine, session.State().CursorRow);
+  session.GoToLine(static_cast<int>(document.CurrentLine), session.State().CursorRow);
   session.view().RedrawWindow();
   if (unreachable != platform::kDosOk) ReportDosError(session, unreachable);
 }

@@ -33,12 +33,6 @@ namespace {
 constexpr size_t kMaxHurlPath = 79;
 constexpr char kCtrlZ = 0x1A;
 
-bool AnyTagged(const FilesBbsDocument& document) {
-  for (uint16_t line = 1; line <= document.LineCount(); ++line)
-    if (document.IsTagged(line)) return true;
-  return false;
-}
-
 void NothingTaggedMessage(EditorSession& session) {
   Ui& ui = session.ui();
   ClearStatusLine(ui);
@@ -180,7 +174,7 @@ class DescriptionOutput {
   }
   // Adds the line of document line `number` to the block; a full block is written. false when
   // the disk was full: Unwritten() then names the lines that did not reach it.
-  bool Add(uint16_t number, std::string_view line) {
+  bool Add(uint32_t number, std::string_view line) {
     block_.append(line).append("\r\n");
     ends_.push_back({number, block_.size()});
     return block_.size() < kBlockBytes || WriteBlock();
@@ -215,7 +209,7 @@ class DescriptionOutput {
     return !failed_;
   }
   // The document lines added whose text did not reach the disk.
-  const std::vector<uint16_t>& Unwritten() const { return unwritten_; }
+  const std::vector<uint32_t>& Unwritten() const { return unwritten_; }
   int LinesWritten() const { return linesWritten_; }
   OutputEnd Close() {
     const bool closed = writer_.Close() == platform::kDosOk || failed_;
@@ -268,12 +262,12 @@ class DescriptionOutput {
 
   static constexpr size_t kBlockBytes = 65536;
   struct LineEnd {
-    uint16_t line = 0;  // the document line
+    uint32_t line = 0;  // the document line
     size_t end = 0;     // where its text ends in the block (CR LF included)
   };
   std::string block_;
   std::vector<LineEnd> ends_;
-  std::vector<uint16_t> unwritten_;
+  std::vector<uint32_t> unwritten_;
   int linesWritten_ = 0;
 
   bool place_ = false;
@@ -325,7 +319,7 @@ using LineFates = std::vector<LineFate>;
 // that were sent.
 void RemoveHurledLines(FilesBbsDocument& document, const LineFates& fates, HurlMode mode) {
   // Walked from the last line, so that a removal moves no line still to be looked at.
-  for (uint16_t line = document.LineCount(); line >= 1; --line) {
+  for (uint32_t line = document.LineCount(); line >= 1; --line) {
     const LineFate fate = line < fates.size() ? fates[line] : LineFate::Stays;
     if (fate == LineFate::LeavesUnsent || (mode == HurlMode::Move && fate == LineFate::Sent))
       document.DeleteLine(line);
@@ -352,7 +346,7 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   // stay where they are, and so do the lines that describe them.
   const bool ownDirectory = platform::SameFile(sourceDirectory, target.directory);
   bool stop = false;
-  for (uint16_t line = 1; line <= document.LineCount() && !stop; ++line) {
+  for (uint32_t line = 1; line <= document.LineCount() && !stop; ++line) {
     if (!document.IsTagged(line)) continue;
     const std::string name = document.LineFileName(line);
     LineFate& fate = fates[line];
@@ -379,7 +373,7 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   // Lines whose text the full disk did not take stay here, tagged, for a hurl once there is
   // room (their files are in the target already; their lines travel as descriptions without
   // a file).
-  for (uint16_t line : output.Unwritten()) {
+  for (uint32_t line : output.Unwritten()) {
     fates[line] = LineFate::Stays;
     document.SetTagged(line, true);
   }
@@ -435,7 +429,7 @@ void Hurl(EditorSession& session, HurlMode mode, bool place) {
   }
   Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
-  if (!AnyTagged(document)) {
+  if (document.TaggedCount() == 0) {
     NothingTaggedMessage(session);
     return;
   }
@@ -513,7 +507,7 @@ void PlaceHurl(EditorSession& session) {
   session.GoToLine(document.CurrentLine, row);
   // HURLTMP.KLM keeps every line until this area is saved with them (editor/hurl_file.h); out
   // of room, the rest waits for the next place.
-  state.HurlLinesPlaced = static_cast<uint16_t>(state.HurlLinesPlaced + imported.count);
+  state.HurlLinesPlaced += imported.count;
   if (result == platform::kDosOk) {
     state.HurlInProgress = false;
     session.view().RedrawWindow();
@@ -545,7 +539,8 @@ void TaggedStatus(EditorSession& session) {
   const std::string directory = platform::WithTrailingBackslash(session.AreaPath());
   uint64_t total = 0;  // today's files do not fit the 32 bits of the DOS days
   int count = 0;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+  platform::DirectoryListingCache listings;  // the directory is read once, not once a file
+  for (uint32_t line = 1; line <= document.LineCount() && document.TaggedCount() > 0; ++line) {
     if (!document.IsTagged(line)) continue;
     const std::string name = document.LineFileName(line);
     if (name.empty()) continue;

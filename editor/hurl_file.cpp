@@ -24,9 +24,9 @@ std::string DescriptionsText(const WaitingHurl& waiting) {
 
 // Every waiting line stands in the document already.
 bool AllInDocument(const WaitingHurl& waiting, const FilesBbsDocument& document) {
-  std::vector<std::string> present;
+  std::vector<std::string_view> present;
   present.reserve(document.LineCount());
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) present.push_back(document.GetText(line));
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) present.push_back(document.GetText(line));
   std::sort(present.begin(), present.end());
   return std::all_of(waiting.lines.begin(), waiting.lines.end(), [&](const std::string& line) {
     return std::binary_search(present.begin(), present.end(), line);
@@ -101,7 +101,7 @@ bool OfferWaitingHurl(EditorSession& session) {
   return true;
 }
 
-platform::DosError FinishPlacedHurl(const SetupRecord& setup, uint16_t placed) {
+platform::DosError FinishPlacedHurl(const SetupRecord& setup, uint32_t placed) {
   const WaitingHurl waiting = FindWaitingHurl(setup);
   if (placed >= waiting.lines.size()) {
     const platform::DosError error = platform::DeleteFile(waiting.path);

@@ -49,6 +49,6 @@ void AwaitPlace(EditorSession& session, CommandId command);
 // After the document holding placed lines was saved in place: the first `placed` lines leave
 // HURLTMP.KLM (replaced whole), and the file goes when none is left.
 //   0 done; the DOS error of rewriting it (it is then as it was).
-platform::DosError FinishPlacedHurl(const SetupRecord& setup, uint16_t placed);
+platform::DosError FinishPlacedHurl(const SetupRecord& setup, uint32_t placed);
 
 }  // namespace kalmo

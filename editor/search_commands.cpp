@@ -248,10 +248,10 @@ void NewSearch(EditorSession& session, const SearchWindow& layout) {
 
 // The file whose entry the line above line belongs to ("" for none): the nearest line above
 // that is no continuation line, when it is a file line.
-std::string EntryAbove(const FilesBbsDocument& document, int line) {
-  int above = line - 1;
-  while (above >= 1 && IsContinuationLine(document.GetText(static_cast<uint16_t>(above)))) --above;
-  return above >= 1 ? document.LineFileName(static_cast<uint16_t>(above)) : std::string();
+std::string EntryAbove(const FilesBbsDocument& document, uint32_t line) {
+  uint32_t above = line - 1;
+  while (above >= 1 && IsContinuationLine(document.GetText(above))) --above;
+  return above >= 1 ? document.LineFileName(above) : std::string();
 }
 
 }  // namespace
@@ -272,12 +272,12 @@ void SearchAgain(EditorSession& session) {
   SearchMemory& memory = session.memory().search;
   if (memory.Text().empty()) return;
   FilesBbsDocument& document = session.Document();
-  const int start = document.CurrentLine + 1;
+  const uint32_t start = document.CurrentLine + 1;
   LineSearch search(memory.kind, memory.Text());
   search.StartInEntry(EntryAbove(document, start));
-  for (int line = start; line <= document.LineCount(); ++line) {
-    if (!search.Next(document.GetText(static_cast<uint16_t>(line)))) continue;
-    session.GoToLine(line, session.State().CursorRow);
+  for (uint32_t line = start; line <= document.LineCount(); ++line) {
+    if (!search.Next(document.GetText(line))) continue;
+    session.GoToLine(static_cast<int>(line), session.State().CursorRow);
     session.view().RedrawWindow();
     return;
   }

@@ -13,10 +13,10 @@ using namespace toolkit;
 
 namespace {
 
-constexpr int kPageUpLines = 20;
+constexpr uint32_t kPageUpLines = 20;
 
-void SetTags(FilesBbsDocument& document, int from, int to, bool tagged) {
-  for (int line = from; line <= to; ++line) document.SetTagged(static_cast<uint16_t>(line), tagged);
+void SetTags(FilesBbsDocument& document, uint32_t from, uint32_t to, bool tagged) {
+  for (uint32_t line = from; line <= to; ++line) document.SetTagged(line, tagged);
 }
 
 }  // namespace
@@ -25,13 +25,13 @@ void SortBlockCommand(EditorSession& session) {
   Ui& ui = session.ui();
   FilesBbsDocument& document = session.Document();
   StatusMessageAt(ui, 9, "Cursor Keys - Blockmark,  Enter - Sort Block,  Escape - Quit Sort");
-  const int start = document.CurrentLine;
-  document.SetTagged(static_cast<uint16_t>(start), true);
+  const uint32_t start = document.CurrentLine;
+  document.SetTagged(start, true);
   bool sort = false;
   for (bool done = false; !done;) {
     session.view().ShowCursorPosition(/*blockMarking=*/true);
     const KeyCode key = toolkit::ChoiceKeyOf(ReadEvent(ui));
-    const int line = document.CurrentLine;
+    const uint32_t line = document.CurrentLine;
     switch (key) {
       case kKeyDown:
         if (line < document.LineCount()) {
@@ -41,26 +41,27 @@ void SortBlockCommand(EditorSession& session) {
         break;
       case kKeyUp:
         if (line > start) {
-          document.SetTagged(static_cast<uint16_t>(line), false);
+          document.SetTagged(line, false);
           session.CursorUp();
         }
         break;
       case kKeyPgDn:
         if (line >= 1 && line <= document.LineCount()) {
           HandleBuiltInKey(session, kKeyPgDn);
-          if (document.CurrentLine > document.LineCount()) session.GoToLine(document.LineCount(), session.State().CursorRow);
+          if (document.CurrentLine > document.LineCount())
+            session.GoToLine(static_cast<int>(document.LineCount()), session.State().CursorRow);
           SetTags(document, line, document.CurrentLine, true);
-          document.SetTagged(static_cast<uint16_t>(start), true);
+          document.SetTagged(start, true);
           session.view().RedrawWindow();
         }
         break;
       case kKeyPgUp:
         if (line > start) {
-          const int target = std::max(start, line - kPageUpLines);
+          const uint32_t target = line - std::min(line - start, kPageUpLines);
           SetTags(document, target + 1, line, false);
-          document.SetTagged(static_cast<uint16_t>(start), true);
-          document.CurrentLine = static_cast<uint16_t>(target);
-          session.FollowCurrentLine(line);
+          document.SetTagged(start, true);
+          document.CurrentLine = target;
+          session.FollowCurrentLine(static_cast<int>(line));
           session.view().RedrawWindow();
         }
         break;
@@ -72,7 +73,7 @@ void SortBlockCommand(EditorSession& session) {
       default: break;
     }
   }
-  if (sort) SortBlock(document, static_cast<uint16_t>(start), document.CurrentLine);
+  if (sort) SortBlock(document, start, document.CurrentLine);
   UntagAll(document);
   session.view().RedrawWindow();
   session.view().ShowKeyHints();

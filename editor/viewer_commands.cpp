@@ -33,7 +33,7 @@ void ShowAnsiFileCommand(EditorSession& session) {
 
 void ShowAsUserSeesCommand(EditorSession& session) {
   const FilesBbsDocument& document = session.Document();
-  const int topLine = document.CurrentLine - session.State().CursorRow + 1;
+  const int topLine = static_cast<int>(document.CurrentLine) - session.State().CursorRow + 1;
   ViewFilesBbsAsUser(session.ui(), document, session.AreaPath(), topLine);
 }
 

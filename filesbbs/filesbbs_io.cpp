@@ -26,6 +26,8 @@ constexpr DosError kHardwareFailure = 162;
 // The name the load's messages give the file.
 constexpr const char* kFilesBbsName = "files.bbs";
 constexpr char kLastByte = static_cast<char>(255);
+// The load reads the file in parts of this size.
+constexpr size_t kLoadReadSize = size_t{1} << 20;
 
 // Writes lines 1..LineCount() without their trailing blanks, then the extra empty lines, each
 // ended by CR LF, into a new version of the file at path that takes its place only once it is
@@ -36,8 +38,8 @@ DosError WriteDocument(const FilesBbsDocument& document, platform::TextWriter& w
                        uint16_t emptyLinesLast, const platform::ReplaceOptions& replace) {
   DosError error = writer.CreateReplacing(path, replace);
   if (error != kDosOk) return error;
-  for (uint16_t line = 1; line <= document.LineCount() && error == kDosOk; ++line) {
-    error = writer.WriteLine(platform::TrimTrailingSpaces(document.GetText(line)));
+  for (uint32_t line = 1; line <= document.LineCount() && error == kDosOk; ++line) {
+    error = writer.WriteLine(WithoutTrailingBlanks(document.GetText(line)));
   }
   for (uint16_t i = 0; i < emptyLinesLast && error == kDosOk; ++i) error = writer.WriteLine("");
   if (error != kDosOk) writer.Abandon();
@@ -54,25 +56,65 @@ bool SamePath(std::string_view a, std::string_view b) {
   return platform::UpperCase(a) == platform::UpperCase(b);
 }
 
-// Stores one more line of the file; false (the document reset) once the file is too long to
-// edit.
-bool AppendLoaded(FilesBbsDocument& document, std::string_view line) {
-  document.AppendLine(line);
-  if (document.LineCount() < kLoadLimit) return true;
-  document.ResetDocument();
-  return false;
-}
-
 struct LongLines {
   int count = 0;
-  uint16_t firstLine = 0;
+  uint32_t firstLine = 0;
 };
+
+// Keeps one line of the file, which lies at offset in the document's load block, as the load
+// keeps it: "sTrip char #255" applied there, a file line put in the standard layout, a line
+// still over 150 characters split into continuation lines; what is unchanged stays where it
+// was read. false when the document has no room for it.
+bool KeepLoadedLine(FilesBbsDocument& document, char* block, size_t offset, size_t length,
+                    const LoadOptions& options, std::string& scratch, LongLines& longLines) {
+  char* text = block + offset;
+  if (options.strip255) std::replace(text, text + length, kLastByte, ' ');
+  std::string_view line(text, length);
+  if (IsFileLine(line) && !IsStandardFileLine(line)) {
+    scratch = StandardFileLine(line);
+    line = scratch;
+    if (line.size() <= kMaxLineLength) return document.AppendLine(line);
+  } else if (length <= kMaxLineLength) {
+    return document.PlaceLoadedLine(offset, length);
+  }
+  if (longLines.count++ == 0) longLines.firstLine = document.LineCount() + 1;
+  for (const std::string& part : SplitLongLine(line, kMaxLineLength))
+    if (!document.AppendLine(part)) return false;
+  return true;
+}
+
+// About how many lines the bytes hold, told from the line ends of their first part (a little
+// more, so that a file of even lines needs no second guess), but never more records than take
+// the bytes' own size: a file of shorter lines further on grows the table as it goes.
+uint32_t EstimatedLines(std::string_view bytes) {
+  constexpr size_t kSample = 65536;
+  const std::string_view sample = bytes.substr(0, kSample);
+  const size_t ends = std::max(std::count(sample.begin(), sample.end(), '\n'), std::count(sample.begin(), sample.end(), '\r'));
+  const double estimate = static_cast<double>(ends + 1) * static_cast<double>(bytes.size()) /
+                          static_cast<double>(std::max<size_t>(sample.size(), 1)) * 1.05;
+  const double mostWorthReserving = static_cast<double>(bytes.size() / sizeof(FilesBbsLine) + 64);
+  return static_cast<uint32_t>(std::min(estimate + 16, mostWorthReserving));
+}
+
+// Reads the file whole into the document's load block (as far as it reached when it was
+// opened).
+DosError ReadWhole(platform::DosFile& file, char* block, size_t size, size_t* got) {
+  *got = 0;
+  while (*got < size) {
+    uint32_t read = 0;
+    const uint32_t ask = static_cast<uint32_t>(std::min(size - *got, kLoadReadSize));
+    if (DosError error = file.Read(block + *got, ask, &read)) return error;
+    if (read == 0) break;
+    *got += read;
+  }
+  return kDosOk;
+}
 
 // The number of lines that stay after dropping trailing empty (or all-blank) lines; lines 1
 // and 2 always stay.
-uint16_t LinesToKeep(const FilesBbsDocument& document) {
-  uint16_t count = document.LineCount();
-  while (count > 2 && platform::TrimTrailingSpaces(document.GetText(count)).empty()) --count;
+uint32_t LinesToKeep(const FilesBbsDocument& document) {
+  uint32_t count = document.LineCount();
+  while (count > 2 && WithoutTrailingBlanks(document.GetText(count)).empty()) --count;
   return count;
 }
 
@@ -85,9 +127,9 @@ LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPat
   const std::string path(filesBbsPath);
   const std::string directory =
       downloadPath.empty() ? platform::DirectoryPart(path) : std::string(downloadPath);
-  platform::LineReader reader;
+  platform::DosFile file;
   for (;;) {
-    const DosError error = reader.Open(path);
+    const DosError error = file.Open(path, platform::OpenMode::Read);
     if (error == kDosOk) break;
     switch (error) {
       case platform::kDosFileNotFound:
@@ -107,31 +149,34 @@ LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPat
         return LoadResult::Failed;
     }
   }
-  if (loaded != nullptr) *loaded = reader.File().IdentityAtOpen();
+  const platform::FileIdentity opened = file.IdentityAtOpen();
+  if (opened.size > document.MemoryLimit() || opened.size > UINT32_MAX) return LoadResult::TooLong;
+  if (loaded != nullptr) *loaded = opened;
   platform::FileIdentity workFile;
   if (platform::IdentifyFile(TemporaryName(path), &workFile) == kDosOk) {
     dialogs.WorkFileLeftOver(TemporaryName(path));
   }
   dialogs.LoadingStarted(path);
-  reader.KeepWholeLines();
+  // The file's bytes go into one block of the document, and its lines stay there.
+  const size_t size = static_cast<size_t>(opened.size);
+  char* block = document.BeginLoad(size);
+  size_t got = 0;
+  if (ReadWhole(file, block, size, &got) != kDosOk) {
+    document.ResetDocument();
+    return LoadResult::Failed;
+  }
+  file.Close();
+  document.ReserveLines(EstimatedLines(std::string_view(block, got)));
   LongLines longLines;
-  std::string line;
-  while (!reader.AtEnd()) {
-    if (reader.ReadLine(&line) != kDosOk) {
+  std::string scratch;
+  platform::LineSplitter lines(std::string_view(block, got));
+  for (std::string_view line; lines.Next(&line);) {
+    if (!KeepLoadedLine(document, block, lines.Offset(), line.size(), options, scratch, longLines)) {
       document.ResetDocument();
-      return LoadResult::Failed;
-    }
-    if (options.strip255) std::replace(line.begin(), line.end(), kLastByte, ' ');
-    if (IsFileLine(line)) line = StandardFileLine(line);
-    if (line.size() > kMaxLineLength) {
-      if (longLines.count++ == 0) longLines.firstLine = static_cast<uint16_t>(document.LineCount() + 1);
-      for (const std::string& part : SplitLongLine(line, kMaxLineLength))
-        if (!AppendLoaded(document, part)) return LoadResult::TooLong;
-    } else if (!AppendLoaded(document, line)) {
       return LoadResult::TooLong;
     }
   }
-  reader.Close();
+  document.EndLoad();
   document.CurrentLine = 1;
   document.Modified = false;
   if (longLines.count > 0) dialogs.LongLinesKept(path, longLines.count, longLines.firstLine);
@@ -237,10 +282,10 @@ DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path, bool
   DosError error = reader.Open(path);
   if (error != kDosOk) return error;
   document.Modified = true;
-  int start = std::max<int>(document.CurrentLine, 1) + (afterCurrent ? 1 : 0);
-  start = std::min<int>(start, document.LineCount() + 1);
-  document.CurrentLine = static_cast<uint16_t>(start);
-  uint16_t count = 0;
+  uint32_t start = std::max<uint32_t>(document.CurrentLine, 1) + (afterCurrent ? 1 : 0);
+  start = std::min(start, document.LineCount() + 1);
+  document.CurrentLine = start;
+  uint32_t count = 0;
   std::string line;
   for (uint32_t read = 0;; ++read) {
     error = reader.ReadLine(&line);
@@ -257,9 +302,8 @@ DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path, bool
   }
   reader.Close();
   if (afterCurrent && error == kDosOk) platform::DeleteFile(path);
-  document.CurrentLine = count > 0 ? static_cast<uint16_t>(start)
-                                   : static_cast<uint16_t>(std::max(start - 1, 1));
-  if (imported) *imported = ImportedLines{count > 0 ? static_cast<uint16_t>(start) : uint16_t{0}, count};
+  document.CurrentLine = count > 0 ? start : std::max<uint32_t>(start - 1, 1);
+  if (imported) *imported = ImportedLines{count > 0 ? start : 0, count};
   return error;
 }
 

@@ -19,9 +19,6 @@
 
 namespace kalmo {
 
-// Once this many lines are stored, the file is too long to edit (room stays for insertions).
-inline constexpr uint16_t kLoadLimit = 2450;
-
 // The questions and messages of loading and saving.
 class FilesBbsDialogs {
  public:
@@ -47,7 +44,7 @@ class FilesBbsDialogs {
   // The files.bbs just loaded had count lines longer than a line holds (150 characters, file
   // lines in the standard layout); the first of them is line firstLine of the document. Each
   // was kept whole, split into continuation lines under it (filesbbs/long_lines.h).
-  virtual void LongLinesKept(const std::string& filesBbsPath, int count, uint16_t firstLine) {
+  virtual void LongLinesKept(const std::string& filesBbsPath, int count, uint32_t firstLine) {
     (void)filesBbsPath;
     (void)count;
     (void)firstLine;
@@ -66,17 +63,18 @@ enum class LoadResult {
   Loaded,   // the document holds the file; CurrentLine 1, Modified false
   Failed,   // not loaded (the dialogs have said why, or the error has no message); the
             // document is reset and the editor ends
-  TooLong,  // kLoadLimit lines or more: the caller prints "File is too long to edit with
-            // KALMO", "Kalmo only compiled for 2500 lines" and a bell, and ends the program;
-            // the document is reset
+  TooLong,  // the file does not fit in the memory the document may take (its memory
+            // limit): the caller says "File is too long to edit with KALMO"; the document is
+            // reset
 };
 
 // Reads files.bbs into the document (it is reset first). Line ends are CR LF, a lone CR or a
 // lone LF; a final Ctrl-Z is dropped. The read that meets the end of the file stores one empty
 // line after the last line. File lines are put in the standard layout. A line longer than 150
 // characters (after the standard layout) loses nothing: it goes on in continuation lines, and
-// LongLinesKept says how many there were. downloadPath is the directory offered to PathMissing ("" means the
-// directory of filesBbsPath). Only a regular file is read (anything else is access denied),
+// LongLinesKept says how many there were. downloadPath is the directory offered to PathMissing
+// ("" means the directory of filesBbsPath). A file bigger than the document's memory limit is
+// not read at all; one whose lines take the document past it on the way is dropped again. Only a regular file is read (anything else is access denied),
 // and only as far as it reached when it was opened; *loaded (when given) gets the identity of
 // the file as it was read, for SaveFilesBbs to tell whether it changed since.
 LoadResult LoadFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
@@ -136,8 +134,8 @@ platform::DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view fil
 
 // Where an import put its lines, for the editor to place its window.
 struct ImportedLines {
-  uint16_t firstLine = 0;  // the first inserted line (0 when none was inserted)
-  uint16_t count = 0;
+  uint32_t firstLine = 0;  // the first inserted line (0 when none was inserted)
+  uint32_t count = 0;
 };
 
 // Inserts the lines of a text file at the current line, or under it when afterCurrent is set

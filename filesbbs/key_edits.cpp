@@ -17,15 +17,14 @@ constexpr uint16_t kEdgeColumn = 61;
 
 uint16_t ClampedColumn(uint16_t column) { return std::clamp<uint16_t>(column, 1, kLastColumn); }
 
-bool IsDocumentLine(const FilesBbsDocument& document, uint16_t line) {
+bool IsDocumentLine(const FilesBbsDocument& document, uint32_t line) {
   return line >= 1 && line <= document.LineCount();
 }
 
 // Makes the current line part of the document when the cursor stands on the empty line after
 // the last one (typing there adds it). false when the line cannot be written.
 bool TakeInCurrentLine(FilesBbsDocument& document) {
-  if (document.CurrentLine < 1 || document.CurrentLine > kMaxEditLines) return false;
-  return document.ExtendTo(document.CurrentLine);
+  return document.CurrentLine >= 1 && document.ExtendTo(document.CurrentLine);
 }
 
 EditResult Changed(FilesBbsDocument& document, Redraw redraw) {
@@ -35,7 +34,7 @@ EditResult Changed(FilesBbsDocument& document, Redraw redraw) {
 
 // Removes the line's trailing blanks (not a change worth a save) and returns the text.
 std::string TrimCurrentLine(FilesBbsDocument& document) {
-  std::string text = document.GetCurrentText();
+  std::string_view text = document.GetCurrentText();
   std::string trimmed = platform::TrimTrailingSpaces(text);
   if (trimmed.size() != text.size()) document.SetCurrentText(trimmed);
   return trimmed;
@@ -69,7 +68,7 @@ EditResult TypeCharacter(FilesBbsDocument& document, TextCursor& cursor, char ch
   const uint16_t column = ClampedColumn(cursor.CursorColumn);
   if (column == kLastColumn) return EditResult{.edgeBlip = true};
   if (!TakeInCurrentLine(document)) return EditResult{.documentFull = true};
-  std::string text = document.GetCurrentText();
+  std::string text(document.GetCurrentText());
   const size_t at = column - 1;
   if (text.size() < at) text.resize(at, ' ');
   if (cursor.InsertMode || at == text.size()) {
@@ -85,7 +84,7 @@ EditResult TypeCharacter(FilesBbsDocument& document, TextCursor& cursor, char ch
 }
 
 EditResult DeleteAtCursor(FilesBbsDocument& document, TextCursor& cursor) {
-  const uint16_t line = document.CurrentLine;
+  const uint32_t line = document.CurrentLine;
   if (!IsDocumentLine(document, line)) return {};
   std::string text = TrimCurrentLine(document);
   if (text.empty()) {
@@ -99,9 +98,9 @@ EditResult DeleteAtCursor(FilesBbsDocument& document, TextCursor& cursor) {
     return Changed(document, Redraw::Row);
   }
   // Beyond the end of the text: the next line joins this one, unless it is a file entry.
-  const uint16_t next = line + 1;
+  const uint32_t next = line + 1;
   if (!IsDocumentLine(document, next)) return {};
-  std::string nextText = document.GetText(next);
+  const std::string_view nextText = document.GetText(next);
   if (IsFileLine(nextText)) return {};
   std::string joined = text + platform::TrimTrailingSpaces(nextText);
   if (joined.size() > kMaxLineLength) {
@@ -132,7 +131,7 @@ EditResult BackspaceAtCursor(FilesBbsDocument& document, TextCursor& cursor) {
   // Join this line to the end of the one above (Up, End, Del). A full line above has no room:
   // Del at its last column would delete its last character instead.
   --document.CurrentLine;
-  const std::string above = document.GetCurrentText();
+  const std::string_view above = document.GetCurrentText();
   cursor.CursorColumn = EndColumn(above);
   if (platform::TrimTrailingSpaces(above).size() >= kMaxLineLength) {
     return EditResult{.changed = result.changed, .redraw = Redraw::Window};
@@ -146,7 +145,7 @@ EditResult BackspaceAtCursor(FilesBbsDocument& document, TextCursor& cursor) {
 EditResult DeleteWordLeft(FilesBbsDocument& document, TextCursor& cursor) {
   const uint16_t column = ClampedColumn(cursor.CursorColumn);
   if (column > 1) {
-    std::string text = document.GetCurrentText();
+    std::string text(document.GetCurrentText());
     const uint16_t start = PreviousWordStart(text, column);
     cursor.CursorColumn = start;
     const size_t from = start - 1;
@@ -168,7 +167,7 @@ EditResult DeleteWordLeft(FilesBbsDocument& document, TextCursor& cursor) {
 }
 
 EditResult DeleteToEndOfLine(FilesBbsDocument& document, const TextCursor& cursor) {
-  std::string text = document.GetCurrentText();
+  std::string text(document.GetCurrentText());
   const size_t keep = ClampedColumn(cursor.CursorColumn) - 1;
   if (!IsDocumentLine(document, document.CurrentLine) || keep >= text.size()) return {};
   text.resize(keep);
@@ -182,12 +181,12 @@ EditResult EnterAtCursor(FilesBbsDocument& document, TextCursor& cursor) {
     cursor.CursorColumn = 1;
     return {};
   }
-  const uint16_t line = document.CurrentLine;
-  if (line < 1 || std::max(document.LineCount(), line) >= kMaxEditLines) {
-    return EditResult{.documentFull = true};
-  }
+  const uint32_t line = document.CurrentLine;
+  // The new line below, and the current one when it is the empty line after the last.
+  const uint32_t needed = 1 + (line > document.LineCount() ? line - document.LineCount() : 0);
+  if (line < 1 || !document.HasRoomFor(needed)) return EditResult{.documentFull = true};
   document.ExtendTo(line);
-  const std::string text = document.GetCurrentText();
+  const std::string text(document.GetCurrentText());
   const size_t nameLength = LineFileName(text).size();
   size_t split = ClampedColumn(cursor.CursorColumn);
   if (split > 1 && split <= nameLength) split = nameLength + 1;  // never inside a file name

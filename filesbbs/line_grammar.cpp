@@ -24,15 +24,21 @@ size_t FileNameLength(std::string_view line) {
 
 }  // namespace
 
-std::string LineFileName(std::string_view line) {
-  return std::string(line.substr(0, FileNameLength(line)));
-}
+std::string LineFileName(std::string_view line) { return std::string(FileNameIn(line)); }
+
+std::string_view FileNameIn(std::string_view line) { return line.substr(0, FileNameLength(line)); }
 
 bool IsFileLine(std::string_view line) { return FileNameLength(line) > 0; }
 
 std::string_view WithoutLeadingBlanks(std::string_view text) {
   size_t first = text.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
 }
 
 std::string TextAfterFileName(std::string_view line) {
@@ -48,6 +54,16 @@ std::string StandardFileLine(std::string_view line) {
   result.resize(kFileNameFieldWidth, ' ');
   result += WithoutLeadingBlanks(line.substr(length));
   return result;
+}
+
+bool IsStandardFileLine(std::string_view line) {
+  const size_t length = FileNameLength(line);
+  if (length == 0 || line.size() < kFileNameFieldWidth) return false;
+  for (size_t i = 0; i < length; ++i)
+    if (platform::UpperDos(line[i]) != line[i]) return false;
+  for (size_t i = length; i < kFileNameFieldWidth; ++i)
+    if (line[i] != ' ') return false;
+  return line.size() == kFileNameFieldWidth || line[kFileNameFieldWidth] != ' ';
 }
 
 }  // namespace kalmo

@@ -23,6 +23,8 @@ inline constexpr size_t kDescriptionColumn = 14;
 //   - otherwise the name is the run up to the first blank (or the end), and a run longer
 //     than 12 characters is text, not a name.
 std::string LineFileName(std::string_view line);
+// The same as a view of the line (for passes over many lines that keep no name).
+std::string_view FileNameIn(std::string_view line);
 
 // True when the line has a file name.
 bool IsFileLine(std::string_view line);
@@ -35,8 +37,14 @@ std::string TextAfterFileName(std::string_view line);
 // name is returned unchanged. The result is not cut; storing it cuts it to the line length.
 std::string StandardFileLine(std::string_view line);
 
+// True when the line is a file line that is in the standard layout already (StandardFileLine
+// gives it back unchanged), so that a load can keep it as it was read.
+bool IsStandardFileLine(std::string_view line);
+
 // The text without its leading blanks (code 32 only: control characters such as colour codes
 // are text here).
 std::string_view WithoutLeadingBlanks(std::string_view text);
+// The text without its trailing blanks (code 32 only), as a save writes a line.
+std::string_view WithoutTrailingBlanks(std::string_view text);
 
 }  // namespace kalmo

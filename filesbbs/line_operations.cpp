@@ -19,7 +19,7 @@ constexpr char kAvatarColourSet = 1;  // Ctrl-A: the next byte is the attribute
 constexpr int kDefaultIndentColumn = 32;
 constexpr int kWindowWidth = 78;
 
-bool IsDocumentLine(const FilesBbsDocument& document, uint16_t line) {
+bool IsDocumentLine(const FilesBbsDocument& document, uint32_t line) {
   return line >= 1 && line <= document.LineCount();
 }
 
@@ -38,9 +38,9 @@ std::string CounterLayout(std::string_view line) {
 // Inserts text at the cursor column of the current line, padding the line up to the cursor;
 // typing on the empty line after the last one makes it part of the document.
 EditResult InsertAtColumn(FilesBbsDocument& document, uint16_t column, std::string_view inserted) {
-  const uint16_t line = document.CurrentLine;
-  if (line < 1 || line > kMaxEditLines || !document.ExtendTo(line)) return EditResult{.documentFull = true};
-  std::string text = document.GetCurrentText();
+  const uint32_t line = document.CurrentLine;
+  if (line < 1 || !document.ExtendTo(line)) return EditResult{.documentFull = true};
+  std::string text(document.GetCurrentText());
   const size_t at = std::max<uint16_t>(column, 1) - 1;
   if (text.size() < at) text.resize(at, ' ');
   text.insert(at, inserted);
@@ -62,47 +62,30 @@ bool MoveDown(FilesBbsDocument& document) {
 }
 
 EditResult TagAndAdvance(FilesBbsDocument& document) {
-  const uint16_t line = document.CurrentLine;
+  const uint32_t line = document.CurrentLine;
   document.SetTagged(line, !document.IsTagged(line));
   AdvanceWithinDocument(document);
   return EditResult{.redraw = Redraw::Row};
 }
 
 EditResult UntagAll(FilesBbsDocument& document) {
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetTagged(line, false);
+  for (uint32_t line = 1; document.TaggedCount() > 0 && line <= document.LineCount(); ++line)
+    document.SetTagged(line, false);
   return EditResult{.redraw = Redraw::Window};
 }
 
 EditResult MoveTaggedToCursor(FilesBbsDocument& document) {
-  // Each move deletes before it inserts, so a full table cannot refuse the insertion, except
-  // when the line count is above what the editor can hold (a list run's document).
-  if (document.LineCount() > kMaxEditLines) return EditResult{.documentFull = true};
-  int target = document.CurrentLine;
-  const int count = document.LineCount();
-  bool moved = false;
-  for (int i = 1; i <= count; ++i) {
-    if (!document.IsTagged(static_cast<uint16_t>(i))) continue;
-    std::string text = document.GetText(static_cast<uint16_t>(i));
-    document.DeleteLine(static_cast<uint16_t>(i));
-    if (i < target) {
-      --target;
-      --document.CurrentLine;
-      --i;  // the line that moved up into slot i is looked at next
-    }
-    document.InsertLine(static_cast<uint16_t>(target));
-    document.SetText(static_cast<uint16_t>(target), text);
-    ++target;
-    moved = true;
-  }
-  if (!moved) return {};
+  const uint32_t first = document.GatherTaggedAt(document.CurrentLine);
+  if (first == 0) return {};
+  document.CurrentLine = first;
   return Changed(document, Redraw::Window);
 }
 
 EditResult CopyDescriptionToNextLine(FilesBbsDocument& document) {
-  const uint16_t line = document.CurrentLine;
+  const uint32_t line = document.CurrentLine;
   if (!IsDocumentLine(document, line) || !IsDocumentLine(document, line + 1)) return {};
-  const std::string current = document.GetText(line);
-  const std::string next = document.GetText(line + 1);
+  const std::string current(document.GetText(line));
+  const std::string next(document.GetText(line + 1));
   if (!IsFileLine(current) || !IsFileLine(next)) return {};
   std::string description = DescriptionWithoutCounter(CounterLayout(current));
   document.CurrentLine = line + 1;
@@ -128,7 +111,7 @@ EditResult InsertAvatarColour(FilesBbsDocument& document, const TextCursor& curs
 
 EditResult AddDownloadCounter(FilesBbsDocument& document, std::string_view counterStyle) {
   EditResult result;
-  const std::string text = document.GetCurrentText();
+  const std::string text(document.GetCurrentText());
   const bool hasStyle = !counterStyle.empty() && text.find(counterStyle) != std::string::npos;
   if (IsDocumentLine(document, document.CurrentLine) && IsFileLine(text) &&
       DownloadCount(text) == -1 && !hasStyle) {
@@ -148,7 +131,7 @@ EditResult AddDownloadCounter(FilesBbsDocument& document, std::string_view count
 
 EditResult StripDownloadCounter(FilesBbsDocument& document) {
   EditResult result;
-  const std::string text = document.GetCurrentText();
+  const std::string text(document.GetCurrentText());
   if (IsDocumentLine(document, document.CurrentLine) && IsFileLine(text)) {
     std::string stripped = platform::PadRight(LineFileName(text), kFileNameFieldWidth) +
                            DescriptionWithoutCounter(CounterLayout(text));
@@ -166,8 +149,8 @@ int EffectiveIndentColumn(int setting) {
 }
 
 EditResult ReflowContinuation(FilesBbsDocument& document, int indentSetting) {
-  const uint16_t line = document.CurrentLine;
-  const std::string text = document.GetCurrentText();
+  const uint32_t line = document.CurrentLine;
+  const std::string text(document.GetCurrentText());
   if (!IsDocumentLine(document, line) || IsFileLine(text)) return {};
   const int column = EffectiveIndentColumn(indentSetting);
   const size_t width = static_cast<size_t>(kWindowWidth - column);
@@ -197,19 +180,14 @@ EditResult ReflowContinuation(FilesBbsDocument& document, int indentSetting) {
   return Changed(document, Redraw::Window);
 }
 
-EditResult SortBlock(FilesBbsDocument& document, uint16_t first, uint16_t last) {
-  first = std::max<uint16_t>(first, 1);
+EditResult SortBlock(FilesBbsDocument& document, uint32_t first, uint32_t last) {
+  first = std::max<uint32_t>(first, 1);
   last = std::min(last, document.LineCount());
   if (first >= last) return {};
-  std::vector<std::string> texts;
-  for (uint16_t line = first; line <= last; ++line) texts.push_back(document.GetText(line));
-  // Byte order (std::string compares its characters as unsigned), case matters and a prefix
-  // sorts first. Only the texts move and equal texts cannot be told apart, so this gives exactly
-  // the order of the exchange sort the command always used, in n log n.
-  std::vector<std::string> sorted = texts;
-  std::sort(sorted.begin(), sorted.end());
-  if (sorted == texts) return EditResult{.redraw = Redraw::Window};
-  for (uint16_t line = first; line <= last; ++line) document.SetText(line, sorted[line - first]);
+  // Byte order, case matters and a prefix sorts first. Only the texts move and equal texts
+  // cannot be told apart, so this gives exactly the order of the exchange sort the command
+  // always used, in n log n.
+  if (!document.SortTexts(first, last)) return EditResult{.redraw = Redraw::Window};
   return Changed(document, Redraw::Window);
 }
 

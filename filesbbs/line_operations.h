@@ -69,6 +69,6 @@ EditResult ReflowContinuation(FilesBbsDocument& document, int indentSetting);
 // "Sort block": sorts the texts of lines first..last into ascending byte order (case matters,
 // a prefix first) by the exchange sort; tags and flags stay on their slots. The sort mode
 // clears every tag afterwards through UntagAll, whether it sorted or not.
-EditResult SortBlock(FilesBbsDocument& document, uint16_t first, uint16_t last);
+EditResult SortBlock(FilesBbsDocument& document, uint32_t first, uint32_t last);
 
 }  // namespace kalmo

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "filesbbs/line_grammar.h"
 #include "platform/dos_path.h"
 #include "platform/line_reader.h"
 #include "platform/text.h"
@@ -52,9 +53,9 @@ bool Exists(std::string_view path, std::string* native = nullptr) {
 }
 
 // Lines 1..n without the empty lines at the end.
-uint16_t LinesWithText(const FilesBbsDocument& document) {
-  uint16_t count = document.LineCount();
-  while (count > 0 && platform::TrimTrailingSpaces(document.GetText(count)).empty()) --count;
+uint32_t LinesWithText(const FilesBbsDocument& document) {
+  uint32_t count = document.LineCount();
+  while (count > 0 && WithoutTrailingBlanks(document.GetText(count)).empty()) --count;
   return count;
 }
 
@@ -95,9 +96,9 @@ DosError WriteRescueFile(const FilesBbsDocument& document, std::string_view file
   platform::TextWriter writer;
   DosError error = writer.CreateReplacing(*free);
   if (error != kDosOk) return error;
-  const uint16_t lines = LinesWithText(document);
-  for (uint16_t line = 1; line <= lines && error == kDosOk; ++line)
-    error = writer.WriteLine(platform::TrimTrailingSpaces(document.GetText(line)));
+  const uint32_t lines = LinesWithText(document);
+  for (uint32_t line = 1; line <= lines && error == kDosOk; ++line)
+    error = writer.WriteLine(WithoutTrailingBlanks(document.GetText(line)));
   const DosError closed = writer.Close();
   if (error == kDosOk) error = closed;
   if (error != kDosOk) return error;

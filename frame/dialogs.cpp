@@ -1,11 +1,13 @@
 // Message windows, the two choice menus and the file dialogs of kalmo.
 #include "frame/dialogs.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "frame/key_input.h"
 #include "platform/text.h"
+#include "settings/date_format.h"
 #include "toolkit/console_text.h"
 #include "toolkit/hidden_cursor.h"
 #include "toolkit/input_field.h"
@@ -196,7 +198,7 @@ bool ChangedOnDiskDialog(Ui& ui, const std::string& path) {
   return YesNoChoice(ui);
 }
 
-void LongLinesKeptDialog(Ui& ui, const std::string& path, int count, uint16_t firstLine) {
+void LongLinesKeptDialog(Ui& ui, const std::string& path, int count, uint32_t firstLine) {
   toolkit::HiddenCursor cursor(ui.screen());
   auto window = OpenMessageWindow(ui, 5, 10, 76, 18, FrameTitle("WARNING"));
   ErrorSound(ui);
@@ -206,6 +208,22 @@ void LongLinesKeptDialog(Ui& ui, const std::string& path, int count, uint16_t fi
   window->WriteCentred(4, (count == 1 ? "It is line " : "The first of them is line ") + std::to_string(firstLine) + ".");
   window->WriteCentred(6, "Nothing is cut: the rest goes on in continuation lines below,");
   window->WriteCentred(7, "which a save writes as they stand.");
+  WaitForKeyMessage(ui);
+}
+
+void TooLongToEditDialog(Ui& ui, const std::string& path, uint64_t memoryLimit) {
+  toolkit::HiddenCursor cursor(ui.screen());
+  auto window = OpenMessageWindow(ui, 5, 10, 76, 18, FrameTitle("ERROR"));
+  ErrorSound(ui);
+  constexpr uint64_t kKilobyte = 1000;
+  constexpr uint64_t kMegabyte = 1000 * kKilobyte;
+  const std::string room = memoryLimit >= kMegabyte
+                               ? GroupedNumber64(memoryLimit / kMegabyte, 0) + " MB"
+                               : GroupedNumber64(std::max<uint64_t>(memoryLimit / kKilobyte, 1), 0) + " KB";
+  window->WriteCentred(2, "File is too long to edit with KALMO");
+  window->WriteCentred(3, "Kalmo only has room for " + room + " of lines");
+  window->WriteCentred(5, path);
+  window->WriteCentred(6, "Split the area, or edit it on a machine with more memory.");
   WaitForKeyMessage(ui);
 }
 
@@ -268,7 +286,7 @@ bool EditorFileDialogs::ChangedOnDisk(const std::string& path) {
 void EditorFileDialogs::WorkFileLeftOver(const std::string& path) {
   WorkFileLeftOverDialog(ui_, path);
 }
-void EditorFileDialogs::LongLinesKept(const std::string& path, int count, uint16_t firstLine) {
+void EditorFileDialogs::LongLinesKept(const std::string& path, int count, uint32_t firstLine) {
   LongLinesKeptDialog(ui_, path, count, firstLine);
 }
 

@@ -64,7 +64,10 @@ std::string SaveErrorDialog(Ui& ui, const std::string& path, platform::DosError 
 bool ChangedOnDiskDialog(Ui& ui, const std::string& path);
 // The files.bbs just loaded had lines longer than 150 characters: says how many, where the
 // first is, and that each goes on in continuation lines; waits for a key.
-void LongLinesKeptDialog(Ui& ui, const std::string& path, int count, uint16_t firstLine);
+void LongLinesKeptDialog(Ui& ui, const std::string& path, int count, uint32_t firstLine);
+// The files.bbs at path needs more memory than a document may take (memoryLimit bytes): "File
+// is too long to edit with KALMO", the room there is, the file and what to do; waits for a key.
+void TooLongToEditDialog(Ui& ui, const std::string& path, uint64_t memoryLimit);
 // The work file of an older or interrupted save is beside files.bbs: says so (it is kept) and
 // waits for a key.
 void WorkFileLeftOverDialog(Ui& ui, const std::string& path);
@@ -100,7 +103,7 @@ class EditorFileDialogs : public FilesBbsDialogs {
   void LoadingStarted(const std::string& path) override;
   bool ChangedOnDisk(const std::string& path) override;
   void WorkFileLeftOver(const std::string& path) override;
-  void LongLinesKept(const std::string& path, int count, uint16_t firstLine) override;
+  void LongLinesKept(const std::string& path, int count, uint32_t firstLine) override;
 
  private:
   Ui& ui_;

@@ -39,8 +39,9 @@ class SilentDialogs : public FilesBbsDialogs {
 };
 
 void CheckDocument(const FilesBbsDocument& document) {
-  Require(document.LineCount() <= kMaxLines, "the document holds at most 2500 lines");
-  for (uint16_t n = 1; n <= document.LineCount(); ++n) {
+  Require(document.MemoryInUse() <= document.MemoryLimit(), "a load stays within the document's memory");
+  Require(document.TaggedCount() == 0, "a load tags nothing");
+  for (uint32_t n = 1; n <= document.LineCount(); ++n) {
     Require(document.GetText(n).size() <= kMaxLineLength, "a stored line is at most 150 characters");
     (void)document.LineFileName(n);
   }
@@ -62,15 +63,24 @@ std::string Characters(std::string_view bytes, bool strip255) {
 void FuzzFilesBbsLoad(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const uint8_t choices = input.TakeByte();
+  // Now and then a document with little memory (a few KB), which a big file does not fit.
+  const uint8_t memory = input.TakeByte();
   const LoadOptions options{.strip255 = (choices & 1) != 0};
   const std::string path = WriteScratchFile(kFilesBbsName, PlacedForLineReader(input.Rest(), choices >> 1));
   FilesBbsDocument document;
+  if (memory < 32) document.SetMemoryLimit(size_t{1024} * (memory + 1));
   SilentDialogs dialogs;
   const LoadResult result = LoadFilesBbs(document, path, "", options, dialogs);
   Require(result != LoadResult::Failed, "a readable files.bbs loads");
   CheckDocument(document);
-  if (result != LoadResult::Loaded) return;
-  Require(document.LineCount() >= 1 && document.LineCount() < kLoadLimit, "a loaded file has 1..2449 lines");
+  if (result == LoadResult::TooLong) {
+    Require(memory < 32, "only a document with little memory finds a file too long");
+    Require(document.LineCount() == 0, "a file too long to edit leaves nothing loaded");
+    return;
+  }
+  Require(document.LineCount() >= 1, "a loaded file has a line at least");
+  // What was saved loads again below, and the standard layout may have made it longer.
+  document.SetMemoryLimit(SIZE_MAX);
   Require(document.CurrentLine == 1 && !document.Modified, "a load starts on line 1, unmodified");
 
   // Loading and saving puts the file into its standard form. That may take two rounds (an empty

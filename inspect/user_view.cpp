@@ -97,9 +97,9 @@ void ViewFilesBbsAsUser(Ui& ui, const FilesBbsDocument& document, std::string_vi
   // A fresh terminal: what an earlier screen file left open must not swallow these lines.
   window.Emulator().ResetTerminal();
   UserView view(ui, window);
-  for (int line = std::max(topLine, 1); line <= document.LineCount() && view.RowsLeft(); ++line) {
-    const std::string& text = document.GetText(static_cast<uint16_t>(line));
-    const std::string name = document.LineFileName(static_cast<uint16_t>(line));
+  for (uint32_t line = static_cast<uint32_t>(std::max(topLine, 1)); line <= document.LineCount() && view.RowsLeft(); ++line) {
+    const std::string_view text = document.GetText(line);
+    const std::string name = document.LineFileName(line);
     if (name.empty()) {
       view.OtherLine(text);
     } else {

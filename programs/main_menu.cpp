@@ -88,11 +88,15 @@ void MainMenu::Loop() {
 void MainMenu::RunEntry(int entry) {
   switch (entry) {
     case kEntryAreaMaintenance: {
-      // The area chosen is the one the editor opens.
-      const PickedArea picked = PickArea(ui_, areas_);
-      if (picked.result == PickAreaResult::Chosen) {
+      // The area chosen is the one the editor opens; after one too long to edit the pick list
+      // comes back for another.
+      for (EditorEnd end = EditorEnd::TooLongToEdit; end == EditorEnd::TooLongToEdit;) {
+        const PickedArea picked = PickArea(ui_, areas_);
+        if (picked.result != PickAreaResult::Chosen) break;
         areas_.current = picked.area;
-        if (RunEditor(ui_, areas_, document_, editorMemory_)) exitRequested_ = true;
+        end = RunEditor(ui_, areas_, document_, editorMemory_);
+        if (end == EditorEnd::ExitProgram) exitRequested_ = true;
+        bar_.Draw();
       }
       bar_.Draw();
       break;

@@ -161,16 +161,17 @@ std::optional<platform::CalendarDate> ReadDateText(std::string_view text, int da
 std::string GroupedNumber(int32_t n, int width) {
   const bool negative = n < 0;
   const uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-  const std::string digits = std::to_string(magnitude);
+  return platform::PadLeft((negative ? "-" : "") + GroupedNumber64(magnitude, 0), static_cast<size_t>(std::max(width, 0)));
+}
+
+std::string GroupedNumber64(uint64_t n, int width) {
+  const std::string digits = std::to_string(n);
   std::string text;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
     text += digits[i];
   }
-  if (negative) text.insert(text.begin(), '-');
-  if (width > 0 && text.size() < static_cast<size_t>(width))
-    text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
-  return text;
+  return platform::PadLeft(text, static_cast<size_t>(std::max(width, 0)));
 }
 
 }  // namespace kalmo

@@ -55,5 +55,7 @@ std::optional<platform::CalendarDate> ReadDateText(std::string_view text, int da
 // n in decimal with a comma between groups of three digits ("1,234,567"), padded with blanks
 // on the left to width (never cut; 0 = no padding).
 std::string GroupedNumber(int32_t n, int width);
+// The same for the sizes of today's memory and disks.
+std::string GroupedNumber64(uint64_t n, int width);
 
 }  // namespace kalmo

@@ -32,7 +32,7 @@ class DiskDatesTest : public ::testing::Test {
   }
   std::vector<bool> Tags() const {
     std::vector<bool> tags;
-    for (uint16_t line = 1; line <= editor.document.LineCount(); ++line)
+    for (uint32_t line = 1; line <= editor.document.LineCount(); ++line)
       tags.push_back(editor.document.IsTagged(line));
     return tags;
   }
@@ -70,7 +70,7 @@ TEST_F(DiskDatesTest, OlderThanTheDateTypedInTheDateStyle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     editor.document.SetTagged(1, true);
-    for (uint16_t line = 2; line <= editor.document.LineCount(); ++line)
+    for (uint32_t line = 2; line <= editor.document.LineCount(); ++line)
       editor.document.SetTagged(line, false);
     editor.setup.SetNumber(Setting::DateStyle, c.dateStyle);
     editor.backend.frames.clear();
@@ -107,7 +107,7 @@ TEST_F(DiskDatesTest, TouchSetsTheProgramsTime) {
   EXPECT_EQ(editor.waitedMessages.size(), 1u);
 
   editor.clock.Set({2026, 12, 21, 9, 0, 0});
-  for (uint16_t line : {1, 3, 4}) editor.document.SetTagged(line, true);
+  for (uint32_t line : {1, 3, 4}) editor.document.SetTagged(line, true);
   TouchTaggedFiles(editor.session);
   EXPECT_EQ(StampOf("NEW.ZIP"), platform::ToDosStamp(editor.clock.Now()));
   EXPECT_EQ(StampOf("OLD.ZIP"), now) << "untagged";

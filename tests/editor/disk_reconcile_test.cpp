@@ -37,7 +37,7 @@ class DiskReconcileTest : public ::testing::Test {
   }
   std::vector<bool> Tags() const {
     std::vector<bool> tags;
-    for (uint16_t line = 1; line <= editor.document.LineCount(); ++line)
+    for (uint32_t line = 1; line <= editor.document.LineCount(); ++line)
       tags.push_back(editor.document.IsTagged(line));
     return tags;
   }

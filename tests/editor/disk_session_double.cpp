@@ -103,23 +103,24 @@ bool TestEditor::Open(int area) { return session.SwitchToArea(area); }
 
 std::vector<std::string> TestEditor::Lines() const {
   std::vector<std::string> lines;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) lines.push_back(document.GetText(line));
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) lines.emplace_back(document.GetText(line));
   return lines;
 }
 
 void TestEditor::RedrawWindow() {
   ++redraws;
-  for (int row = 1; row <= session.WindowHeight(); ++row) DrawRow(row, document.CurrentLine - state.CursorRow + row);
+  const int top = static_cast<int>(document.CurrentLine) - state.CursorRow;
+  for (int row = 1; row <= session.WindowHeight(); ++row) DrawRow(row, top + row);
 }
 
 void TestEditor::DrawRow(int row, int line) {
-  bool inside = line >= 1 && line <= document.LineCount();
-  std::string text = inside ? document.GetText(static_cast<uint16_t>(line)) : "";
-  bool tagged = inside && document.IsTagged(static_cast<uint16_t>(line));
+  const uint32_t number = line >= 1 ? static_cast<uint32_t>(line) : 0;  // 0 reads as empty
+  const std::string_view text = document.GetText(number);
+  const bool tagged = document.IsTagged(number);
   ui.screen().PutText(2, row + 2, platform::Fit(text, 78), ui.Colour(tagged ? Colour::TaggedLine : Colour::EditScreen));
 }
 
-void TestEditor::RedrawCurrentRow() { DrawRow(state.CursorRow, document.CurrentLine); }
+void TestEditor::RedrawCurrentRow() { DrawRow(state.CursorRow, static_cast<int>(document.CurrentLine)); }
 
 void TestEditor::ShowKeyHints() {
   ++keyHints;

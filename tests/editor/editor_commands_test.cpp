@@ -73,7 +73,7 @@ TEST_F(EditorTest, MoveTaggedLinesGathersThemAboveTheCurrentLineInOrder) {
   // The cursor went up with the line that moved from above it: it stands on the gathered lines.
   EXPECT_EQ(CurrentLine(), 2);
   EXPECT_EQ(Row(), 2);
-  for (int line = 1; line <= document().LineCount(); ++line) EXPECT_FALSE(document().IsTagged(line));
+  EXPECT_EQ(document().TaggedCount(), 0u);
   EXPECT_EQ(RowText(5), Shown("C.ZIP        c"));
   EXPECT_EQ(RowText(1), Shown("B.ZIP        b"));
 }
@@ -83,7 +83,7 @@ TEST_F(EditorTest, SortBlockSortsTheMarkedLinesByCode) {
   backend().RecordScreens(true);
   Press({kKeyDown, kAltW, kKeyDown, kKeyDown, kKeyEnter});
   EXPECT_EQ(Lines(), (std::vector<std::string>{"FIRST.ZIP    first", " A", " a", " b", "LAST.ZIP     last", ""}));
-  for (int line = 1; line <= document().LineCount(); ++line) EXPECT_FALSE(document().IsTagged(line));
+  EXPECT_EQ(document().TaggedCount(), 0u);
   EXPECT_TRUE(document().Modified);
 
   // While the block was marked: the mode's help, the block tagged, "[col:line]" in the frame.

@@ -143,13 +143,13 @@ class EditorTest : public ::testing::Test {
     Run();
   }
 
-  std::string Line(int line) { return document().GetText(static_cast<uint16_t>(line)); }
+  std::string Line(int line) { return std::string(document().GetText(static_cast<uint32_t>(line))); }
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
-    for (uint16_t line = 1; line <= document().LineCount(); ++line) lines.push_back(document().GetText(line));
+    for (uint32_t line = 1; line <= document().LineCount(); ++line) lines.emplace_back(document().GetText(line));
     return lines;
   }
-  int CurrentLine() { return document().CurrentLine; }
+  int CurrentLine() { return static_cast<int>(document().CurrentLine); }
   int Column() { return state().CursorColumn; }
   int Row() { return state().CursorRow; }
 

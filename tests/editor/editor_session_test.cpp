@@ -1,7 +1,7 @@
 // The editor as a whole session on a board on disk: saving with its status-line messages and
 // failures, the quit guard and its answers, fast exit, switching area, the menu bar and what
 // its entries run, the mouse rules, the help fallback, the file information on the status
-// line, and files from real boards (too long to edit, LF line ends, lower-case names).
+// line, and files from real boards (too long to hold, LF line ends, lower-case names).
 #include <gtest/gtest.h>
 
 #include "editor/editor_screen.h"
@@ -220,22 +220,22 @@ TEST_F(EditorTest, RunEditorEditsSavesAndQuits) {
   backend().QueueKeys({kKeyDown, kKeyEnd});
   backend().QueueText(" - now saved");
   backend().QueueKeys({kF2, kKeyHome, kKeyEsc});
-  const bool exitProgram = RunEditor(ui(), areas(), document(), memory());
+  const EditorEnd end = RunEditor(ui(), areas(), document(), memory());
   EXPECT_EQ(ReadFile(FilesBbs()), "README.TXT   Read this first\r\n  more about it - now saved\r\n");
-  EXPECT_EQ(document().LineCount(), 0);  // reset after the editor
-  EXPECT_FALSE(exitProgram);
+  EXPECT_EQ(document().LineCount(), 0u);  // reset after the editor
+  EXPECT_EQ(end, EditorEnd::Closed);
   EXPECT_EQ(backend().ExhaustedReads(), 0);
 }
 
 TEST_F(EditorTest, FastExitEndsTheProgramAfterTheEditor) {
   WriteFile(FilesBbs(), kThreeLinesBytes);
   backend().QueueKey(kAltX);
-  EXPECT_TRUE(RunEditor(ui(), areas(), document(), memory()));
+  EXPECT_EQ(RunEditor(ui(), areas(), document(), memory()), EditorEnd::ExitProgram);
 
   // With changes, "No" in the guard keeps the editor (and the program) going.
   backend().QueueText("x");
   backend().QueueKeys({kAltX, KeyForCharacter('n'), kAltX, KeyForCharacter('y')});
-  EXPECT_TRUE(RunEditor(ui(), areas(), document(), memory()));
+  EXPECT_EQ(RunEditor(ui(), areas(), document(), memory()), EditorEnd::ExitProgram);
   EXPECT_EQ(ReadFile(FilesBbs()), kThreeLinesBytes);
   EXPECT_EQ(backend().ExhaustedReads(), 0);
 }
@@ -427,9 +427,28 @@ TEST_F(EditorTest, RealFilesLoadNormalisedAndLineByLine) {
   EXPECT_GT(document().LineCount(), 100);
 }
 
-TEST_F(EditorTest, AFileTooLongToEditEndsTheProgram) {
+// A files.bbs beyond what the document may hold (its memory limit lowered to stand for a
+// machine without the memory) is said so in a window, and the editor ends for another area to
+// be picked; the program goes on.
+TEST_F(EditorTest, AFileTooLongToEditIsSaidSoAndTheEditorEnds) {
   WriteFile(FilesBbs(), ReadFile(testing::RealDataDir() + "filesbbs/bfds-FILES.BBS"));
-  EXPECT_EXIT(RunEditor(ui(), areas(), document(), memory()), ::testing::ExitedWithCode(0), "");
+  document().SetMemoryLimit(200 * 1000);
+  backend().RecordScreens(true);
+  backend().QueueKey(KeyForCharacter(' '));
+  EXPECT_EQ(RunEditor(ui(), areas(), document(), memory()), EditorEnd::TooLongToEdit);
+  ASSERT_FALSE(backend().Screens().empty());
+  const Screen& shown = backend().Screens().back();  // waiting for the key
+  EXPECT_TRUE(ScreenHas(shown, "File is too long to edit with KALMO"));
+  EXPECT_TRUE(ScreenHas(shown, "Kalmo only has room for 200 KB of lines"));
+  EXPECT_FALSE(ScreenHas(shown, "2500"));
+  EXPECT_EQ(backend().PendingInput(), 0u) << "the window took its key";
+  EXPECT_EQ(document().LineCount(), 0u);
+
+  // With the memory there, the same file is edited.
+  document().SetMemoryLimit(SIZE_MAX);
+  backend().QueueKey(kKeyEsc);
+  EXPECT_EQ(RunEditor(ui(), areas(), document(), memory()), EditorEnd::Closed);
+  EXPECT_EQ(backend().ExhaustedReads(), 0);
 }
 
 }  // namespace

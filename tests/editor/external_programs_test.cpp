@@ -92,7 +92,7 @@ TEST_F(ExternalProgramsTest, EveryMetaValueReachesTheProgramAsOneArgumentAndRuns
 }
 
 TEST_F(ExternalProgramsTest, TheTagFileListsTaggedFilesOnlyWhenAskedForAndIsDeletedAfterwards) {
-  for (uint16_t line : {1, 2, 3}) editor.document.SetTagged(line, true);
+  for (uint32_t line : {1, 2, 3}) editor.document.SetTagged(line, true);
   SetSlot(Setting::External2, "cat ~@ > T");
   RunExternalSlot(editor.session, 2);
   EXPECT_EQ(ReadFile(Utils("T")), Utils("It's$(x).zip") + "\r\n" + Utils("README.TXT") + "\r\n")

@@ -84,7 +84,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeDeletedKeepsItsLine) {
 }
 
 TEST_F(FileCommandsTest, RemoveTaggedKeepsWhatCouldNotBeDeleted) {
-  for (uint16_t line : {1, 3, 4, 5}) editor.document.SetTagged(line, true);
+  for (uint32_t line : {1, 3, 4, 5}) editor.document.SetTagged(line, true);
   editor.backend.QueueKey(kKeyEsc);  // "No": nothing happens
   RemoveTaggedItems(editor.session);
   EXPECT_EQ(editor.document.LineCount(), 6);

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   kalmo::FilesBbsDocument& document = editor.document;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) document.SetTagged(line, true);
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) document.SetTagged(line, true);
   using namespace kalmo::toolkit;
   if (mode == "move") {
     editor.backend.QueueKeys({kKeyRight, kKeyEnter});  // area 1, next to area 0 in the list

@@ -52,7 +52,7 @@ class HurlTest : public ::testing::Test {
   }
 
   void Tag(std::initializer_list<uint16_t> lines) {
-    for (uint16_t line : lines) editor.document.SetTagged(line, true);
+    for (uint32_t line : lines) editor.document.SetTagged(line, true);
   }
   void Keys(std::initializer_list<toolkit::KeyCode> keys) {
     for (toolkit::KeyCode key : keys) editor.backend.QueueKey(key);
@@ -148,12 +148,13 @@ TEST_F(HurlTest, APlaceIntoAFullDocumentLeavesOnlyTheLinesNotPlacedToTryAgain) {
   Hurl(editor.session, HurlMode::Copy, /*place=*/true);
   ASSERT_TRUE(editor.state.HurlInProgress);
   FilesBbsDocument& document = editor.document;
-  while (document.LineCount() < kMaxEditLines - 2) document.AppendLine("- filler");
+  const uint32_t full = document.LineCount() + 2;  // room for two more lines only
+  document.SetLineLimit(full);
 
   editor.session.GoToLine(1, 1);
   Keys({kKeyEnter});
   PlaceHurl(editor.session);
-  EXPECT_EQ(document.LineCount(), kMaxEditLines);
+  EXPECT_EQ(document.LineCount(), full);
   EXPECT_EQ(editor.Lines()[0], "BBB.ZIP      Second tool");
   EXPECT_EQ(editor.Lines()[1], "                               | about the second tool");
   EXPECT_TRUE(editor.state.HurlInProgress);
@@ -182,7 +183,7 @@ TEST_F(HurlTest, ASaveAfterAPartPlaceLeavesOnlyTheLinesNotPlaced) {
   Keys({kKeyRight, kKeyEnter, kKeyDown});
   Hurl(editor.session, HurlMode::Copy, /*place=*/true);
   FilesBbsDocument& document = editor.document;
-  while (document.LineCount() < kMaxEditLines - 2) document.AppendLine("- filler");
+  document.SetLineLimit(document.LineCount() + 2);
   editor.session.GoToLine(1, 1);
   Keys({kKeyEnter});
   PlaceHurl(editor.session);

@@ -124,7 +124,7 @@ class EditorScene : public WriteScene {
     OpenEditor();
     FilesBbsDocument& document = t_.document;
     const std::vector<std::string> lines = Version('B');
-    for (uint16_t line = 1; line <= lines.size(); ++line) document.SetText(line, lines[line - 1u]);
+    for (uint32_t line = 1; line <= lines.size(); ++line) document.SetText(line, lines[line - 1u]);
     document.Modified = true;
   }
 
@@ -213,10 +213,10 @@ class HurlScene : public EditorScene {
 
  protected:
   static std::string Aaa() { return BigFile('a', 40000); }  // five blocks of a copy
-  void Tag(std::initializer_list<uint16_t> lines) {
+  void Tag(std::initializer_list<uint32_t> lines) {
     OpenEditor();
-    for (uint16_t line : lines) document().SetTagged(line, true);
-    for (uint16_t line : lines) tagged_.push_back(document().GetText(line));
+    for (uint32_t line : lines) document().SetTagged(line, true);
+    for (uint32_t line : lines) tagged_.emplace_back(document().GetText(line));
   }
   // The second area in the pick list, then a key for every message and question (Enter answers
   // "Yes" to overwriting).
@@ -231,8 +231,8 @@ class HurlScene : public EditorScene {
         areas().current == 0 ? std::string() : ContentOf(Utils("FILES.BBS"));
     std::vector<std::string> seen = LinesOf(output == "<none>" ? std::string() : output);
     if (areas().current == 0) {
-      for (uint16_t line = 1; line <= document().LineCount(); ++line)
-        seen.push_back(document().GetText(line));
+      for (uint32_t line = 1; line <= document().LineCount(); ++line)
+        seen.emplace_back(document().GetText(line));
     } else {
       for (const std::string& line : LinesOf(sourceBytes)) seen.push_back(line);
     }
@@ -287,7 +287,7 @@ class HurlMoveScene : public HurlScene {
     const std::map<std::string, std::string> whole = {{"whole", Aaa()}};
     const std::string line = "AAA.ZIP      First tool";
     bool inSource = false;
-    for (uint16_t n = 1; n <= document().LineCount(); ++n) inSource |= document().GetText(n) == line;
+    for (uint32_t n = 1; n <= document().LineCount(); ++n) inSource |= document().GetText(n) == line;
     const bool inTarget = ContentOf(Games("FILES.BBS")).find(line) != std::string::npos;
     return "UTILS\\AAA.ZIP " + Describe(Utils("AAA.ZIP"), whole) + ", GAMES\\AAA.ZIP " +
            Describe(Games("AAA.ZIP"), whole) + ", its line in " + (inSource ? "UTILS " : "") +

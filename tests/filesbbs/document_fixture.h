@@ -20,9 +20,12 @@ inline void Fill(FilesBbsDocument& document, const std::vector<std::string>& lin
   document.Modified = false;
 }
 
+// Leaves the document no room for another line, as a machine without more memory would.
+inline void MakeFull(FilesBbsDocument& document) { document.SetLineLimit(document.LineCount()); }
+
 inline std::vector<std::string> Lines(const FilesBbsDocument& document) {
   std::vector<std::string> lines;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) lines.push_back(document.GetText(line));
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) lines.emplace_back(document.GetText(line));
   return lines;
 }
 
@@ -60,7 +63,7 @@ class ScriptedDialogs : public FilesBbsDialogs {
     return overwriteChanged;
   }
   void WorkFileLeftOver(const std::string& path) override { calls.push_back("leftover " + path); }
-  void LongLinesKept(const std::string& path, int count, uint16_t firstLine) override {
+  void LongLinesKept(const std::string& path, int count, uint32_t firstLine) override {
     calls.push_back("long " + std::to_string(count) + " from line " + std::to_string(firstLine) + " " + path);
   }
 };

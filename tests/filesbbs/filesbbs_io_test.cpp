@@ -122,12 +122,13 @@ TEST_F(FilesBbsIoTest, LongLinesAreKeptWholeAndSavedToTheLastCharacter) {
   ASSERT_EQ(Load(), LoadResult::Loaded);
   EXPECT_EQ(dialogs.calls, Strings{"long 3 from line 2 " + path});
   Strings names;
-  for (uint16_t line = 1; line <= document.LineCount(); ++line) {
+  for (uint32_t line = 1; line <= document.LineCount(); ++line) {
     EXPECT_LE(document.GetText(line).size(), kMaxLineLength);
     if (IsFileLine(document.GetText(line))) names.push_back(document.LineFileName(line));
   }
   EXPECT_EQ(names, (Strings{"H0149.ZIP", "A.ZIP", "B.ZIP"})) << "no continuation became a file line";
-  EXPECT_EQ(document.GetText(2) + document.GetText(3), real) << "split before a blank, which starts the continuation";
+  EXPECT_EQ(std::string(document.GetText(2)) + std::string(document.GetText(3)), real)
+      << "split before a blank, which starts the continuation";
   EXPECT_EQ(document.GetText(4), "A.ZIP        " + std::string(137, 'g'));
 
   document.Modified = true;
@@ -143,19 +144,72 @@ TEST_F(FilesBbsIoTest, LongLinesAreKeptWholeAndSavedToTheLastCharacter) {
   EXPECT_EQ(ReadFile(path), saved);
 }
 
-TEST_F(FilesBbsIoTest, LoadStopsAtTheLineLimit) {
-  WriteFile(path, NumberedLines(2448));
+// The bytes a save writes for the lines of a file as a load keeps them (the lines of this
+// test fit a stored line): file lines in the standard layout, trailing blanks dropped, CR LF.
+std::string NormalisedForm(const Strings& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes.append(platform::TrimTrailingSpaces(StandardFileLine(line))).append("\r\n");
+  return bytes;
+}
+
+Strings SplitCrLf(const std::string& bytes) {
+  Strings lines;
+  for (size_t start = 0, end; start < bytes.size(); start = end + 2) {
+    end = bytes.find("\r\n", start);
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The real listing of 6,249 lines (842 files with lower-case names) and a generated one of
+// 200,000 lines, far past the 65,535 a 16-bit line number holds: each loads whole, takes an
+// edit at its end and in its middle, and saves as its normalised form with the edits.
+TEST_F(FilesBbsIoTest, BigListingsLoadEditAndSaveWhole) {
+  const std::string real = ReadFile(testing::RealDataDir() + "filesbbs/bfds-FILES.BBS");
+  std::string generated;
+  for (int i = 0; i < 50000; ++i) {
+    generated += "file" + std::to_string(i) + ".zip  [" + std::to_string(i % 97) + "] Description of file " +
+                 std::to_string(i) + "\r\n";
+    for (int j = 1; j <= 3; ++j) generated += "                    | continuation line " + std::to_string(j) + "\r\n";
+  }
+  for (const std::string* bytes : std::vector<const std::string*>{&real, &generated}) {
+    Strings lines = SplitCrLf(*bytes);
+    SCOPED_TRACE(lines.size());
+    WriteFile(path, *bytes);
+    ASSERT_EQ(Load(), LoadResult::Loaded);
+    ASSERT_EQ(document.LineCount(), lines.size() + 1);  // and the empty line after the last
+    const uint32_t middle = document.LineCount() / 2;
+    document.SetText(lines.size(), "NEW.ZIP      the last line changed");
+    ASSERT_TRUE(document.InsertLine(middle));
+    document.SetText(middle, "  inserted in the middle");
+    document.Modified = true;
+    ASSERT_EQ(Save(), 0);
+    lines.back() = "NEW.ZIP      the last line changed";
+    lines.insert(lines.begin() + (middle - 1), "  inserted in the middle");
+    EXPECT_TRUE(ReadFile(path) == NormalisedForm(lines)) << "the saved file differs from the normalised form";
+  }
+  EXPECT_EQ(real.size(), 431193u);
+  EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// What the document may not hold (its memory limit, lowered here to stand for a machine
+// without the memory) is refused as too long: a file bigger than the limit is not read, and
+// one whose lines take more on the way is dropped again.
+TEST_F(FilesBbsIoTest, AFileBeyondTheMemoryLimitIsTooLong) {
+  WriteFile(path, NumberedLines(3000));  // about 30 KB
+  document.SetMemoryLimit(20000);
+  EXPECT_EQ(Load(), LoadResult::TooLong);
+  EXPECT_EQ(document.LineCount(), 0u);
+
+  WriteFile(path, std::string(20000, '\n'));  // 20,000 bytes, 20,001 lines of 16 bytes each
+  document.SetMemoryLimit(100000);
+  EXPECT_EQ(Load(), LoadResult::TooLong);
+  EXPECT_EQ(document.LineCount(), 0u);
+  EXPECT_TRUE(dialogs.calls.empty());
+
+  document.SetMemoryLimit(1000000);
   ASSERT_EQ(Load(), LoadResult::Loaded);
-  EXPECT_EQ(document.LineCount(), 2449);
-  EXPECT_EQ(document.GetText(2448), "LINE         2448");
-
-  WriteFile(path, NumberedLines(2449));
-  EXPECT_EQ(Load(), LoadResult::TooLong);
-  EXPECT_EQ(document.LineCount(), 0);
-  EXPECT_EQ(document.RecordCount(), 0u);
-
-  path = testing::RealDataDir() + "filesbbs/bfds-FILES.BBS";
-  EXPECT_EQ(Load(), LoadResult::TooLong);
+  EXPECT_EQ(document.LineCount(), 20001u);
 }
 
 TEST_F(FilesBbsIoTest, OpenFailuresGoToTheirDialogs) {
@@ -238,8 +292,8 @@ TEST_F(FilesBbsIoTest, RealLowerCaseListingIsNormalised) {
   ASSERT_EQ(Load(), LoadResult::Loaded);
   ASSERT_EQ(document.LineCount(), 311);
   EXPECT_EQ(document.GetText(1), "850_IQP.CHS  Charset conversion table from CP850 to LATIN1QP");
-  for (uint16_t line = 1; line <= 310; ++line) {
-    const std::string text = document.GetText(line);
+  for (uint32_t line = 1; line <= 310; ++line) {
+    const std::string text(document.GetText(line));
     SCOPED_TRACE(text);
     const std::string name = document.LineFileName(line);
     ASSERT_FALSE(name.empty());
@@ -521,16 +575,19 @@ TEST_F(FilesBbsIoTest, ImportFailuresLoseNothing) {
   EXPECT_EQ(Lines(document), Strings{"a"});
   EXPECT_FALSE(document.Modified);
 
-  // Only one more line fits: the rest of the hand-over file must not be deleted with it.
+  // The document fills up on the way: the rest of the hand-over file must not be deleted
+  // with it.
   const std::string import = dir / "HURLTMP.KLM";
-  WriteFile(import, "x\r\ny\r\nz\r\n");
-  Fill(document, {});
-  for (int i = 0; i < kMaxEditLines - 1; ++i) document.AppendLine("line");
-  document.CurrentLine = 1;
+  WriteFile(import, NumberedLines(1000));
+  Fill(document, {"a"});
+  document.SetMemoryLimit(document.MemoryInUse() + 4096);
   ImportedLines imported;
   EXPECT_EQ(ImportLinesFile(document, import, true, false, &imported), 8);
-  EXPECT_EQ(imported.count, 1);
-  EXPECT_EQ(document.GetText(2), "x");
+  EXPECT_GT(imported.count, 1u);
+  EXPECT_LT(imported.count, 1000u);
+  EXPECT_EQ(document.LineCount(), imported.count + 1);
+  EXPECT_EQ(document.GetText(2), "line 1");
+  EXPECT_EQ(document.GetText(document.LineCount()), "line " + std::to_string(imported.count));
   EXPECT_TRUE(testing::FileExists(import));
 }
 

@@ -64,11 +64,13 @@ TEST(KeyEditsTest, TypingAfterTheLastLineAddsIt) {
   TypeCharacter(document, cursor, 'b');
   EXPECT_EQ(Lines(document), (Strings{"a", "b"}));
 
-  Fill(document, {});
-  for (int i = 0; i < kMaxEditLines; ++i) document.AppendLine("x");
-  document.CurrentLine = kMaxLines;
+  Fill(document, {"x", "y"});
+  testing::MakeFull(document);
+  document.CurrentLine = 3;
   EXPECT_TRUE(TypeCharacter(document, cursor, 'b').documentFull);
-  EXPECT_EQ(document.LineCount(), kMaxEditLines);
+  EXPECT_EQ(document.LineCount(), 2u);
+  document.CurrentLine = 2;
+  EXPECT_FALSE(TypeCharacter(document, cursor, 'b').documentFull) << "a line of the document still takes text";
 }
 
 TEST(KeyEditsTest, EnterSplitsTheLine) {

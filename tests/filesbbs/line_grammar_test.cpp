@@ -42,7 +42,12 @@ TEST(LineGrammarTest, FileNamesAndStandardLayout) {
     EXPECT_EQ(LineFileName(c.line), c.name);
     EXPECT_EQ(IsFileLine(c.line), !c.name.empty());
     EXPECT_EQ(StandardFileLine(c.line), c.standard);
+    // A line in the standard layout is known as one, and is the only kind a load keeps as read.
+    EXPECT_EQ(IsStandardFileLine(c.line), !c.name.empty() && c.standard == c.line);
+    EXPECT_EQ(IsStandardFileLine(c.standard), !c.name.empty());
   }
+  for (const char* line : {"FILE.ZIP      two blanks", "FILE.ZIP    short of 13", "FILE.ZIP    ", "file.zip     x"})
+    EXPECT_FALSE(IsStandardFileLine(line)) << line;
 }
 
 TEST(LineGrammarTest, TextAfterFileName) {

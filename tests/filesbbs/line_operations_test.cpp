@@ -34,22 +34,31 @@ TEST(LineOperationsTest, TagAndAdvanceStopsAtTheLastLine) {
 TEST(LineOperationsTest, MoveTaggedGathersLinesInFrontOfTheCursorInOrder) {
   FilesBbsDocument document;
   Fill(document, {"A", "B", "C", "D", "E", "F"});
-  for (uint16_t line : {1, 4, 6}) document.SetTagged(line, true);
+  for (uint32_t line : {1, 4, 6}) document.SetTagged(line, true);
   document.CurrentLine = 3;  // C
   EditResult result = MoveTaggedToCursor(document);
   EXPECT_EQ(Lines(document), (Strings{"B", "A", "D", "F", "C", "E"}));
   EXPECT_EQ(document.CurrentLine, 2) << "on the first gathered line";
-  for (uint16_t line = 1; line <= 6; ++line) EXPECT_FALSE(document.IsTagged(line)) << line;
+  for (uint32_t line = 1; line <= 6; ++line) EXPECT_FALSE(document.IsTagged(line)) << line;
   EXPECT_TRUE(result.changed);
   EXPECT_TRUE(document.Modified);
   EXPECT_EQ(result.redraw, Redraw::Window);
 
   // Tagged lines right at and around the cursor.
   Fill(document, {"A", "B", "C", "D"});
-  for (uint16_t line : {2, 3}) document.SetTagged(line, true);
+  for (uint32_t line : {2, 3}) document.SetTagged(line, true);
   document.CurrentLine = 3;
   MoveTaggedToCursor(document);
   EXPECT_EQ(Lines(document), (Strings{"A", "B", "C", "D"}));
+
+  // On the empty line after the last one: the tagged lines go to the end.
+  Fill(document, {"A", "B", "C", "D"});
+  for (uint32_t line : {1, 3}) document.SetTagged(line, true);
+  document.CurrentLine = 5;
+  MoveTaggedToCursor(document);
+  EXPECT_EQ(Lines(document), (Strings{"B", "D", "A", "C"}));
+  EXPECT_EQ(document.CurrentLine, 3u);
+  EXPECT_EQ(document.TaggedCount(), 0u);
 
   Fill(document, {"A", "B"});
   EXPECT_FALSE(MoveTaggedToCursor(document).changed);
@@ -177,9 +186,8 @@ TEST(LineOperationsTest, TabRefusesWhatWouldLoseText) {
   EXPECT_FALSE(ReflowContinuation(document, 40).changed) << "the rest would not fit at the indent";
   EXPECT_EQ(document.GetText(1), "a " + std::string(140, 'b'));
 
-  Fill(document, {});
-  for (int i = 0; i < kMaxEditLines; ++i) document.AppendLine("  " + std::string(30, 'w') + " " + std::string(30, 'w'));
-  document.CurrentLine = 1;
+  Fill(document, {"  " + std::string(30, 'w') + " " + std::string(30, 'w')});
+  testing::MakeFull(document);
   EXPECT_TRUE(ReflowContinuation(document, 32).documentFull);
   EXPECT_EQ(document.GetText(1), "  " + std::string(30, 'w') + " " + std::string(30, 'w'));
 }
