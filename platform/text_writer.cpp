@@ -10,6 +10,9 @@ namespace kalmo::platform {
 namespace {
 
 constexpr size_t kWriteBlock = 65536;
+// A new version goes to the disk in parts of this size as it grows (one request per write
+// block costs more than the writes).
+constexpr uint64_t kWriteBackBlock = uint64_t{1} << 20;
 
 }  // namespace
 
@@ -34,6 +37,7 @@ DosError TextWriter::CreateReplacing(std::string_view dosPath, const ReplaceOpti
   if (IsOpen()) Close();
   buffer_.clear();
   bytesWritten_ = 0;
+  writeBackFrom_ = 0;
   replacing_ = true;
   error_ = replacer_.Begin(dosPath, options);
   return error_;
@@ -79,15 +83,18 @@ DosError TextWriter::Flush() {
   while (done < buffer_.size()) {
     uint32_t chunk = static_cast<uint32_t>(std::min(buffer_.size() - done, kWriteBlock));
     uint32_t written = 0;
-    const uint32_t start = Out().Position();
     error_ = Out().Write(buffer_.data() + done, chunk, &written);
     bytesWritten_ += written;
     if (error_ == kDosOk && written < chunk) error_ = kDosDiskFull;
     if (error_ != kDosOk) break;
-    // A new version goes to the disk as it grows: the flush that puts it in place then waits
-    // for little more than the device.
-    if (replacing_) Out().StartWriteBack(start, written);
     done += written;
+  }
+  // A new version goes to the disk as it grows: the flush that puts it in place then waits
+  // for little more than the device.
+  const uint64_t end = Out().Position();
+  if (replacing_ && error_ == kDosOk && end - writeBackFrom_ >= kWriteBackBlock) {
+    Out().StartWriteBack(writeBackFrom_, end - writeBackFrom_);
+    writeBackFrom_ = end;
   }
   buffer_.clear();
   return error_;

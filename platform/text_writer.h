@@ -59,6 +59,7 @@ class TextWriter {
   std::string buffer_;
   DosError error_ = kDosOk;
   uint64_t bytesWritten_ = 0;
+  uint64_t writeBackFrom_ = 0;  // a new version: where the bytes not yet handed to the disk start
 };
 
 }  // namespace kalmo::platform
