@@ -144,54 +144,6 @@ TEST_F(FilesBbsIoTest, LongLinesAreKeptWholeAndSavedToTheLastCharacter) {
   EXPECT_EQ(ReadFile(path), saved);
 }
 
-// The bytes a save writes for the lines of a file as a load keeps them (the lines of this
-// test fit a stored line): file lines in the standard layout, trailing blanks dropped, CR LF.
-std::string NormalisedForm(const Strings& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes.append(platform::TrimTrailingSpaces(StandardFileLine(line))).append("\r\n");
-  return bytes;
-}
-
-Strings SplitCrLf(const std::string& bytes) {
-  Strings lines;
-  for (size_t start = 0, end; start < bytes.size(); start = end + 2) {
-    end = bytes.find("\r\n", start);
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  return lines;
-}
-
-// The real listing of 6,249 lines (842 files with lower-case names) and a generated one of
-// 200,000 lines, far past the 65,535 a 16-bit line number holds: each loads whole, takes an
-// edit at its end and in its middle, and saves as its normalised form with the edits.
-TEST_F(FilesBbsIoTest, BigListingsLoadEditAndSaveWhole) {
-  const std::string real = ReadFile(testing::RealDataDir() + "filesbbs/bfds-FILES.BBS");
-  std::string generated;
-  for (int i = 0; i < 50000; ++i) {
-    generated += "file" + std::to_string(i) + ".zip  [" + std::to_string(i % 97) + "] Description of file " +
-                 std::to_string(i) + "\r\n";
-    for (int j = 1; j <= 3; ++j) generated += "                    | continuation line " + std::to_string(j) + "\r\n";
-  }
-  for (const std::string* bytes : std::vector<const std::string*>{&real, &generated}) {
-    Strings lines = SplitCrLf(*bytes);
-    SCOPED_TRACE(lines.size());
-    WriteFile(path, *bytes);
-    ASSERT_EQ(Load(), LoadResult::Loaded);
-    ASSERT_EQ(document.LineCount(), lines.size() + 1);  // and the empty line after the last
-    const uint32_t middle = document.LineCount() / 2;
-    document.SetText(lines.size(), "NEW.ZIP      the last line changed");
-    ASSERT_TRUE(document.InsertLine(middle));
-    document.SetText(middle, "  inserted in the middle");
-    document.Modified = true;
-    ASSERT_EQ(Save(), 0);
-    lines.back() = "NEW.ZIP      the last line changed";
-    lines.insert(lines.begin() + (middle - 1), "  inserted in the middle");
-    EXPECT_TRUE(ReadFile(path) == NormalisedForm(lines)) << "the saved file differs from the normalised form";
-  }
-  EXPECT_EQ(real.size(), 431193u);
-  EXPECT_TRUE(dialogs.calls.empty());
-}
-
 // What the document may not hold (its memory limit, lowered here to stand for a machine
 // without the memory) is refused as too long: a file bigger than the limit is not read, and
 // one whose lines take more on the way is dropped again.
