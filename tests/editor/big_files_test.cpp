@@ -67,7 +67,7 @@ std::string CrLfOf(const Strings& lines) {
 std::string Generated() {
   std::string bytes;
   for (int i = 1; i <= 50000; ++i) {
-    bytes += "file" + std::to_string(i) + ".zip  [" + std::to_string(i % 97) + "] Description of file " +
+    bytes += "fl" + std::to_string(i) + ".zip  [" + std::to_string(i % 97) + "] Description of file " +
              std::to_string(i) + "\r\n";
     for (int j = 1; j <= 3; ++j) bytes += "                    | continuation line " + std::to_string(j) + "\r\n";
   }
@@ -121,6 +121,7 @@ TEST_F(EditorTest, BigListingsAreEditedSavedAndListed) {
       listed += starts.count(name);
     }
     EXPECT_GT(files, 800u);
+    EXPECT_TRUE(lines.size() < 10000 || files == 50001u) << files << ": the 50,000 and the line \"MID\" begins";
     EXPECT_EQ(listed, files);
     EXPECT_NE(list.find(" (last)"), std::string::npos);
   }
