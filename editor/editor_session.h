@@ -20,6 +20,7 @@
 #include "frame/dialogs.h"
 #include "frame/ui.h"
 #include "platform/dos_file.h"
+#include "platform/path_lookup.h"
 #include "toolkit/input_event.h"
 
 namespace kalmo {
@@ -44,6 +45,7 @@ struct EditorState {
   bool PreviousMarkedWasTagged = false;
   std::string LastInfoName;   // file information cache of the status line
   std::string LastInfoText;
+  platform::WatchedListing InfoListing;  // the download directory's names for the file information
   toolkit::InputEvent PendingEvent;  // a key or click a message handed on, handled next (kind None: none)
 };
 

@@ -7,16 +7,39 @@
 
 #include "platform/clock.h"
 #include "platform/dir_search.h"
+#include "platform/dos_path.h"
 #include "platform/text.h"
 #include "settings/date_format.h"
 
 namespace kalmo {
 
-std::string FileInfoText(const Ui& ui, std::string_view areaPath, std::string_view fileName) {
+namespace {
+
+// The name as the download directory holds it (letter case and all), found through the kept
+// listing; the name as written when it has wildcards (the search takes them), "" when the
+// directory holds no such name.
+std::string NameOnDisk(std::string_view areaPath, std::string_view fileName, platform::WatchedListing& listing) {
+  if (fileName.find_first_of("*?") != std::string_view::npos) return std::string(fileName);
+  const std::string path = std::string(areaPath) + std::string(fileName);
+  std::string directory;
+  if (platform::ResolvePath(platform::DirectoryPart(path), platform::ResolveFor::Existing, &directory) !=
+      platform::kDosOk)
+    return std::string();
+  std::string actual;
+  return listing.LookUp(directory, platform::FileNamePart(path), &actual) == platform::LookupResult::Found
+             ? actual
+             : std::string();
+}
+
+}  // namespace
+
+std::string FileInfoText(const Ui& ui, std::string_view areaPath, std::string_view fileName,
+                         platform::WatchedListing& listing) {
   platform::DirSearch search;
   platform::DirEntry entry;
-  std::string pattern = std::string(areaPath) + std::string(fileName);
-  if (search.FindFirst(pattern, platform::kAttrAny, &entry) != platform::kDosOk) {
+  const std::string onDisk = NameOnDisk(areaPath, fileName, listing);
+  if (onDisk.empty() ||
+      search.FindFirst(std::string(areaPath) + onDisk, platform::kAttrAny, &entry) != platform::kDosOk) {
     return ui.setup.Text(Setting::MissingFiles).substr(0, kFileInfoWidth);
   }
   const platform::DateTime stamp = platform::FromDosStamp(entry.stamp);
@@ -36,7 +59,7 @@ void UpdateFileInfo(EditorSession& session) {
     state.LastInfoName.clear();
     state.LastInfoText.clear();
   } else if (name != state.LastInfoName) {
-    state.LastInfoText = FileInfoText(ui, session.AreaPath(), name);
+    state.LastInfoText = FileInfoText(ui, session.AreaPath(), name, state.InfoListing);
     state.LastInfoName = name;
   }
   // The date and size with their rule are the program's own; the "Missing files" text is the

@@ -277,7 +277,7 @@ DosError SaveFilesBbs(FilesBbsDocument& document, std::string_view filesBbsPath,
 }
 
 DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path, bool afterCurrent,
-                         bool indent, ImportedLines* imported, uint16_t skipLines) {
+                         bool indent, ImportedLines* imported, uint32_t skipLines) {
   platform::LineReader reader;
   DosError error = reader.Open(path);
   if (error != kDosOk) return error;

@@ -147,6 +147,6 @@ struct ImportedLines {
 //   are in, and the file is kept so that nothing is lost.
 platform::DosError ImportLinesFile(FilesBbsDocument& document, std::string_view path,
                                    bool afterCurrent, bool indent,
-                                   ImportedLines* imported = nullptr, uint16_t skipLines = 0);
+                                   ImportedLines* imported = nullptr, uint32_t skipLines = 0);
 
 }  // namespace kalmo

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -36,20 +37,27 @@ ListingCache& Cache() {
   return cache;
 }
 
+// The names of a directory by their upper-case form; false when it cannot be listed.
+bool ReadListing(const std::string& dir, Listing* listing) {
+  DIR* directory = opendir(dir.empty() ? "." : dir.c_str());
+  if (directory == nullptr) return false;
+  listing->clear();
+  while (dirent* entry = readdir(directory)) {
+    std::string_view entryName(entry->d_name);
+    if (entryName == "." || entryName == "..") continue;
+    (*listing)[UpperAscii(entryName)].emplace_back(entryName);
+  }
+  closedir(directory);
+  return true;
+}
+
 // The directory's listing, read now or kept; nullptr when the directory cannot be listed.
 Listing* CachedListing(const std::string& dir) {
   ListingCache& cache = Cache();
   auto found = cache.listings.find(dir);
   if (found != cache.listings.end()) return &found->second;
-  DIR* directory = opendir(dir.empty() ? "." : dir.c_str());
-  if (directory == nullptr) return nullptr;
   Listing listing;
-  while (dirent* entry = readdir(directory)) {
-    std::string_view entryName(entry->d_name);
-    if (entryName == "." || entryName == "..") continue;
-    listing[UpperAscii(entryName)].emplace_back(entryName);
-  }
-  closedir(directory);
+  if (!ReadListing(dir, &listing)) return nullptr;
   return &cache.listings.emplace(dir, std::move(listing)).first->second;
 }
 
@@ -136,6 +144,36 @@ LookupResult LookUpListed(const std::string& dir, std::string_view name, std::st
   const Listing* listing = CachedListing(dir);
   if (listing == nullptr) return LookupResult::NotADirectory;
   return FindListed(*listing, name, actual);
+}
+
+LookupResult WatchedListing::LookUp(const std::string& dir, std::string_view name, std::string* actual) {
+  struct stat info;
+  if (stat(JoinNative(dir, name).c_str(), &info) == 0) {
+    *actual = std::string(name);
+    return LookupResult::Found;
+  }
+  if (stat(dir.empty() ? "." : dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    read_ = false;
+    return LookupResult::NotADirectory;
+  }
+  const bool same = read_ && settled_ && dir == dir_ && info.st_dev == device_ && info.st_ino == inode_ &&
+                    info.st_mtim.tv_sec == changed_.tv_sec && info.st_mtim.tv_nsec == changed_.tv_nsec;
+  if (!same && !Read(dir, info)) return LookupResult::NotADirectory;
+  return FindListed(names_, name, actual);
+}
+
+bool WatchedListing::Read(const std::string& dir, const struct stat& info) {
+  read_ = ReadListing(dir, &names_);
+  if (!read_) return false;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  dir_ = dir;
+  device_ = info.st_dev;
+  inode_ = info.st_ino;
+  changed_ = info.st_mtim;
+  constexpr time_t kSettleSeconds = 2;
+  settled_ = now.tv_sec - info.st_mtim.tv_sec >= kSettleSeconds;
+  return true;
 }
 
 void NoteNameAdded(std::string_view native) {

@@ -2,8 +2,14 @@
 // ASCII letter case). Used inside the platform layer by path resolution and directory search.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace kalmo::platform {
 
@@ -43,6 +49,31 @@ LookupResult LookUpListed(const std::string& dir, std::string_view name, std::st
 // while no cache lives.
 void NoteNameAdded(std::string_view native);
 void NoteNameRemoved(std::string_view native);
+
+// One directory's names, kept from one lookup to the next for as long as the directory is the
+// same and unchanged: each lookup of a name not there as written costs a stat of the directory
+// (its identity and modification time) instead of a pass over its entries, and the names are
+// read again when it changed. Names read less than two seconds after the directory last changed
+// are read again at the next lookup too: a change within the same tick of the file system's
+// clock leaves the time as it was. For lookups repeated while the operator works (the editor's
+// file information on every line the cursor reaches), where a name seen late costs nothing.
+class WatchedListing {
+ public:
+  // As LookUpName.
+  LookupResult LookUp(const std::string& dir, std::string_view name, std::string* actual);
+
+ private:
+  // Reads dir's names anew; false when it cannot be listed.
+  bool Read(const std::string& dir, const struct stat& info);
+
+  std::string dir_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  timespec changed_{};
+  bool settled_ = false;  // read long enough after the last change to be kept
+  bool read_ = false;
+  std::unordered_map<std::string, std::vector<std::string>> names_;  // by upper-case ASCII form
+};
 
 // dir + "/" + name, with no doubled "/" ("" + name is name itself).
 std::string JoinNative(std::string_view dir, std::string_view name);

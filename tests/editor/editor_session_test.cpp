@@ -393,7 +393,9 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
     ASSERT_EQ(file.Open("C:\\FILES\\UTILS\\DEMO.ZIP", platform::OpenMode::ReadWrite), 0);
     ASSERT_EQ(file.SetStamp(platform::ToDosStamp(platform::DateTime{2024, 3, 15, 10, 30, 0})), 0);
   }
-  Open({"demo.zip     The demo", "DEMO.ZIP     Listed twice", "  continued", "GONE.ZIP     Not on disk"});
+  WriteFile(AreaFile("tool.zip"), std::string(5, 't'));
+  Open({"demo.zip     The demo", "DEMO.ZIP     Listed twice", "  continued", "GONE.ZIP     Not on disk",
+        "TOOL.ZIP     On disk in lower case"});
   const std::string found = "Date : 15-03-24, Size :       1,234 \xB3";
   EXPECT_EQ(screen().Text(2, 25, 45), platform::PadRight(found, 45));
   EXPECT_EQ(screen().Attr(2, 25), ui().Colour(Colour::StatusLine));
@@ -409,6 +411,8 @@ TEST_F(EditorTest, FileInformationShowsDateAndSizeOrTheMissingText) {
   Press(kKeyDown);
   EXPECT_EQ(screen().Text(2, 25, 45), platform::PadRight("(Lost in Space)", 45));
   EXPECT_EQ(ui().screen().at(2, 25).glyphs, toolkit::GlyphSet::Text);  // the sysop's words
+  Press(kKeyDown);
+  EXPECT_NE(screen().Text(2, 25, 45).find("Size :           5"), std::string::npos) << screen().Text(2, 25, 45);
 
   Press(kAlt1);  // off: the field goes and the hints move back to column 32
   EXPECT_FALSE(ui().FileInfoShown());

@@ -1,7 +1,11 @@
 // The directory listing cache: while it lives, names resolve from a directory's listing with
 // the platform's own creates, renames and deletes kept in it, the exact spelling before a
-// letter-case variant; once it is gone, the disk is asked again.
+// letter-case variant; once it is gone, the disk is asked again. A watched listing is kept while
+// its directory stays the same and unchanged (by its time), and read again when it changed.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -59,6 +63,56 @@ TEST_F(ListingCacheTest, OnceItIsGoneTheDiskIsAskedAgain) {
   EXPECT_EQ(Resolve("C:\\AREA\\OTHER.ZIP"), Native("AREA/other.zip"));
   std::filesystem::remove(Native("AREA/OLD.ZIP"));
   EXPECT_EQ(Resolve("C:\\AREA\\OLD.ZIP"), "error 2");
+}
+
+// The directory's modification time, and setting it (to stand for a change long ago, or for
+// one that left the time as it was).
+timespec ChangedAt(const std::string& native) {
+  struct stat info {};
+  stat(native.c_str(), &info);
+  return info.st_mtim;
+}
+void SetChangedAt(const std::string& native, timespec when) {
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(utimensat(AT_FDCWD, native.c_str(), times, 0), 0);
+}
+
+TEST_F(ListingCacheTest, AWatchedListingIsReadAgainWhenItsDirectoryChanged) {
+  Write("AREA/tool.zip", "t");
+  Write("AREA/README.TXT", "r");
+  const std::string area = Native("AREA");
+  const timespec longAgo{ChangedAt(area).tv_sec - 3600, 0};
+  SetChangedAt(area, longAgo);
+  WatchedListing listing;
+  std::string actual;
+  EXPECT_EQ(listing.LookUp(area, "TOOL.ZIP", &actual), LookupResult::Found);
+  EXPECT_EQ(actual, "tool.zip");
+  EXPECT_EQ(listing.LookUp(area, "README.TXT", &actual), LookupResult::Found);
+  EXPECT_EQ(listing.LookUp(area, "NEW.ZIP", &actual), LookupResult::Missing);
+
+  // A name added with the directory's time put back is not seen: the listing was kept.
+  Write("AREA/new.zip", "n");
+  SetChangedAt(area, longAgo);
+  EXPECT_EQ(listing.LookUp(area, "NEW.ZIP", &actual), LookupResult::Missing);
+  EXPECT_EQ(listing.LookUp(area, "new.zip", &actual), LookupResult::Found) << "as written it is asked of the disk";
+  // Any change of the time reads it again.
+  SetChangedAt(area, timespec{longAgo.tv_sec + 1, 0});
+  EXPECT_EQ(listing.LookUp(area, "NEW.ZIP", &actual), LookupResult::Found);
+  EXPECT_EQ(actual, "new.zip");
+
+  // Read just after a change, the listing is read again at the next lookup even when the time
+  // stayed as it was (a second change within the same tick of the clock).
+  Write("AREA/fresh.zip", "f");
+  EXPECT_EQ(listing.LookUp(area, "FRESH.ZIP", &actual), LookupResult::Found);
+  const timespec justNow = ChangedAt(area);
+  Write("AREA/fresher.zip", "f");
+  SetChangedAt(area, justNow);
+  EXPECT_EQ(listing.LookUp(area, "FRESHER.ZIP", &actual), LookupResult::Found);
+
+  // Another directory, or one that is gone.
+  Write("OTHER/tool.zip", "o");
+  EXPECT_EQ(listing.LookUp(Native("OTHER"), "FRESH.ZIP", &actual), LookupResult::Missing);
+  EXPECT_EQ(listing.LookUp(Native("GONE"), "TOOL.ZIP", &actual), LookupResult::NotADirectory);
 }
 
 }  // namespace
