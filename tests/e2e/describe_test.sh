@@ -24,17 +24,10 @@ head -n 400 "$realdata/filesbbs/bfds-FILES.BBS" > "$files_bbs"
 e2e_start_kalmo PATH="$(dirname "$kalmo"):$PATH" COMSPEC=/bin/sh
 e2e_open_first_area "2ALL.ZIP"
 
-tmux_send M-a
-tmux_send C-PgDn
-tmux_wait_for "[00] Description Missing" 10 || fail "nothing was adopted"
+e2e_adopt_uploads
 
 # Alt-E: the field offers nothing yet; the name in lower case finds the adopted line.
-tmux_send C-PgUp M-e
-tmux_wait_for "Filename to Search For..." 5 || fail "Alt-E opened no search window"
-tmux_send_text "newtool"
-tmux_send Enter
-tmux_wait_gone "Filename to Search For..." 5 || fail "the search window stayed"
-tmux_row 3 | grep -qF "NEWTOOL.ZIP  [00] Description Missing" || fail "Alt-E did not go to NEWTOOL.ZIP: $(tmux_row 3)"
+e2e_find_name "newtool" "NEWTOOL.ZIP  [00] Description Missing"
 position=$(tmux_row 24 | grep -o '┤1:[0-9]*├')
 
 tmux_send M-F7
@@ -48,14 +41,7 @@ tmux_wait_for "Lines were saved" 10 || fail "F2 did not save"
 grep -qa "^NEWTOOL.ZIP  \[00\] Kalmo demo tool 1.0 (ZIP archive)" "$files_bbs" || fail "the saved file lacks the described line"
 
 # The menu bar: Search, "search Descriptions"; "akisoft" is on line 14 and on line 22.
-tmux_send C-PgUp F10
-tmux_wait_for "Search" 5
-tmux_send s
-tmux_wait_for "search Descriptions" 5 || fail "the Search menu has no \"search Descriptions\""
-tmux_send d
-tmux_wait_for "Text to Search For in the Descriptions..." 5 || fail "search Descriptions opened no window"
-tmux_send_text "akisoft"
-tmux_send Enter
+e2e_search_descriptions "akisoft"
 tmux_wait_for "┤1:14├" 5 || fail "search Descriptions did not go to line 14"
 tmux_row 3 | grep -qF "4DECOMP (c) 1993 by Akisoft Vienna" || fail "line 14 is not on the cursor's row: $(tmux_row 3)"
 tmux_send M-i

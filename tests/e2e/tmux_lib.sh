@@ -213,3 +213,34 @@ e2e_open_first_area() {
   tmux_send Enter
   tmux_wait_for "${1:-DEMOUTIL.ZIP}" || exit 1
 }
+
+# In the editor: Alt-A adopts the files of the directory that the files.bbs lacks ("[00]
+# Description Missing" after the last line).
+e2e_adopt_uploads() {
+  tmux_send M-a
+  tmux_send C-PgDn
+  tmux_wait_for "[00] Description Missing" 15 || fail "nothing was adopted"
+}
+
+# In the editor: Alt-E ("search a file name") for $1, from the first line; the line found is
+# to be $2, on the window's first row.
+e2e_find_name() {
+  tmux_send C-PgUp M-e
+  tmux_wait_for "Filename to Search For..." 5 || { fail "Alt-E opened no search window"; return 1; }
+  tmux_send_text "$1"
+  tmux_send Enter
+  tmux_wait_gone "Filename to Search For..." 5 || fail "the search window stayed"
+  tmux_row 3 | grep -qF "$2" || fail "Alt-E did not go to $2: $(tmux_row 3)"
+}
+
+# In the editor: the menu bar's Search -> "search Descriptions" for $1, from the first line.
+e2e_search_descriptions() {
+  tmux_send C-PgUp F10
+  tmux_wait_for "Search" 5
+  tmux_send s
+  tmux_wait_for "search Descriptions" 5 || { fail "the Search menu has no \"search Descriptions\""; return 1; }
+  tmux_send d
+  tmux_wait_for "Text to Search For in the Descriptions..." 5 || { fail "search Descriptions opened no window"; return 1; }
+  tmux_send_text "$1"
+  tmux_send Enter
+}
