@@ -1,7 +1,7 @@
 // Listings as big as real boards have them through kalmo's editor and a list run: the real
 // listing of a large FidoNet file area (6,249 lines, 842 files) and a generated one of 200,000
 // lines, far past what a 16-bit line number counts. Each is opened, edited from the keyboard at
-// its end and in its middle, saved, and listed.
+// its end and in its middle, saved, and listed. The frame counts lines to seven digits.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -125,6 +125,22 @@ TEST_F(EditorTest, BigListingsAreEditedSavedAndListed) {
     EXPECT_EQ(listed, files);
     EXPECT_NE(list.find(" (last)"), std::string::npos);
   }
+}
+
+// The position field of the frame's bottom holds a line number of seven digits with a column
+// of three, and leaves the frame's mark at column 15 where it is; a short one keeps its place.
+TEST_F(EditorTest, TheFrameCountsLinesToSevenDigits) {
+  Open({"FILE.ZIP     one"});
+  ASSERT_TRUE(document().ExtendTo(1234567));
+  session().GoToLine(1234567, 5);
+  state().CursorColumn = 123;
+  view().RedrawWindow();
+  session().RefreshScreen();
+  EXPECT_EQ(screen().Text(1, 24, 15), "\xC0\xB4" "123:1234567\xC3\xC1");
+  session().GoToLine(1, 1);
+  state().CursorColumn = 1;
+  session().RefreshScreen();
+  EXPECT_EQ(screen().Text(1, 24, 15), "\xC0\xC4\xB4" "1:1\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1");
 }
 
 }  // namespace
