@@ -95,8 +95,12 @@ big_listing filesbbs-200k "$work/BIG.BBS" "a 200,000-line files.bbs"
 cp "$work/BIG.BBS" "$work/big/FILES/A0000001/FILES.BBS"
 head -n 100 "$work/BIG.BBS" > "$work/small/FILES/A0000001/FILES.BBS"
 
+KALMO_DRIVE_C="$work/small" KALMO_HOME="$work/small" "$keys" 500 > "$work/keys-small.out"
 KALMO_DRIVE_C="$work/big" KALMO_HOME="$work/big" "$keys" 500 > "$work/keys.out"
-echo "processor time of one key in the middle of the 200,000-line file, in process (us):"
+echo "processor time of one key in the middle of the file, in process (us):"
+while read -r name lines low mid high; do
+  echo "  $name: min $low median $mid max $high ($lines lines)"
+done < "$work/keys-small.out"
 worst=0
 while read -r name lines low mid high; do
   echo "  $name: min $low median $mid max $high ($lines lines)"

@@ -3,8 +3,8 @@
 // headless console: each key through the editor's main loop as the operator presses it, and
 // the screen brought up to date after it.
 //   editor_key_bench_driver N    presses Down, a typed character and Alt-T (tag) N times each
-// in the middle of the file and prints, for each, "KEY lines min median max" in microseconds
-// of processor time per press.
+// over the 40 lines from the middle of the file on (going back there untimed) and prints, for
+// each, "KEY lines min median max" in microseconds of processor time per press.
 #include <time.h>
 
 #include <algorithm>
@@ -52,10 +52,15 @@ int main(int argc, char** argv) {
   }
   view.DrawScrollBar();
   FilesBbsDocument& document = app.document;
-  session.GoToLine(static_cast<int>(document.LineCount() / 2), 10);
-  view.RedrawWindow();
-  session.RefreshScreen();
-  app.console.Flush();
+  // The keys go over the 40 lines from the middle of the file on, and start there again.
+  const int middle = static_cast<int>(document.LineCount() / 2);
+  const auto backToTheMiddle = [&] {
+    session.GoToLine(middle, 10);
+    view.RedrawWindow();
+    session.RefreshScreen();
+    app.console.Flush();
+  };
+  backToTheMiddle();
 
   struct Key {
     const char* name;
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
   for (const Key& key : keys) {
     std::vector<double> times;
     for (int i = 0; i < presses; ++i) {
+      if (static_cast<int>(document.CurrentLine) >= middle + 40) backToTheMiddle();
       if (key.before != 0) {
         HandleEditorKey(session, key.before);
         session.RefreshScreen();
