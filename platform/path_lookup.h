@@ -39,6 +39,17 @@ class DirectoryListingCache {
 // no cache lives or dir cannot be listed. Asks nothing of the disk once dir is listed.
 LookupResult LookUpListed(const std::string& dir, std::string_view name, std::string* actual);
 
+// While a DirectoryListingCache lives, path resolution keeps what it made of the last few DOS
+// directories it resolved, so that the files of one directory resolve it once:
+//   LookUpInKeptDirectory: a name in a kept DOS directory (a path up to and with its last
+//     separator, spelled as when it was kept) looked up in its listing as LookUpListed does;
+//     *joined is the native directory and the name, as on disk when Found, as written when
+//     Missing. NotADirectory when the directory is not kept (or no cache lives).
+//   KeepDirectory: keeps the native directory that dosDirectory stands for (nothing while no
+//     cache lives, or when it cannot be listed).
+LookupResult LookUpInKeptDirectory(std::string_view dosDirectory, std::string_view name, std::string* joined);
+void KeepDirectory(std::string_view dosDirectory, const std::string& nativeDirectory);
+
 // The platform's file operations tell the cache what they did (native paths); nothing happens
 // while no cache lives.
 void NoteNameAdded(std::string_view native);
