@@ -352,6 +352,8 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   // stay where they are, and so do the lines that describe them.
   const bool ownDirectory = platform::SameFile(sourceDirectory, target.directory);
   FileTransfers transfers(ui);
+  std::string sourcePath;  // the file's paths, in buffers kept from one file to the next
+  std::string targetPath;
   bool stop = false;
   for (uint16_t line = 1; line <= document.LineCount() && !stop; ++line) {
     if (!document.IsTagged(line)) continue;
@@ -360,7 +362,9 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
     if (name.empty()) {
       if (!ownDirectory) fate = LineFate::Sent;  // a continuation line goes with the hurl
     } else {
-      const TransferResult result = transfers.Transfer(sourceDirectory + name, target.directory + name, mode);
+      sourcePath.assign(sourceDirectory).append(name);
+      targetPath.assign(target.directory).append(name);
+      const TransferResult result = transfers.Transfer(sourcePath, targetPath, mode);
       switch (OutcomeOf(result, mode)) {
         case LineOutcome::Send: fate = LineFate::Sent; break;
         case LineOutcome::RemoveOnly: fate = LineFate::LeavesUnsent; break;

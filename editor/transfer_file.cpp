@@ -168,10 +168,10 @@ FileTransfers::~FileTransfers() = default;
 void FileTransfers::CloseWindow() { shown_.reset(); }
 
 TransferResult TransferFile(Ui& ui, std::string_view source, std::string_view target, HurlMode mode) {
-  return FileTransfers(ui).Transfer(source, target, mode);
+  return FileTransfers(ui).Transfer(std::string(source), std::string(target), mode);
 }
 
-TransferResult FileTransfers::Transfer(std::string_view sourceView, std::string_view targetView, HurlMode mode) {
+TransferResult FileTransfers::Transfer(const std::string& source, const std::string& target, HurlMode mode) {
   Ui& ui = ui_;
   if (shown_) {
     shown_->window.Clear();
@@ -179,8 +179,6 @@ TransferResult FileTransfers::Transfer(std::string_view sourceView, std::string_
     shown_ = std::make_unique<Shown>(ui);
   }
   TransferWindow& window = shown_->window;
-  const std::string source(sourceView);
-  const std::string target(targetView);
   const std::string verb(HurlVerb(mode));
 
   // A move by rename needs the source only to be there; a copy reads it.

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "frame/ui.h"
@@ -56,7 +57,7 @@ class FileTransfers {
 
   // Moves or copies source to target (DOS or native paths). A copy keeps the source's
   // modification time. Every message waits for a key.
-  TransferResult Transfer(std::string_view source, std::string_view target, HurlMode mode);
+  TransferResult Transfer(const std::string& source, const std::string& target, HurlMode mode);
   // Takes the window down, the screen under it as it was; the next Transfer opens it again.
   void CloseWindow();
 
