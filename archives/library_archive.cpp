@@ -1,8 +1,6 @@
 // Reading and unpacking archives through libarchive, bounded in headers, time and size.
 #include "archives/library_archive.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "archives/archive_reader.h"
+#include "archives/libarchive_functions.h"
 #include "platform/clock.h"
 
 namespace kalmo {
@@ -34,27 +33,27 @@ constexpr std::string_view kFaultTexts[] = {
 
 // The formats and compressions kalmo hands to libarchive: everything it reads in process
 // except ZIP and LZH (kalmo's own readers) and the formats that need an external program.
-void SupportFormats(archive* a) {
-  archive_read_support_format_7zip(a);
-  archive_read_support_format_rar(a);
-  archive_read_support_format_rar5(a);
-  archive_read_support_format_tar(a);
-  archive_read_support_format_cab(a);
-  archive_read_support_format_iso9660(a);
-  archive_read_support_format_xar(a);
-  archive_read_support_format_cpio(a);
-  archive_read_support_format_ar(a);
+void SupportFormats(const LibarchiveFunctions& lib, archive* a) {
+  lib.archive_read_support_format_7zip(a);
+  lib.archive_read_support_format_rar(a);
+  lib.archive_read_support_format_rar5(a);
+  lib.archive_read_support_format_tar(a);
+  lib.archive_read_support_format_cab(a);
+  lib.archive_read_support_format_iso9660(a);
+  lib.archive_read_support_format_xar(a);
+  lib.archive_read_support_format_cpio(a);
+  lib.archive_read_support_format_ar(a);
 }
 
-void SupportFilters(archive* a) {
-  archive_read_support_filter_gzip(a);
-  archive_read_support_filter_bzip2(a);
-  archive_read_support_filter_xz(a);
-  archive_read_support_filter_lzma(a);
-  archive_read_support_filter_lzip(a);
-  archive_read_support_filter_zstd(a);
-  archive_read_support_filter_lz4(a);
-  archive_read_support_filter_compress(a);
+void SupportFilters(const LibarchiveFunctions& lib, archive* a) {
+  lib.archive_read_support_filter_gzip(a);
+  lib.archive_read_support_filter_bzip2(a);
+  lib.archive_read_support_filter_xz(a);
+  lib.archive_read_support_filter_lzma(a);
+  lib.archive_read_support_filter_lzip(a);
+  lib.archive_read_support_filter_zstd(a);
+  lib.archive_read_support_filter_lz4(a);
+  lib.archive_read_support_filter_compress(a);
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -76,6 +75,7 @@ std::string_view LibraryFaultText(LibraryFault fault) { return kFaultTexts[stati
 struct LibraryArchive::Source {
   std::unique_ptr<FileArchiveBytes> file;
   std::unique_ptr<MemoryArchiveBytes> memory;
+  const LibarchiveFunctions* lib = nullptr;
   ArchiveBytes* bytes = nullptr;
   uint64_t position = 0;
   std::array<uint8_t, kBlockSize> block;
@@ -91,7 +91,7 @@ struct LibraryArchive::Source {
   static la_ssize_t Read(archive* a, void* data, const void** buffer) {
     Source& s = *static_cast<Source*>(data);
     if (s.TimeIsUp()) {
-      archive_set_error(a, ETIMEDOUT, "out of time");
+      s.lib->archive_set_error(a, ETIMEDOUT, "out of time");
       return -1;
     }
     const uint32_t got = s.bytes->ReadAt(s.position, s.block.data(), kBlockSize);
@@ -148,26 +148,32 @@ uint16_t LibraryArchive::OpenBytes(std::string bytes, const LibraryLimits& limit
 // Lets libarchive recognise the bytes: first as one of the archive formats; a compressed stream
 // that holds none of them (a lone .gz) is then taken as one compressed file.
 uint16_t LibraryArchive::Start(const LibraryLimits& limits) {
+  lib_ = Libarchive();
+  if (lib_ == nullptr) {
+    Close();
+    return kLibraryMissing;
+  }
+  source_->lib = lib_;
   source_->now = limits.now;
   source_->deadline = limits.now() + limits.time;
   headerLimit_ = limits.headers;
   for (const bool compressedFile : {false, true}) {
     source_->position = 0;
-    archive_ = archive_read_new();
+    archive_ = lib_->archive_read_new();
     if (archive_ == nullptr) break;
     if (compressedFile) {
-      archive_read_support_format_raw(archive_);
+      lib_->archive_read_support_format_raw(archive_);
     } else {
-      SupportFormats(archive_);
+      SupportFormats(*lib_, archive_);
     }
-    SupportFilters(archive_);
-    archive_read_set_callback_data(archive_, source_.get());
-    archive_read_set_read_callback(archive_, Source::Read);
-    archive_read_set_skip_callback(archive_, Source::Skip);
-    archive_read_set_seek_callback(archive_, Source::Seek);
-    if (archive_read_open1(archive_) >= ARCHIVE_WARN) return 0;
-    const bool compressed = archive_filter_count(archive_) > 1;
-    archive_read_free(archive_);
+    SupportFilters(*lib_, archive_);
+    lib_->archive_read_set_callback_data(archive_, source_.get());
+    lib_->archive_read_set_read_callback(archive_, Source::Read);
+    lib_->archive_read_set_skip_callback(archive_, Source::Skip);
+    lib_->archive_read_set_seek_callback(archive_, Source::Seek);
+    if (lib_->archive_read_open1(archive_) >= ARCHIVE_WARN) return 0;
+    const bool compressed = lib_->archive_filter_count(archive_) > 1;
+    lib_->archive_read_free(archive_);
     archive_ = nullptr;
     if (source_->outOfTime) {
       fault_ = LibraryFault::OutOfTime;
@@ -180,7 +186,7 @@ uint16_t LibraryArchive::Start(const LibraryLimits& limits) {
 }
 
 void LibraryArchive::Close() {
-  if (archive_ != nullptr) archive_read_free(archive_);
+  if (archive_ != nullptr) lib_->archive_read_free(archive_);
   archive_ = nullptr;
   source_.reset();
   headersRead_ = 0;
@@ -189,7 +195,7 @@ void LibraryArchive::Close() {
 
 LibraryFault LibraryArchive::FaultOfFailure() const {
   if (source_->outOfTime) return LibraryFault::OutOfTime;
-  if (archive_read_has_encrypted_entries(archive_) > 0) return LibraryFault::Encrypted;
+  if (lib_->archive_read_has_encrypted_entries(archive_) > 0) return LibraryFault::Encrypted;
   return LibraryFault::Damaged;
 }
 
@@ -201,23 +207,24 @@ bool LibraryArchive::ReadNextMember(LibraryMember* member) {
     return false;
   }
   archive_entry* e = nullptr;
-  const int r = archive_read_next_header(archive_, &e);
+  const int r = lib_->archive_read_next_header(archive_, &e);
   if (r == ARCHIVE_EOF) return false;
   if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
     fault_ = FaultOfFailure();
     return false;
   }
   member->index = headersRead_++;
-  const char* name = archive_entry_pathname(e);
-  if (name == nullptr) name = archive_entry_pathname_utf8(e);
+  const char* name = lib_->archive_entry_pathname(e);
+  if (name == nullptr) name = lib_->archive_entry_pathname_utf8(e);
   SetEntryName(&member->entry, name == nullptr ? "" : name);
-  const mode_t type = archive_entry_filetype(e);
-  member->plainFile = type == AE_IFREG && archive_entry_hardlink(e) == nullptr;
+  const mode_t type = lib_->archive_entry_filetype(e);
+  member->plainFile = type == AE_IFREG && lib_->archive_entry_hardlink(e) == nullptr;
   member->entry.NotAFile = type == AE_IFDIR;
-  member->sizeKnown = archive_entry_size_is_set(e) != 0;
-  if (member->sizeKnown) member->entry.UnpackedSize = std::max<int64_t>(archive_entry_size(e), 0);
-  if (archive_entry_mtime_is_set(e)) member->entry.Stamp = platform::DosStampFromFileTime(archive_entry_mtime(e));
-  member->encrypted = archive_entry_is_encrypted(e) != 0;
+  member->sizeKnown = lib_->archive_entry_size_is_set(e) != 0;
+  if (member->sizeKnown) member->entry.UnpackedSize = std::max<int64_t>(lib_->archive_entry_size(e), 0);
+  if (lib_->archive_entry_mtime_is_set(e))
+    member->entry.Stamp = platform::DosStampFromFileTime(lib_->archive_entry_mtime(e));
+  member->encrypted = lib_->archive_entry_is_encrypted(e) != 0;
   return true;
 }
 
@@ -234,7 +241,7 @@ LibraryFault LibraryArchive::ExtractCurrent(const LibraryMember& member, const s
   uint64_t total = 0;
   LibraryFault fault = LibraryFault::None;
   for (;;) {
-    const la_ssize_t got = archive_read_data(archive_, data.data(), data.size());
+    const la_ssize_t got = lib_->archive_read_data(archive_, data.data(), data.size());
     if (got == 0) break;
     if (got < 0) {
       fault = FaultOfFailure();

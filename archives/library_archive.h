@@ -25,6 +25,18 @@ struct archive;
 
 namespace kalmo {
 
+struct LibarchiveFunctions;
+
+// Open's result when libarchive cannot be loaded (it is loaded when the first archive is opened,
+// archives/libarchive_functions.h); the sysop is then told kLibraryMissingText and the reason.
+inline constexpr uint16_t kLibraryMissing = 201;
+inline constexpr std::string_view kLibraryMissingText = "libarchive13 is not installed: 7z, RAR, tar.* cannot be read.";
+
+// Why libarchive could not be loaded, in a few words ("libarchive.so.13 could not be loaded",
+// "libarchive.so.13 has no archive_read_support_format_rar5"); "" when it loads (it is loaded
+// by this call when no archive was opened yet).
+std::string LibarchiveLoadFailure();
+
 // How a walk or an extraction through libarchive ended, when it did not end well.
 enum class LibraryFault : uint8_t {
   None,
@@ -68,9 +80,10 @@ class LibraryArchive {
   // Opens the file read-only and lets libarchive recognise it.
   //   0    recognised; the walk starts at the first member
   //   200  not an archive of the formats above (the file is closed again)
+  //   201  libarchive cannot be loaded, so the formats above cannot be recognised (closed again)
   //   other: the DOS error of the open
   uint16_t Open(std::string_view dosPath, const LibraryLimits& limits = {});
-  // The same for bytes in memory (0 or 200).
+  // The same for bytes in memory (0, 200 or 201).
   uint16_t OpenBytes(std::string bytes, const LibraryLimits& limits = {});
   void Close();
 
@@ -90,6 +103,7 @@ class LibraryArchive {
 
   struct Source;
   std::unique_ptr<Source> source_;
+  const LibarchiveFunctions* lib_ = nullptr;  // set by a successful Start
   archive* archive_ = nullptr;
   uint64_t headersRead_ = 0;
   uint64_t headerLimit_ = 0;

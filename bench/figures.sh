@@ -19,7 +19,7 @@ hyperfine_ratio() {
   tr ',' '\n' < "$1" | awk -F: -v key="\"${2:-mean}\"" '$1 ~ key { t[++n] = $2 } END { printf "%.2f", t[1] / t[2] }'
 }
 
-# hyperfine_ms JSON INDEX [mean|median]: the time of the INDEX-th command (from 1) in ms.
+# hyperfine_ms JSON INDEX [mean|median|min|max]: the time of the INDEX-th command (from 1) in ms.
 hyperfine_ms() {
   tr ',' '\n' < "$1" | awk -F: -v key="\"${3:-mean}\"" -v i="$2" '$1 ~ key { t[++n] = $2 } END { printf "%.1f", t[i] * 1000 }'
 }

@@ -5,7 +5,8 @@
 #   - "Copy files without changing area" to a directory on another file system (tmpfs,
 #     /dev/shm), against `cp --preserve=timestamps` of the same files.
 # Both include kalmo's work around the files: loading the area's files.bbs, the transfer window
-# of every file, and the descriptions appended to the target's files.bbs.
+# shown for every file, and the descriptions appended to the target's files.bbs. The times are
+# printed as minimum, median and maximum; the figures are the ratios of the means.
 # Targets: at most 1.1 x mv for the move, 1.5 x cp for the copy.
 #
 # Usage: bench/hurl_bench.sh [build directory]   (default: build; an optimised build)
@@ -43,13 +44,16 @@ KALMO_DRIVE_C="$work/board" hyperfine --warmup 2 --min-runs 10 --export-json "$w
   --prepare "$restore" -n "hurl (move) of 1000 files to another area" "$driver move" \
   --prepare "$restore" -n "mv of the same files" "mv $source/F*.DAT $target"
 sh -c "$restore"
-echo "move 1000 x 100 KB = $(hyperfine_ratio "$work/move.json") x mv (means; target: at most 1.1)"
+spread() { echo "min $(hyperfine_ms "$1" "$2" min) median $(hyperfine_ms "$1" "$2" median) max $(hyperfine_ms "$1" "$2" max)"; }
+echo "hurl (move) ms: $(spread "$work/move.json" 1); mv ms: $(spread "$work/move.json" 2)"
+echo "move 1000 x 100 KB = $(hyperfine_ratio "$work/move.json") x mv (means; medians: $(hyperfine_ratio "$work/move.json" median); target: at most 1.1)"
 
 clear="rm -f $shm/*"
 KALMO_DRIVE_C="$work/board" hyperfine --warmup 2 --min-runs 10 --export-json "$work/copy.json" \
   --prepare "$clear" -n "copy of 1000 files to tmpfs" "$driver copy $shm/" \
   --prepare "$clear" -n "cp --preserve=timestamps" "cp --preserve=timestamps $source/F*.DAT $shm/"
-echo "copy 1000 x 100 KB to tmpfs = $(hyperfine_ratio "$work/copy.json") x cp (means; target: at most 1.5)"
+echo "copy ms: $(spread "$work/copy.json" 1); cp ms: $(spread "$work/copy.json" 2)"
+echo "copy 1000 x 100 KB to tmpfs = $(hyperfine_ratio "$work/copy.json") x cp (means; medians: $(hyperfine_ratio "$work/copy.json" median); target: at most 1.5)"
 status=0
 figure hurl-move "$(hyperfine_ratio "$work/move.json")" 1.1 "x mv" "hurl (move) of 1,000 files of 100 KB to another area" || status=1
 figure hurl-copy "$(hyperfine_ratio "$work/copy.json")" 1.5 "x cp --preserve" "copy of 1,000 files of 100 KB to tmpfs" || status=1

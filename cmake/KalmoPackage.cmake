@@ -1,6 +1,7 @@
 # The Debian package: exactly what cmake --install puts in place, under /usr. The programs
-# need the C and C++ runtime and libarchive (kalmo reads 7z, RAR, tar.* ... through it; all
-# found by dpkg-shlibdeps, libarchive also named here); the archivers that the unpacker
+# need the C and C++ runtime (found by dpkg-shlibdeps) and libarchive (kalmo reads 7z, RAR,
+# tar.* ... through it; loaded at run time, so dpkg-shlibdeps cannot see it: named here, the
+# version whose soname is loaded and which has every function used); the archivers that the unpacker
 # adapters and the sample settings call are recommended, so that a sysop who does not want
 # one of them can leave it out. scripts/make-deb builds the package.
 set(CPACK_GENERATOR DEB)

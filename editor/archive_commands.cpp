@@ -91,7 +91,13 @@ void ImportFileIdDizCommand(EditorSession& session) {
   const std::string path = session.AreaPath() + name;
   ArchiveReader reader;
   const uint16_t opened = reader.OpenArchive(path);
-  const bool throughLibrary = opened == kNotAnArchive && LibraryArchive().Open(path) == 0;
+  const uint16_t library = opened == kNotAnArchive ? LibraryArchive().Open(path) : kNotAnArchive;
+  const bool throughLibrary = library == 0;
+  if (library == kLibraryMissing) {
+    ImportMessage(ui, {{1, "\"" + path + "\""}, {2, kLibraryMissingText}, {3, "(" + LibarchiveLoadFailure() + ")"}});
+    RedrawEditor(session);
+    return;
+  }
   if (opened != 0 && !throughLibrary) {
     ImportMessage(ui, {{1, "\"" + path + "\""},
                        {2, "Unable to determin compression method"},

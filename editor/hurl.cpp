@@ -345,6 +345,9 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
   // Into its own directory (another area sharing it, a typed path) nothing travels: the files
   // stay where they are, and so do the lines that describe them.
   const bool ownDirectory = platform::SameFile(sourceDirectory, target.directory);
+  FileTransfers transfers(ui);
+  std::string sourcePath;  // the file's paths, in buffers kept from one file to the next
+  std::string targetPath;
   bool stop = false;
   for (uint32_t line = 1; line <= document.LineCount() && !stop; ++line) {
     if (!document.IsTagged(line)) continue;
@@ -353,22 +356,29 @@ bool TransferTaggedLines(EditorSession& session, HurlMode mode, const HurlTarget
     if (name.empty()) {
       if (!ownDirectory) fate = LineFate::Sent;  // a continuation line goes with the hurl
     } else {
-      const TransferResult result = TransferFile(ui, sourceDirectory + name, target.directory + name, mode);
+      sourcePath.assign(sourceDirectory).append(name);
+      targetPath.assign(target.directory).append(name);
+      const TransferResult result = transfers.Transfer(sourcePath, targetPath, mode);
       switch (OutcomeOf(result, mode)) {
         case LineOutcome::Send: fate = LineFate::Sent; break;
         case LineOutcome::RemoveOnly: fate = LineFate::LeavesUnsent; break;
         case LineOutcome::Keep: break;
         case LineOutcome::Abort: return false;
         case LineOutcome::StopAfter:
+          transfers.CloseWindow();
           NotEnoughSpaceDialog(ui, mode);
           stop = true;
           break;
       }
-      if (result == TransferResult::SourceInUse) AccessDeniedDialog(ui, name);
+      if (result == TransferResult::SourceInUse) {
+        transfers.CloseWindow();
+        AccessDeniedDialog(ui, name);
+      }
     }
     document.SetTagged(line, false);
     if (fate == LineFate::Sent && !output.Add(line, document.GetText(line))) stop = true;
   }
+  transfers.CloseWindow();
   output.WriteBlock();  // what is gathered (nothing more once the disk was full)
   // Lines whose text the full disk did not take stay here, tagged, for a hurl once there is
   // room (their files are in the target already; their lines travel as descriptions without

@@ -154,13 +154,31 @@ bool SameDriveLetter(std::string_view a, std::string_view b) {
 
 std::string_view HurlVerb(HurlMode mode) { return mode == HurlMode::Copy ? "copy" : "move"; }
 
-TransferResult TransferFile(Ui& ui, std::string_view sourceView, std::string_view targetView,
-                            HurlMode mode) {
-  NoExplodingWindows quiet(ui.console);
-  toolkit::HiddenCursor cursor(ui.screen());
-  TransferWindow window(ui);
-  const std::string source(sourceView);
-  const std::string target(targetView);
+// The window while it is up, with what it changed around it; taken down in the reverse order.
+struct FileTransfers::Shown {
+  explicit Shown(Ui& ui) : quiet(ui.console), cursor(ui.screen()), window(ui) {}
+  NoExplodingWindows quiet;
+  toolkit::HiddenCursor cursor;
+  TransferWindow window;
+};
+
+FileTransfers::FileTransfers(Ui& ui) : ui_(ui) {}
+FileTransfers::~FileTransfers() = default;
+
+void FileTransfers::CloseWindow() { shown_.reset(); }
+
+TransferResult TransferFile(Ui& ui, std::string_view source, std::string_view target, HurlMode mode) {
+  return FileTransfers(ui).Transfer(std::string(source), std::string(target), mode);
+}
+
+TransferResult FileTransfers::Transfer(const std::string& source, const std::string& target, HurlMode mode) {
+  Ui& ui = ui_;
+  if (shown_) {
+    shown_->window.Clear();
+  } else {
+    shown_ = std::make_unique<Shown>(ui);
+  }
+  TransferWindow& window = shown_->window;
   const std::string verb(HurlVerb(mode));
 
   // A move by rename needs the source only to be there; a copy reads it.

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "frame/ui.h"
@@ -41,9 +43,31 @@ enum class TransferResult : uint8_t {
   SameFile = 10,          // source and target are one file: nothing done, the line kept
 };
 
-// Moves or copies source to target (DOS or native paths) in the transfer window (columns
-// 23-77, rows 15-22), "Exploding windows" off meanwhile. A copy keeps the source's
-// modification time. Every message waits for a key; the window closes before the return.
+// The transfers of one hurl, file after file, in the transfer window (columns 23-77, rows
+// 15-22), "Exploding windows" off and the cursor hidden while it is up. The window opens with
+// the first file and stays up from one file to the next, cleared for each (the screen is the
+// same as for a window of each file's own); it closes with CloseWindow, before any message of
+// the hurl's own, and at the end.
+class FileTransfers {
+ public:
+  explicit FileTransfers(Ui& ui);
+  ~FileTransfers();
+  FileTransfers(const FileTransfers&) = delete;
+  FileTransfers& operator=(const FileTransfers&) = delete;
+
+  // Moves or copies source to target (DOS or native paths). A copy keeps the source's
+  // modification time. Every message waits for a key.
+  TransferResult Transfer(const std::string& source, const std::string& target, HurlMode mode);
+  // Takes the window down, the screen under it as it was; the next Transfer opens it again.
+  void CloseWindow();
+
+ private:
+  struct Shown;
+  Ui& ui_;
+  std::unique_ptr<Shown> shown_;
+};
+
+// One file in a transfer window of its own, closed before the return.
 TransferResult TransferFile(Ui& ui, std::string_view source, std::string_view target,
                             HurlMode mode);
 

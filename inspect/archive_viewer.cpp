@@ -40,6 +40,9 @@ void ShowOpenFailure(Ui& ui, const std::string& path, uint16_t result) {
   auto window = OpenMessageWindow(ui, 8, 6, 72, 10);
   if (result == kNotAnArchive) {
     window->WriteCentred(1, "File is NOT Compressed!");
+  } else if (result == kLibraryMissing) {
+    window->WriteCentred(1, kLibraryMissingText);
+    window->WriteCentred(3, "(" + LibarchiveLoadFailure() + ")");
   } else {
     window->WriteCentred(1, "File open error!");
     window->WriteCentred(3, "DOS Error : " + platform::DosErrorText(result));
@@ -70,12 +73,14 @@ void ShowReadingProgress(toolkit::Window& window, const std::vector<std::string>
 // libarchive.
 class EntrySource {
  public:
-  // 0, kNotAnArchive or the DOS error of the open.
+  // 0, kNotAnArchive, kLibraryMissing (not one of kalmo's own, and libarchive is not there to
+  // tell) or the DOS error of the open.
   uint16_t Open(const std::string& path) {
     const uint16_t opened = reader_.OpenArchive(path);
     if (opened != kNotAnArchive) return opened;
-    throughLibrary_ = library_.Open(path) == 0;
-    return throughLibrary_ ? 0 : kNotAnArchive;
+    const uint16_t library = library_.Open(path);
+    throughLibrary_ = library == 0;
+    return library == kLibraryMissing ? library : throughLibrary_ ? 0 : kNotAnArchive;
   }
   bool Next(ArchiveEntry* entry, uint64_t* index) {
     if (!throughLibrary_) return reader_.ReadNextEntry(entry);

@@ -50,6 +50,7 @@ DosError FindStart(std::string_view dosPath, PathStart* start) {
 // The components of rest with "." and empty ones dropped and ".." applied.
 std::vector<std::string_view> Components(std::string_view rest, bool relative) {
   std::vector<std::string_view> parts;
+  parts.reserve(static_cast<size_t>(std::count_if(rest.begin(), rest.end(), IsSeparator)) + 1);
   size_t pos = 0;
   while (pos <= rest.size()) {
     size_t end = pos;
@@ -70,9 +71,15 @@ std::vector<std::string_view> Components(std::string_view rest, bool relative) {
   return parts;
 }
 
+// path + "/" + name in place, as JoinNative makes it.
+void AppendComponent(std::string& path, std::string_view name) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+}
+
 std::string Join(const std::string& root, const std::vector<std::string_view>& parts) {
   std::string joined = root;
-  for (std::string_view part : parts) joined = JoinNative(joined, part);
+  for (std::string_view part : parts) AppendComponent(joined, part);
   return joined.empty() ? std::string(".") : joined;
 }
 
@@ -104,6 +111,26 @@ DosError DriveDirectory(char driveLetter, std::string* native) {
 
 DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* native) {
   if (dosPath.empty()) return kDosPathNotFound;
+  // A plain name (not "." or "..") after the last separator of a path that does not depend on
+  // the current directory: while a listing cache lives, its directory is resolved once and kept.
+  size_t directoryLength = dosPath.size();
+  while (directoryLength > 0 && !IsSeparator(dosPath[directoryLength - 1])) --directoryLength;
+  const std::string_view dosDirectory = dosPath.substr(0, directoryLength);
+  const std::string_view lastName = dosPath.substr(dosDirectory.size());
+  const bool keepable = !dosDirectory.empty() && (HasDriveLetter(dosPath) || dosPath.front() == '/') &&
+                        !lastName.empty() && lastName != "." && lastName != "..";
+  if (keepable) {
+    std::string joined;
+    switch (LookUpInKeptDirectory(dosDirectory, lastName, &joined)) {
+      case LookupResult::Found: *native = std::move(joined); return kDosOk;
+      case LookupResult::Missing:
+        if (purpose == ResolveFor::Existing) return kDosFileNotFound;
+        *native = std::move(joined);  // a new name keeps the case as written
+        return kDosOk;
+      case LookupResult::NotADirectory: break;
+    }
+  }
+
   PathStart start;
   DosError error = FindStart(dosPath, &start);
   if (error != kDosOk) return error;
@@ -113,13 +140,15 @@ DosError ResolvePath(std::string_view dosPath, ResolveFor purpose, std::string* 
   // up in its listing and nothing is asked of the disk.
   std::string parent = start.root;
   if (!parts.empty()) {
-    for (size_t i = 0; i + 1 < parts.size(); ++i) parent = JoinNative(parent, parts[i]);
+    for (size_t i = 0; i + 1 < parts.size(); ++i) AppendComponent(parent, parts[i]);
     std::string actual;
     switch (parts.back() == ".." ? LookupResult::NotADirectory : LookUpListed(parent, parts.back(), &actual)) {
       case LookupResult::Found:
+        if (keepable) KeepDirectory(dosDirectory, parent);
         *native = JoinNative(parent, actual);
         return kDosOk;
       case LookupResult::Missing:
+        if (keepable) KeepDirectory(dosDirectory, parent);
         if (purpose == ResolveFor::Existing) return kDosFileNotFound;
         *native = JoinNative(parent, parts.back());  // a new name keeps the case as written
         return kDosOk;

@@ -23,13 +23,22 @@ std::string UpperAscii(std::string_view name) {
   return upper;
 }
 
-// A directory's names as they are on disk, by their upper-case form (several names differ only
-// in letter case on a Linux disk; they keep the order they were read in).
-using Listing = std::unordered_map<std::string, std::vector<std::string>>;
+using Listing = NameListing;
+
+// A DOS directory (a path up to and with its last separator) and the native directory that path
+// resolution made of it, with that directory's listing.
+struct KeptDirectory {
+  std::string dos;
+  std::string native;
+  const Listing* listing = nullptr;
+};
+constexpr size_t kKeptDirectories = 8;  // the last ones used; a hurl uses two
 
 struct ListingCache {
   int scopes = 0;
-  std::unordered_map<std::string, Listing> listings;  // by native directory path
+  std::unordered_map<std::string, Listing, TextHash, std::equal_to<>> listings;  // by native directory path
+  std::vector<KeptDirectory> kept;
+  size_t nextKept = 0;  // the one replaced next once every place is taken
 };
 
 ListingCache& Cache() {
@@ -54,7 +63,7 @@ bool ReadListing(const std::string& dir, Listing* listing) {
 // The directory's listing, read now or kept; nullptr when the directory cannot be listed.
 Listing* CachedListing(const std::string& dir) {
   ListingCache& cache = Cache();
-  auto found = cache.listings.find(dir);
+  auto found = cache.listings.find(std::string_view(dir));
   if (found != cache.listings.end()) return &found->second;
   Listing listing;
   if (!ReadListing(dir, &listing)) return nullptr;
@@ -77,10 +86,10 @@ LookupResult FindListed(const Listing& listing, std::string_view name, std::stri
 }
 
 // The directory part and the name of a native path, as LookUpName receives them.
-std::pair<std::string, std::string_view> SplitNative(std::string_view native) {
+std::pair<std::string_view, std::string_view> SplitNative(std::string_view native) {
   size_t slash = native.rfind('/');
-  if (slash == std::string_view::npos) return {std::string(), native};
-  return {std::string(native.substr(0, slash == 0 ? 1 : slash)), native.substr(slash + 1)};
+  if (slash == std::string_view::npos) return {std::string_view(), native};
+  return {native.substr(0, slash == 0 ? 1 : slash), native.substr(slash + 1)};
 }
 
 }  // namespace
@@ -136,7 +145,11 @@ LookupResult LookUpCaseBlind(const std::string& dir, std::string_view name, std:
 DirectoryListingCache::DirectoryListingCache() { ++Cache().scopes; }
 
 DirectoryListingCache::~DirectoryListingCache() {
-  if (--Cache().scopes == 0) Cache().listings.clear();
+  ListingCache& cache = Cache();
+  if (--cache.scopes > 0) return;
+  cache.kept.clear();
+  cache.nextKept = 0;
+  cache.listings.clear();
 }
 
 LookupResult LookUpListed(const std::string& dir, std::string_view name, std::string* actual) {
@@ -174,6 +187,31 @@ bool WatchedListing::Read(const std::string& dir, const struct stat& info) {
   constexpr time_t kSettleSeconds = 2;
   settled_ = now.tv_sec - info.st_mtim.tv_sec >= kSettleSeconds;
   return true;
+}
+
+LookupResult LookUpInKeptDirectory(std::string_view dosDirectory, std::string_view name, std::string* joined) {
+  for (const KeptDirectory& kept : Cache().kept) {
+    if (kept.dos != dosDirectory) continue;
+    std::string actual;
+    const LookupResult result = FindListed(*kept.listing, name, &actual);
+    *joined = JoinNative(kept.native, result == LookupResult::Found ? std::string_view(actual) : name);
+    return result;
+  }
+  return LookupResult::NotADirectory;
+}
+
+void KeepDirectory(std::string_view dosDirectory, const std::string& nativeDirectory) {
+  ListingCache& cache = Cache();
+  if (cache.scopes == 0) return;
+  const Listing* listing = CachedListing(nativeDirectory);
+  if (listing == nullptr) return;
+  KeptDirectory kept{std::string(dosDirectory), nativeDirectory, listing};
+  if (cache.kept.size() < kKeptDirectories) {
+    cache.kept.push_back(std::move(kept));
+    return;
+  }
+  cache.kept[cache.nextKept] = std::move(kept);
+  cache.nextKept = (cache.nextKept + 1) % kKeptDirectories;
 }
 
 void NoteNameAdded(std::string_view native) {

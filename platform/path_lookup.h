@@ -45,10 +45,31 @@ class DirectoryListingCache {
 // no cache lives or dir cannot be listed. Asks nothing of the disk once dir is listed.
 LookupResult LookUpListed(const std::string& dir, std::string_view name, std::string* actual);
 
+// While a DirectoryListingCache lives, path resolution keeps what it made of the last few DOS
+// directories it resolved, so that the files of one directory resolve it once:
+//   LookUpInKeptDirectory: a name in a kept DOS directory (a path up to and with its last
+//     separator, spelled as when it was kept) looked up in its listing as LookUpListed does;
+//     *joined is the native directory and the name, as on disk when Found, as written when
+//     Missing. NotADirectory when the directory is not kept (or no cache lives).
+//   KeepDirectory: keeps the native directory that dosDirectory stands for (nothing while no
+//     cache lives, or when it cannot be listed).
+LookupResult LookUpInKeptDirectory(std::string_view dosDirectory, std::string_view name, std::string* joined);
+void KeepDirectory(std::string_view dosDirectory, const std::string& nativeDirectory);
+
 // The platform's file operations tell the cache what they did (native paths); nothing happens
 // while no cache lives.
 void NoteNameAdded(std::string_view native);
 void NoteNameRemoved(std::string_view native);
+
+// Hashing of strings and string views alike, so that a view finds a key without being copied.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+// A directory's names as they are on disk, by their upper-case form (several names differ only
+// in letter case on a Linux disk; they keep the order they were read in).
+using NameListing = std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;
 
 // One directory's names, kept from one lookup to the next for as long as the directory is the
 // same and unchanged: each lookup of a name not there as written costs a stat of the directory
@@ -72,7 +93,7 @@ class WatchedListing {
   timespec changed_{};
   bool settled_ = false;  // read long enough after the last change to be kept
   bool read_ = false;
-  std::unordered_map<std::string, std::vector<std::string>> names_;  // by upper-case ASCII form
+  NameListing names_;
 };
 
 // dir + "/" + name, with no doubled "/" ("" + name is name itself).

@@ -81,13 +81,15 @@ void Screen::Fill(const Rect& rect, uint8_t ch, uint8_t attr, GlyphSet glyphs) {
   const int left = std::max(rect.left, 1);
   const int right = std::min(rect.right, columns_);
   if (left > right) return;
-  const Cell value{ch, attr, glyphs};
-  bool changed = false;
-  for (int r = std::max(rect.top, 1); r <= std::min(rect.bottom, rows_); ++r) {
-    std::fill_n(&cell(left, r), right - left + 1, value);
-    changed = true;
-  }
-  if (changed) ++generation_;
+  const int top = std::max(rect.top, 1);
+  const int bottom = std::min(rect.bottom, rows_);
+  if (top > bottom) return;
+  // The first row cell by cell, the others copied from it in one block each.
+  const int width = right - left + 1;
+  const Cell* first = &cell(left, top);
+  std::fill_n(&cell(left, top), width, Cell{ch, attr, glyphs});
+  for (int r = top + 1; r <= bottom; ++r) std::copy_n(first, width, &cell(left, r));
+  ++generation_;
 }
 
 std::vector<Cell> Screen::Save(const Rect& rect) const {

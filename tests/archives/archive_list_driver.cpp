@@ -18,7 +18,12 @@ void PrintEntry(const kalmo::ArchiveEntry& entry) {
 // The archive through libarchive; false when it is no archive there either.
 bool ListThroughLibrary(const char* path) {
   kalmo::LibraryArchive archive;
-  if (archive.Open(path) != 0) return false;
+  const uint16_t opened = archive.Open(path);
+  if (opened == kalmo::kLibraryMissing) {
+    std::fprintf(stderr, "%s: %s (%s)\n", path, std::string(kalmo::kLibraryMissingText).c_str(),
+                 kalmo::LibarchiveLoadFailure().c_str());
+  }
+  if (opened != 0) return false;
   std::printf("%s: through libarchive\n", path);
   kalmo::LibraryMember member;
   while (archive.ReadNextMember(&member)) PrintEntry(member.entry);

@@ -14,6 +14,7 @@
 
 #include "archives/description_member.h"
 #include "tests/archives/archive_test_support.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace kalmo {
@@ -123,6 +124,37 @@ TEST_F(LibraryArchiveTest, FilesItDoesNotKnowAreNoArchive) {
   const Walk walk = WalkOf(gz);
   ASSERT_EQ(walk.members.size(), 1u);
   EXPECT_EQ(LibraryArchive().Open(gz), 0);
+}
+
+// libarchive is loaded when the first archive is opened (in a child here, as it is loaded once per
+// process): where it is missing, or is not the library of its name, Open says so, with the reason
+// to show the sysop, and the rest goes on without it.
+TEST_F(LibraryArchiveTest, WithoutLibarchiveOpenNamesWhatIsMissing) {
+  const struct {
+    const char* library;
+    const char* failure;
+  } cases[] = {
+      {"libkalmo-absent.so.0", "libkalmo-absent.so.0 could not be loaded"},
+      {"libc.so.6", "libc.so.6 has no archive_read_new"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = ArchiveFixture("t.7z");
+    const testing::ChildResult child = testing::RunInChild(
+        [&] {
+          setenv("KALMO_LIBARCHIVE", c.library, 1);
+          LibraryArchive archive;
+          if (archive.Open(path) != kLibraryMissing || archive.OpenBytes(ReadFile(path)) != kLibraryMissing) return 1;
+          if (archive.Open(dir / "GONE.7Z") != platform::kDosFileNotFound) return 2;
+          LibraryMember member;
+          if (archive.ReadNextMember(&member)) return 3;
+          if (LibarchiveLoadFailure() != c.failure) return 4;
+          return ExtractLibraryDescription(path, dir / "FILE_ID.DIZ") == LibraryFault::NoSuchMember ? 0 : 5;
+        },
+        std::chrono::seconds(20));
+    EXPECT_TRUE(child.finished) << c.library;
+    EXPECT_EQ(child.exitStatus, 0) << c.library;
+  }
+  EXPECT_EQ(LibarchiveLoadFailure(), "") << "the library of the build loads";
 }
 
 // A member is only ever written as the one file the caller named, created anew; links, devices

@@ -8,9 +8,11 @@
 
 #include <filesystem>
 
+#include "archives/library_archive.h"
 #include "editor/command_dispatch.h"
 #include "tests/archives/archive_test_support.h"
 #include "tests/editor/disk_session_double.h"
+#include "tests/support/child_process.h"
 
 namespace kalmo {
 namespace {
@@ -308,6 +310,38 @@ TEST_F(ArchiveCommandsTest, MembersOfArchivesReadThroughLibarchiveAreShown) {
   EXPECT_TRUE(editor.backend.Showed("Members over 64 MB are not unpacked for viewing."));
   EXPECT_TRUE(std::filesystem::is_empty(board.temp / "TEMP"));
   unsetenv("KALMO_HOME");
+}
+
+// Without libarchive (loaded when the first archive is opened; in a child here, as it is loaded
+// once per process) Alt-F and Alt-F7 on a 7z name the missing package and why, and the formats
+// of kalmo's own readers list as before.
+TEST_F(ArchiveCommandsTest, WithoutLibarchiveTheSysopIsToldWhatIsMissing) {
+  OpenWith("TOOLS.7Z", ReadFile(testing::ArchiveFixture("t.7z")));
+  board.Put(0, "DEMOUTIL.ZIP", DemoAsset("DEMOUTIL.ZIP"));
+  const testing::ChildResult child = testing::RunInChild(
+      [&] {
+        setenv("KALMO_LIBARCHIVE", "libkalmo-absent.so.0", 1);
+        const auto toldOfIt = [&] {
+          const bool told = editor.backend.Showed(std::string(kLibraryMissingText)) &&
+                            editor.backend.Showed("(libkalmo-absent.so.0 could not be loaded)") &&
+                            editor.backend.Showed("\"C:\\FILES\\UTILS\\TOOLS.7Z\"");
+          editor.backend.frames.clear();
+          return told;
+        };
+        editor.backend.QueueKey(toolkit::kKeyEnter);
+        DispatchCommand(editor.session, kCmdViewArchiveInternal);
+        if (!toldOfIt()) return 1;
+        editor.backend.QueueKey(toolkit::kKeyEnter);
+        ImportFileIdDizCommand(editor.session);
+        if (!toldOfIt() || editor.Lines().size() != 4u) return 2;
+        editor.session.Document().SetText(2, "DEMOUTIL.ZIP the file");
+        editor.backend.QueueKey(toolkit::kKeyEsc);
+        DispatchCommand(editor.session, kCmdViewArchiveInternal);
+        return editor.backend.Showed("FILE_ID.DIZ") ? 0 : 3;
+      },
+      std::chrono::seconds(30));
+  EXPECT_TRUE(child.finished);
+  EXPECT_EQ(child.exitStatus, 0) << "1: Alt-F, 2: Alt-F7 on the 7z, 3: the ZIP";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // TransferFile, one table of cases on real directories: rename, copy, over an existing file
 // with and without consent, missing source and target, the same file through two names, a
 // full disk at the first and at a later block, read errors and refusals through the fault
-// injection, and a move to another drive. After every case the files on disk are checked byte
-// for byte and no temporary copy may be left.
+// injection, and a move to another drive; and the files of a hurl in one window. After every
+// case the files on disk are checked byte for byte and no temporary copy may be left.
 #include "editor/transfer_file.h"
 
 #include <fcntl.h>
@@ -177,6 +177,45 @@ TEST_F(TransferFileTest, AnEmptyFileCopiesWithoutFillingTheBar) {
   EXPECT_TRUE(FileExists(board.File(1, "EMPTY.TXT")));
   EXPECT_TRUE(editor.backend.Showed(std::string(45, '\xB0')));
   EXPECT_FALSE(editor.backend.Showed("\xB2"));
+}
+
+// The files of a hurl share one window: a copy (its bar), a missing file (its message waits), one
+// over an existing file (declined) and a move show the screens that a window of each file's own
+// showed, up to the screen after the window is taken down.
+TEST_F(TransferFileTest, FilesInOneWindowShowWhatAWindowOfEachShowed) {
+  const struct {
+    const char* name;
+    HurlMode mode;
+  } files[] = {{"ONE.ZIP", HurlMode::Copy}, {"NONE.ZIP", HurlMode::Copy}, {"OLD.ZIP", HurlMode::Copy},
+               {"TWO.ZIP", HurlMode::Move}};
+  const auto run = [&](bool oneWindow) {
+    for (const char* name : {"ONE.ZIP", "OLD.ZIP", "TWO.ZIP"}) {
+      board.Put(0, name, sourceBytes);
+      std::filesystem::remove(board.File(1, name));
+    }
+    board.Put(1, "OLD.ZIP", "old target");
+    TestEditor editor;
+    editor.console.Flush();
+    editor.backend.QueueKeys({kKeyEnter, kKeyEsc});
+    std::vector<TransferResult> results;
+    FileTransfers transfers(editor.ui);
+    for (const auto& file : files) {
+      const std::string source = std::string("C:\\FILES\\UTILS\\") + file.name;
+      const std::string target = std::string("C:\\FILES\\GAMES\\") + file.name;
+      results.push_back(oneWindow ? transfers.Transfer(source, target, file.mode)
+                                  : TransferFile(editor.ui, source, target, file.mode));
+    }
+    transfers.CloseWindow();
+    editor.console.Flush();
+    return std::make_pair(results, editor.backend.frames);
+  };
+  const auto each = run(false);
+  const auto shared = run(true);
+  EXPECT_EQ(shared.first, (std::vector<TransferResult>{TransferResult::Copied, TransferResult::SourceMissing,
+                                                       TransferResult::Declined, TransferResult::Renamed}));
+  EXPECT_EQ(shared.first, each.first);
+  EXPECT_GT(each.second.size(), 4u);
+  EXPECT_EQ(shared.second, each.second);
 }
 
 TEST_F(TransferFileTest, FastMoveTriesARenameAcrossDrives) {

@@ -49,6 +49,36 @@ TEST_F(ListingCacheTest, NamesFollowThePlatformsOwnChanges) {
   EXPECT_EQ(Resolve("C:\\AREA\\sub\\"), Native("AREA/SUB"));
 }
 
+// While the cache lives a path's directory is resolved once and kept: every spelling resolves to
+// what it resolves to without the cache, the first time (when its directory is kept) and after.
+TEST_F(ListingCacheTest, KeptDirectoriesResolveAsWithoutTheCache) {
+  Write("AREA/readme.txt", "r");
+  Write("AREA/SUB/Deep.zip", "d");
+  Write("Other/x.zip", "x");
+  const struct {
+    std::string path;
+    ResolveFor purpose;
+  } cases[] = {
+      {"C:\\AREA\\README.TXT", ResolveFor::Existing},    {"c:\\area\\readme.txt", ResolveFor::Existing},
+      {"C:/AREA/README.TXT", ResolveFor::Existing},        {"C:\\AREA\\\\README.TXT", ResolveFor::Existing},
+      {"C:\\AREA\\.\\README.TXT", ResolveFor::Existing},  {"C:\\AREA\\SUB\\..\\README.TXT", ResolveFor::Existing},
+      {"C:\\AREA\\SUB\\DEEP.ZIP", ResolveFor::Existing},  {"C:\\AREA\\SUB\\..", ResolveFor::Existing},
+      {"C:\\AREA\\SUB\\.", ResolveFor::Existing},         {"C:\\AREA\\NEW.ZIP", ResolveFor::Existing},
+      {"C:\\AREA\\New.Zip", ResolveFor::Create},         {"C:\\NOPE\\X.ZIP", ResolveFor::Create},
+      {"C:\\OTHER\\X.ZIP", ResolveFor::Existing},        {"D:\\X.ZIP", ResolveFor::Existing},
+      {"C:README.TXT", ResolveFor::Existing},              {root() + "/AREA/README.TXT", ResolveFor::Existing},
+  };
+  std::vector<std::string> without;
+  for (const auto& c : cases) without.push_back(Resolve(c.path, c.purpose));
+  DirectoryListingCache cache;
+  for (int round = 1; round <= 2; ++round) {
+    for (size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(Resolve(cases[i].path, cases[i].purpose), without[i]) << cases[i].path << ", round " << round;
+  }
+  EXPECT_EQ(without[0], Native("AREA/readme.txt"));
+  EXPECT_EQ(without[9], "error 2");
+}
+
 TEST_F(ListingCacheTest, OnceItIsGoneTheDiskIsAskedAgain) {
   Write("AREA/OLD.ZIP", "o");
   {
