@@ -4,8 +4,9 @@
 # 6,249 lines) besides the demo uploads of its directory. The editor opens it whole; Alt-A adopts
 # the uploads after its last line; Alt-E finds NEWTOOL.ZIP there (the frame counts its line past
 # 6,249) and Alt-F7 puts the first line of its FILE_ID.DIZ over "Description Missing"; Return on
-# READ.ME in its archive list shows the member in kalmo's text viewer; F2 saves every line.
-# "search Descriptions" finds a word of a continuation line of the listing, and after Alt-X
+# READ.ME in its archive list shows the member in kalmo's text viewer; F2 saves every line of the
+# listing in its order. "search Descriptions" finds a word of a continuation line of the listing
+# and one on its next-to-last line, and after Alt-X
 # `kalmo /FIND:word` finds it from the shell (exit 0; 1 for a word no area holds).
 # Usage: big_area_test.sh KALMO MAKE_BOARD REALDATA. Exit 77 (skipped) without tmux.
 set -u
@@ -59,11 +60,27 @@ tmux_wait_for "Lines were saved" 15 || fail "F2 did not save"
 grep -qa "^NEWTOOL.ZIP  \[00\] Kalmo demo tool 1.0 (ZIP archive)" "$files_bbs" || fail "the saved file lacks the described line"
 grep -qa "^4DECOMP.ZIP  " "$files_bbs" || fail "the saved file lacks the listing's lines in the standard layout"
 [ "$(wc -l < "$files_bbs")" -gt 6249 ] || fail "the saved file has $(wc -l < "$files_bbs") lines"
+# Every line of the listing is still there, in its order; only the file lines are in the
+# standard layout (names in capitals, descriptions from column 14).
+comparable() { tr -d ' \r' | tr 'a-z' 'A-Z'; }
+head -n 6249 "$files_bbs" | comparable > "$work/saved"
+comparable < "$realdata/filesbbs/bfds-FILES.BBS" > "$work/expected"
+cmp -s "$work/saved" "$work/expected" ||
+  fail "the saved listing differs from the real one: $(diff "$work/saved" "$work/expected" | head -4)"
 
 # "akisoft" stands on lines 14 and 22 of the listing.
 e2e_search_descriptions "akisoft"
 tmux_wait_for "┤1:14├" 10 || fail "search Descriptions did not go to line 14"
 tmux_row 3 | grep -qF "4DECOMP (c) 1993 by Akisoft Vienna" || fail "line 14 is not on the cursor's row: $(tmux_row 3)"
+# "koelnerstr" only on line 6,248, far past where the editor once stopped. The menu opens on
+# the entry chosen last.
+tmux_send F10
+tmux_wait_for "search Descriptions" 5 || fail "the menu did not open on the entry chosen last"
+tmux_send d
+tmux_wait_for "akisoft" 5 || fail "the field does not offer the text looked for last"
+tmux_send_text "koelnerstr"
+tmux_send Enter
+tmux_wait_for "┤1:6248├" 10 || fail "search Descriptions did not go to line 6248: $(tmux_row 24)"
 
 tmux_send M-x
 [ "$(tmux_wait_exit 10)" = 0 ] || fail "kalmo did not end with 0 after Alt-X"
