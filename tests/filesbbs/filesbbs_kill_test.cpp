@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "filesbbs/filesbbs_io.h"
+#include "tests/filesbbs/document_fixture.h"
 #include "platform/fault_injection.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
@@ -33,17 +34,6 @@ constexpr int kRandomKills = 200;
 std::string FastDirectory() {
   return access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp");
 }
-
-// Nobody at the keyboard: nothing is asked in these saves.
-class NoDialogs : public FilesBbsDialogs {
- public:
-  bool FilesBbsMissing(const std::string&) override { return false; }
-  bool PathMissing(const std::string&) override { return false; }
-  void TooManyFiles(const std::string&) override {}
-  void AccessDenied(const std::string&) override {}
-  std::string SaveError(const std::string&, platform::DosError) override { return ""; }
-  bool ChangedOnDisk(const std::string&) override { return false; }
-};
 
 // 2,448 file lines, each naming its version, so that a file mixed of two versions shows.
 void FillVersion(FilesBbsDocument& document, char version) {
@@ -87,7 +77,7 @@ class FilesBbsKill : public ::testing::Test {
   FilesBbsDocument newVersion_;
   std::string oldBytes_;
   std::string newBytes_;
-  NoDialogs dialogs_;
+  testing::ScriptedDialogs dialogs_;  // nobody at the keyboard: every question answered "No"
 
  private:
   // Reads a whole file into the same buffer each time: a parent that allocates anew for every
